@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Velorin 2 and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)" --target velorin2
+exec build/velorin2 "$@"

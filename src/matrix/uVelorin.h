@@ -1,0 +1,77 @@
+#pragma once
+// The matrix: rows of exact complex cells, with a name, the system flag and the marks the elimination
+// leaves behind; every engine operation on whole matrices.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "numbers/uKomplex.h"
+
+namespace velorin {
+
+class ERuzneRozmery : public Exception { public: using Exception::Exception; };
+class ESpatneRozmery : public Exception { public: using Exception::Exception; };
+class EMimoRozsah : public Exception { public: using Exception::Exception; };
+class ERadkyVelikost : public Exception { public: using Exception::Exception; };
+class EGaussNelze : public Exception { public: using Exception::Exception; };
+class ENelze : public Exception { public: using Exception::Exception; };
+class ENeniSoustava : public Exception { public: using Exception::Exception; };
+
+using TRadekVelorin = std::vector<TKomplexniZlomek>;
+// Progress of an elimination, called with the step's value before every step.
+using Prubeh = std::function<void(int)>;
+
+class TVelorin {
+public:
+    int32_t PocetRadku = 0;
+    int32_t PocetSloupcu = 0;
+    bool JeSoustava = false;
+    std::vector<TRadekVelorin> Prvky;
+    bool ZmenaZnamenka = false;
+    std::string Nazev;  // UTF-8
+    bool Nepresna = false;
+
+    static TVelorin Create(int32_t rows, int32_t cols, std::string name);
+    static TVelorin CreateCopy(const TVelorin& source, std::string name);
+
+    void NastavSoustavu(bool value);
+    TVelorin& NastavNazev(std::string name);
+    TVelorin Vyrizni(int32_t c0, int32_t r0, int32_t nc, int32_t nr) const;
+
+    void ProhodRadky(int32_t a, int32_t b);
+    void OdeberRadek(int32_t i);
+    void OdeberRadky(int32_t a, int32_t b);
+    void OdeberSloupec(int32_t i);
+    void OdeberSloupce(int32_t a, int32_t b);
+    void PridejSloupce(int32_t n);
+    void VlozRadky(int32_t n, int32_t pos);
+    void PridejRadky(int32_t n);
+    void VlozSloupce(int32_t n, int32_t pos);
+};
+
+// Row helpers.
+TRadekVelorin KopirujRadek(const TRadekVelorin& row);
+TRadekVelorin VynasobRadek(const TRadekVelorin& row, const TKomplexniZlomek& k);
+TRadekVelorin VydelRadek(const TRadekVelorin& row, const TKomplexniZlomek& d);
+TRadekVelorin SectiRadky(const TRadekVelorin& a, const TRadekVelorin& b);
+bool JeNulovyRadek(const TRadekVelorin& row);
+TRadekVelorin RadekNaCela(const TRadekVelorin& row);
+
+// Arithmetic on whole matrices.
+TVelorin Secti(const TVelorin& A, const TVelorin& B);
+TVelorin Odecti(const TVelorin& A, const TVelorin& B);
+TVelorin Vynasob(const TVelorin& A, const TVelorin& B);
+TVelorin VynasobK(const TVelorin& A, const TKomplexniZlomek& k);
+TVelorin Opacna(const TVelorin& A);
+TVelorin Transponovana(const TVelorin& A);
+
+// Gaussian elimination.
+TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne,
+                             const Prubeh& prubeh = {});
+TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne,
+                             const Prubeh& prubeh = {});
+void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h);
+TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh = {});
+
+} // namespace velorin

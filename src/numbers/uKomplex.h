@@ -1,0 +1,52 @@
+#pragma once
+// The value of one matrix cell: a complex number of two exact fractions.
+#include <cstdint>
+#include <string>
+
+#include "numbers/uZlomky.h"
+
+namespace velorin {
+
+// The imaginary-unit symbol used by every complex text, read and written ('i' at start).
+extern char ImaginarniZnak;
+
+class TKomplexniZlomek {
+public:
+    TZlomek Re;
+    TZlomek Im;
+
+    static TKomplexniZlomek Create();
+    static TKomplexniZlomek CreateInt(int32_t a);
+    static TKomplexniZlomek CreateInts(int64_t re, int64_t im);
+    static TKomplexniZlomek CreateParts(TZlomek re, TZlomek im);
+    static TKomplexniZlomek CreateCopy(const TKomplexniZlomek& s);
+    static TKomplexniZlomek CreateText(const std::string& text);
+
+    void Prevezmi(const TKomplexniZlomek& s);
+
+    // As with fractions, the operations may reduce the parts of self and of the operand in place.
+    TKomplexniZlomek Plus(TKomplexniZlomek& b);
+    TKomplexniZlomek Plus(TKomplexniZlomek&& b) { return Plus(b); }
+    TKomplexniZlomek Minus(TKomplexniZlomek& b);
+    TKomplexniZlomek Minus(TKomplexniZlomek&& b) { return Minus(b); }
+    TKomplexniZlomek Krat(TKomplexniZlomek& b);
+    TKomplexniZlomek Krat(TKomplexniZlomek&& b) { return Krat(b); }
+    TKomplexniZlomek Deleno(TKomplexniZlomek& b);
+    TKomplexniZlomek Deleno(TKomplexniZlomek&& b) { return Deleno(b); }
+    TKomplexniZlomek Opacny() const;
+    void KratSe(TKomplexniZlomek& b);
+    void KratSe(TKomplexniZlomek&& b) { KratSe(b); }
+    void PlusSe(TKomplexniZlomek& b);
+    void PlusSe(TKomplexniZlomek&& b) { PlusSe(b); }
+
+    bool JeNula() const { return Re.JeNula() && Im.JeNula(); }
+    bool JeJedna() const { return Re.JeJedna() && Im.JeNula(); }
+    // Retypes both parts; a real part (Typ 4) stays real, its fraction fields do not hold its value.
+    void NastavTyp(int32_t t);
+    int32_t DejTyp() const { return Re.Typ; }
+
+    std::string NaText() const;
+    std::string NaTextProSoubor() const;
+};
+
+} // namespace velorin

@@ -1,0 +1,74 @@
+#pragma once
+// Exact fraction: whole part + proper fraction in 64-bit integers, with an 80-bit real copy of the value.
+//
+// Invariant after every constructor: Jmenovatel >= 1; |Citatel| < Jmenovatel; Citatel == 0 implies
+// Jmenovatel == 1; Cela and Citatel never have opposite signs; reduced when Zkracovat (or when the limit
+// forced it). A fraction that cannot be kept within MezZlomku, or whose 64-bit arithmetic would not fit,
+// becomes a real (Typ 4): only Hodnota counts from then on.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "numbers/Exception.h"
+
+namespace velorin {
+
+static_assert(std::numeric_limits<long double>::digits == 64, "80-bit extended real expected");
+
+class ENulovyJmenovatel : public Exception {
+public:
+    using Exception::Exception;
+};
+class ESpatnyFormat : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The limit of numerator and denominator (10^10 from the first construction on).
+extern int64_t MezZlomku;
+// Show the whole part separately in fraction texts; the shell keeps it equal to its menu check mark.
+extern bool OddelitCelouCast;
+
+int64_t Nsd(int64_t x, int64_t y);
+// Least common multiple; 0 when it does not fit in 64 bits (never a valid multiple of two denominators).
+int64_t Nsn(int64_t x, int64_t y);
+
+class TZlomek {
+public:
+    int64_t Cela = 0;
+    int64_t Citatel = 0;
+    int64_t Jmenovatel = 1;
+    bool Zkracovat = true;
+    int32_t Typ = 0;
+    long double Hodnota = 0;
+
+    static TZlomek Create(bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel);
+    static TZlomek CreateInt(bool Zkracovat, int64_t v);
+    static TZlomek CreateReal(long double x);
+    static TZlomek CreateCopy(const TZlomek& s, bool Zkracovat);
+    static TZlomek CreateText(const std::string& text, bool Zkracovat);
+
+    // Plus, Krat and Deleno may reduce self and the operand in place (value unchanged, only how it is written).
+    TZlomek Plus(TZlomek& b);
+    TZlomek Plus(TZlomek&& b) { return Plus(b); }
+    TZlomek Minus(const TZlomek& b) const;
+    TZlomek Krat(TZlomek& b);
+    TZlomek Krat(TZlomek&& b) { return Krat(b); }
+    TZlomek Deleno(const TZlomek& b);
+    TZlomek Prevracena() const;
+    TZlomek Opacna() const;
+
+    bool JeNula() const { return Hodnota == 0; }
+    bool JeJedna() const { return Hodnota == 1; }
+    bool JeMinusJedna() const { return Hodnota == -1; }
+    bool JeZaporna() const { return Cela < 0 || Citatel < 0; }
+    long double NaRealne() const;
+
+    void Zkratit();
+    void VyjmiCelou();
+
+    std::string NaText() const;
+    std::string NaTextProSoubor() const;
+};
+
+} // namespace velorin
