@@ -18,6 +18,10 @@ class EGaussNelze : public Exception { public: using Exception::Exception; };
 class ENelze : public Exception { public: using Exception::Exception; };
 class ENeniSoustava : public Exception { public: using Exception::Exception; };
 
+// Raised (as ENelze) by the inverse of a matrix that is not square; the operation dialog checks the shape
+// first and raises it itself.
+inline constexpr const char* ZpravaJenCtvercova = "Inverzní velorin lze vypočítat jen pro čtvercovou velorin n x n";
+
 using TRadekVelorin = std::vector<TKomplexniZlomek>;
 // Progress of an elimination, called with the step's value before every step.
 using Prubeh = std::function<void(int)>;

@@ -1,0 +1,51 @@
+// Rank and determinant from the upper form, and the inverse by eliminating the matrix joined with the
+// identity.
+#include <exception>
+
+#include "matrix/uVelorin.h"
+
+namespace velorin {
+
+void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
+{
+    D = TKomplexniZlomek::CreateInt(0);
+    h = 0;
+    // Never raises: a failure leaves D and h as far as they got (an elimination that fails gives 0 and 0).
+    try {
+        TVelorin U = HorniTrojuhelnikova(A, false, false, false);
+        h = U.PocetRadku;
+        if (h < A.PocetRadku)
+            return;
+        D = TKomplexniZlomek::CreateInt(1);
+        for (int32_t j = 0; j < h; ++j)
+            D.KratSe(U.Prvky[j][j]);
+        if (U.ZmenaZnamenka)
+            D.KratSe(TKomplexniZlomek::CreateInt(-1));
+    } catch (const std::exception&) {
+    }
+}
+
+TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh)
+{
+    const int32_t n = A.PocetRadku;
+    if (A.PocetSloupcu != n)
+        throw ENelze(ZpravaJenCtvercova);
+    try {
+        TVelorin B = TVelorin::CreateCopy(A, std::string());
+        B.PridejSloupce(n);
+        for (int32_t j = 0; j < n; ++j)
+            B.Prvky[j][n + j] = TKomplexniZlomek::CreateInt(1);
+        const TVelorin U = HorniTrojuhelnikova(B, true, false, false, prubeh);
+        bool singularni = U.PocetRadku < n;
+        for (int32_t j = 0; j < n && !singularni; ++j)
+            singularni = U.Prvky[j][j].JeNula();
+        if (!singularni) {
+            const TVelorin L = DolniTrojuhelnikova(U, true, false, false, prubeh);
+            return L.Vyrizni(n, 0, n, n);
+        }
+    } catch (const std::exception&) {
+    }
+    throw ENelze("Inverzní velorin neexistuje");
+}
+
+} // namespace velorin

@@ -1,0 +1,173 @@
+// Gaussian elimination to the upper (row echelon) and the lower triangular form.
+//
+// Both forms run the same step, mirrored: the upper form takes pivot rows from the top and clears the
+// rows below, the lower form takes them from the bottom and clears the rows above. Each step rebuilds
+// the rows it touches in a scratch row and swaps it in, so no row is built anew per step and a row whose
+// arithmetic fails stays as it was.
+#include <exception>
+#include <utility>
+
+#include "matrix/RadkyDo.h"
+
+namespace velorin {
+
+namespace {
+
+const char* const ZpravaGauss = "Nelze dokončit Gaussovu eliminaci, nastala chyba";
+
+struct Eliminace {
+    TVelorin& M;
+    // +1: the upper form (rows below the pivot), -1: the lower form (rows above it).
+    int smer;
+    bool Jednicky;
+    bool CelaCisla;
+    TRadekVelorin pomocny;
+
+    bool Horni() const { return smer > 0; }
+
+    // A step that would read outside the matrix fails.
+    TKomplexniZlomek& Bunka(int32_t r, int32_t c)
+    {
+        if (r < 0 || r >= M.PocetRadku || c < 0 || c >= M.PocetSloupcu)
+            throw EGaussNelze(ZpravaGauss);
+        return M.Prvky[r][c];
+    }
+
+    // Rows on the working side of the pivot row r, from its neighbour outwards.
+    template <class F>
+    void ProRadkyZaPivotem(int32_t r, F f)
+    {
+        for (int32_t k = r + smer; k >= 0 && k < M.PocetRadku; k += smer)
+            f(k);
+    }
+
+    // Every row on the working side with a non-zero cell in the column is swapped into the pivot row, so
+    // the last one met becomes the pivot and those between are rotated. A column with nothing to offer
+    // moves the search one column to the right (for a system, possibly into its right-hand side).
+    void HledejPivot(int32_t r, int32_t& sloupec)
+    {
+        while (Bunka(r, sloupec).JeNula()) {
+            bool prohozeno = false;
+            ProRadkyZaPivotem(r, [&](int32_t k) {
+                if (!M.Prvky[k][sloupec].JeNula()) {
+                    M.ProhodRadky(k, r);
+                    if (Horni())
+                        M.ZmenaZnamenka = !M.ZmenaZnamenka;
+                    prohozeno = true;
+                }
+            });
+            if (!prohozeno)
+                ++sloupec;
+        }
+    }
+
+    void Eliminuj(int32_t r, int32_t sloupec)
+    {
+        ProRadkyZaPivotem(r, [&](int32_t k) {
+            TKomplexniZlomek f = M.Prvky[k][sloupec].Deleno(M.Prvky[r][sloupec]).Opacny();
+            SoucetSNasobkemDo(M.Prvky[k], M.Prvky[r], f, pomocny);
+            std::swap(M.Prvky[k], pomocny);
+            // A real residue that should have cancelled: the cell is exactly zero by construction.
+            TKomplexniZlomek& cell = M.Prvky[k][sloupec];
+            if (!cell.JeNula()) {
+                if (Horni())
+                    M.Nepresna = true;
+                cell = TKomplexniZlomek::CreateInt(0);
+            }
+        });
+    }
+
+    void UpravPivotniRadek(int32_t r, int32_t sloupec)
+    {
+        TRadekVelorin& radek = M.Prvky[r];
+        int64_t v;
+        if (CelaCisla && NasobekNaCela(radek, v)) {
+            NasobekDo(radek, TKomplexniZlomek::CreateInts(v, 0), pomocny);
+            std::swap(radek, pomocny);
+        }
+        if (Jednicky) {
+            PodilDo(radek, radek[sloupec], pomocny);
+            std::swap(radek, pomocny);
+            if (!radek[sloupec].JeJedna()) {
+                M.Nepresna = true;
+                radek[sloupec] = TKomplexniZlomek::CreateInt(1);
+            }
+        }
+    }
+
+    void OdeberNuloveRadky(int32_t r)
+    {
+        // Downwards in index, so a removal only shifts rows already tested.
+        const int32_t odkud = Horni() ? M.PocetRadku - 1 : r - 1;
+        const int32_t kam = Horni() ? r + 1 : 0;
+        for (int32_t k = odkud; k >= kam; --k)
+            if (JeNulovyRadek(M.Prvky[k]))
+                M.OdeberRadek(k);
+    }
+
+    void Krok(int32_t r, int32_t& sloupec)
+    {
+        HledejPivot(r, sloupec);
+        Eliminuj(r, sloupec);
+        UpravPivotniRadek(r, sloupec);
+        OdeberNuloveRadky(r);
+    }
+};
+
+// Runs one step; a failing step ends the elimination with the work done so far or with EGaussNelze.
+template <class F>
+bool ProvedKrok(bool Castecne, F krok)
+{
+    try {
+        krok();
+        return true;
+    } catch (const std::exception&) {
+        if (!Castecne)
+            throw EGaussNelze(ZpravaGauss);
+        return false;
+    }
+}
+
+} // namespace
+
+TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh)
+{
+    TVelorin M = TVelorin::CreateCopy(A, std::string());
+    M.ZmenaZnamenka = false;
+    Eliminace e{M, +1, Jednicky, CelaCisla, {}};
+    if (M.PocetRadku == 0)
+        return M;
+    int32_t sloupec = -1;
+    for (int32_t r = 0;; ++r) {
+        if (prubeh)
+            prubeh(r);
+        ++sloupec;
+        // A step never starts in a column at or past the number of rows.
+        if (r >= M.PocetRadku || sloupec >= M.PocetRadku)
+            break;
+        if (!ProvedKrok(Castecne, [&] { e.Krok(r, sloupec); }))
+            break;
+    }
+    return M;
+}
+
+TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh)
+{
+    TVelorin M = TVelorin::CreateCopy(A, std::string());
+    Eliminace e{M, -1, Jednicky, CelaCisla, {}};
+    const int32_t radku = M.PocetRadku;
+    int32_t sloupec = M.PocetRadku;
+    for (int32_t r = radku - 1; r >= 0; --r) {
+        // The step count: rows removed above a pivot do not send the gauge back.
+        if (prubeh)
+            prubeh(radku - 1 - r);
+        --sloupec;
+        if (sloupec < 0)
+            break;
+        if (!ProvedKrok(Castecne, [&] { e.Krok(r, sloupec); }))
+            break;
+    }
+    return M;
+}
+
+} // namespace velorin

@@ -1,0 +1,68 @@
+// The matrix store: construction, copy, name, system flag and cutting out a block.
+#include <utility>
+
+#include "matrix/uVelorin.h"
+
+namespace velorin {
+
+namespace {
+const char* const ZpravaRozmery = "Špatně zadané rozměry";
+}
+
+TVelorin TVelorin::Create(int32_t rows, int32_t cols, std::string name)
+{
+    // A negative size has no meaning and would ask the vector for an absurd amount of memory.
+    if (rows < 0 || cols < 0)
+        throw EMimoRozsah(ZpravaRozmery);
+    TVelorin M;
+    M.PocetRadku = rows;
+    M.PocetSloupcu = cols;
+    M.Nazev = std::move(name);
+    M.Prvky.assign(static_cast<size_t>(rows), TRadekVelorin(static_cast<size_t>(cols), TKomplexniZlomek::CreateInt(0)));
+    return M;
+}
+
+TVelorin TVelorin::CreateCopy(const TVelorin& source, std::string name)
+{
+    TVelorin M = Create(source.PocetRadku, source.PocetSloupcu, std::string());
+    M.Nazev = std::move(name);
+    M.Nepresna = source.Nepresna;
+    for (int32_t r = 0; r < M.PocetRadku; ++r) {
+        for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
+            const TKomplexniZlomek& s = source.Prvky[r][c];
+            TKomplexniZlomek& cell = M.Prvky[r][c];
+            cell = TKomplexniZlomek::CreateCopy(s);
+            // Both parts take the kind of the real part, as every copy of a cell in a matrix does.
+            cell.NastavTyp(s.DejTyp());
+        }
+    }
+    return M;
+}
+
+void TVelorin::NastavSoustavu(bool value)
+{
+    JeSoustava = value && PocetSloupcu == PocetRadku + 1;
+}
+
+TVelorin& TVelorin::NastavNazev(std::string name)
+{
+    Nazev = std::move(name);
+    return *this;
+}
+
+TVelorin TVelorin::Vyrizni(int32_t c0, int32_t r0, int32_t nc, int32_t nr) const
+{
+    // In 64 bits, so that a huge count cannot wrap round into range.
+    const int64_t posledniSloupec = int64_t{c0} + nc - 1;
+    const int64_t posledniRadek = int64_t{r0} + nr - 1;
+    if (c0 < 0 || r0 < 0 || nc <= 0 || nr <= 0 || c0 >= PocetSloupcu || r0 >= PocetRadku
+        || posledniSloupec >= PocetSloupcu || posledniRadek >= PocetRadku)
+        throw EMimoRozsah(ZpravaRozmery);
+    TVelorin R = Create(nr, nc, std::string());
+    for (int32_t j = 0; j < nr; ++j)
+        for (int32_t i = 0; i < nc; ++i)
+            R.Prvky[j][i] = TKomplexniZlomek::CreateCopy(Prvky[r0 + j][c0 + i]);
+    return R;
+}
+
+} // namespace velorin
