@@ -1,0 +1,106 @@
+// The complex cell value: construction and arithmetic, every step a fraction operation in a fixed
+// order (the left operand decides reduction and kind, and operands may be reduced in place).
+#include "numbers/uKomplex.h"
+
+namespace velorin {
+
+TKomplexniZlomek TKomplexniZlomek::Create() { return CreateInt(0); }
+
+TKomplexniZlomek TKomplexniZlomek::CreateInt(int32_t a) { return CreateInts(a, 0); }
+
+TKomplexniZlomek TKomplexniZlomek::CreateInts(int64_t re, int64_t im)
+{
+    return CreateParts(TZlomek::CreateInt(true, re), TZlomek::CreateInt(true, im));
+}
+
+TKomplexniZlomek TKomplexniZlomek::CreateParts(TZlomek re, TZlomek im)
+{
+    TKomplexniZlomek z;
+    z.Re = re;
+    z.Im = im;
+    return z;
+}
+
+TKomplexniZlomek TKomplexniZlomek::CreateCopy(const TKomplexniZlomek& s)
+{
+    TKomplexniZlomek z = Create();
+    z.Prevezmi(s);
+    return z;
+}
+
+void TKomplexniZlomek::Prevezmi(const TKomplexniZlomek& s)
+{
+    TZlomek re = TZlomek::CreateCopy(s.Re, true);
+    TZlomek im = TZlomek::CreateCopy(s.Im, true);
+    Re = re;
+    Im = im;
+}
+
+TKomplexniZlomek TKomplexniZlomek::Plus(TKomplexniZlomek& b)
+{
+    TZlomek re = Re.Plus(b.Re);
+    TZlomek im = Im.Plus(b.Im);
+    return CreateParts(re, im);
+}
+
+TKomplexniZlomek TKomplexniZlomek::Minus(TKomplexniZlomek& b)
+{
+    TZlomek re = Re.Minus(b.Re);
+    TZlomek im = Im.Minus(b.Im);
+    return CreateParts(re, im);
+}
+
+TKomplexniZlomek TKomplexniZlomek::Krat(TKomplexniZlomek& b)
+{
+    // (p + qi)(r + si): q·s, p·r, then Re = pr − qs; q·r, p·s, then Im = ps + qr.
+    TZlomek qs = Im.Krat(b.Im);
+    TZlomek pr = Re.Krat(b.Re);
+    TZlomek re = pr.Minus(qs);
+    TZlomek qr = Im.Krat(b.Re);
+    TZlomek ps = Re.Krat(b.Im);
+    TZlomek im = ps.Plus(qr);
+    return CreateParts(re, im);
+}
+
+TKomplexniZlomek TKomplexniZlomek::Deleno(TKomplexniZlomek& b)
+{
+    // (p + qi)/(r + si) = ((pr + qs) + (qr − ps)i) / (r² + s²); the denominator is formed anew for
+    // each part, so every step sees its operands as the steps before it left them.
+    const auto jmenovatel = [&b] {
+        TZlomek ss = b.Im.Krat(b.Im);
+        TZlomek rr = b.Re.Krat(b.Re);
+        return rr.Plus(ss);
+    };
+    TZlomek n = jmenovatel();
+    TZlomek qs = Im.Krat(b.Im);
+    TZlomek pr = Re.Krat(b.Re);
+    TZlomek re = pr.Plus(qs).Deleno(n);
+    n = jmenovatel();
+    TZlomek ps = Re.Krat(b.Im);
+    TZlomek qr = Im.Krat(b.Re);
+    TZlomek im = qr.Minus(ps).Deleno(n);
+    return CreateParts(re, im);
+}
+
+TKomplexniZlomek TKomplexniZlomek::Opacny() const
+{
+    TKomplexniZlomek z = CreateCopy(*this);
+    z.Re = z.Re.Opacna();
+    z.Im = z.Im.Opacna();
+    return z;
+}
+
+void TKomplexniZlomek::KratSe(TKomplexniZlomek& b) { *this = Krat(b); }
+
+void TKomplexniZlomek::PlusSe(TKomplexniZlomek& b) { *this = Plus(b); }
+
+void TKomplexniZlomek::NastavTyp(int32_t t)
+{
+    // A real part's fraction fields do not hold its value: retyping it exact would corrupt it.
+    if (Re.Typ != 4)
+        Re.Typ = t;
+    if (Im.Typ != 4)
+        Im.Typ = t;
+}
+
+} // namespace velorin

@@ -1,0 +1,182 @@
+// Reading a fraction from its four text forms and writing it as a fraction or a decimal.
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+#include "numbers/Vzor.h"
+#include "numbers/ZlomkyVnitrni.h"
+#include "numbers/uZlomky.h"
+
+namespace velorin {
+
+bool OddelitCelouCast = true;
+
+using vnitrni::NaCele;
+using vnitrni::Skupiny;
+using vnitrni::Vzor;
+
+namespace {
+
+using vnitrni::DesetinnyOddelovac;
+constexpr size_t DrzeneCislice = 10; // fraction digits kept when reading a decimal
+
+struct Vzory {
+    Vzor smiseny{"^([\\-]?[0-9]+)?(([\\-\\+ ][0-9]+)/([0-9]+))?[ ]*$"};
+    Vzor zlomek{"^([\\-]?[0-9]+)/([0-9]+)[ ]*$"};
+    Vzor desetinny{std::string("^([\\-]?[0-9]+)\\") + DesetinnyOddelovac + "([0-9]+)[ ]*$"};
+    // The separator and its digits may be missing ("1E15"), as the decimal writer produces them.
+    Vzor exponent{std::string("^([\\-]?[0-9]+)(?:\\") + DesetinnyOddelovac + "([0-9]+))?E([-]?[0-9]+)[ ]*$"};
+};
+
+const Vzory& Formy()
+{
+    static const Vzory v;
+    return v;
+}
+
+constexpr int64_t MocninyDeseti[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000};
+constexpr int64_t MaxMocnina = std::size(MocninyDeseti) - 1;
+
+int64_t Cele64(std::string_view skupina, std::string_view prazdna)
+{
+    return NaCele(skupina.empty() ? prazdna : skupina, INT64_MIN, INT64_MAX);
+}
+
+// A decimal beyond the exact 64-bit range: the nearest 80-bit real of the digits that were kept.
+long double RealnaHodnota(bool zaporne, std::string_view cela, std::string_view cislice, int64_t e)
+{
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    std::string t = zaporne ? "-" : "";
+    t.append(cela.substr(cela.starts_with('-') ? 1 : 0));
+    if (!cislice.empty()) {
+        t += '.';
+        t.append(cislice);
+    }
+    t += 'e';
+    t += std::to_string(e);
+    const long double x = strtold_l(t.c_str(), nullptr, c);
+    if (std::isinf(x))
+        vnitrni::ChybaPreteceni();
+    return x;
+}
+
+// Forms 3 and 4: whole part, fraction digits and exponent (0 for form 3), held exactly while the
+// 64-bit fields can hold the scaled value.
+TZlomek Desetinne(std::string_view celaText, std::string_view cisliceText, int64_t e, bool Zkracovat)
+{
+    const bool minusNula = celaText == "-0";
+    int64_t cela = Cele64(celaText, "0");
+    const std::string_view cislice = cisliceText.substr(0, DrzeneCislice);
+    int64_t citatel = Cele64(cislice, "0");
+    int64_t jmenovatel = MocninyDeseti[cislice.size()];
+    const bool zaporne = cela < 0 || minusNula;
+    if (zaporne)
+        citatel = -citatel;
+    bool vejde;
+    if (e >= 0) {
+        vejde = e <= MaxMocnina && !__builtin_mul_overflow(cela, MocninyDeseti[e], &cela)
+                && !__builtin_mul_overflow(citatel, MocninyDeseti[e], &citatel);
+    } else {
+        vejde = -e <= MaxMocnina && !__builtin_mul_overflow(cela, jmenovatel, &cela)
+                && !__builtin_add_overflow(cela, citatel, &citatel)
+                && !__builtin_mul_overflow(jmenovatel, MocninyDeseti[-e], &jmenovatel);
+        cela = 0;
+    }
+    TZlomek r;
+    if (vejde && vnitrni::Vytvor(r, Zkracovat, cela, citatel, jmenovatel)) {
+        r.Typ = 3;
+        return r;
+    }
+    return TZlomek::CreateReal(RealnaHodnota(zaporne, celaText, cislice, e));
+}
+
+void Pripoj(std::string& t, int64_t v)
+{
+    char buf[24];
+    t.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+std::string ZlomkovyText(const TZlomek& z)
+{
+    std::string t;
+    int64_t citatel;
+    // The improper form only when its numerator fits; otherwise the whole part is written apart,
+    // which is the same value and reads back.
+    if (!OddelitCelouCast && z.Citatel != 0 && !__builtin_mul_overflow(z.Cela, z.Jmenovatel, &citatel)
+        && !__builtin_add_overflow(citatel, z.Citatel, &citatel)) {
+        Pripoj(t, citatel);
+        t += '/';
+        Pripoj(t, z.Jmenovatel);
+        return t;
+    }
+    if (z.Cela != 0) {
+        Pripoj(t, z.Cela);
+        if (z.Citatel > 0)
+            t += '+';
+    }
+    if (z.Citatel != 0) {
+        Pripoj(t, z.Citatel);
+        t += '/';
+        Pripoj(t, z.Jmenovatel);
+    }
+    if (t.empty())
+        t = "0";
+    return t;
+}
+
+} // namespace
+
+TZlomek TZlomek::CreateText(const std::string& text, bool Zkracovat)
+{
+    const Vzory& formy = Formy();
+    Skupiny g;
+    TZlomek r;
+    if (formy.smiseny.Shoda(text, g)) {
+        if (vnitrni::Vytvor(r, Zkracovat, Cele64(g[1], "0"), Cele64(g[3], "0"), Cele64(g[4], "1")))
+            r.Typ = 1;
+        return r;
+    }
+    if (formy.zlomek.Shoda(text, g)) {
+        if (vnitrni::Vytvor(r, Zkracovat, 0, Cele64(g[1], "0"), Cele64(g[2], "1")))
+            r.Typ = 1;
+        return r;
+    }
+    if (formy.desetinny.Shoda(text, g))
+        return Desetinne(g[1], g[2], 0, Zkracovat);
+    if (formy.exponent.Shoda(text, g))
+        return Desetinne(g[1], g[2], NaCele(g[3], INT32_MIN, INT32_MAX), Zkracovat);
+    throw ESpatnyFormat("Špatný formát čísla!");
+}
+
+std::string TZlomek::NaText() const
+{
+    if (Typ == 4)
+        return vnitrni::DesetinnyText(Hodnota);
+    if (Typ == 3)
+        return vnitrni::DesetinnyText(NaRealne());
+    return ZlomkovyText(*this);
+}
+
+std::string TZlomek::NaTextProSoubor() const { return vnitrni::DesetinnyText(NaRealne()); }
+
+} // namespace velorin
