@@ -1,0 +1,126 @@
+#include "files/io/uNovySoubor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace velorin {
+namespace {
+
+constexpr size_t kBlok = size_t{1} << 16;
+
+[[noreturn]] void Chyba(int e)
+{
+    throw std::system_error(e, std::generic_category());
+}
+
+// A symbolic link is followed, so that saving keeps the link and replaces the file it points to.
+std::string SkutecnyCil(const std::string& cil)
+{
+    std::error_code ec;
+    if (std::filesystem::is_symlink(cil, ec)) {
+        std::filesystem::path c = std::filesystem::canonical(cil, ec);
+        if (!ec)
+            return c.string();
+    }
+    return cil;
+}
+
+std::string NahodnaPripona()
+{
+    static constexpr char znaky[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device rd;
+    std::string s(6, '0');
+    for (char& c : s)
+        c = znaky[rd() % (sizeof znaky - 1)];
+    return s;
+}
+
+} // namespace
+
+size_t ZapisVse(int fd, std::string_view data)
+{
+    size_t hotovo = 0;
+    while (hotovo < data.size()) {
+        ssize_t n = ::write(fd, data.data() + hotovo, data.size() - hotovo);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (n == 0) {
+            errno = EIO;
+            break;
+        }
+        hotovo += static_cast<size_t>(n);
+    }
+    return hotovo;
+}
+
+TNovySoubor::TNovySoubor(const std::string& cil) : Cil(SkutecnyCil(cil))
+{
+    for (int pokus = 0; pokus < 100; ++pokus) {
+        Docasny = Cil + "." + NahodnaPripona() + ".tmp";
+        // 0666 lets the umask decide, as for any new file; a temporary file's 0600 would stick.
+        Fd = ::open(Docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Fd >= 0)
+            return;
+        if (errno != EEXIST) {
+            Docasny.clear();
+            Chyba(errno);
+        }
+    }
+    Docasny.clear();
+    Chyba(EEXIST);
+}
+
+TNovySoubor::~TNovySoubor()
+{
+    if (Fd >= 0)
+        ::close(Fd);
+    if (!Docasny.empty())
+        ::unlink(Docasny.c_str());
+}
+
+void TNovySoubor::Zapis(std::string_view data)
+{
+    Zasobnik.append(data);
+    if (Zasobnik.size() >= kBlok)
+        Vyprazdni();
+}
+
+void TNovySoubor::Vyprazdni()
+{
+    if (ZapisVse(Fd, Zasobnik) < Zasobnik.size())
+        Chyba(errno);
+    Zasobnik.clear();
+}
+
+void TNovySoubor::Dokonci()
+{
+    Vyprazdni();
+    struct stat st;
+    if (::stat(Cil.c_str(), &st) == 0) {
+        // Only root can give a file away; for anyone else the file simply stays theirs.
+        (void)::fchown(Fd, st.st_uid, st.st_gid);
+        if (::fchmod(Fd, st.st_mode & 07777) != 0)
+            Chyba(errno);
+    }
+    if (::fsync(Fd) != 0)
+        Chyba(errno);
+    int fd = Fd;
+    Fd = -1;
+    if (::close(fd) != 0)
+        Chyba(errno);
+    if (std::rename(Docasny.c_str(), Cil.c_str()) != 0)
+        Chyba(errno);
+    Docasny.clear();
+}
+
+} // namespace velorin
