@@ -38,6 +38,39 @@ TZlomek Vysledek(const TZlomek& a, const TZlomek& b, int64_t cela, int64_t citat
     return r;
 }
 
+// cela + citatel/jmenovatel rounded once per step, the whole units taken out of the fraction first
+// so that the final sum of like-signed parts cannot cancel digits.
+long double Hodnota128(__int128 cela, __int128 citatel, __int128 jmenovatel)
+{
+    if (jmenovatel < 0) {
+        citatel = -citatel;
+        jmenovatel = -jmenovatel;
+    }
+    cela += citatel / jmenovatel;
+    citatel %= jmenovatel;
+    if (cela < 0 && citatel > 0) {
+        citatel -= jmenovatel;
+        cela += 1;
+    } else if (cela > 0 && citatel < 0) {
+        citatel += jmenovatel;
+        cela -= 1;
+    }
+    return static_cast<long double>(cela)
+           + static_cast<long double>(citatel) / static_cast<long double>(jmenovatel);
+}
+
+// The fall-back of an exact a + b or a - b whose 64-bit fields would not fit: formed in 128 bits
+// (where products of two fields always fit), because the difference of the rounded values could
+// lose every digit that cancels.
+TZlomek RealnySoucet(const TZlomek& a, const TZlomek& b, bool minus)
+{
+    const __int128 x = static_cast<__int128>(a.Citatel) * b.Jmenovatel;
+    const __int128 y = static_cast<__int128>(b.Citatel) * a.Jmenovatel;
+    const __int128 cela = minus ? static_cast<__int128>(a.Cela) - b.Cela : static_cast<__int128>(a.Cela) + b.Cela;
+    const __int128 citatel = minus ? x - y : x + y; // |x|, |y| < 2^126
+    return TZlomek::CreateReal(Hodnota128(cela, citatel, static_cast<__int128>(a.Jmenovatel) * b.Jmenovatel));
+}
+
 } // namespace
 
 TZlomek TZlomek::Plus(TZlomek& b)
@@ -48,17 +81,19 @@ TZlomek TZlomek::Plus(TZlomek& b)
     if (!SpolecnyJmenovatel(*this, b, d) || __builtin_add_overflow(Cela, b.Cela, &cela)
         || __builtin_mul_overflow(Citatel, b.Jmenovatel, &x) || __builtin_mul_overflow(b.Citatel, Jmenovatel, &y)
         || __builtin_add_overflow(x, y, &n))
-        return CreateReal(vnitrni::RealneSoucet(Hodnota, b.Hodnota));
+        return RealnySoucet(*this, b, false);
     return Vysledek(*this, b, cela, n, d, true);
 }
 
 TZlomek TZlomek::Minus(const TZlomek& b) const
 {
-    int64_t d, cela, x, y, n;
-    if (Typ == 4 || b.Typ == 4 || __builtin_mul_overflow(Jmenovatel, b.Jmenovatel, &d)
-        || __builtin_sub_overflow(Cela, b.Cela, &cela) || __builtin_mul_overflow(Citatel, b.Jmenovatel, &x)
-        || __builtin_mul_overflow(b.Citatel, Jmenovatel, &y) || __builtin_sub_overflow(x, y, &n))
+    if (Typ == 4 || b.Typ == 4)
         return CreateReal(vnitrni::RealnyRozdil(Hodnota, b.Hodnota));
+    int64_t d, cela, x, y, n;
+    if (__builtin_mul_overflow(Jmenovatel, b.Jmenovatel, &d) || __builtin_sub_overflow(Cela, b.Cela, &cela)
+        || __builtin_mul_overflow(Citatel, b.Jmenovatel, &x) || __builtin_mul_overflow(b.Citatel, Jmenovatel, &y)
+        || __builtin_sub_overflow(x, y, &n))
+        return RealnySoucet(*this, b, true);
     return Vysledek(*this, b, cela, n, d, false);
 }
 
@@ -69,15 +104,17 @@ TZlomek TZlomek::Krat(TZlomek& b)
     int64_t d, na, nb, n;
     if (!SpolecnyJmenovatel(*this, b, d) || !CelyCitatel(*this, na) || !CelyCitatel(b, nb)
         || __builtin_mul_overflow(na, nb, &n))
-        return CreateReal(vnitrni::RealnySoucin(Hodnota, b.Hodnota));
+        return CreateReal(NaRealne() * b.NaRealne()); // both exact: no cancelling, no overflow
     return Vysledek(*this, b, 0, n, d, true);
 }
 
 TZlomek TZlomek::Prevracena() const
 {
-    int64_t n;
-    if (Typ == 4 || !CelyCitatel(*this, n))
+    if (Typ == 4)
         return CreateReal(vnitrni::RealnaPrevracena(Hodnota));
+    int64_t n;
+    if (!CelyCitatel(*this, n))
+        return CreateReal(1 / NaRealne()); // a value beyond 2^63 in size
     if (n == 0)
         throw ENulovyJmenovatel("Jmenovatel nesmí být 0!");
     TZlomek r;

@@ -80,30 +80,54 @@ long double RealnaHodnota(bool zaporne, std::string_view cela, std::string_view 
     return x;
 }
 
-// Forms 3 and 4: whole part, fraction digits and exponent (0 for form 3), held exactly while the
-// 64-bit fields can hold the scaled value.
+__int128 Nsd128(__int128 a, __int128 b)
+{
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b != 0) {
+        const __int128 t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+bool Je64(__int128 x) { return x >= INT64_MIN && x <= INT64_MAX; }
+
+// Forms 3 and 4: whole part, fraction digits and exponent (0 for form 3). The scaling is done in
+// 128 bits, where it always fits for |e| <= 18, and the value is kept exact whenever Create's 64-bit
+// fields can hold it; beyond that it is the real the kept digits stand for.
 TZlomek Desetinne(std::string_view celaText, std::string_view cisliceText, int64_t e, bool Zkracovat)
 {
     const bool minusNula = celaText == "-0";
-    int64_t cela = Cele64(celaText, "0");
+    const int64_t celaCast = Cele64(celaText, "0");
     const std::string_view cislice = cisliceText.substr(0, DrzeneCislice);
-    int64_t citatel = Cele64(cislice, "0");
-    int64_t jmenovatel = MocninyDeseti[cislice.size()];
-    const bool zaporne = cela < 0 || minusNula;
-    if (zaporne)
-        citatel = -citatel;
-    bool vejde;
-    if (e >= 0) {
-        vejde = e <= MaxMocnina && !__builtin_mul_overflow(cela, MocninyDeseti[e], &cela)
-                && !__builtin_mul_overflow(citatel, MocninyDeseti[e], &citatel);
-    } else {
-        vejde = -e <= MaxMocnina && !__builtin_mul_overflow(cela, jmenovatel, &cela)
-                && !__builtin_add_overflow(cela, citatel, &citatel)
-                && !__builtin_mul_overflow(jmenovatel, MocninyDeseti[-e], &jmenovatel);
+    const bool zaporne = celaCast < 0 || minusNula;
+    const int64_t cislo = Cele64(cislice, "0");
+    __int128 cela = celaCast;
+    __int128 citatel = zaporne ? -cislo : cislo;
+    __int128 jmenovatel = MocninyDeseti[cislice.size()];
+    bool vejde = e >= -MaxMocnina && e <= MaxMocnina;
+    if (vejde && e >= 0) {
+        cela *= MocninyDeseti[e];
+        citatel *= MocninyDeseti[e];
+        // whole units to the whole part, as Create would do, so that only the whole part can be large
+        cela += citatel / jmenovatel;
+        citatel %= jmenovatel;
+    } else if (vejde) {
+        citatel += cela * jmenovatel;
         cela = 0;
+        jmenovatel *= MocninyDeseti[-e];
+        if (!Je64(citatel) || !Je64(jmenovatel)) {
+            const __int128 g = Nsd128(citatel, jmenovatel);
+            citatel /= g;
+            jmenovatel /= g;
+        }
     }
     TZlomek r;
-    if (vejde && vnitrni::Vytvor(r, Zkracovat, cela, citatel, jmenovatel)) {
+    if (vejde && Je64(cela) && Je64(citatel) && Je64(jmenovatel)
+        && vnitrni::Vytvor(r, Zkracovat, static_cast<int64_t>(cela), static_cast<int64_t>(citatel),
+                           static_cast<int64_t>(jmenovatel))) {
         r.Typ = 3;
         return r;
     }
