@@ -1,0 +1,79 @@
+#pragma once
+// Building matrices from cell texts and reading them back as texts, for compact test tables.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "matrix/uVelorin.h"
+
+namespace velorin::test {
+
+using Texty = std::vector<std::vector<std::string>>;
+
+// Every row must have the same number of cells.
+inline TVelorin Matice(const Texty& radky)
+{
+    const int32_t sloupcu = radky.empty() ? 0 : static_cast<int32_t>(radky[0].size());
+    TVelorin M = TVelorin::Create(static_cast<int32_t>(radky.size()), sloupcu, "");
+    for (size_t r = 0; r < radky.size(); ++r)
+        for (size_t c = 0; c < radky[r].size(); ++c)
+            M.Prvky[r][c] = TKomplexniZlomek::CreateText(radky[r][c]);
+    return M;
+}
+
+// A cell holding a real (kind 4) value.
+inline TKomplexniZlomek Realne(long double x)
+{
+    return TKomplexniZlomek::CreateParts(TZlomek::CreateReal(x), TZlomek::CreateInt(true, 0));
+}
+
+// The texts of the cells, fractions written without a separate whole part ("3/2"). Fails the test when
+// the counts and the rows disagree.
+inline Texty TextyMatice(const TVelorin& M)
+{
+    OddelitCelouCast = false;
+    EXPECT_EQ(M.Prvky.size(), static_cast<size_t>(M.PocetRadku));
+    Texty t;
+    for (const TRadekVelorin& radek : M.Prvky) {
+        EXPECT_EQ(radek.size(), static_cast<size_t>(M.PocetSloupcu));
+        t.emplace_back();
+        for (const TKomplexniZlomek& cell : radek)
+            t.back().push_back(cell.NaText());
+    }
+    return t;
+}
+
+inline std::vector<std::string> TextyRadku(const TRadekVelorin& radek)
+{
+    OddelitCelouCast = false;
+    std::vector<std::string> t;
+    for (const TKomplexniZlomek& cell : radek)
+        t.push_back(cell.NaText());
+    return t;
+}
+
+inline TRadekVelorin Radek(std::initializer_list<const char*> texty)
+{
+    TRadekVelorin radek;
+    for (const char* t : texty)
+        radek.push_back(TKomplexniZlomek::CreateText(t));
+    return radek;
+}
+
+// Runs f and expects it to throw E with exactly this message.
+template <class E, class F>
+void OcekavejChybu(F f, const std::string& zprava)
+{
+    try {
+        f();
+        ADD_FAILURE() << "no exception, expected: " << zprava;
+    } catch (const E& e) {
+        EXPECT_EQ(e.what(), zprava);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "wrong exception type: " << e.what();
+    }
+}
+
+} // namespace velorin::test
