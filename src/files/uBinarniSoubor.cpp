@@ -1,0 +1,337 @@
+// The binary matrix file. All integers little-endian:
+//   "VLR", byte 1, byte 1, name length L (int32), L name bytes, rows (int32), columns (int32),
+//   then one zlib stream whose content is rows x columns cells of 76 bytes, row by row: the real
+//   and then the imaginary part, each a 38-byte record Cela, Citatel, Jmenovatel (int64 each),
+//   Typ (int32) and Hodnota (the 10 bytes of the 80-bit extended real).
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/io/uKodovani.h"
+#include "files/io/uNovySoubor.h"
+#include "files/uSoubory.h"
+
+namespace velorin {
+namespace {
+
+constexpr char kZnacka[3] = {'V', 'L', 'R'};
+constexpr size_t kHlavickaBezJmena = 17;
+constexpr size_t kZaznam = 38;
+constexpr size_t kBunka = 2 * kZaznam;
+constexpr size_t kBunekVBloku = 862;  // about 64 KiB of body at a time
+constexpr size_t kVstupniBlok = size_t{1} << 16;
+// Deflate turns at most 1032 bytes into one: a header claiming more body than that is damaged.
+constexpr unsigned __int128 kNejvetsiPomer = 1032;
+// A matrix without columns holds nothing the body could vouch for; only its rows are counted.
+constexpr int32_t kNejviceRadkuBezSloupcu = 1 << 20;
+// Rows are reserved whole up to this width; a wider row grows as its cells arrive.
+constexpr size_t kRezervaRadku = size_t{1} << 16;
+
+struct Poskozeny : std::runtime_error {
+    Poskozeny() : std::runtime_error("damaged file") {}
+};
+
+void UlozInt64(unsigned char* p, int64_t v)
+{
+    for (int i = 0; i < 8; ++i)
+        p[i] = static_cast<unsigned char>(static_cast<uint64_t>(v) >> (8 * i));
+}
+
+void UlozInt32(unsigned char* p, int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
+int64_t NactiInt64(const unsigned char* p)
+{
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v |= uint64_t{p[i]} << (8 * i);
+    return static_cast<int64_t>(v);
+}
+
+int32_t NactiInt32(const unsigned char* p)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= uint32_t{p[i]} << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
+// Hodnota travels as its 10 bytes, copied and never computed with, so that any value, even one
+// no arithmetic would produce, comes back bit for bit.
+void ZapisZlomek(unsigned char* p, const TZlomek& z)
+{
+    UlozInt64(p, z.Cela);
+    UlozInt64(p + 8, z.Citatel);
+    UlozInt64(p + 16, z.Jmenovatel);
+    UlozInt32(p + 24, z.Typ);
+    std::memcpy(p + 28, &z.Hodnota, 10);
+}
+
+// The stored fraction goes through the normalising constructor; then the stored kind and value
+// replace what the constructor computed.
+TZlomek CtiZlomek(const unsigned char* p)
+{
+    TZlomek z = TZlomek::Create(true, NactiInt64(p), NactiInt64(p + 8), NactiInt64(p + 16));
+    z.Typ = NactiInt32(p + 24);
+    std::memcpy(&z.Hodnota, p + 28, 10);
+    return z;
+}
+
+class TSoubor {
+public:
+    explicit TSoubor(const std::string& cesta) : F(std::fopen(cesta.c_str(), "rb"))
+    {
+        struct stat st;
+        if (!F || ::fstat(::fileno(F), &st) != 0)
+            throw Poskozeny();
+        Zbyva = static_cast<uint64_t>(st.st_size);
+    }
+    ~TSoubor()
+    {
+        if (F)
+            std::fclose(F);
+    }
+    TSoubor(const TSoubor&) = delete;
+    TSoubor& operator=(const TSoubor&) = delete;
+
+    void Cti(void* kam, size_t n)
+    {
+        if (n > Zbyva || std::fread(kam, 1, n, F) != n)
+            throw Poskozeny();
+        Zbyva -= n;
+    }
+    int32_t Cti32()
+    {
+        unsigned char b[4];
+        Cti(b, 4);
+        return NactiInt32(b);
+    }
+    // What a read may still get, by the size the file had when it was opened.
+    uint64_t Zbyvajici() const { return Zbyva; }
+    // Up to n bytes, fewer only at the end of the file.
+    size_t CtiCast(void* kam, size_t n)
+    {
+        size_t r = std::fread(kam, 1, n, F);
+        if (r < n && std::ferror(F))
+            throw Poskozeny();
+        return r;
+    }
+
+private:
+    std::FILE* F;
+    uint64_t Zbyva = 0;
+};
+
+// The body, inflated in blocks and never beyond the size the header gave it.
+class TRozbalovac {
+public:
+    TRozbalovac(TSoubor& soubor, uint64_t delka) : Soubor(soubor), Zbyva(delka), Vstup(kVstupniBlok)
+    {
+        if (inflateInit(&Z) != Z_OK)
+            throw Poskozeny();
+    }
+    ~TRozbalovac() { inflateEnd(&Z); }
+    TRozbalovac(const TRozbalovac&) = delete;
+    TRozbalovac& operator=(const TRozbalovac&) = delete;
+
+    // The next cell's 76 bytes.
+    const unsigned char* DalsiBunka()
+    {
+        if (Pozice == Blok.size()) {
+            size_t n = static_cast<size_t>(std::min<uint64_t>(Zbyva, kBunekVBloku * kBunka));
+            Blok.resize(n);
+            if (Rozbal(Blok.data(), n) != n)
+                throw Poskozeny();  // the body ends early
+            Zbyva -= n;
+            Pozice = 0;
+        }
+        const unsigned char* p = Blok.data() + Pozice;
+        Pozice += kBunka;
+        return p;
+    }
+
+    // The stream must end, and be whole, exactly where the body does.
+    void OverKonec()
+    {
+        unsigned char navic;
+        if (Rozbal(&navic, 1) != 0 || !Konec)
+            throw Poskozeny();
+    }
+
+private:
+    size_t Rozbal(unsigned char* kam, size_t n)
+    {
+        Z.next_out = kam;
+        Z.avail_out = static_cast<uInt>(n);
+        while (Z.avail_out > 0 && !Konec) {
+            if (Z.avail_in == 0) {
+                size_t r = Soubor.CtiCast(Vstup.data(), Vstup.size());
+                if (r == 0)
+                    throw Poskozeny();  // the file ends inside the stream
+                Z.next_in = Vstup.data();
+                Z.avail_in = static_cast<uInt>(r);
+            }
+            int ret = inflate(&Z, Z_NO_FLUSH);
+            if (ret == Z_STREAM_END)
+                Konec = true;
+            else if (ret != Z_OK)
+                throw Poskozeny();
+        }
+        return n - Z.avail_out;
+    }
+
+    TSoubor& Soubor;
+    uint64_t Zbyva;
+    z_stream Z{};
+    bool Konec = false;
+    std::vector<unsigned char> Vstup;
+    std::vector<unsigned char> Blok;
+    size_t Pozice = 0;
+};
+
+TVelorin Nacti(const std::string& path)
+{
+    TSoubor f(path);
+    unsigned char zacatek[5];
+    f.Cti(zacatek, sizeof zacatek);
+    if (std::memcmp(zacatek, kZnacka, sizeof kZnacka) != 0 || zacatek[4] != 1)
+        throw Poskozeny();
+
+    int32_t delkaJmena = f.Cti32();
+    if (delkaJmena < 0 || static_cast<uint64_t>(delkaJmena) + 8 > f.Zbyvajici())
+        throw Poskozeny();
+    std::string jmeno(static_cast<size_t>(delkaJmena), '\0');
+    f.Cti(jmeno.data(), jmeno.size());
+    int32_t m = f.Cti32();
+    int32_t n = f.Cti32();
+    if (m < 0 || n < 0 || (n == 0 && m > kNejviceRadkuBezSloupcu))
+        throw Poskozeny();
+    const unsigned __int128 delkaTela = static_cast<unsigned __int128>(m) * static_cast<unsigned>(n) * kBunka;
+    if (delkaTela > kNejvetsiPomer * f.Zbyvajici())
+        throw Poskozeny();
+
+    // The rows grow as the body delivers their cells, so memory follows what the file really holds.
+    TVelorin M = TVelorin::Create(0, 0, Cp1250NaUtf8(jmeno));
+    M.PocetSloupcu = n;
+    TRozbalovac telo(f, static_cast<uint64_t>(delkaTela));
+    for (int32_t r = 0; r < m; ++r) {
+        TRadekVelorin radek;
+        radek.reserve(std::min(static_cast<size_t>(n), kRezervaRadku));
+        for (int32_t c = 0; c < n; ++c) {
+            const unsigned char* p = telo.DalsiBunka();
+            TKomplexniZlomek bunka = TKomplexniZlomek::CreateInt(0);
+            bunka.Re = CtiZlomek(p);
+            bunka.Im = CtiZlomek(p + kZaznam);
+            radek.push_back(bunka);
+        }
+        M.Prvky.push_back(std::move(radek));
+        M.PocetRadku = r + 1;
+    }
+    telo.OverKonec();
+    return M;
+}
+
+class TKomprese {
+public:
+    explicit TKomprese(TNovySoubor& cil) : Cil(cil), Vystup(kVstupniBlok)
+    {
+        if (deflateInit(&Z, Z_DEFAULT_COMPRESSION) != Z_OK)
+            throw std::runtime_error("deflateInit");
+    }
+    ~TKomprese() { deflateEnd(&Z); }
+    TKomprese(const TKomprese&) = delete;
+    TKomprese& operator=(const TKomprese&) = delete;
+
+    void Pridej(const unsigned char* data, size_t n) { Proved(data, n, Z_NO_FLUSH); }
+    void Dokonci() { Proved(nullptr, 0, Z_FINISH); }
+
+private:
+    void Proved(const unsigned char* data, size_t n, int flush)
+    {
+        Z.next_in = const_cast<unsigned char*>(data);
+        Z.avail_in = static_cast<uInt>(n);
+        int ret;
+        do {
+            Z.next_out = Vystup.data();
+            Z.avail_out = static_cast<uInt>(Vystup.size());
+            ret = deflate(&Z, flush);
+            if (ret == Z_STREAM_ERROR)
+                throw std::runtime_error("deflate");
+            Cil.Zapis(std::string_view(reinterpret_cast<const char*>(Vystup.data()), Vystup.size() - Z.avail_out));
+        } while (Z.avail_out == 0);
+        if (flush == Z_FINISH && ret != Z_STREAM_END)
+            throw std::runtime_error("deflate");
+    }
+
+    TNovySoubor& Cil;
+    z_stream Z{};
+    std::vector<unsigned char> Vystup;
+};
+
+void Uloz(const TVelorin& M, const std::string& path)
+{
+    TNovySoubor f(path);
+    const std::string jmeno = Utf8NaCp1250(M.Nazev);
+    std::string hlavicka(kHlavickaBezJmena + jmeno.size(), '\0');
+    auto* h = reinterpret_cast<unsigned char*>(hlavicka.data());
+    std::memcpy(h, kZnacka, sizeof kZnacka);
+    h[3] = 1;
+    h[4] = 1;
+    UlozInt32(h + 5, static_cast<int32_t>(jmeno.size()));
+    std::memcpy(h + 9, jmeno.data(), jmeno.size());
+    UlozInt32(h + 9 + jmeno.size(), M.PocetRadku);
+    UlozInt32(h + 13 + jmeno.size(), M.PocetSloupcu);
+    f.Zapis(hlavicka);
+
+    TKomprese telo(f);
+    std::vector<unsigned char> blok(kBunekVBloku * kBunka);
+    size_t plno = 0;
+    for (int32_t r = 0; r < M.PocetRadku; ++r) {
+        for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
+            const TKomplexniZlomek& bunka = M.Prvky[r][c];
+            ZapisZlomek(blok.data() + plno, bunka.Re);
+            ZapisZlomek(blok.data() + plno + kZaznam, bunka.Im);
+            plno += kBunka;
+            if (plno == blok.size()) {
+                telo.Pridej(blok.data(), plno);
+                plno = 0;
+            }
+        }
+    }
+    telo.Pridej(blok.data(), plno);
+    telo.Dokonci();
+    f.Dokonci();
+}
+
+} // namespace
+
+TVelorin NactiBinarni(const std::string& path)
+{
+    try {
+        return Nacti(path);
+    } catch (const std::exception&) {
+        throw Exception(ChybaCteniSouboru);
+    }
+}
+
+void UlozBinarni(const TVelorin& M, const std::string& path)
+{
+    try {
+        Uloz(M, path);
+    } catch (const std::exception&) {
+        throw Exception(ChybaZapisuSouboru);
+    }
+}
+
+} // namespace velorin

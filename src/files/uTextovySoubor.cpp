@@ -1,0 +1,98 @@
+// The semicolon-separated text file: one line per row, no header, no quoting.
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "files/io/uKodovani.h"
+#include "files/io/uNovySoubor.h"
+#include "files/uSoubory.h"
+
+namespace velorin {
+namespace {
+
+// Fields go to the reader exactly as they stand. The split stops at an empty field: the rest, which
+// then starts with ";", is handed over as one value (and refused). A trailing ";" adds nothing.
+// A line wider than the matrix widens every row; a shorter one leaves zeros.
+void NactiRadek(TVelorin& M, std::string_view zbytek)
+{
+    int32_t j = 0;
+    auto uloz = [&](std::string_view pole) {
+        ++j;
+        if (j > M.PocetSloupcu)
+            M.PridejSloupce(1);
+        M.Prvky.back()[j - 1] = TKomplexniZlomek::CreateText(std::string(pole));
+    };
+    size_t p;
+    while ((p = zbytek.find(';')) != std::string_view::npos && p >= 1) {
+        uloz(zbytek.substr(0, p));
+        zbytek.remove_prefix(p + 1);
+    }
+    if (!zbytek.empty())
+        uloz(zbytek);
+}
+
+TVelorin Nacti(const std::string& path, std::string name)
+{
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        throw std::runtime_error("cannot open");
+    std::string bajty((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad())
+        throw std::runtime_error("cannot read");
+    const std::string text = Cp1250NaUtf8(bajty);
+    bajty = std::string();
+
+    TVelorin M = TVelorin::Create(0, 0, std::move(name));
+    // A line ends with CR LF, LF or CR; the break is not part of it. An empty line is a row of zeros.
+    size_t i = 0;
+    while (i < text.size()) {
+        M.PridejRadky(1);
+        size_t konec = text.find_first_of("\r\n", i);
+        if (konec == std::string::npos)
+            konec = text.size();
+        NactiRadek(M, std::string_view(text).substr(i, konec - i));
+        i = konec + (text.compare(konec, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return M;
+}
+
+void Uloz(const TVelorin& M, const std::string& path)
+{
+    TNovySoubor f(path);
+    std::string radek;
+    for (int32_t r = 0; r < M.PocetRadku; ++r) {
+        radek.clear();
+        for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
+            if (c > 0)
+                radek += ';';
+            radek += M.Prvky[r][c].NaTextProSoubor();
+        }
+        radek += "\r\n";
+        f.Zapis(Utf8NaCp1250(radek));
+    }
+    f.Dokonci();
+}
+
+} // namespace
+
+TVelorin NactiText(const std::string& path, std::string name)
+{
+    try {
+        return Nacti(path, std::move(name));
+    } catch (const std::exception&) {
+        throw Exception(ChybaCteniSouboru);
+    }
+}
+
+void UlozText(const TVelorin& M, const std::string& path)
+{
+    try {
+        Uloz(M, path);
+    } catch (const std::exception&) {
+        throw Exception(ChybaZapisuSouboru);
+    }
+}
+
+} // namespace velorin

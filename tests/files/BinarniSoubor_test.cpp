@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "files/PomocneSoubory.h"
+#include "files/uSoubory.h"
+
+using namespace velorin;
+using velorin::test::CtiSoubor;
+using velorin::test::TDocasnaSlozka;
+using velorin::test::ZapisSoubor;
+
+namespace {
+
+std::string Le32(int32_t v)
+{
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        s[i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+    return s;
+}
+
+std::string Le64(int64_t v)
+{
+    std::string s(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        s[i] = static_cast<char>(static_cast<uint64_t>(v) >> (8 * i));
+    return s;
+}
+
+// A 38-byte record, the 80-bit value given as its 10 bytes.
+std::string Zaznam(int64_t cela, int64_t citatel, int64_t jmenovatel, int32_t typ, const std::string& hodnota10)
+{
+    return Le64(cela) + Le64(citatel) + Le64(jmenovatel) + Le32(typ) + hodnota10;
+}
+
+const std::string kNula10(10, '\0');
+const std::string kNulaZaznam = Zaznam(0, 0, 1, 2, kNula10);  // a cell part of a new matrix
+
+std::string Zlib(const std::string& data)
+{
+    uLongf n = compressBound(data.size());
+    std::string out(n, '\0');
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &n, reinterpret_cast<const Bytef*>(data.data()),
+                        data.size(), Z_DEFAULT_COMPRESSION),
+              Z_OK);
+    out.resize(n);
+    return out;
+}
+
+std::string Rozbal(const std::string& data)
+{
+    z_stream z{};
+    inflateInit(&z);
+    std::string out(1 << 20, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(out.size() - z.avail_out);
+    inflateEnd(&z);
+    return out;
+}
+
+std::string Hlavicka(const std::string& jmeno, int32_t m, int32_t n)
+{
+    return std::string("VLR\x01\x01", 5) + Le32(static_cast<int32_t>(jmeno.size())) + jmeno + Le32(m) + Le32(n);
+}
+
+std::string Bajty10(long double x)
+{
+    std::string s(10, '\0');
+    std::memcpy(s.data(), &x, 10);
+    return s;
+}
+
+void OcekavejStejne(const TZlomek& a, const TZlomek& b, const std::string& kde)
+{
+    EXPECT_EQ(a.Cela, b.Cela) << kde;
+    EXPECT_EQ(a.Citatel, b.Citatel) << kde;
+    EXPECT_EQ(a.Jmenovatel, b.Jmenovatel) << kde;
+    EXPECT_EQ(a.Typ, b.Typ) << kde;
+    EXPECT_TRUE(a.Zkracovat) << kde;
+    EXPECT_EQ(Bajty10(a.Hodnota), Bajty10(b.Hodnota)) << kde;
+}
+
+void OcekavejChybuCteni(const std::string& cesta, const std::string& pripad)
+{
+    try {
+        NactiBinarni(cesta);
+        ADD_FAILURE() << pripad << ": read without error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Chyba při čtení souboru. Zřejmě špatný formát Velorin.") << pripad;
+    } catch (...) {
+        ADD_FAILURE() << pripad << ": another exception";
+    }
+}
+
+long double ZBajtu(const std::string& b10)
+{
+    long double x = 0;
+    std::memcpy(&x, b10.data(), 10);
+    return x;
+}
+
+} // namespace
+
+TEST(BinarniSoubor, TwoByThreeExampleByteForByte)
+{
+    TDocasnaSlozka d;
+    TVelorin A = TVelorin::Create(2, 3, "A");
+    A.Prvky[0][1].Re = TZlomek::Create(true, 2, 1, 2);
+    A.Prvky[1][2].Im = TZlomek::CreateInt(true, -3);
+    UlozBinarni(A, d / "a.vl2");
+    std::string f = CtiSoubor(d / "a.vl2");
+
+    ASSERT_GE(f.size(), 18u);
+    EXPECT_EQ(f.substr(0, 18), std::string("VLR\x01\x01\x01\0\0\0A\x02\0\0\0\x03\0\0\0", 18));
+    // 2 1/2: significand 0xA000000000000000, exponent 0x4000. -3: significand 0xC000..., exponent 0xC000 (signed).
+    const std::string dveAPul = Zaznam(2, 1, 2, 0, std::string("\0\0\0\0\0\0\0\xA0\x00\x40", 10));
+    const std::string minusTri = Zaznam(-3, 0, 1, 2, std::string("\0\0\0\0\0\0\0\xC0\x00\xC0", 10));
+    std::string telo;
+    for (int i = 0; i < 6; ++i)
+        telo += (i == 1 ? dveAPul : kNulaZaznam) + (i == 5 ? minusTri : kNulaZaznam);
+    ASSERT_EQ(telo.size(), 456u);
+    EXPECT_EQ(Rozbal(f.substr(18)), telo);
+    // One stream at zlib's default level.
+    EXPECT_EQ(f.substr(18), Zlib(telo));
+}
+
+TEST(BinarniSoubor, EmptyMatrixIsHeaderAndEmptyStream)
+{
+    TDocasnaSlozka d;
+    UlozBinarni(TVelorin::Create(0, 0, "Prázdná"), d / "e.vl2");
+    std::string f = CtiSoubor(d / "e.vl2");
+    // The name in Windows-1250: "á" is 0xE1.
+    EXPECT_EQ(f, Hlavicka("Pr\xE1zdn\xE1", 0, 0) + Zlib(""));
+    TVelorin M = NactiBinarni(d / "e.vl2");
+    EXPECT_EQ(M.PocetRadku, 0);
+    EXPECT_EQ(M.PocetSloupcu, 0);
+    EXPECT_TRUE(M.Prvky.empty());
+    EXPECT_EQ(M.Nazev, "Prázdná");
+}
+
+TEST(BinarniSoubor, NameInWindows1250WithQuestionMarkForTheRest)
+{
+    TDocasnaSlozka d;
+    UlozBinarni(TVelorin::Create(1, 0, "Řešení ž 中"), d / "n.vl2");
+    EXPECT_EQ(CtiSoubor(d / "n.vl2").substr(0, 27), Hlavicka("\xD8" "e\x9A" "en\xED \x9E ?", 1, 0));
+    EXPECT_EQ(NactiBinarni(d / "n.vl2").Nazev, "Řešení ž ?");
+}
+
+TEST(BinarniSoubor, EveryKindComesBackExactlyAndIsWrittenBackUnchanged)
+{
+    TDocasnaSlozka d;
+    long double denormal = std::numeric_limits<long double>::denorm_min() * 3;
+    TZlomek casti[] = {
+        TZlomek::Create(true, -3, 1, 4),                      // kind 0
+        TZlomek::CreateText("7/9", true),                      // kind 1
+        TZlomek::CreateInt(true, -123456789012345),            // kind 2
+        TZlomek::CreateText("2,5", true),                      // kind 3
+        TZlomek::CreateReal(1.0L / 3),                         // kind 4
+        TZlomek::Create(false, 0, 1, 10000000001),             // kind 4 from the limit, fields kept
+        TZlomek::CreateReal(-1e4000L),                         // beyond any double
+        TZlomek::CreateReal(denormal),
+        TZlomek::CreateReal(-0.0L),
+        TZlomek::CreateReal(std::numeric_limits<long double>::infinity()),
+        TZlomek::CreateReal(std::numeric_limits<long double>::quiet_NaN()),
+        TZlomek::CreateReal(ZBajtu(std::string("\x01\x02\x03\x04\x05\x06\x07\xC0\xFF\x7F", 10))),  // NaN payload
+    };
+    const int n = sizeof casti / sizeof casti[0];
+    TVelorin A = TVelorin::Create(2, n, "Druhy");
+    for (int c = 0; c < n; ++c) {
+        A.Prvky[0][c].Re = casti[c];
+        A.Prvky[1][c].Im = casti[c];
+        A.Prvky[1][c].Re = casti[n - 1 - c];
+    }
+    A.NastavSoustavu(true);
+    A.Nepresna = true;
+    UlozBinarni(A, d / "k.vl2");
+    TVelorin B = NactiBinarni(d / "k.vl2");
+
+    ASSERT_EQ(B.PocetRadku, 2);
+    ASSERT_EQ(B.PocetSloupcu, n);
+    EXPECT_EQ(B.Nazev, "Druhy");
+    EXPECT_FALSE(B.JeSoustava);
+    EXPECT_FALSE(B.Nepresna);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < n; ++c) {
+            std::string kde = "cell " + std::to_string(r) + "," + std::to_string(c);
+            OcekavejStejne(B.Prvky[r][c].Re, A.Prvky[r][c].Re, kde + " Re");
+            OcekavejStejne(B.Prvky[r][c].Im, A.Prvky[r][c].Im, kde + " Im");
+        }
+    UlozBinarni(B, d / "k2.vl2");
+    EXPECT_EQ(CtiSoubor(d / "k2.vl2"), CtiSoubor(d / "k.vl2"));
+}
+
+TEST(BinarniSoubor, StoredFractionIsNormalisedThenTakesStoredKindAndValue)
+{
+    TDocasnaSlozka d;
+    // 2/4 unreduced and a negative denominator, each with a kind and value of its own.
+    std::string telo = Zaznam(0, 2, 4, 3, Bajty10(0.5L)) + Zaznam(1, 1, -2, 1, Bajty10(7.0L));
+    ZapisSoubor(d / "z.vl2", Hlavicka("Z", 1, 1) + Zlib(telo) + "bytes after the stream are not looked at");
+    TVelorin M = NactiBinarni(d / "z.vl2");
+    const TZlomek& re = M.Prvky[0][0].Re;
+    EXPECT_EQ(re.Cela, 0);
+    EXPECT_EQ(re.Citatel, 1);
+    EXPECT_EQ(re.Jmenovatel, 2);
+    EXPECT_EQ(re.Typ, 3);
+    EXPECT_EQ(re.Hodnota, 0.5L);
+    const TZlomek& im = M.Prvky[0][0].Im;
+    EXPECT_EQ(im.Cela, 0);
+    EXPECT_EQ(im.Citatel, 1);
+    EXPECT_EQ(im.Jmenovatel, 2);
+    EXPECT_EQ(im.Typ, 1);
+    EXPECT_EQ(im.Hodnota, 7.0L);
+}
+
+TEST(BinarniSoubor, LargerBodyIsStillOneDefaultStream)
+{
+    TDocasnaSlozka d;
+    std::mt19937 g(7);
+    TVelorin A = TVelorin::Create(30, 40, "R");
+    std::string telo;
+    auto zaznam = [](const TZlomek& z) { return Zaznam(z.Cela, z.Citatel, z.Jmenovatel, z.Typ, Bajty10(z.Hodnota)); };
+    for (auto& radek : A.Prvky)
+        for (auto& bunka : radek) {
+            bunka.Re = TZlomek::Create(true, g() % 100, g() % 50, g() % 50 + 1);
+            bunka.Im = TZlomek::CreateInt(true, static_cast<int64_t>(g() % 7) - 3);
+            telo += zaznam(bunka.Re) + zaznam(bunka.Im);
+        }
+    UlozBinarni(A, d / "r.vl2");
+    EXPECT_EQ(CtiSoubor(d / "r.vl2"), Hlavicka("R", 30, 40) + Zlib(telo));
+    TVelorin B = NactiBinarni(d / "r.vl2");
+    for (int r = 0; r < 30; ++r)
+        for (int c = 0; c < 40; ++c)
+            OcekavejStejne(B.Prvky[r][c].Re, A.Prvky[r][c].Re, "r" + std::to_string(r) + "c" + std::to_string(c));
+}
+
+TEST(BinarniSoubor, MatrixWithoutColumnsKeepsItsRows)
+{
+    TDocasnaSlozka d;
+    UlozBinarni(TVelorin::Create(5000, 0, "S"), d / "s.vl2");
+    TVelorin M = NactiBinarni(d / "s.vl2");
+    EXPECT_EQ(M.PocetRadku, 5000);
+    EXPECT_EQ(M.Prvky.size(), 5000u);
+    EXPECT_EQ(M.PocetSloupcu, 0);
+}
+
+TEST(BinarniSoubor, DamagedFilesGiveTheReadError)
+{
+    TDocasnaSlozka d;
+    const std::string bunka = kNulaZaznam + kNulaZaznam;
+    const std::string dobry = Hlavicka("A", 1, 2) + Zlib(bunka + bunka);
+    std::string cizi = dobry;
+    cizi[2] = 'S';
+    std::string paty = dobry;
+    paty[4] = 2;
+    std::string poruseny = dobry;
+    poruseny[poruseny.size() - 6] ^= 0x55;
+    std::string nuly(1 << 20, '\0');  // a body that unpacks to a megabyte
+    std::string smeti(200000, 'x');   // bytes after the stream, which a reader never looks at
+
+    struct Pripad {
+        const char* nazev;
+        std::string obsah;
+    } pripady[] = {
+        {"empty file", ""},
+        {"wrong magic", cizi},
+        {"fifth byte 2", paty},
+        {"header cut in the name length", dobry.substr(0, 7)},
+        {"header cut in the name", Hlavicka("Dlouhe jmeno", 1, 1).substr(0, 14)},
+        {"header cut in the dimensions", dobry.substr(0, 15)},
+        {"no body at all", dobry.substr(0, 18)},
+        {"body cut short", dobry.substr(0, dobry.size() - 5)},
+        {"damaged stream", poruseny},
+        {"stream of something else", Hlavicka("A", 1, 1) + std::string(100, 'q')},
+        {"denominator 0", Hlavicka("A", 1, 1) + Zlib(Zaznam(1, 1, 0, 0, kNula10) + kNulaZaznam)},
+        {"negative name length", std::string("VLR\x01\x01", 5) + Le32(-1) + Le32(1) + Le32(1) + Zlib(bunka)},
+        {"name longer than the file", std::string("VLR\x01\x01", 5) + Le32(1 << 30) + "A" + Le32(1) + Le32(1) + Zlib(bunka)},
+        {"negative rows", Hlavicka("A", -1, 2) + Zlib("")},
+        {"negative columns", Hlavicka("A", 2, -1) + Zlib("")},
+        {"body shorter than the dimensions", Hlavicka("A", 2, 2) + Zlib(bunka + bunka)},
+        {"body one byte longer", Hlavicka("A", 1, 2) + Zlib(bunka + bunka + "x")},
+        {"body far longer than the header claims", Hlavicka("A", 1, 1) + Zlib(bunka + nuly)},
+        {"dimensions far beyond the file", Hlavicka("A", 2147483647, 2147483647) + Zlib(bunka)},
+        {"dimensions beyond the file padded with junk", Hlavicka("A", 20000, 20000) + Zlib(bunka) + smeti},
+        {"one wide row the stream cannot fill", Hlavicka("A", 1, 1000000) + Zlib(bunka) + smeti},
+        {"countless rows without columns", Hlavicka("A", 2147483647, 0) + Zlib("")},
+    };
+    for (const auto& p : pripady) {
+        ZapisSoubor(d / "x.vl2", p.obsah);
+        OcekavejChybuCteni(d / "x.vl2", p.nazev);
+    }
+    OcekavejChybuCteni(d / "chybi.vl2", "missing file");
+    OcekavejChybuCteni(d.Cesta.string(), "a folder");
+    ZapisSoubor(d / "x.vl2", dobry);
+    EXPECT_EQ(NactiBinarni(d / "x.vl2").PocetSloupcu, 2);
+}
+
+TEST(BinarniSoubor, FailedSaveReportsAndLeavesTheOldFile)
+{
+    TDocasnaSlozka d;
+    TVelorin A = TVelorin::Create(300, 300, "Velka");
+    for (int r = 0; r < 300; ++r)
+        for (int c = 0; c < 300; ++c)
+            A.Prvky[r][c].Re = TZlomek::Create(true, r, c, 301);
+    ZapisSoubor(d / "soubor", "x");
+    ZapisSoubor(d / "stary.vl2", "predchozi obsah");
+
+    auto ocekavejChybu = [&](const std::string& cesta, const char* pripad) {
+        try {
+            UlozBinarni(A, cesta);
+            ADD_FAILURE() << pripad << ": saved";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "Nelze zapisovat do souboru") << pripad;
+        }
+    };
+    ocekavejChybu(d / "chybi/a.vl2", "missing folder");
+    ocekavejChybu(d / "soubor/a.vl2", "a file in the folder's place");
+    {
+        // The file system refuses to let the new file grow: the save fails part-way, for root too.
+        velorin::test::TMezVelikosti mez(100000);
+        ocekavejChybu(d / "stary.vl2", "file size cap");
+    }
+    EXPECT_EQ(CtiSoubor(d / "stary.vl2"), "predchozi obsah");
+    EXPECT_EQ(d.Obsah(), (std::vector<std::string>{"soubor", "stary.vl2"}));
+}
+
+TEST(BinarniSoubor, SaveKeepsPermissionsAndLinks)
+{
+    TDocasnaSlozka d;
+    TVelorin A = TVelorin::Create(1, 1, "P");
+    ZapisSoubor(d / "chraneny.vl2", "stary");
+    ::chmod((d / "chraneny.vl2").c_str(), 0640);
+    UlozBinarni(A, d / "chraneny.vl2");
+    struct stat st;
+    ASSERT_EQ(::stat((d / "chraneny.vl2").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    mode_t stara = ::umask(022);
+    UlozBinarni(A, d / "novy.vl2");
+    ::umask(stara);
+    ASSERT_EQ(::stat((d / "novy.vl2").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+
+    std::filesystem::create_symlink("novy.vl2", d / "odkaz.vl2");
+    UlozBinarni(TVelorin::Create(2, 2, "Pres odkaz"), d / "odkaz.vl2");
+    EXPECT_TRUE(std::filesystem::is_symlink(d / "odkaz.vl2"));
+    EXPECT_EQ(NactiBinarni(d / "novy.vl2").Nazev, "Pres odkaz");
+}
