@@ -356,3 +356,22 @@ TEST(BinarniSoubor, SaveKeepsPermissionsAndLinks)
     EXPECT_TRUE(std::filesystem::is_symlink(d / "odkaz.vl2"));
     EXPECT_EQ(NactiBinarni(d / "novy.vl2").Nazev, "Pres odkaz");
 }
+
+TEST(BinarniSoubor, ReadOnlyTargetRefusesTheSave)
+{
+    TDocasnaSlozka d;
+    std::filesystem::permissions(d.Cesta, std::filesystem::perms::all);
+    ZapisSoubor(d / "jen-cist.vl2", "chraneny");
+    ::chmod((d / "jen-cist.vl2").c_str(), 0444);
+    const std::string cil = d / "jen-cist.vl2";
+    EXPECT_TRUE(velorin::test::JakoBeznyUzivatel([&] {
+        try {
+            UlozBinarni(TVelorin::Create(1, 1, "A"), cil);
+            return false;
+        } catch (const Exception& e) {
+            return std::string(e.what()) == "Nelze zapisovat do souboru";
+        }
+    }));
+    EXPECT_EQ(CtiSoubor(cil), "chraneny");
+    EXPECT_EQ(d.Obsah(), std::vector<std::string>{"jen-cist.vl2"});
+}

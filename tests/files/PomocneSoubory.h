@@ -3,12 +3,15 @@
 // that makes writing fail part-way even for root.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -74,5 +77,21 @@ private:
     rlimit Stara{};
     sighandler_t StaraObsluha;
 };
+
+// Runs the check as an ordinary user, so that permissions count even when the tests run as root
+// (then in a child process that gives up root). Returns what the check returned.
+inline bool JakoBeznyUzivatel(const std::function<bool()>& kontrola)
+{
+    if (::geteuid() != 0)
+        return kontrola();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && kontrola();
+        ::_exit(ok ? 0 : 1);
+    }
+    int stav = 0;
+    ::waitpid(pid, &stav, 0);
+    return WIFEXITED(stav) && WEXITSTATUS(stav) == 0;
+}
 
 } // namespace velorin::test

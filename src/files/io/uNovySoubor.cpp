@@ -65,6 +65,9 @@ size_t ZapisVse(int fd, std::string_view data)
 
 TNovySoubor::TNovySoubor(const std::string& cil) : Cil(SkutecnyCil(cil))
 {
+    // Renaming needs only the folder's permission; a file its owner made read-only must still refuse.
+    if (::access(Cil.c_str(), F_OK) == 0 && ::access(Cil.c_str(), W_OK) != 0)
+        Chyba(errno);
     for (int pokus = 0; pokus < 100; ++pokus) {
         Docasny = Cil + "." + NahodnaPripona() + ".tmp";
         // 0666 lets the umask decide, as for any new file; a temporary file's 0600 would stick.
