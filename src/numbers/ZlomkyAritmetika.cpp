@@ -38,8 +38,8 @@ TZlomek Vysledek(const TZlomek& a, const TZlomek& b, int64_t cela, int64_t citat
     return r;
 }
 
-// cela + citatel/jmenovatel rounded once per step, the whole units taken out of the fraction first
-// so that the final sum of like-signed parts cannot cancel digits.
+// The 80-bit value of cela + citatel/jmenovatel given in 128 bits. The whole units are moved out of
+// the fraction first, so the final sum adds two like-signed parts and cancels no digits.
 long double Hodnota128(__int128 cela, __int128 citatel, __int128 jmenovatel)
 {
     if (jmenovatel < 0) {
@@ -67,7 +67,7 @@ TZlomek RealnySoucet(const TZlomek& a, const TZlomek& b, bool minus)
     const __int128 x = static_cast<__int128>(a.Citatel) * b.Jmenovatel;
     const __int128 y = static_cast<__int128>(b.Citatel) * a.Jmenovatel;
     const __int128 cela = minus ? static_cast<__int128>(a.Cela) - b.Cela : static_cast<__int128>(a.Cela) + b.Cela;
-    const __int128 citatel = minus ? x - y : x + y; // |x|, |y| < 2^126
+    const __int128 citatel = minus ? x - y : x + y; // |x|, |y| < 2^126 as |Citatel| < Jmenovatel
     return TZlomek::CreateReal(Hodnota128(cela, citatel, static_cast<__int128>(a.Jmenovatel) * b.Jmenovatel));
 }
 

@@ -29,6 +29,7 @@ extern int64_t MezZlomku;
 // Show the whole part separately in fraction texts; the shell keeps it equal to its menu check mark.
 extern bool OddelitCelouCast;
 
+// Greatest common divisor of |x| and |y|; Nsd(x, 0) = |x|, and 0 where it would be 2^63.
 int64_t Nsd(int64_t x, int64_t y);
 // Least common multiple; 0 when it does not fit in 64 bits (never a valid multiple of two denominators).
 int64_t Nsn(int64_t x, int64_t y);
@@ -65,6 +66,7 @@ public:
     long double NaRealne() const;
 
     void Zkratit();
+    // Whole units of the fraction into Cela; fields whose sum would not fit make self the real Hodnota.
     void VyjmiCelou();
 
     std::string NaText() const;
