@@ -1,0 +1,100 @@
+// Elimination on random matrices: rank and determinant, inverse, and the identity form of a system.
+// The counter "realne" is the number of result cells that ended as reals (kind 4).
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "matrix/uVelorin.h"
+
+using namespace velorin;
+
+namespace {
+
+// Entries 0..9.
+TVelorin Nahodna(int radku, int sloupcu, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<int> cislo(0, 9);
+    TVelorin M = TVelorin::Create(radku, sloupcu, "");
+    for (TRadekVelorin& radek : M.Prvky)
+        for (TKomplexniZlomek& cell : radek)
+            cell = TKomplexniZlomek::CreateInt(cislo(gen));
+    return M;
+}
+
+double Realnych(const TVelorin& M)
+{
+    int pocet = 0;
+    for (const TRadekVelorin& radek : M.Prvky)
+        for (const TKomplexniZlomek& cell : radek)
+            pocet += cell.Re.Typ == 4 || cell.Im.Typ == 4;
+    return pocet;
+}
+
+void HodnostADeterminant(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const TVelorin A = Nahodna(n, n, 1);
+    TKomplexniZlomek D;
+    int32_t h = 0;
+    for (auto _ : state) {
+        DeterminantAHodnost(A, D, h);
+        benchmark::DoNotOptimize(h);
+    }
+    const TVelorin U = HorniTrojuhelnikova(A, false, false, true);
+    state.counters["hodnost"] = h;
+    state.counters["realne"] = Realnych(U);
+    state.counters["bunek"] = static_cast<double>(U.PocetRadku) * U.PocetSloupcu;
+    state.counters["nepresna"] = U.Nepresna;
+}
+BENCHMARK(HodnostADeterminant)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void Inverze(benchmark::State& state)
+{
+    const TVelorin A = Nahodna(6, 6, 2);
+    TVelorin I;
+    for (auto _ : state) {
+        I = Inverzni(A);
+        benchmark::DoNotOptimize(I.Prvky.data());
+    }
+    state.counters["realne"] = Realnych(I);
+}
+BENCHMARK(Inverze)->Unit(benchmark::kMicrosecond);
+
+// An n x (n + 1) system whose right-hand side comes from a hidden solution of whole numbers -9..9;
+// "spravne" counts the solution cells that came out exactly.
+void JednotkovyTvar(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TVelorin S = Nahodna(n, n + 1, 3);
+    std::mt19937 gen(4);
+    std::uniform_int_distribution<int> cislo(-9, 9);
+    std::vector<int64_t> x(n);
+    for (int64_t& xi : x)
+        xi = cislo(gen);
+    for (int r = 0; r < n; ++r) {
+        int64_t b = 0;
+        for (int c = 0; c < n; ++c)
+            b += S.Prvky[r][c].Re.Cela * x[c];
+        S.Prvky[r][n] = TKomplexniZlomek::CreateInts(b, 0);
+    }
+    S.NastavSoustavu(true);
+    TVelorin R;
+    for (auto _ : state) {
+        R = DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false), false, false, false);
+        benchmark::DoNotOptimize(R.Prvky.data());
+    }
+    int spravne = 0;
+    for (int r = 0; r < n && r < R.PocetRadku; ++r) {
+        const TZlomek& v = R.Prvky[r][n].Re;
+        spravne += v.Typ != 4 && v.Citatel == 0 && v.Cela == x[r];
+    }
+    state.counters["realne"] = Realnych(R);
+    state.counters["spravne"] = spravne;
+    state.counters["nepresna"] = R.Nepresna;
+}
+BENCHMARK(JednotkovyTvar)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
