@@ -1,0 +1,127 @@
+#include "app/MAIN_Nove.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/Dotazy.h"
+#include "app/MAIN.h"
+#include "app/Nahodne.h"
+#include "files/io/uKodovani.h"
+#include "window/CHILDWIN.h"
+
+namespace velorin::gui {
+
+namespace {
+
+// Asks for a positive count. Cancel, 0 or an answer that is no whole number give 0; a negative answer
+// is offered again.
+int32_t CtiPocet(TDotazy& dotazy, const QString& titulek, const QString& vyzva, QString text)
+{
+    for (;;) {
+        if (!dotazy.Vstup(titulek, vyzva, text))
+            return 0;
+        bool cislo = false;
+        const int32_t pocet = text.toInt(&cislo);
+        if (!cislo || pocet == 0)
+            return 0;
+        if (pocet > 0)
+            return pocet;
+    }
+}
+
+void mnuNovaVelorinClick(TMainForm& f)
+{
+    const int32_t radky = CtiPocet(f.Dotazy(), QStringLiteral("Počet řádků"), QStringLiteral("Zadejte počet řádků"),
+                                   QStringLiteral("3"));
+    if (radky == 0)
+        return;
+    const int32_t sloupce = CtiPocet(f.Dotazy(), QStringLiteral("Počet sloupců"),
+                                     QStringLiteral("Zadejte počet sloupců"), QString::number(radky));
+    if (sloupce == 0)
+        return;
+    f.ZobrazVOkne(TVelorin::Create(radky, sloupce, NazevNove(f)));
+    f.NastavDruhNova(0);
+}
+
+void mnuNovaSoustavaClick(TMainForm& f)
+{
+    const int32_t neznamych = CtiPocet(f.Dotazy(), QStringLiteral("Počet neznámých"),
+                                       QStringLiteral("Zadejte počet neznámých"), QStringLiteral("3"));
+    if (neznamych == 0)
+        return;
+    // The largest count wraps to a negative column count, which Create refuses.
+    const auto sloupce = static_cast<int32_t>(static_cast<uint32_t>(neznamych) + 1u);
+    TVelorin soustava = TVelorin::Create(neznamych, sloupce, NazevNove(f));
+    soustava.NastavSoustavu(true);
+    f.ZobrazVOkne(std::move(soustava));
+    f.NastavDruhNova(1);
+}
+
+// The range of the draws. Cancel keeps the proposed "10"; an answer that is no whole number counts as 10.
+uint32_t CtiMaximum(TDotazy& dotazy)
+{
+    QString text = QStringLiteral("10");
+    dotazy.Vstup(QStringLiteral("Maximum"), QStringLiteral("Zadejte maximální hodnotu čísla"), text);
+    bool cislo = false;
+    const qlonglong maximum = text.toLongLong(&cislo);
+    return RozsahZMaxima(cislo ? maximum : 10);
+}
+
+void VyplnitNahodne(TMainForm& f, TDruhNahody druh)
+{
+    TMDIChild* okno = f.AktivniOkno();
+    if (!okno)
+        return;
+    const uint32_t rozsah = CtiMaximum(f.Dotazy());
+    VyplnNahodne(okno->Obsah, f.Nahoda(), rozsah, druh);
+    okno->Obnov();
+}
+
+void VyplnitSoustavu(TMainForm& f, TDruhNahody druh)
+{
+    TMDIChild* okno = f.AktivniOkno();
+    if (!okno)
+        return;
+    // Before the box: a matrix of the wrong shape ends the command with nothing asked.
+    OverSoustavu(okno->Obsah);
+    const uint32_t rozsah = CtiMaximum(f.Dotazy());
+    VyplnSoustavu(okno->Obsah, f.Nahoda(), rozsah, druh);
+    okno->Obnov();
+    if (druh == TDruhNahody::Komplex)
+        f.NastavObrazekNahodne(21);
+}
+
+} // namespace
+
+std::string NazevNove(const TMainForm& f)
+{
+    // Past "Z" the codes go on ("[", "\", ...) through the code page of the files.
+    const auto kod = static_cast<char>(65 + f.OknaMatic().size());
+    return Cp1250NaUtf8(std::string(1, kod));
+}
+
+void PripojNoveANahodne(TMainForm& f)
+{
+    f.Pripoj(f.mnuNovaVelorin, [&f] { mnuNovaVelorinClick(f); });
+    f.Pripoj(f.mnuNovaSoustava, [&f] { mnuNovaSoustavaClick(f); });
+
+    const std::pair<QAction*, TDruhNahody> vyplne[] = {
+        {f.mnuNahodneCisla, TDruhNahody::Cela},
+        {f.mnuNahodneZlomky, TDruhNahody::Zlomky},
+        {f.mnuNahodneDesetinna, TDruhNahody::Desetinna},
+        {f.mnuNahodneKomplex, TDruhNahody::Komplex},
+    };
+    for (const auto& [akce, druh] : vyplne)
+        f.Pripoj(akce, [&f, druh] { VyplnitNahodne(f, druh); });
+
+    const std::pair<QAction*, TDruhNahody> soustavy[] = {
+        {f.mnuNahodneSoustavaCisla, TDruhNahody::Cela},
+        {f.mnuNahodneSoustavaZlomky, TDruhNahody::Zlomky},
+        {f.mnuNahodneSoustavaDesetinna, TDruhNahody::Desetinna},
+        {f.mnuNahodneSoustavaKomplex, TDruhNahody::Komplex},
+    };
+    for (const auto& [akce, druh] : soustavy)
+        f.Pripoj(akce, [&f, druh] { VyplnitSoustavu(f, druh); });
+}
+
+} // namespace velorin::gui

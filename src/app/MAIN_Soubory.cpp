@@ -1,0 +1,90 @@
+#include "app/MAIN_Soubory.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/MAIN.h"
+#include "app/MAIN_Nove.h"
+#include "files/uSoubory.h"
+#include "window/CHILDWIN.h"
+
+namespace velorin::gui {
+
+namespace {
+
+// The extension decides the format, its letter case counting: "a.CSV" is not a text file.
+QString Pripona(const QString& jmeno) { return QFileInfo(jmeno).suffix(); }
+
+std::string Cesta(const QString& jmeno) { return QFile::encodeName(jmeno).toStdString(); }
+
+} // namespace
+
+TSouborovePrikazy::TSouborovePrikazy(TMainForm& f)
+    : dlgOpen{QStringLiteral("Otevřít Velorin"),
+              QStringLiteral("Podporované velorin (*.vl2 *.csv);;Velorin v2 (*.vl2);;CSV soubory (*.csv)"),
+              QStringLiteral("vl2"), QString()},
+      dlgSave{QStringLiteral("Uložit velorin"), QStringLiteral("Velorin v2 (*.vl2);;CSV soubor (*.csv)"),
+              QStringLiteral("vl2"), QString()},
+      f_(f)
+{
+    f.Pripoj(f.mnuOtevrit, [this] { mnuOtevritClick(); });
+    f.Pripoj(f.mnuUlozit, [this] { mnuUlozitClick(); });
+    f.Pripoj(f.mnuUlozitJako, [this] { mnuUlozitJakoClick(); });
+}
+
+void TSouborovePrikazy::mnuOtevritClick()
+{
+    const QString jmeno = f_.Dotazy().Otevrit(dlgOpen);
+    if (jmeno.isEmpty())
+        return;
+    const QString pripona = Pripona(jmeno);
+    try {
+        TVelorin matice;
+        if (pripona == QLatin1String("vl2"))
+            matice = NactiBinarni(Cesta(jmeno));
+        else if (pripona == QLatin1String("csv"))
+            matice = NactiText(Cesta(jmeno), NazevNove(f_));
+        else
+            return;
+        f_.ZobrazVOkne(std::move(matice));
+        if (TMDIChild* okno = f_.AktivniOkno())
+            okno->NastavSoubor(jmeno);
+    } catch (...) {
+        throw Exception(ChybaCteniSouboru);
+    }
+}
+
+void TSouborovePrikazy::mnuUlozitClick()
+{
+    TMDIChild* okno = f_.AktivniOkno();
+    if (!okno)
+        return;
+    if (okno->Soubor.isEmpty()) {
+        mnuUlozitJakoClick();
+        return;
+    }
+    try {
+        if (Pripona(okno->Soubor) == QLatin1String("csv"))
+            UlozText(okno->Obsah, Cesta(okno->Soubor));
+        else
+            UlozBinarni(okno->Obsah, Cesta(okno->Soubor));
+    } catch (...) {
+        throw Exception(ChybaZapisuSouboru);
+    }
+}
+
+void TSouborovePrikazy::mnuUlozitJakoClick()
+{
+    TMDIChild* okno = f_.AktivniOkno();
+    if (!okno)
+        return;
+    const QString jmeno = f_.Dotazy().Ulozit(dlgSave);
+    if (jmeno.isEmpty())
+        return;
+    // The window keeps the new name even when the writing then fails.
+    okno->NastavSoubor(jmeno);
+    mnuUlozitClick();
+}
+
+} // namespace velorin::gui

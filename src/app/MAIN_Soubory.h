@@ -1,0 +1,27 @@
+#pragma once
+// Open, Save and Save As: the binary ".vl2" file and the semicolon ".csv" text file, chosen by the
+// extension of the name with its letter case. Every failure becomes the command's one message.
+#include "app/Dotazy.h"
+
+namespace velorin::gui {
+
+class TMainForm;
+
+class TSouborovePrikazy {
+public:
+    // Creates the two file dialogs and connects the commands to the main window's actions.
+    explicit TSouborovePrikazy(TMainForm& f);
+
+    // They live as long as the main window and keep the last chosen name.
+    TSouborovyDialog dlgOpen;
+    TSouborovyDialog dlgSave;
+
+    void mnuOtevritClick();
+    void mnuUlozitClick();
+    void mnuUlozitJakoClick();
+
+private:
+    TMainForm& f_;
+};
+
+} // namespace velorin::gui

@@ -1,0 +1,72 @@
+#include "app/MAIN_Upravy.h"
+
+#include <QAction>
+
+#include "app/Dotazy.h"
+#include "app/MAIN.h"
+#include "window/CHILDWIN.h"
+#include "window/uPridat.h"
+
+namespace velorin::gui {
+
+namespace {
+
+void mnuNazevClick(TMainForm& f)
+{
+    TMDIChild* okno = f.AktivniOkno();
+    if (!okno)
+        return;
+    QString nazev = QString::fromStdString(okno->Obsah.Nazev);
+    // Any answer is taken as typed, an empty one included.
+    if (f.Dotazy().Vstup(QStringLiteral("Změnit název"), QStringLiteral("Nový název velorin ") + nazev, nazev))
+        okno->Obsah.Nazev = nazev.toStdString();
+    okno->NastavSoubor(okno->Soubor);
+}
+
+void mnuVybratClick(TMainForm& f)
+{
+    TMDIChild* okno = f.AktivniOkno();
+    if (!okno)
+        return;
+    // The next mouse-button release over the grid ends the selection and releases the button.
+    okno->ZacitVyberOblasti();
+    f.tobVybrat->setChecked(true);
+}
+
+// Removes the selected rows (or columns); never all of them, a matrix keeps at least one.
+void Odebrat(TMainForm& f, bool radky)
+{
+    TMDIChild* okno = f.AktivniOkno();
+    if (!okno)
+        return;
+    const TMDIChild::TVyber v = okno->Vyber();
+    TVelorin& m = okno->Obsah;
+    const int32_t od = (radky ? v.Top : v.Left) - 1;
+    const int32_t po = (radky ? v.Bottom : v.Right) - 1;
+    // An empty matrix has no selection inside it: there is nothing to remove either.
+    if (po - od + 1 >= (radky ? m.PocetRadku : m.PocetSloupcu))
+        return;
+    if (radky)
+        m.OdeberRadky(od, po);
+    else
+        m.OdeberSloupce(od, po);  // a system that loses its right-hand side stops being one
+    okno->Obnov();
+}
+
+} // namespace
+
+void PripojUpravy(TMainForm& f, TfrmPridat& pridat)
+{
+    f.Pripoj(f.mnuNazev, [&f] { mnuNazevClick(f); });
+    f.Pripoj(f.mnuVybrat, [&f] { mnuVybratClick(f); });
+    f.Pripoj(f.mnuRadkyOdebrat, [&f] { Odebrat(f, true); });
+    f.Pripoj(f.mnuSloupceOdebrat, [&f] { Odebrat(f, false); });
+    f.Pripoj(f.mnuRadkyPridat, [&pridat] { pridat.Zobraz(0); });
+    f.Pripoj(f.mnuSloupcePridat, [&pridat] { pridat.Zobraz(1); });
+    f.Pripoj(f.mnuZobrazitParametry, [&f] {
+        if (TMDIChild* okno = f.AktivniOkno())
+            okno->ZobrazitParametry();
+    });
+}
+
+} // namespace velorin::gui

@@ -1,0 +1,100 @@
+#include "window/uPridat.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "app/Dotazy.h"
+#include "app/MAIN.h"
+#include "window/CHILDWIN.h"
+
+namespace velorin::gui {
+
+namespace {
+enum TUmisteni { NaZacatek, PredVyber, ZaVyber, NaKonec };
+}
+
+TfrmPridat::TfrmPridat(TMainForm& f)
+    : QDialog(&f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                      | Qt::MSWindowsFixedSizeDialogHint),
+      Label1(new QLabel(QStringLiteral("Umístění:"), this)),
+      cmbUmisteni(new QComboBox(this)),
+      Label2(new QLabel(QStringLiteral("Počet:"), this)),
+      spnPocet(new QSpinBox(this)),
+      btnOK(new QPushButton(QStringLiteral("OK"), this)),
+      btnStorno(new QPushButton(QStringLiteral("Storno"), this)),
+      f_(f)
+{
+    setObjectName(QStringLiteral("frmPridat"));
+    setWindowTitle(QStringLiteral("Přidat"));
+    setFixedSize(150, 129);
+
+    Label1->move(8, 27);
+    cmbUmisteni->setGeometry(56, 24, 81, cmbUmisteni->sizeHint().height());
+    cmbUmisteni->addItems({QStringLiteral("Na začátek"), QStringLiteral("Před výběr"), QStringLiteral("Za výběr"),
+                           QStringLiteral("Na konec")});
+    cmbUmisteni->setCurrentIndex(ZaVyber);
+    Label2->move(8, 60);
+    spnPocet->setGeometry(56, 56, 81, 22);
+    spnPocet->setRange(1, 255);
+    spnPocet->setValue(1);
+    btnOK->setGeometry(8, 96, 65, 25);
+    btnOK->setDefault(true);
+    btnOK->setAutoDefault(true);
+    btnStorno->setGeometry(80, 96, 65, 25);
+    btnStorno->setAutoDefault(false);
+
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);  // Esc rejects as well
+}
+
+void TfrmPridat::Zobraz(int32_t rezim)
+{
+    if (!f_.AktivniOkno())
+        return;
+    Rezim = rezim;
+    if (rezim == 0)
+        setWindowTitle(QStringLiteral("Přidat řádky"));
+    else if (rezim == 1)
+        setWindowTitle(QStringLiteral("Přidat sloupce"));
+    f_.Dotazy().Modalne(*this);
+}
+
+void TfrmPridat::btnOKClick()
+{
+    if (f_.Spust([this] { Vloz(); }))
+        accept();
+}
+
+void TfrmPridat::Vloz()
+{
+    TMDIChild* okno = f_.AktivniOkno();
+    if (!okno)
+        return;
+    bool cislo = false;
+    int32_t pocet = spnPocet->text().toInt(&cislo);
+    if (!cislo)
+        pocet = 1;
+
+    TVelorin& m = okno->Obsah;
+    const TMDIChild::TVyber vyber = okno->Vyber();
+    const bool radky = Rezim == 0;
+    // The matrix index of the first selected row or column: "Za výběr" counts from it, not from the last.
+    const int32_t prvni = (radky ? vyber.Top : vyber.Left) - 1;
+    const int32_t mez = radky ? m.PocetRadku : m.PocetSloupcu;
+    int32_t pozice = 0;
+    switch (cmbUmisteni->currentIndex()) {
+    case NaZacatek: pozice = 0; break;
+    case PredVyber: pozice = prvni; break;
+    case ZaVyber: pozice = prvni + 1; break;
+    case NaKonec: pozice = mez; break;
+    }
+    if (radky)
+        m.VlozRadky(pocet, pozice);
+    else
+        m.VlozSloupce(pocet, pozice);
+    okno->Obnov();
+}
+
+} // namespace velorin::gui
