@@ -1,0 +1,25 @@
+#pragma once
+// TfrmNasobeniK: the dialog behind "Násobit konstantou": every cell of an open matrix times a constant
+// typed in the complex text form.
+#include "dialogs/uDialogOperace.h"
+
+namespace velorin::gui {
+
+class TfrmNasobeniK : public TDialogOperace {
+    Q_OBJECT
+public:
+    explicit TfrmNasobeniK(TMainForm& hlavni);
+
+    QLabel* Label2;
+    QComboBox* cmbVelorin;
+    QLabel* Label1;
+    QLineEdit* edtKonstanta;
+    QLabel* Label3;
+    QLineEdit* edtVysledek;
+
+    // Opens the dialog; nothing when no matrix window is open.
+    void Zobraz();
+    void btnOKClick();
+};
+
+} // namespace velorin::gui

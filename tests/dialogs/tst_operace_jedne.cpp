@@ -1,0 +1,252 @@
+// The one-matrix dialog: the eliminations with their settings and the partial-result question, the
+// inverse's shape check, crop through the grid selection, the inexact warning, and the pending cell.
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "dialogs/Prostredi.h"
+#include "dialogs/uOperaceJedne.h"
+
+using namespace velorin;
+using namespace velorin::gui;
+
+namespace {
+
+QAction* Prikaz(TMainForm& f, int kod)
+{
+    QAction* const prikazy[] = {nullptr,          f.mnuOpacna,     f.mnuTransponovat, f.mnuHorniTrojuh, f.mnuDolniTrojuh,
+                                f.mnuJednotkova, f.mnuDiagonalni, f.mnuInverzni,     f.mnuOriznout};
+    return prikazy[kod];
+}
+
+const QString kOtazkaGauss = QStringLiteral("Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?");
+const QString kOtazkaInverze = QStringLiteral("Inverzní velorin nelze vypočítat");
+const QString kNepresne = QStringLiteral("Při počítání došlo k zaokrouhlovacím chybám, výsledek bude nepřesný.");
+
+QStringList Otazky(const ScriptedAnswers& o, ScriptedAnswers::Kind druh)
+{
+    QStringList t;
+    for (const ScriptedAnswers::Question& q : o.asked)
+        if (q.kind == druh)
+            t.append(q.text);
+    return t;
+}
+
+} // namespace
+
+class TestOperaceJedne : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eliminace_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("zdroj");
+        QTest::addColumn<bool>("soustava");
+        QTest::addColumn<bool>("jednicky");
+        QTest::addColumn<bool>("cela");
+        QTest::addColumn<QString>("otazka");  // answered Yes
+        QTest::addColumn<QString>("vysledek");
+
+        const QString soustava = QStringLiteral("2,1,5;1,3,10");
+        const QString reseni = QStringLiteral("1,0,1;0,1,3");
+        // The identity form normalises whatever the settings say.
+        QTest::newRow("identity") << 5 << soustava << true << false << false << QString() << reseni;
+        QTest::newRow("identity, ones") << 5 << soustava << true << true << false << QString() << reseni;
+        QTest::newRow("identity, whole") << 5 << soustava << true << false << true << QString() << reseni;
+        // The diagonal form never normalises; whole numbers scale both passes.
+        QTest::newRow("diagonal, ones") << 6 << soustava << true << true << false << QString() << "2,0,2;0,5/2,15/2";
+        QTest::newRow("diagonal, whole") << 6 << soustava << true << false << true << QString() << "2,0,2;0,5,15";
+        QTest::newRow("upper") << 3 << "1,2;3,4" << false << false << false << QString() << "1,2;0,-2";
+        QTest::newRow("upper, ones") << 3 << "1,2;3,4" << false << true << false << QString() << "1,2;0,1";
+        QTest::newRow("lower") << 4 << "1,2;3,4" << false << false << false << QString() << "-1/2,0;3,4";
+        QTest::newRow("inverse") << 7 << "2,0;0,4" << false << true << true << QString() << "1/2,0;0,1/4";
+        // Yes to the partial result: the unchanged matrix.
+        QTest::newRow("upper of zeros, yes") << 3 << "0,0;0,0" << false << false << false << kOtazkaGauss << "0,0;0,0";
+        QTest::newRow("identity of zeros, yes") << 5 << "0,0;0,0" << false << false << false << kOtazkaGauss
+                                                << "0,0;0,0";
+        QTest::newRow("singular inverse, yes") << 7 << "1,2;2,4" << false << false << false << kOtazkaInverze
+                                               << "1,2;2,4";
+    }
+    void eliminace()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, zdroj);
+        QFETCH(bool, soustava);
+        QFETCH(bool, jednicky);
+        QFETCH(bool, cela);
+        QFETCH(QString, otazka);
+        QFETCH(QString, vysledek);
+
+        Prostredi p;
+        TVelorin S = Z(zdroj);
+        S.NastavSoustavu(soustava);
+        TMDIChild* W = p.Otevri(std::move(S));
+        p.f.mnuGaussJednicky->setChecked(jednicky);
+        p.f.mnuGaussCela->setChecked(cela);
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        QSignalSpy prijato(&dlg, &QDialog::accepted);
+        p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
+        if (!otazka.isEmpty())
+            p.odpovedi.yes();
+        Prikaz(p.f, kod)->trigger();
+
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(Otazky(p.odpovedi, ScriptedAnswers::Kind::YesNo), otazka.isEmpty() ? QStringList() : QStringList{otazka});
+        QCOMPARE(prijato.count(), 1);
+        QCOMPARE(p.PocetOken(), 2);
+        TMDIChild* R = p.f.AktivniOkno();
+        QVERIFY(R != W);
+        QCOMPARE(R->Titulek(), QStringLiteral("V"));
+        QCOMPARE(Texty(R->Obsah), Texty(Z(vysledek)));
+        QCOMPARE(Texty(W->Obsah), Texty(Z(zdroj)));
+        QVERIFY(W->gauProgress->isHidden());
+    }
+
+    // No to the partial result: nothing opens and the dialog stays open for another try.
+    void castecnyVysledekOdmitnut_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("zdroj");
+        QTest::addColumn<QString>("otazka");
+        QTest::newRow("upper of zeros") << 3 << "0,0;0,0" << kOtazkaGauss;
+        QTest::newRow("lower, more rows than columns") << 4 << "1,2;3,4;5,6" << kOtazkaGauss;
+        QTest::newRow("singular inverse") << 7 << "1,2;2,4" << kOtazkaInverze;
+    }
+    void castecnyVysledekOdmitnut()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, zdroj);
+        QFETCH(QString, otazka);
+
+        Prostredi p;
+        TMDIChild* W = p.Otevri(Z(zdroj));
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        QSignalSpy prijato(&dlg, &QDialog::accepted);
+        QSignalSpy zavreno(&dlg, &QDialog::finished);
+        bool ukazatelSkryt = false;
+        p.odpovedi.dialog([&](QDialog&) {
+            dlg.btnOK->click();
+            ukazatelSkryt = W->gauProgress->isHidden();
+            QCOMPARE(zavreno.count(), 0);
+            dlg.btnCancel->click();
+        });
+        p.odpovedi.no();
+        Prikaz(p.f, kod)->trigger();
+
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(Otazky(p.odpovedi, ScriptedAnswers::Kind::YesNo), QStringList{otazka});
+        QVERIFY(ukazatelSkryt);
+        QCOMPARE(prijato.count(), 0);
+        QCOMPARE(p.PocetOken(), 1);
+        QCOMPARE(Texty(W->Obsah), Texty(Z(zdroj)));
+    }
+
+    void inverzeJenCtvercova()
+    {
+        Prostredi p;
+        p.Otevri(Z("1,2,3;4,5,6"));
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        QSignalSpy zavreno(&dlg, &QDialog::finished);
+        int otevrenoPoChybe = -1;
+        p.odpovedi.dialog([&](QDialog&) {
+            dlg.btnOK->click();
+            otevrenoPoChybe = zavreno.count();
+            dlg.btnCancel->click();
+        });
+        p.odpovedi.ok();
+        p.f.mnuInverzni->trigger();
+
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.odpovedi.errors(),
+                 QStringList{QStringLiteral("Inverzní velorin lze vypočítat jen pro čtvercovou velorin n x n.")});
+        QCOMPARE(Otazky(p.odpovedi, ScriptedAnswers::Kind::YesNo), QStringList());
+        QCOMPARE(otevrenoPoChybe, 0);
+        QCOMPARE(p.PocetOken(), 1);
+    }
+
+    // Grid cells (2, 1) to (3, 2) are matrix rows 0 and 1 of columns 1 and 2.
+    void oriznutiVyberu()
+    {
+        Prostredi p;
+        TMDIChild* W = p.Otevri(Z("1,2,3;4,5,6;7,8,9"));
+        QAbstractItemModel* model = W->stgVelorin->model();
+        W->stgVelorin->selectionModel()->select(QItemSelection(model->index(0, 1), model->index(1, 2)),
+                                                QItemSelectionModel::ClearAndSelect);
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        p.odpovedi.dialog([&](QDialog&) {
+            dlg.edtVysledek->setText(QStringLiteral("Výřez"));
+            dlg.btnOK->click();
+        });
+        p.f.tobOriznout->trigger();
+
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.PocetOken(), 2);
+        QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("Výřez"));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Z("2,3;5,6")));
+    }
+
+    // The warning follows the mark of the tested matrix: the source for the opposite and the transpose,
+    // the result otherwise (a cut-out and an inverse are never marked).
+    void nepresnyVysledek_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("zdroj");
+        QTest::addColumn<bool>("zprava");
+        QTest::addColumn<bool>("ano");  // the partial-result question is answered Yes
+        QTest::addColumn<bool>("varovani");
+        QTest::newRow("opposite") << 1 << "1,2;3,4" << true << false << true;
+        QTest::newRow("transpose") << 2 << "1,2;3,4" << true << false << true;
+        QTest::newRow("crop") << 8 << "1,2;3,4" << true << false << false;
+        QTest::newRow("upper form keeps the mark") << 3 << "1,2;3,4" << true << false << true;
+        QTest::newRow("inverse") << 7 << "2,0;0,4" << true << false << false;
+        QTest::newRow("copy of a singular source") << 7 << "1,2;2,4" << true << true << true;
+        QTest::newRow("opposite, warning off") << 1 << "1,2;3,4" << false << false << false;
+    }
+    void nepresnyVysledek()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, zdroj);
+        QFETCH(bool, zprava);
+        QFETCH(bool, ano);
+        QFETCH(bool, varovani);
+
+        Prostredi p;
+        TVelorin S = Z(zdroj);
+        S.Nepresna = true;
+        p.Otevri(std::move(S));
+        p.f.mnuZpravaNepresne->setChecked(zprava);
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        QSignalSpy prijato(&dlg, &QDialog::accepted);
+        p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
+        if (ano)
+            p.odpovedi.yes();
+        if (varovani)
+            p.odpovedi.ok();
+        Prikaz(p.f, kod)->trigger();
+
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(Otazky(p.odpovedi, ScriptedAnswers::Kind::Warning), varovani ? QStringList{kNepresne} : QStringList());
+        QCOMPARE(prijato.count(), 1);
+        QCOMPARE(p.PocetOken(), 2);
+    }
+
+    // A value typed into the active window but not yet committed is what the operation sees.
+    void rozepsanaBunka()
+    {
+        Prostredi p;
+        TMDIChild* W = p.Otevri(Z("1,2;3,4"));
+        QAbstractItemModel* model = W->stgVelorin->model();
+        model->setData(model->index(0, 0), QStringLiteral("7"), Qt::EditRole);
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
+        p.f.mnuOpacna->trigger();
+
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(Texty(W->Obsah), Texty(Z("7,2;3,4")));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Z("-7,-2;-3,-4")));
+    }
+};
+
+QTEST_MAIN(TestOperaceJedne)
+#include "tst_operace_jedne.moc"
