@@ -1,0 +1,23 @@
+#include "app/Aplikace.h"
+
+#include <QAction>
+
+#include "app/Dotazy.h"
+#include "app/MAIN_Nove.h"
+#include "app/MAIN_Upravy.h"
+#include "dialogs/uPrikazyOperaci.h"
+
+namespace velorin::gui {
+
+TAplikace::TAplikace()
+    : AboutBox(&MainForm), frmOperaceDvou(MainForm), frmNasobeniK(MainForm), frmOperaceJedne(MainForm),
+      frmPridat(MainForm), frmExport(MainForm), Soubory(MainForm)
+{
+    MainForm.Pripoj(MainForm.mnuOAplikaci, [this] { MainForm.Dotazy().Modalne(AboutBox); });
+    PripojNoveANahodne(MainForm);
+    PripojUpravy(MainForm, frmPridat);
+    PripojExport(MainForm, frmExport);
+    PripojOperace(MainForm, frmOperaceDvou, frmNasobeniK, frmOperaceJedne);
+}
+
+} // namespace velorin::gui

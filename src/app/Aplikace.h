@@ -1,0 +1,31 @@
+#pragma once
+// The forms of the program, created once at start-up in this order and living until it ends: the main
+// window first, then the about box and the dialogs. A dialog of a new command joins as a member here,
+// and its commands are connected to the main window's actions in the constructor.
+#include "app/MAIN.h"
+#include "app/about.h"
+#include "app/MAIN_Soubory.h"
+#include "dialogs/uNasobeniK.h"
+#include "dialogs/uOperace.h"
+#include "dialogs/uOperaceJedne.h"
+#include "window/uPridat.h"
+#include "export/uExport.h"
+
+namespace velorin::gui {
+
+class TAplikace {
+public:
+    TAplikace();
+
+    TMainForm MainForm;
+    TAboutBox AboutBox;
+    TfrmOperaceDvou frmOperaceDvou;
+    TfrmNasobeniK frmNasobeniK;
+    TfrmOperaceJedne frmOperaceJedne;
+    TfrmPridat frmPridat;
+    TfrmExport frmExport;
+    // Open, Save and Save As with their two file dialogs.
+    TSouborovePrikazy Soubory;
+};
+
+} // namespace velorin::gui

@@ -1,0 +1,234 @@
+// The matrix windows of the main window: opening a matrix in a window sized to it, the active window, the
+// enabling of commands as windows come and go, and the "Okna" menu.
+#include <cmath>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyle>
+
+#include "app/Chyby.h"
+#include "app/Dotazy.h"
+#include "app/MAIN.h"
+#include "app/Obrazky.h"
+#include "app/Plocha.h"
+#include "window/CHILDWIN.h"
+
+namespace velorin::gui {
+
+namespace {
+
+constexpr int kSirkaSloupce = 64;  // w1: the grid's default column width
+constexpr int kVyskaRadku = 24;    // h: the height of the grid's header row
+
+TMDIChild* OknoPodokna(QMdiSubWindow* p) { return p ? qobject_cast<TMDIChild*>(p->widget()) : nullptr; }
+
+} // namespace
+
+QMdiArea* TMainForm::Plocha() const { return plocha_; }
+
+TMDIChild* TMainForm::AktivniOkno() const { return aktivni_; }
+
+QList<TMDIChild*> TMainForm::OknaMatic() const
+{
+    QList<TMDIChild*> okna;
+    const QList<QMdiSubWindow*> podokna = plocha_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = podokna.crbegin(); it != podokna.crend(); ++it)
+        if (TMDIChild* okno = OknoPodokna(*it))
+            okna.append(okno);
+    return okna;
+}
+
+// As the window system places a new child window: staggered down and right by one title bar per window,
+// two thirds of the workspace high.
+QRect TMainForm::VychoziUmisteniOkna() const
+{
+    const QSize plocha = plocha_->viewport()->size();
+    const QStyle* s = plocha_->style();
+    const int krok = s->pixelMetric(QStyle::PM_TitleBarHeight) + s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int stupnu = std::max(1, plocha.height() / (3 * krok));
+    const int posun = krok * int(plocha_->subWindowList().size() % (stupnu + 1));
+    return QRect(posun, posun, std::max(160, plocha.width() - krok * stupnu),
+                 std::max(120, plocha.height() - krok * stupnu));
+}
+
+void TMainForm::ZobrazVOkne(TVelorin matice)
+{
+    auto* okno = new TMDIChild;
+    connect(okno, &TMDIChild::Aktivovano, this, [this](TMDIChild* o) { PriAktivaciOkna(o); });
+    connect(okno, &TMDIChild::Zavira, this, [this](TMDIChild* o) { PriZavreniOkna(o); });
+    connect(okno, &TMDIChild::VyberOblastiSkoncil, tobVybrat, [this] { tobVybrat->setChecked(false); });
+    connect(okno, &TMDIChild::Selhani, this, [this](const QString& zprava) { Dotazy().Chyba(TextChyby(zprava)); });
+
+    const QRect umisteni = VychoziUmisteniOkna();
+    QMdiSubWindow* ram = plocha_->addSubWindow(okno);
+    ram->setAttribute(Qt::WA_DeleteOnClose);
+    ram->setGeometry(umisteni);
+    ram->show();
+    plocha_->setActiveSubWindow(ram);
+
+    const int W = ram->width();
+    const int H = ram->height();
+    const int m = matice.PocetRadku;
+    const int n = matice.PocetSloupcu;
+    okno->NastavTitulek(QString::fromStdString(matice.Nazev));
+    okno->NastavSirkuBilo(W - 60);
+    okno->NastavObsah(std::move(matice));
+
+    const int w0 = 8 * int(QString::number(m).size()) + 20;
+    okno->NastavSirkuHlavicky(w0);
+    if (n > 10) {
+        okno->NastavSirkuMrizky(W - 48);
+    } else {
+        ram->resize(w0 + kSirkaSloupce * n + 64, ram->height());
+        okno->NastavSirkuMrizky(w0 + kSirkaSloupce * n + 16);
+    }
+    if (m > 10) {
+        okno->NastavVyskuMrizky(H - 64);
+    } else {
+        ram->resize(ram->width(), kVyskaRadku * (m + 1) + 76);
+        okno->NastavVyskuMrizky(kVyskaRadku * (m + 1) + 12);
+    }
+    okno->Obnov();
+    // Now that the matrix is there, the system rule can look at its shape.
+    okno->FormActivate();
+}
+
+// ---- activation and the enabling groups ----
+
+void TMainForm::PriAktivaciPodokna(QMdiSubWindow* podokno)
+{
+    // A workspace that merely lost the focus reports no window; the matrix window stays the active one.
+    TMDIChild* okno = OknoPodokna(podokno);
+    if (!okno || okno == aktivni_)
+        return;
+    if (TMDIChild* predchozi = aktivni_)
+        predchozi->FormDeactivate();
+    aktivni_ = okno;
+    okno->FormActivate();
+}
+
+void TMainForm::PriAktivaciOkna(TMDIChild* okno)
+{
+    for (QAction* a : skupinaMatice_)
+        a->setEnabled(true);
+    if (okno->MaObsah())
+        mnuNahodneSoustava->menuAction()->setEnabled(okno->Obsah.PocetSloupcu == okno->Obsah.PocetRadku + 1);
+    tobNahodneSoustava->setEnabled(mnuNahodneSoustava->menuAction()->isEnabled());
+    AktualizujSkupinuOken();
+}
+
+void TMainForm::PriZavreniOkna(TMDIChild* okno)
+{
+    // The closing window is still counted.
+    const bool posledni = OknaMatic().size() <= 1;
+    if (posledni)
+        for (QAction* a : skupinaMatice_ + skupinaSoustava_)
+            a->setEnabled(false);
+    if (aktivni_ == okno)
+        aktivni_ = nullptr;
+    for (QAction* a : skupinaOkna_)
+        a->setEnabled(!posledni);
+    mnuZavrit->setEnabled(!posledni);
+}
+
+void TMainForm::AktualizujSkupinuOken()
+{
+    const bool nejakeOkno = !OknaMatic().isEmpty();
+    for (QAction* a : skupinaOkna_)
+        a->setEnabled(nejakeOkno);
+    mnuZavrit->setEnabled(aktivni_ != nullptr);
+}
+
+void TMainForm::AktualizujUpravy()
+{
+    // Cut, copy and paste act on the focused text field: in practice the grid's cell editor.
+    QObject::disconnect(sledovaniPole_);
+    auto* pole = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (pole)
+        sledovaniPole_ = connect(pole, &QLineEdit::selectionChanged, this, [this] { AktualizujUpravy(); });
+    const bool vyber = pole && pole->hasSelectedText();
+    const QMimeData* schranka = QGuiApplication::clipboard()->mimeData();
+    const bool text = pole && schranka && schranka->hasText();
+    for (QAction* a : {mnuVyjmout, tobVyjmout, mnuKopirovat, tobKopirovat})
+        a->setEnabled(vyber);
+    for (QAction* a : {mnuVlozit, tobVlozit})
+        a->setEnabled(text);
+}
+
+// ---- the "Okna" menu ----
+
+void TMainForm::AktualizujSeznamOken()
+{
+    qDeleteAll(seznamOken_);
+    seznamOken_.clear();
+    const QList<QMdiSubWindow*> podokna = plocha_->subWindowList(QMdiArea::CreationOrder);
+    if (podokna.isEmpty())
+        return;
+    seznamOken_.append(mnuOkna->addSeparator());
+    int cislo = 0;
+    for (QMdiSubWindow* p : podokna) {
+        TMDIChild* okno = OknoPodokna(p);
+        if (!okno)
+            continue;
+        ++cislo;
+        QString titulek = okno->Titulek();
+        titulek.replace(u'&', QStringLiteral("&&"));
+        QAction* a = mnuOkna->addAction(cislo < 10 ? QStringLiteral("&%1 %2").arg(cislo).arg(titulek)
+                                                   : QStringLiteral("%1 %2").arg(cislo).arg(titulek));
+        a->setCheckable(true);
+        a->setChecked(okno == aktivni_);
+        connect(a, &QAction::triggered, this, [this, p = QPointer<QMdiSubWindow>(p)] {
+            if (p)
+                plocha_->setActiveSubWindow(p);
+        });
+        seznamOken_.append(a);
+    }
+}
+
+void TMainForm::Dlazdice(bool horizontalne)
+{
+    // Rows and columns of about the same count; "horizontally" lays the windows one above another.
+    QList<QMdiSubWindow*> okna;
+    for (QMdiSubWindow* p : plocha_->subWindowList(QMdiArea::CreationOrder))
+        if (!p->isMinimized())
+            okna.append(p);
+    const int pocet = int(okna.size());
+    if (pocet == 0)
+        return;
+    int radky = std::max(1, int(std::sqrt(double(pocet))));
+    int sloupce = pocet / radky;
+    if (horizontalne)
+        std::swap(radky, sloupce);
+    const QSize plocha = plocha_->viewport()->size();
+    const int sirka = plocha.width() / sloupce;
+    int i = 0;
+    for (int c = 0; c < sloupce && i < pocet; ++c) {
+        const int vSloupci = c == sloupce - 1 ? pocet - i : radky;
+        const int vyska = plocha.height() / vSloupci;
+        for (int r = 0; r < vSloupci && i < pocet; ++r, ++i) {
+            okna[i]->showNormal();
+            okna[i]->setGeometry(c * sirka, r * vyska, sirka, vyska);
+        }
+    }
+}
+
+void TMainForm::MinimalizovatVse()
+{
+    for (QMdiSubWindow* p : plocha_->subWindowList())
+        p->showMinimized();
+}
+
+void TMainForm::NastavDruhNova(int druh)
+{
+    druhNova_ = druh;
+    tolNova->setIcon(Obrazek(druh == 1 ? 35 : 34));
+}
+
+void TMainForm::NastavObrazekNahodne(int obrazek) { tobNahodne->setIcon(Obrazek(obrazek)); }
+
+} // namespace velorin::gui

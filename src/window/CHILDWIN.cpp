@@ -1,0 +1,410 @@
+#include "window/CHILDWIN.h"
+
+#include <exception>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "window/CHILDWIN_Model.h"
+#include "window/CHILDWIN_Mrizka.h"
+
+namespace velorin::gui {
+
+namespace {
+
+constexpr int kOkrajMrizky = 16;     // the grid's left and top position
+constexpr int kSirkaPanelu = 117;
+constexpr int kVyskaUkazatele = 17;
+constexpr int kLevyKrajBilo = 30;    // the white backdrop leaves the bracket ends of the frame visible
+
+QString NaQString(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+TMDIChild::TMDIChild(QWidget* rodic)
+    : QWidget(rodic),
+      stgVelorin(new TMrizka(this)),
+      gauProgress(new QProgressBar(this)),
+      pnlParametry(new QFrame(this)),
+      model_(new TModelBunek(this))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    stgVelorin->NastavModel(model_);
+    stgVelorin->move(kOkrajMrizky, kOkrajMrizky);
+
+    gauProgress->setTextVisible(false);
+    gauProgress->hide();
+    gauProgress->installEventFilter(this);
+    VytvorPanel();
+
+    // Connected after the view's own handler, so an open editor has already handed its text to the model.
+    connect(stgVelorin->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& nova) { PriZmeneBunky(nova); });
+    connect(model_, &TModelBunek::TextUpraven, this, [this] { btnPrepocitat->setEnabled(true); });
+    connect(stgVelorin->HlavickaRadku(), &QHeaderView::sectionMoved, this,
+            [this](int, int odkud, int kam) { Bezpecne([&] { PresunRadku(odkud, kam); }); });
+    connect(stgVelorin->HlavickaSloupcu(), &QHeaderView::sectionMoved, this,
+            [this](int, int odkud, int kam) { Bezpecne([&] { PresunSloupce(odkud, kam); }); });
+    connect(stgVelorin, &TMrizka::MysUvolnena, this, [this] {
+        stgVelorin->PovolitEditaci(true);
+        emit VyberOblastiSkoncil();
+    });
+
+    // FormCreate
+    titulek_ = QStringLiteral("MDI Child");
+    setWindowTitle(titulek_);
+    NastavSoubor(QString());
+}
+
+void TMDIChild::VytvorPanel()
+{
+    pnlParametry->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlParametry->setLineWidth(1);
+    pnlParametry->setAutoFillBackground(true);
+    pnlParametry->hide();
+
+    lblHodnost = new QLabel(QStringLiteral("Hodnost:"), pnlParametry);
+    edtHodnost = new QLineEdit(QStringLiteral("0"), pnlParametry);
+    lblDeterminant = new QLabel(QStringLiteral("Determinant:"), pnlParametry);
+    edtDeterminant = new QLineEdit(QStringLiteral("0"), pnlParametry);
+    chkPrepocitavat = new QCheckBox(pnlParametry);
+    btnPrepocitat = new QPushButton(QStringLiteral("Přepočítat"), pnlParametry);
+    btnSkryt = new QPushButton(QStringLiteral("Skrýt"), pnlParametry);
+
+    edtHodnost->setReadOnly(true);
+    edtDeterminant->setReadOnly(true);
+    btnPrepocitat->setEnabled(false);
+    chkPrepocitavat->setToolTip(QStringLiteral("Přepočítávat automaticky"));
+
+    lblHodnost->setGeometry(8, 8, 101, 16);
+    edtHodnost->setGeometry(8, 26, 101, 22);
+    lblDeterminant->setGeometry(8, 56, 101, 16);
+    edtDeterminant->setGeometry(8, 74, 101, 22);
+    chkPrepocitavat->setGeometry(8, 110, 17, 17);
+    btnPrepocitat->setGeometry(28, 106, 81, 25);
+    btnSkryt->setGeometry(28, 138, 81, 25);
+
+    connect(btnPrepocitat, &QPushButton::clicked, this, [this] { Bezpecne([&] { btnPrepocitatClick(); }); });
+    connect(btnSkryt, &QPushButton::clicked, this, [this] { Bezpecne([&] { btnSkrytClick(); }); });
+}
+
+template <class F> void TMDIChild::Bezpecne(F prikaz)
+{
+    QString zprava;
+    try {
+        prikaz();
+        return;
+    } catch (const std::exception& e) {
+        zprava = QString::fromUtf8(e.what());
+    }
+    emit Selhani(zprava);
+}
+
+void TMDIChild::NastavObsah(TVelorin obsah)
+{
+    Obsah = std::move(obsah);
+    maObsah_ = true;
+}
+
+void TMDIChild::NastavTitulek(const QString& titulek)
+{
+    titulek_ = titulek;
+    // "[*]" is Qt's placeholder for the modified mark; "[**]" shows it literally.
+    QString t = titulek;
+    setWindowTitle(t.replace(QStringLiteral("[*]"), QStringLiteral("[**]")));
+}
+
+void TMDIChild::NastavSoubor(const QString& jmeno)
+{
+    Soubor = jmeno;
+    QString titulek = titulek_;
+    if (maObsah_)
+        titulek = NaQString(Obsah.Nazev);
+    if (!Soubor.isEmpty())
+        titulek += QStringLiteral(" (") + QFileInfo(Soubor).fileName() + u')';
+    NastavTitulek(titulek);
+}
+
+QMdiSubWindow* TMDIChild::Ram() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+// ---- filling and committing ----
+
+void TMDIChild::Obnov()
+{
+    const int m = Obsah.PocetRadku;
+    const int n = Obsah.PocetSloupcu;
+    const bool novyRozmer = model_->rowCount() != m || model_->columnCount() != n;
+    if (novyRozmer)
+        model_->NastavRozmer(m, n);
+    model_->NastavSoustavu(Obsah.JeSoustava);
+    model_->Vypln([this](int r, int c) { return Obsah.Prvky[size_t(r)][size_t(c)].NaText(); });
+    if (novyRozmer && m > 0 && n > 0) {
+        // The reset forgot the current cell; the grid keeps it where it can. AktRadek and AktSloupec stay,
+        // the next commit clamps them.
+        NastavAktualniBunku(std::min(AktRadek, m - 1), std::min(AktSloupec, n - 1));
+    }
+    stgVelorin->ObnovEditor();
+}
+
+void TMDIChild::NastavAktualniBunku(int radek, int sloupec)
+{
+    potlacitPotvrzeni_ = true;
+    stgVelorin->setCurrentIndex(model_->index(radek, sloupec));
+    potlacitPotvrzeni_ = false;
+}
+
+void TMDIChild::PriZmeneBunky(const QModelIndex& nova)
+{
+    if (potlacitPotvrzeni_ || !nova.isValid())
+        return;
+    Bezpecne([&] { stgVelorinSelectCell(nova.column() + 1, nova.row() + 1); });
+}
+
+void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
+{
+    if (AktSloupec >= Obsah.PocetSloupcu)
+        AktSloupec = 0;
+    if (AktRadek >= Obsah.PocetRadku)
+        AktRadek = 0;
+    if (AktRadek < Obsah.PocetRadku && AktSloupec < Obsah.PocetSloupcu
+        && AktRadek < model_->rowCount() && AktSloupec < model_->columnCount()) {
+        TKomplexniZlomek& prvek = Obsah.Prvky[size_t(AktRadek)][size_t(AktSloupec)];
+        // Only a typed text is read back: the displayed text of a real or a long decimal is rounded.
+        if (model_->Upraveno(AktRadek, AktSloupec)) {
+            try {
+                prvek = TKomplexniZlomek::CreateText(model_->Text(AktRadek, AktSloupec));
+            } catch (const std::exception&) {
+                // A text that does not parse is dropped; the old value's text comes back below.
+            }
+        }
+        model_->NastavText(AktRadek, AktSloupec, prvek.NaText());
+        stgVelorin->ObnovEditor();
+    }
+    AktSloupec = sloupec - 1;
+    AktRadek = radek - 1;
+    if (chkPrepocitavat->isChecked())
+        btnPrepocitatClick();
+}
+
+void TMDIChild::FormActivate() { emit Aktivovano(this); }
+
+void TMDIChild::FormDeactivate()
+{
+    Bezpecne([&] { stgVelorinSelectCell(AktSloupec + 1, AktRadek + 1); });
+}
+
+void PotvrdBunku(TMDIChild* aktivni)
+{
+    if (aktivni)
+        aktivni->stgVelorinSelectCell(aktivni->AktSloupec + 1, aktivni->AktRadek + 1);
+}
+
+void TMDIChild::closeEvent(QCloseEvent* e)
+{
+    emit Zavira(this);
+    e->accept();
+}
+
+// ---- dragging rows and columns ----
+
+namespace {
+
+// Where index i ends up when the element at `odkud` moves to `kam`.
+int PoPresunu(int i, int odkud, int kam)
+{
+    if (i == odkud)
+        return kam;
+    if (odkud < i && i <= kam)
+        return i - 1;
+    if (kam <= i && i < odkud)
+        return i + 1;
+    return i;
+}
+
+// Puts the dragged header section back, so the numbers stay by position; the data moves instead.
+void VratSekci(QHeaderView* h, int odkud, int kam)
+{
+    const QSignalBlocker b(h);
+    h->moveSection(kam, odkud);
+}
+
+} // namespace
+
+void TMDIChild::PresunRadku(int odkud, int kam)
+{
+    VratSekci(stgVelorin->HlavickaRadku(), odkud, kam);
+    if (odkud == kam)
+        return;
+    TRadekVelorin radek = std::move(Obsah.Prvky[size_t(odkud)]);
+    Obsah.OdeberRadek(odkud);
+    Obsah.VlozRadky(1, kam);
+    Obsah.Prvky[size_t(kam)] = std::move(radek);
+    model_->PresunRadek(odkud, kam);
+    // The current cell goes with its row, so a typed text is committed where it now stands.
+    AktRadek = PoPresunu(AktRadek, odkud, kam);
+    const QModelIndex i = stgVelorin->currentIndex();
+    if (i.isValid())
+        NastavAktualniBunku(PoPresunu(i.row(), odkud, kam), i.column());
+    stgVelorin->viewport()->update();
+}
+
+void TMDIChild::PresunSloupce(int odkud, int kam)
+{
+    VratSekci(stgVelorin->HlavickaSloupcu(), odkud, kam);
+    if (odkud == kam)
+        return;
+    TRadekVelorin sloupec;
+    sloupec.reserve(size_t(Obsah.PocetRadku));
+    for (auto& radek : Obsah.Prvky)
+        sloupec.push_back(std::move(radek[size_t(odkud)]));
+    // Removing a column re-evaluates the system flag with one column fewer: a moved system is a system no more.
+    Obsah.OdeberSloupec(odkud);
+    Obsah.VlozSloupce(1, kam);
+    for (size_t r = 0; r < Obsah.Prvky.size(); ++r)
+        Obsah.Prvky[r][size_t(kam)] = std::move(sloupec[r]);
+    model_->PresunSloupec(odkud, kam);
+    model_->NastavSoustavu(Obsah.JeSoustava);
+    AktSloupec = PoPresunu(AktSloupec, odkud, kam);
+    const QModelIndex i = stgVelorin->currentIndex();
+    if (i.isValid())
+        NastavAktualniBunku(i.row(), PoPresunu(i.column(), odkud, kam));
+    stgVelorin->viewport()->update();
+    stgVelorin->HlavickaSloupcu()->viewport()->update();
+}
+
+// ---- region selection ----
+
+void TMDIChild::ZacitVyberOblasti() { stgVelorin->PovolitEditaci(false); }
+
+TMDIChild::TVyber TMDIChild::Vyber() const
+{
+    const QItemSelection vyber = stgVelorin->selectionModel()->selection();
+    if (vyber.isEmpty()) {
+        const QModelIndex i = stgVelorin->currentIndex();
+        const int r = i.isValid() ? i.row() + 1 : AktRadek + 1;
+        const int c = i.isValid() ? i.column() + 1 : AktSloupec + 1;
+        return {c, r, c, r};
+    }
+    TVyber v{vyber.first().left() + 1, vyber.first().top() + 1, vyber.first().right() + 1,
+             vyber.first().bottom() + 1};
+    for (const QItemSelectionRange& rozsah : vyber) {
+        v.Left = std::min(v.Left, rozsah.left() + 1);
+        v.Top = std::min(v.Top, rozsah.top() + 1);
+        v.Right = std::max(v.Right, rozsah.right() + 1);
+        v.Bottom = std::max(v.Bottom, rozsah.bottom() + 1);
+    }
+    return v;
+}
+
+// ---- the rank and determinant panel ----
+
+void TMDIChild::btnPrepocitatClick()
+{
+    TKomplexniZlomek d = TKomplexniZlomek::CreateInt(0);
+    int32_t h = 0;
+    DeterminantAHodnost(Obsah, d, h);
+    edtDeterminant->setText(NaQString(d.NaText()));
+    edtDeterminant->setCursorPosition(0);
+    edtHodnost->setText(QString::number(h));
+}
+
+void TMDIChild::ZobrazitParametry()
+{
+    pnlParametry->show();
+    if (QMdiSubWindow* r = Ram())
+        r->resize(r->width() + kSirkaPanelu, r->height());
+    Rozmistit();
+    const int levy = pnlParametry->x();
+    NastavSirkuBilo(levy - 60);
+    NastavSirkuMrizky(levy - 32);
+    btnPrepocitatClick();
+}
+
+void TMDIChild::btnSkrytClick()
+{
+    pnlParametry->hide();
+    QMdiSubWindow* r = Ram();
+    if (!r)
+        return;
+    r->resize(r->width() - kSirkaPanelu, r->height());
+    NastavSirkuBilo(r->width() - 60);
+    NastavSirkuMrizky(r->width() - 50);
+}
+
+// ---- sizes and painting ----
+
+void TMDIChild::NastavSirkuHlavicky(int pixely) { stgVelorin->HlavickaRadku()->NastavTloustku(pixely); }
+
+int TMDIChild::SirkaHlavicky() const { return stgVelorin->HlavickaRadku()->Tloustka(); }
+
+void TMDIChild::NastavSirkuMrizky(int pixely)
+{
+    mrizkaVpravo_ = width() - kOkrajMrizky - pixely;
+    Rozmistit();
+}
+
+void TMDIChild::NastavVyskuMrizky(int pixely)
+{
+    mrizkaDole_ = height() - kOkrajMrizky - pixely;
+    Rozmistit();
+}
+
+void TMDIChild::NastavSirkuBilo(int pixely)
+{
+    biloSirka_ = pixely;
+    biloVpravo_ = width() - kLevyKrajBilo - pixely;
+    update();
+}
+
+void TMDIChild::resizeEvent(QResizeEvent*)
+{
+    biloSirka_ = width() - kLevyKrajBilo - biloVpravo_;
+    Rozmistit();
+}
+
+void TMDIChild::Rozmistit()
+{
+    const int w = width();
+    const int h = height();
+    const int panel = pnlParametry->isHidden() ? 0 : kSirkaPanelu;
+    pnlParametry->setGeometry(w - kSirkaPanelu, 0, kSirkaPanelu, h);
+    gauProgress->setGeometry(0, h - kVyskaUkazatele, w - panel, kVyskaUkazatele);
+    stgVelorin->setGeometry(kOkrajMrizky, kOkrajMrizky, std::max(0, w - kOkrajMrizky - mrizkaVpravo_),
+                            std::max(0, h - kOkrajMrizky - mrizkaDole_));
+    update();
+}
+
+bool TMDIChild::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == gauProgress && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        update();
+    return QWidget::eventFilter(o, e);
+}
+
+void TMDIChild::paintEvent(QPaintEvent*)
+{
+    // A rounded frame whose middle is covered by a white backdrop: only its ends stay, like brackets
+    // around the grid.
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const int sirka = width() - (pnlParametry->isHidden() ? 0 : kSirkaPanelu);
+    const int vyska = height() - (gauProgress->isHidden() ? 0 : kVyskaUkazatele);
+    if (sirka <= 0 || vyska <= 0)
+        return;
+    const qreal polomer = std::min(sirka, vyska) / 8.0;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 3));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(1.5, 1.5, sirka - 3, vyska - 3), polomer, polomer);
+    p.fillRect(QRect(kLevyKrajBilo, -10, biloSirka_, height() + 20), Qt::white);
+}
+
+} // namespace velorin::gui

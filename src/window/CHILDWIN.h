@@ -1,0 +1,134 @@
+#pragma once
+// TMDIChild: the window of one open matrix. It owns the matrix (Obsah), shows it in a grid of cell texts,
+// commits typed texts into the matrix at the three commit moments (selection change, deactivation,
+// PotvrdBunku), moves rows and columns dragged by their headers, and carries the rank and determinant panel.
+//
+// The main window creates it with ZobrazVOkne and routes every command to the active one. Commands that
+// change Obsah call Obnov afterwards; the operation dialogs call PotvrdBunku before they read matrices and
+// drive gauProgress during long eliminations.
+#include <cstdint>
+
+#include <QString>
+#include <QWidget>
+
+#include "matrix/uVelorin.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiSubWindow;
+class QProgressBar;
+class QPushButton;
+
+namespace velorin::gui {
+
+class TModelBunek;
+class TMrizka;
+
+class TMDIChild : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMDIChild(QWidget* rodic = nullptr);
+
+    // The file the matrix was opened from or last saved to; empty for a matrix never saved.
+    QString Soubor;
+    // The matrix shown; the window owns it. Set once by NastavObsah (ZobrazVOkne).
+    TVelorin Obsah;
+    // The current cell (0-based matrix column and row): the one the next commit writes into.
+    int32_t AktSloupec = 0;
+    int32_t AktRadek = 0;
+
+    // Controls that other commands use.
+    TMrizka* stgVelorin;
+    QProgressBar* gauProgress;  // hidden; the one-matrix dialog shows and drives it
+    QFrame* pnlParametry;
+    QLabel* lblHodnost;
+    QLineEdit* edtHodnost;
+    QLabel* lblDeterminant;
+    QLineEdit* edtDeterminant;
+    QPushButton* btnPrepocitat;
+    QCheckBox* chkPrepocitavat;
+    QPushButton* btnSkryt;
+
+    void NastavObsah(TVelorin obsah);
+    bool MaObsah() const { return maObsah_; }
+    // Sets Soubor and rebuilds the caption: the matrix name, then " (file part)" when there is a file.
+    void NastavSoubor(const QString& jmeno);
+    // The caption as built (the window title itself escapes Qt's "[*]" placeholder).
+    QString Titulek() const { return titulek_; }
+    void NastavTitulek(const QString& titulek);
+
+    // Resizes the grid to the matrix and rewrites every cell text from it (NaText).
+    void Obnov();
+    // Shows the rank and determinant panel (widening the window by its width) and recomputes it.
+    void ZobrazitParametry();
+    void btnPrepocitatClick();
+    void btnSkrytClick();
+
+    // Commit protocol, run before the grid selects grid cell (sloupec, radek) (grid coordinates, 1-based).
+    void stgVelorinSelectCell(int sloupec, int radek);
+    // The window became the active matrix window: asks the main window to enable the matrix commands.
+    void FormActivate();
+    // The window stopped being the active one: commits the current cell.
+    void FormDeactivate();
+
+    // Region selection: in-place editing off until the next mouse-button release over the grid.
+    void ZacitVyberOblasti();
+
+    // The grid's selection rectangle in grid coordinates (the header row and column are 0); without a
+    // dragged range, the current cell alone.
+    struct TVyber {
+        int Left, Top, Right, Bottom;
+    };
+    TVyber Vyber() const;
+
+    // The outer window (the MDI frame around this widget).
+    QMdiSubWindow* Ram() const;
+
+    // Sizes set by ZobrazVOkne and the panel; the grid and the white backdrop keep their distance from
+    // the window's edges when it is resized afterwards.
+    void NastavSirkuHlavicky(int pixely);
+    int SirkaHlavicky() const;
+    void NastavSirkuMrizky(int pixely);
+    void NastavVyskuMrizky(int pixely);
+    void NastavSirkuBilo(int pixely);
+    int SirkaBilo() const { return biloSirka_; }
+
+signals:
+    void Aktivovano(TMDIChild* okno);
+    void Zavira(TMDIChild* okno);
+    void VyberOblastiSkoncil();
+    // A failure inside one of the window's own handlers, for the error box.
+    void Selhani(const QString& zprava);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    template <class F> void Bezpecne(F prikaz);
+    void VytvorPanel();
+    void Rozmistit();
+    void PriZmeneBunky(const QModelIndex& nova);
+    void PresunRadku(int odkud, int kam);
+    void PresunSloupce(int odkud, int kam);
+    void NastavAktualniBunku(int radek, int sloupec);
+
+    TModelBunek* model_;
+    bool maObsah_ = false;
+    QString titulek_;
+    bool potlacitPotvrzeni_ = false;  // the program itself moves the current cell
+    // Distances of the anchored grid and white backdrop from the right and bottom edges.
+    int mrizkaVpravo_ = 24;
+    int mrizkaDole_ = 24;
+    int biloSirka_ = 0;
+    int biloVpravo_ = 30;
+};
+
+// Commits the current cell of the active matrix window `aktivni`; nothing when there is none.
+void PotvrdBunku(TMDIChild* aktivni);
+
+} // namespace velorin::gui

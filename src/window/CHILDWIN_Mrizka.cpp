@@ -1,0 +1,168 @@
+#include "window/CHILDWIN_Mrizka.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "window/CHILDWIN_Model.h"
+
+namespace velorin::gui {
+
+namespace {
+
+const QColor kSedaHlavicky(233, 233, 233);
+constexpr int kSirkaSloupce = 64;
+constexpr int kVyskaRadku = 24;
+const QAbstractItemView::EditTriggers kEditace =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+
+QFont PismoMrizky()
+{
+    QFont f(QStringLiteral("Courier"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPixelSize(12);
+    return f;
+}
+
+bool JeOddelovac(const QAbstractItemModel* model, int sloupec)
+{
+    auto* m = qobject_cast<const TModelBunek*>(model);
+    return m && m->JeSoustava() && sloupec == m->columnCount() - 1;
+}
+
+} // namespace
+
+THlavicka::THlavicka(Qt::Orientation smer, QWidget* rodic)
+    : QHeaderView(smer, rodic), tloustka_(smer == Qt::Horizontal ? kVyskaRadku : kSirkaSloupce)
+{
+    setSectionsMovable(true);
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setMinimumSectionSize(1);
+    setDefaultSectionSize(smer == Qt::Horizontal ? kSirkaSloupce : kVyskaRadku);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setFont(PismoMrizky());
+}
+
+void THlavicka::NastavTloustku(int pixely)
+{
+    tloustka_ = pixely;
+    updateGeometry();
+}
+
+QSize THlavicka::sizeHint() const
+{
+    // Fixed: measuring every section's text would cost time on a large matrix.
+    return orientation() == Qt::Horizontal ? QSize(length(), tloustka_) : QSize(tloustka_, length());
+}
+
+void THlavicka::paintSection(QPainter* p, const QRect& obdelnik, int sekce) const
+{
+    p->save();
+    p->fillRect(obdelnik, kSedaHlavicky);
+    p->setPen(Qt::black);
+    p->setFont(font());
+    p->drawText(obdelnik, Qt::AlignCenter, model()->headerData(sekce, orientation()).toString());
+    if (orientation() == Qt::Horizontal && JeOddelovac(model(), sekce))
+        p->drawLine(obdelnik.topLeft(), obdelnik.bottomLeft());
+    p->restore();
+}
+
+QWidget* TEditorBunky::createEditor(QWidget* rodic, const QStyleOptionViewItem& volby, const QModelIndex& index) const
+{
+    auto* e = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(rodic, volby, index));
+    if (!e)
+        return nullptr;
+    e->setFrame(false);
+    QPersistentModelIndex bunka(index);
+    connect(e, &QLineEdit::textEdited, e, [bunka](const QString& text) {
+        if (bunka.isValid())
+            const_cast<QAbstractItemModel*>(bunka.model())->setData(bunka, text, Qt::EditRole);
+    });
+    Editor = e;
+    BunkaEditoru = bunka;
+    return e;
+}
+
+void TEditorBunky::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    // Setting the same text again would move the caret to the end while the user types.
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (e && e->text() != text)
+        e->setText(text);
+}
+
+void TEditorBunky::paint(QPainter* p, const QStyleOptionViewItem& volby, const QModelIndex& index) const
+{
+    QStyleOptionViewItem o(volby);
+    o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QStyledItemDelegate::paint(p, o, index);
+    if (JeOddelovac(index.model(), index.column())) {
+        p->save();
+        p->setPen(Qt::black);
+        p->drawLine(volby.rect.left(), volby.rect.top() - 1, volby.rect.left(), volby.rect.bottom() + 1);
+        p->restore();
+    }
+}
+
+TMrizka::TMrizka(QWidget* rodic)
+    : QTableView(rodic),
+      radky_(new THlavicka(Qt::Vertical, this)),
+      sloupce_(new THlavicka(Qt::Horizontal, this)),
+      editor_(new TEditorBunky(this))
+{
+    setVerticalHeader(radky_);
+    setHorizontalHeader(sloupce_);
+    setItemDelegate(editor_);
+    setFont(PismoMrizky());
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(kEditace);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    setPalette(pal);
+    // The corner cell is part of the grey header; it is painted here, the view's own button is a style box.
+    for (auto* b : findChildren<QAbstractButton*>())
+        if (qstrcmp(b->metaObject()->className(), "QTableCornerButton") == 0) {
+            roh_ = b;
+            b->installEventFilter(this);
+        }
+}
+
+void TMrizka::NastavModel(TModelBunek* model)
+{
+    model_ = model;
+    setModel(model);
+}
+
+void TMrizka::PovolitEditaci(bool povolit) { setEditTriggers(povolit ? kEditace : NoEditTriggers); }
+
+void TMrizka::ObnovEditor()
+{
+    if (editor_->Editor && editor_->BunkaEditoru.isValid())
+        editor_->setEditorData(editor_->Editor, editor_->BunkaEditoru);
+}
+
+void TMrizka::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTableView::mouseReleaseEvent(e);
+    emit MysUvolnena();
+}
+
+bool TMrizka::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == roh_ && e->type() == QEvent::Paint) {
+        QPainter p(roh_);
+        p.fillRect(roh_->rect(), kSedaHlavicky);
+        return true;
+    }
+    return QTableView::eventFilter(o, e);
+}
+
+} // namespace velorin::gui

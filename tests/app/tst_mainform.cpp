@@ -1,0 +1,363 @@
+// The main window: settings at start and close, the imaginary symbol and triangular options, the enabling
+// groups as matrix windows come and go, the sizes ZobrazVOkne gives, and the error box.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+#include "app/Chyby.h"
+#include "app/MAIN.h"
+#include "gui/Matrices.h"
+#include "gui/ScriptedAnswers.h"
+#include "gui/TestSettings.h"
+#include "window/CHILDWIN.h"
+#include "window/CHILDWIN_Mrizka.h"
+
+using namespace velorin;
+using namespace velorin::gui;
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+    QList<QAction*> MaticoveAkce(TMainForm& f)
+    {
+        return {f.mnuVelorin->menuAction(), f.mnuNazev, f.mnuVybrat, f.mnuRadky->menuAction(),
+                f.mnuSloupce->menuAction(), f.mnuOriznout, f.mnuNahodne->menuAction(), f.mnuZobrazitParametry,
+                f.mnuTransponovat, f.mnuOpacna, f.mnuInverzni, f.mnuNasobitK, f.mnuHorniTrojuh, f.mnuDolniTrojuh,
+                f.mnuDiagonalni, f.mnuJednotkova, f.mnuScitat, f.mnuOdecitat, f.mnuNasobit, f.mnuUlozit,
+                f.mnuUlozitJako, f.mnuExport, f.tobUlozit, f.tobNahodne, f.tobZobrazitParametry, f.tobTransponovat,
+                f.tobInverzni, f.tobOpacna, f.tobNasobitK, f.tobHorniTrojuh, f.tobDolniTrojuh, f.tobDiagonalni,
+                f.tobJednotkova, f.tobScitat, f.tobOdcitat, f.tobNasobit, f.tobNazev, f.tobVybrat,
+                f.tobRadkyPridat, f.tobRadkyOdebrat, f.tobSloupcePridat, f.tobSloupceOdebrat, f.tobOriznout};
+    }
+    QList<QAction*> OkenniAkce(TMainForm& f)
+    {
+        return {f.mnuKaskadne, f.mnuDlazdiceH, f.mnuDlazdiceV, f.mnuMinimalizovatVse, f.tobKaskadne,
+                f.tobDlazdiceV, f.tobDlazdiceH, f.mnuZavrit};
+    }
+    QList<QAction*> StaleAkce(TMainForm& f)
+    {
+        return {f.mnuSoubor->menuAction(), f.mnuNova->menuAction(), f.mnuNovaVelorin, f.mnuNovaSoustava,
+                f.mnuOtevrit, f.mnuKonec, f.mnuNastaveni->menuAction(), f.mnuGaussJednicky, f.mnuGaussCela,
+                f.mnuImgI, f.mnuImgJ, f.mnuImgVlastni, f.mnuZpravaNepresne, f.mnuOddelitCelouCast,
+                f.mnuOAplikaci, f.tolNova, f.tobOtevrit, f.mnuPNovaVelorin, f.mnuPNahodneCisla,
+                f.mnuPNahodneSoustavaKomplex};
+    }
+    // Enabled state of a group: 1 all on, 0 all off, -1 mixed.
+    static int Stav(const QList<QAction*>& akce)
+    {
+        int zapnuto = 0;
+        for (QAction* a : akce)
+            zapnuto += a->isEnabled();
+        return zapnuto == akce.size() ? 1 : zapnuto == 0 ? 0 : -1;
+    }
+    static bool Soustava(TMainForm& f)
+    {
+        const bool menu = f.mnuNahodneSoustava->menuAction()->isEnabled();
+        return menu == f.tobNahodneSoustava->isEnabled() ? menu : throw std::logic_error("button differs");
+    }
+
+private slots:
+    void defaultsWithoutStore()
+    {
+        TestSettings nastaveni;
+        velorin::OddelitCelouCast = false;
+        TMainForm f;
+        QVERIFY(f.mnuImgI->isChecked());
+        QVERIFY(!f.mnuImgJ->isChecked() && !f.mnuImgVlastni->isChecked());
+        QCOMPARE(velorin::ImaginarniZnak, 'i');
+        QVERIFY(!f.GaussJednicky() && !f.GaussCela());
+        QVERIFY(f.ZpravaNepresne() && f.OddelitCelouCast());
+        QVERIFY(velorin::OddelitCelouCast);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Velorin 2"));
+    }
+
+    void settingsLoadedFromStore()
+    {
+        TestSettings nastaveni;
+        {
+            QSettings s = TestSettings::store();
+            s.setValue("GaussJednicky", 1);
+            s.setValue("GaussCela", 0);
+            s.setValue("ImaginarniPromenna", "q");
+            s.setValue("ZpravaNepresne", 0);
+        }
+        TMainForm f;
+        QVERIFY(f.GaussJednicky());
+        QVERIFY(!f.GaussCela());
+        QVERIFY(!f.ZpravaNepresne());
+        QVERIFY(f.OddelitCelouCast());  // missing: stays on
+        QVERIFY(f.mnuImgVlastni->isChecked());
+        QVERIFY(!f.mnuImgI->isChecked() && !f.mnuImgJ->isChecked());
+        QCOMPARE(f.mnuImgVlastni->text(), QStringLiteral("Vlastní ( q )..."));
+        QCOMPARE(velorin::ImaginarniZnak, 'q');
+
+        // Choosing the custom item later proposes the stored letter.
+        ScriptedAnswers odpovedi;
+        f.NastavDotazy(&odpovedi);
+        odpovedi.cancel();
+        f.mnuImgVlastni->trigger();
+        QCOMPARE(odpovedi.asked.at(0).proposed, QStringLiteral("q"));
+        QVERIFY(f.mnuImgVlastni->isChecked());
+        QVERIFY(odpovedi.done());
+    }
+
+    void storedSymbol_data()
+    {
+        QTest::addColumn<QString>("ulozeno");
+        QTest::addColumn<char>("znak");
+        QTest::addColumn<QString>("zaskrtnuta");
+        QTest::newRow("i") << "i" << 'i' << "mnuImgI";
+        QTest::newRow("j") << "j" << 'j' << "mnuImgJ";
+        QTest::newRow("z") << "z" << 'z' << "mnuImgVlastni";
+        QTest::newRow("capital") << "Q" << 'i' << "mnuImgI";
+        QTest::newRow("digit") << "7" << 'i' << "mnuImgI";
+        QTest::newRow("two letters") << "ab" << 'i' << "mnuImgI";
+        QTest::newRow("empty") << "" << 'i' << "mnuImgI";
+        QTest::newRow("pattern character") << "(" << 'i' << "mnuImgI";
+    }
+    void storedSymbol()
+    {
+        QFETCH(QString, ulozeno);
+        QFETCH(char, znak);
+        QFETCH(QString, zaskrtnuta);
+        TestSettings nastaveni;
+        TestSettings::store().setValue("ImaginarniPromenna", ulozeno);
+        TMainForm f;
+        QCOMPARE(velorin::ImaginarniZnak, znak);
+        for (QAction* a : {f.mnuImgI, f.mnuImgJ, f.mnuImgVlastni})
+            QCOMPARE(a->isChecked(), a->objectName() == zaskrtnuta);
+    }
+
+    void settingsSavedAtClose()
+    {
+        TestSettings nastaveni;
+        {
+            TMainForm f;
+            f.show();
+            f.mnuGaussCela->trigger();
+            f.mnuZpravaNepresne->trigger();
+            f.mnuOddelitCelouCast->trigger();
+            f.mnuImgJ->trigger();
+            f.ZobrazVOkne(MatrixOf({{"1"}}));  // an open matrix is discarded without a question
+            QVERIFY(f.close());
+        }
+        const QSettings s = TestSettings::store();
+        QCOMPARE(s.value("GaussJednicky").toString(), QStringLiteral("0"));
+        QCOMPARE(s.value("GaussCela").toString(), QStringLiteral("1"));
+        QCOMPARE(s.value("ImaginarniPromenna").toString(), QStringLiteral("j"));
+        QCOMPARE(s.value("ZpravaNepresne").toString(), QStringLiteral("0"));
+        QCOMPARE(s.value("OddelitCelouCast").toString(), QStringLiteral("0"));
+        QVERIFY(!velorin::OddelitCelouCast);
+
+        TMainForm znovu;  // and read back
+        QVERIFY(znovu.GaussCela() && !znovu.GaussJednicky() && !znovu.ZpravaNepresne() && !znovu.OddelitCelouCast());
+        QVERIFY(znovu.mnuImgJ->isChecked());
+    }
+
+    void customSymbolInputLoop()
+    {
+        TestSettings nastaveni;
+        TMainForm f;
+        f.show();
+        f.ZobrazVOkne(MatrixOf({{"2+i3"}}));
+        ScriptedAnswers odpovedi;
+        f.NastavDotazy(&odpovedi);
+        odpovedi.text("Q").text("ab").text("").text("č").text("x");
+        f.mnuImgVlastni->trigger();
+        QVERIFY(odpovedi.done());
+        QStringList nabidnuto;
+        for (const auto& q : odpovedi.asked) {
+            QCOMPARE(q.caption, QStringLiteral("Vlastní imaginární znak"));
+            QCOMPARE(q.text, QStringLiteral("Zadejte imaginární znak:"));
+            nabidnuto << q.proposed;
+        }
+        QCOMPARE(nabidnuto, (QStringList{"", "", "ab", "", ""}));
+        QCOMPARE(velorin::ImaginarniZnak, 'x');
+        QCOMPARE(f.mnuImgVlastni->text(), QStringLiteral("Vlastní ( x )..."));
+        QVERIFY(f.mnuImgVlastni->isChecked() && !f.mnuImgI->isChecked());
+        // Every window shows the new symbol at once.
+        QCOMPARE(f.AktivniOkno()->stgVelorin->model()->index(0, 0).data().toString(), QStringLiteral("2+x3"));
+
+        // Back to "i", then a rejected letter brings back the last custom one; Cancel changes nothing.
+        f.mnuImgI->trigger();
+        odpovedi.text("7").cancel();
+        f.mnuImgVlastni->trigger();
+        QCOMPARE(odpovedi.asked.at(5).proposed, QStringLiteral("x"));
+        QCOMPARE(odpovedi.asked.at(6).proposed, QStringLiteral("x"));
+        QVERIFY(f.mnuImgI->isChecked() && !f.mnuImgVlastni->isChecked());
+        QCOMPARE(velorin::ImaginarniZnak, 'i');
+        QVERIFY(odpovedi.done());
+        f.mnuImgI->trigger();  // choosing the checked item again keeps it checked
+        QVERIFY(f.mnuImgI->isChecked());
+    }
+
+    void triangularOptionsExcludeEachOther()
+    {
+        TestSettings nastaveni;
+        TMainForm f;
+        f.mnuGaussJednicky->trigger();
+        QVERIFY(f.GaussJednicky() && !f.GaussCela());
+        f.mnuGaussCela->trigger();
+        QVERIFY(f.GaussCela() && !f.GaussJednicky());
+        f.mnuGaussJednicky->trigger();
+        QVERIFY(f.GaussJednicky() && !f.GaussCela());
+        f.mnuGaussJednicky->trigger();
+        QVERIFY(!f.GaussJednicky() && !f.GaussCela());
+    }
+
+    void enablingGroups()
+    {
+        TestSettings nastaveni;
+        TMainForm f;
+        f.show();
+        QCOMPARE(Stav(MaticoveAkce(f)), 0);
+        QCOMPARE(Stav(OkenniAkce(f)), 0);
+        QCOMPARE(Stav(StaleAkce(f)), 1);
+        QVERIFY(!Soustava(f));
+
+        f.ZobrazVOkne(MatrixOf({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}, "A"));
+        TMDIChild* a = f.AktivniOkno();
+        QCOMPARE(Stav(MaticoveAkce(f)), 1);
+        QCOMPARE(Stav(OkenniAkce(f)), 1);
+        QVERIFY(!Soustava(f));
+
+        f.ZobrazVOkne(SystemOf({{"1", "2", "3", "4"}, {"4", "5", "6", "7"}, {"7", "8", "9", "1"}}, "B"));
+        TMDIChild* b = f.AktivniOkno();
+        QVERIFY(a != b);
+        QVERIFY(Soustava(f));
+        QCOMPARE(f.OknaMatic(), (QList<TMDIChild*>{b, a}));
+
+        f.Plocha()->setActiveSubWindow(a->Ram());
+        QCOMPARE(f.AktivniOkno(), a);
+        QVERIFY(!Soustava(f));
+        QCOMPARE(f.OknaMatic(), (QList<TMDIChild*>{a, b}));
+
+        // The rule looks at the shape, not at the system flag.
+        f.ZobrazVOkne(MatrixOf({{"1", "2"}}, "C"));
+        QVERIFY(Soustava(f));
+        f.mnuZavrit->trigger();
+        QTest::qWait(0);
+        QCOMPARE(f.OknaMatic().size(), 2);
+
+        // Closing one of two leaves everything enabled; closing the last disables it all.
+        a->Ram()->close();
+        QTest::qWait(0);
+        QCOMPARE(f.OknaMatic(), QList<TMDIChild*>{b});
+        QCOMPARE(Stav(MaticoveAkce(f)), 1);
+        QCOMPARE(Stav(OkenniAkce(f)), 1);
+        QCOMPARE(f.AktivniOkno(), b);
+        QVERIFY(Soustava(f));
+        f.mnuZavrit->trigger();
+        QTest::qWait(0);
+        QVERIFY(f.OknaMatic().isEmpty());
+        QCOMPARE(Stav(MaticoveAkce(f)), 0);
+        QCOMPARE(Stav(OkenniAkce(f)), 0);
+        QVERIFY(!Soustava(f));
+        QCOMPARE(Stav(StaleAkce(f)), 1);
+    }
+
+    void windowAndGridSizes_data()
+    {
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("w0");
+        QTest::addColumn<int>("okno");  // outer width, -1 for the default
+        QTest::addColumn<int>("vyska"); // outer height, -1 for the default
+        QTest::addColumn<int>("mrizka");
+        QTest::addColumn<int>("mrizkaV");
+        QTest::newRow("3 x 3") << 3 << 3 << 28 << 284 << 172 << 236 << 108;
+        QTest::newRow("12 x 3") << 12 << 3 << 36 << 36 + 192 + 64 << -1 << 36 + 192 + 16 << -64;
+        QTest::newRow("3 x 12") << 3 << 12 << 28 << -1 << 172 << -48 << 108;
+        QTest::newRow("100 x 2") << 100 << 2 << 44 << 44 + 128 + 64 << -1 << 44 + 128 + 16 << -64;
+        QTest::newRow("1 x 1") << 1 << 1 << 28 << 156 << 124 << 108 << 60;
+    }
+    void windowAndGridSizes()
+    {
+        QFETCH(int, m);
+        QFETCH(int, n);
+        QFETCH(int, w0);
+        QFETCH(int, okno);
+        QFETCH(int, vyska);
+        QFETCH(int, mrizka);
+        QFETCH(int, mrizkaV);
+        TestSettings nastaveni;
+        TMainForm f;
+        f.resize(1000, 800);
+        f.show();
+        const QSize vychozi = f.VychoziUmisteniOkna().size();
+        QVERIFY(vychozi.width() > 400 && vychozi.height() > 300);
+        f.ZobrazVOkne(TVelorin::Create(m, n, "A"));
+        TMDIChild* o = f.AktivniOkno();
+        const int W = okno < 0 ? vychozi.width() : okno;
+        const int H = vyska < 0 ? vychozi.height() : vyska;
+        QCOMPARE(o->SirkaHlavicky(), w0);
+        QCOMPARE(o->stgVelorin->verticalHeader()->width(), w0);
+        QCOMPARE(o->Ram()->size(), QSize(W, H));
+        QCOMPARE(o->stgVelorin->width(), mrizka < 0 ? W + mrizka : mrizka);
+        QCOMPARE(o->stgVelorin->height(), mrizkaV < 0 ? H + mrizkaV : mrizkaV);
+        QCOMPARE(o->stgVelorin->pos(), QPoint(16, 16));
+        QCOMPARE(o->SirkaBilo(), vychozi.width() - 60 + (o->Ram()->width() - vychozi.width()));
+        QCOMPARE(o->Titulek(), QStringLiteral("A"));
+        QCOMPARE(o->stgVelorin->model()->rowCount(), m);
+        QCOMPARE(o->stgVelorin->model()->columnCount(), n);
+    }
+
+    void gridFollowsWindowResize()
+    {
+        TestSettings nastaveni;
+        TMainForm f;
+        f.resize(1000, 800);
+        f.show();
+        f.ZobrazVOkne(TVelorin::Create(3, 3, "A"));
+        TMDIChild* o = f.AktivniOkno();
+        o->Ram()->resize(384, 272);
+        QCOMPARE(o->stgVelorin->size(), QSize(336, 208));
+    }
+
+    void errorBoxText_data()
+    {
+        QTest::addColumn<QString>("zprava");
+        QTest::addColumn<QString>("zobrazeno");
+        QTest::newRow("letter") << "Nelze zapisovat do souboru" << "Nelze zapisovat do souboru.";
+        QTest::newRow("full stop") << "Velorin pro soustavu musí mít r+1 sloupců." << "Velorin pro soustavu musí mít r+1 sloupců.";
+        QTest::newRow("quote") << "Text 'abc'" << "Text 'abc'";
+        QTest::newRow("blank") << "Konec " << "Konec ";
+        QTest::newRow("minus") << "a-" << "a-";
+        QTest::newRow("slash") << "1/" << "1/.";
+        QTest::newRow("digit") << "n x 3" << "n x 3.";
+        QTest::newRow("diacritic") << "Číslo řádku je mimo rozsah" << "Číslo řádku je mimo rozsah.";
+        QTest::newRow("accented last") << "velorinů" << "velorinů.";
+        QTest::newRow("empty") << "" << ".";
+    }
+    void errorBoxText()
+    {
+        QFETCH(QString, zprava);
+        QFETCH(QString, zobrazeno);
+        QCOMPARE(TextChyby(zprava), zobrazeno);
+    }
+
+    void commandFailureShowsErrorBoxAndGoesOn()
+    {
+        TestSettings nastaveni;
+        TMainForm f;
+        ScriptedAnswers odpovedi;
+        f.NastavDotazy(&odpovedi);
+        odpovedi.ok();
+        bool dobehl = false;
+        f.Pripoj(f.mnuExport, [&] {
+            throw EMimoRozsah("Špatně zadané rozměry");
+            dobehl = true;
+        });
+        f.mnuExport->setEnabled(true);
+        f.mnuExport->trigger();
+        QVERIFY(!dobehl);
+        QCOMPARE(odpovedi.errors(), QStringList{"Špatně zadané rozměry."});
+        QVERIFY(odpovedi.done());
+        QVERIFY(f.Spust([] {}));
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

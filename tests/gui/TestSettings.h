@@ -1,0 +1,20 @@
+#pragma once
+// Points the user's settings store at a fresh temporary folder for the life of the object, so a test
+// never reads or writes the real settings.
+#include <QSettings>
+#include <QTemporaryDir>
+
+class TestSettings {
+public:
+    TestSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path()); }
+
+    // The store the program uses (organisation "Zvarnok", application "Velorin2").
+    static QSettings store()
+    {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zvarnok"),
+                         QStringLiteral("Velorin2"));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
