@@ -11,6 +11,9 @@ namespace velorin::vnitrni {
 // The decimal separator: the only one read, and the one always written.
 inline constexpr char DesetinnyOddelovac = ',';
 
+// Sets MezZlomku to 10^10 at the first construction.
+void NastavMez();
+
 // Create's normalisation into r. Returns false when a 64-bit step would not fit: r is then a real
 // (Typ 4, fields 0, 0, 1) holding the value of the arguments, and callers must not retype it, because
 // its fraction fields do not hold the value.

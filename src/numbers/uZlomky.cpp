@@ -61,10 +61,15 @@ int64_t Nsn(int64_t x, int64_t y)
 
 namespace vnitrni {
 
-bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel)
+void NastavMez()
 {
     if (MezZlomku == 0)
         MezZlomku = std::llround(std::pow(10.0L, 10));
+}
+
+bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel)
+{
+    NastavMez();
     if (Jmenovatel == 0)
         throw Exception("Chyba: Jmenovatel nesmí být 0!");
     const long double hodnota =
@@ -128,7 +133,10 @@ TZlomek TZlomek::CreateInt(bool Zkracovat, int64_t v)
 
 TZlomek TZlomek::CreateReal(long double x)
 {
-    TZlomek r = CreateInt(true, 0);
+    // The fields of CreateInt(true, 0), set directly: once values outgrow the limit, every step of an
+    // elimination makes reals, and normalising the constant 0/1 each time was most of its cost.
+    vnitrni::NastavMez();
+    TZlomek r;
     r.Hodnota = x;
     r.Typ = 4;
     return r;
