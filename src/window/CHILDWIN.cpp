@@ -117,9 +117,9 @@ void TMDIChild::NastavObsah(TVelorin obsah)
 void TMDIChild::NastavTitulek(const QString& titulek)
 {
     titulek_ = titulek;
-    // "[*]" is Qt's placeholder for the modified mark; "[**]" shows it literally.
+    // "[*]" is Qt's placeholder for the modified mark; "[*][*]" shows it literally.
     QString t = titulek;
-    setWindowTitle(t.replace(QStringLiteral("[*]"), QStringLiteral("[**]")));
+    setWindowTitle(t.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void TMDIChild::NastavSoubor(const QString& jmeno)
