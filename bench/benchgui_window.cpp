@@ -1,0 +1,123 @@
+// Opening a matrix in a window (ZobrazVOkne, which fills the grid with Obnov), refilling it, and painting
+// the visible part of the grid, for 100 x 100 and 1000 x 1000 matrices of fractions; then the peak memory
+// of the program with the large one open. Run offscreen: QT_QPA_PLATFORM=offscreen build/benchgui_window
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <random>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+
+#include "app/MAIN.h"
+#include "window/CHILDWIN.h"
+#include "window/CHILDWIN_Mrizka.h"
+
+using namespace velorin;
+using namespace velorin::gui;
+
+namespace {
+
+// Whole numbers, fractions and mixed numbers, so the cell texts have the usual lengths.
+TVelorin Matice(int n)
+{
+    std::mt19937 nahoda(7);
+    std::uniform_int_distribution<int> d(0, 99);
+    TVelorin m = TVelorin::Create(n, n, "A");
+    for (auto& radek : m.Prvky)
+        for (auto& bunka : radek)
+            bunka = TKomplexniZlomek::CreateParts(TZlomek::Create(false, d(nahoda) - 50, d(nahoda), d(nahoda) + 1),
+                                                  TZlomek::CreateInt(true, 0));
+    return m;
+}
+
+// Created in main, after the application object, and gone before it.
+TMainForm* hlavni = nullptr;
+
+TMainForm& Okno() { return *hlavni; }
+
+void ZavriVse(TMainForm& f)
+{
+    f.Plocha()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_ZobrazVOkne(benchmark::State& state)
+{
+    TMainForm& f = Okno();
+    const TVelorin m = Matice(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TVelorin kopie = m;
+        state.ResumeTiming();
+        f.ZobrazVOkne(std::move(kopie));
+        state.PauseTiming();
+        ZavriVse(f);
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = double(state.range(0) * state.range(0));
+}
+BENCHMARK(BM_ZobrazVOkne)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_Obnov(benchmark::State& state)
+{
+    TMainForm& f = Okno();
+    f.ZobrazVOkne(Matice(int(state.range(0))));
+    TMDIChild* okno = f.AktivniOkno();
+    for (auto _ : state)
+        okno->Obnov();
+    ZavriVse(f);
+}
+BENCHMARK(BM_Obnov)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One repaint of the visible cells after scrolling to the middle of the grid.
+void BM_Vykresleni(benchmark::State& state)
+{
+    TMainForm& f = Okno();
+    f.ZobrazVOkne(Matice(int(state.range(0))));
+    TMrizka* g = f.AktivniOkno()->stgVelorin;
+    int krok = 0;
+    for (auto _ : state) {
+        g->verticalScrollBar()->setValue((g->verticalScrollBar()->maximum() / 2 + krok) % (g->verticalScrollBar()->maximum() + 1));
+        krok += 7;
+        benchmark::DoNotOptimize(g->viewport()->grab());
+    }
+    ZavriVse(f);
+}
+BENCHMARK(BM_Vykresleni)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+long SpickaPametiMiB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss / 1024;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication aplikace(argc, argv);
+    TMainForm okno;
+    okno.resize(1200, 900);
+    okno.show();
+    hlavni = &okno;
+
+    // Peak memory with the large matrix open in its window, measured first, in a fresh process.
+    TMainForm& f = Okno();
+    QCoreApplication::processEvents();
+    const long predtim = SpickaPametiMiB();
+    f.ZobrazVOkne(Matice(1000));
+    QCoreApplication::processEvents();
+    std::printf("peak memory of the program: %ld MiB at start, %ld MiB with the 1000 x 1000 window open\n", predtim,
+                SpickaPametiMiB());
+    ZavriVse(f);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
