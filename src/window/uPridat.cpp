@@ -1,5 +1,7 @@
 #include "window/uPridat.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,17 +30,20 @@ TfrmPridat::TfrmPridat(TMainForm& f)
 {
     setObjectName(QStringLiteral("frmPridat"));
     setWindowTitle(QStringLiteral("Přidat"));
-    setFixedSize(150, 129);
-
-    Label1->move(8, 27);
-    cmbUmisteni->setGeometry(56, 24, 81, cmbUmisteni->sizeHint().height());
     cmbUmisteni->addItems({QStringLiteral("Na začátek"), QStringLiteral("Před výběr"), QStringLiteral("Za výběr"),
                            QStringLiteral("Na konec")});
     cmbUmisteni->setCurrentIndex(ZaVyber);
-    Label2->move(8, 60);
-    spnPocet->setGeometry(56, 56, 81, 22);
     spnPocet->setRange(1, 255);
     spnPocet->setValue(1);
+
+    // The layout of a 150 x 129 dialog, widened where this font needs more room for the labels or items.
+    const int levy = std::max({56, 8 + Label1->sizeHint().width() + 4, 8 + Label2->sizeHint().width() + 4});
+    const int sirka = std::max(81, cmbUmisteni->sizeHint().width());
+    setFixedSize(levy + sirka + 13, 129);
+    Label1->move(8, 27);
+    cmbUmisteni->setGeometry(levy, 24, sirka, std::max(22, cmbUmisteni->sizeHint().height()));
+    Label2->move(8, 60);
+    spnPocet->setGeometry(levy, 56, sirka, 22);
     btnOK->setGeometry(8, 96, 65, 25);
     btnOK->setDefault(true);
     btnOK->setAutoDefault(true);
