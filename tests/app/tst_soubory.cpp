@@ -1,0 +1,241 @@
+// Open, Save and Save As: round trips through both formats with the caption of the file, the format
+// chosen by the extension with its letter case, the dialogs, and every failure as the command's message.
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+#include "dialogs/Prostredi.h"
+#include "gui/Matrices.h"
+
+using namespace velorin;
+using namespace velorin::gui;
+
+namespace {
+
+const QString ChybaCteni = QStringLiteral("Chyba při čtení souboru. Zřejmě špatný formát Velorin.");
+const QString ChybaZapisu = QStringLiteral("Nelze zapisovat do souboru.");
+
+void ZapisSoubor(const QString& jmeno, const QByteArray& obsah)
+{
+    QFile f(jmeno);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
+}
+
+QByteArray Precti(const QString& jmeno)
+{
+    QFile f(jmeno);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every field of every fraction, so that "read back exactly" means exactly.
+void PorovnejPresne(const TVelorin& a, const TVelorin& b)
+{
+    QCOMPARE(a.PocetRadku, b.PocetRadku);
+    QCOMPARE(a.PocetSloupcu, b.PocetSloupcu);
+    for (size_t r = 0; r < a.Prvky.size(); ++r)
+        for (size_t c = 0; c < a.Prvky[r].size(); ++c)
+            for (auto cast : {&TKomplexniZlomek::Re, &TKomplexniZlomek::Im}) {
+                const TZlomek& x = a.Prvky[r][c].*cast;
+                const TZlomek& y = b.Prvky[r][c].*cast;
+                QCOMPARE(x.Cela, y.Cela);
+                QCOMPARE(x.Citatel, y.Citatel);
+                QCOMPARE(x.Jmenovatel, y.Jmenovatel);
+                QCOMPARE(x.Typ, y.Typ);
+                QVERIFY(x.Hodnota == y.Hodnota);
+            }
+}
+
+} // namespace
+
+class TestSoubory : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir slozka_;
+    QString Cesta(const QString& jmeno) const { return slozka_.filePath(jmeno); }
+
+    static void Zavri(TMDIChild* okno)
+    {
+        okno->Ram()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void dialogs()
+    {
+        Prostredi p;
+        const TSouborovyDialog& o = p.app.SouborovePrikazy.dlgOpen;
+        QCOMPARE(o.Titulek, "Otevřít Velorin");
+        QCOMPARE(o.Filtr, "Podporované velorin (*.vl2 *.csv);;Velorin v2 (*.vl2);;CSV soubory (*.csv)");
+        QCOMPARE(o.VychoziPripona, "vl2");
+        const TSouborovyDialog& s = p.app.SouborovePrikazy.dlgSave;
+        QCOMPARE(s.Titulek, "Uložit velorin");
+        QCOMPARE(s.Filtr, "Velorin v2 (*.vl2);;CSV soubor (*.csv)");
+        QCOMPARE(s.VychoziPripona, "vl2");
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("soubor");
+        QTest::addColumn<bool>("otevrenaJina");  // another window stays open while the file is read
+        QTest::addColumn<QString>("titulek");    // caption of the window read from the file
+        QTest::newRow("binary") << "a.vl2" << false << "A (a.vl2)";
+        QTest::newRow("binary keeps its name") << "a.vl2" << true << "A (a.vl2)";
+        QTest::newRow("text") << "a.csv" << false << "A (a.csv)";
+        QTest::newRow("text named by the new-matrix rule") << "a.csv" << true << "B (a.csv)";
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, soubor);
+        QFETCH(bool, otevrenaJina);
+        QFETCH(QString, titulek);
+        const bool binarni = soubor.endsWith(".vl2");
+        Prostredi p;
+        // The binary file keeps fractions, reals and decimal marks; the text file keeps decimal values.
+        TVelorin m = binarni ? SystemOf({{"1/3", "2+i3", "-7"}, {"0,125", "5", "1/7"}})
+                             : MatrixOf({{"1", "-2", "3,5"}, {"i4", "0", "12345"}});
+        if (binarni)
+            m.Prvky[1][2].Re = TZlomek::CreateReal(3.14159265358979323846L);
+        TMDIChild* okno = p.Otevri(m);
+
+        // A never-saved matrix: Save asks for the name.
+        p.odpovedi.file(Cesta(soubor));
+        p.f.mnuUlozit->trigger();
+        QCOMPARE(p.odpovedi.asked.at(0).kind, ScriptedAnswers::Kind::SaveFile);
+        QCOMPARE(p.odpovedi.asked.at(0).caption, "Uložit velorin");
+        QCOMPARE(okno->Soubor, Cesta(soubor));
+        QCOMPARE(okno->Titulek(), QStringLiteral("A (%1)").arg(soubor));
+        const TVelorin ulozena = okno->Obsah;
+        if (!otevrenaJina)
+            Zavri(okno);
+
+        p.odpovedi.file(Cesta(soubor));
+        p.f.mnuOtevrit->trigger();
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.odpovedi.asked.at(1).caption, "Otevřít Velorin");
+        QCOMPARE(p.PocetOken(), otevrenaJina ? 2 : 1);
+        TMDIChild* nova = p.f.AktivniOkno();
+        QCOMPARE(nova->Titulek(), titulek);
+        QCOMPARE(nova->Soubor, Cesta(soubor));
+        QVERIFY(!nova->Obsah.JeSoustava);
+        if (binarni) {
+            QCOMPARE(nova->Obsah.Prvky[1][2].Re.Typ, 4);
+            PorovnejPresne(nova->Obsah, ulozena);
+        } else {
+            QCOMPARE(Texty(nova->Obsah), Texty(ulozena));
+        }
+        // The grid shows what was read.
+        QCOMPARE(nova->stgVelorin->model()->index(0, 1).data().toString(),
+                 QString::fromStdString(nova->Obsah.Prvky[0][1].NaText()));
+    }
+
+    void saveWritesToTheWindowsFile()
+    {
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(MatrixOf({{"1", "2"}}));
+        p.odpovedi.file(Cesta("b.csv"));
+        p.f.mnuUlozitJako->trigger();
+        QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;2\r\n"));
+        // Save goes to the same file without a question; the value as held, not a text being typed.
+        okno->Obsah.Prvky[0][1] = TKomplexniZlomek::CreateInt(7);
+        p.f.mnuUlozit->trigger();
+        QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;7\r\n"));
+        // Save As proposes the name chosen last time, not the window's file.
+        okno->NastavSoubor(Cesta("jiny.vl2"));
+        p.odpovedi.cancel();
+        p.f.mnuUlozitJako->trigger();
+        QCOMPARE(p.odpovedi.asked.last().proposed, Cesta("b.csv"));
+        QCOMPARE(okno->Soubor, Cesta("jiny.vl2"));
+        QVERIFY(!QFile::exists(Cesta("jiny.vl2")));
+        QVERIFY(p.odpovedi.done());
+    }
+
+    void extensionCaseCounts()
+    {
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(MatrixOf({{"1", "2"}}));
+        // A capital CSV is not a text file: Save writes the binary format.
+        p.odpovedi.file(Cesta("X.CSV"));
+        p.f.mnuUlozitJako->trigger();
+        QVERIFY(Precti(Cesta("X.CSV")).startsWith("VLR\x01\x01"));
+        // A name without an extension is saved as binary too.
+        okno->NastavSoubor(Cesta("bez"));
+        p.f.mnuUlozit->trigger();
+        QVERIFY(Precti(Cesta("bez")).startsWith("VLR"));
+        // Opening names whose extension is not exactly "vl2" or "csv" does nothing, without a message.
+        QFile::copy(Cesta("X.CSV"), Cesta("Y.VL2"));
+        for (const QString& jmeno : {Cesta("Y.VL2"), Cesta("X.CSV"), Cesta("bez")}) {
+            p.odpovedi.file(jmeno);
+            p.f.mnuOtevrit->trigger();
+        }
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.odpovedi.errors(), QStringList());
+        QCOMPARE(p.PocetOken(), 1);
+    }
+
+    void cancelDoesNothing()
+    {
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(MatrixOf({{"1"}}));
+        const QStringList soubory = QDir(slozka_.path()).entryList(QDir::Files);
+        p.odpovedi.cancel().cancel().cancel();
+        p.f.mnuUlozit->trigger();
+        p.f.mnuUlozitJako->trigger();
+        p.f.mnuOtevrit->trigger();
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(okno->Soubor, QString());
+        QCOMPARE(okno->Titulek(), "A");
+        QCOMPARE(p.PocetOken(), 1);
+        QCOMPARE(QDir(slozka_.path()).entryList(QDir::Files), soubory);
+    }
+
+    void damagedFileOpensNothing_data()
+    {
+        QTest::addColumn<QString>("soubor");
+        QTest::addColumn<QByteArray>("obsah");
+        QByteArray hlavicka("VLR\x01\x01\x01\x00\x00\x00" "A\x01\x00\x00\x00\x01\x00\x00\x00", 18);
+        QTest::newRow("wrong magic") << "m.vl2" << QByteArray("VLX\x01\x01\x00\x00\x00\x00", 9);
+        QTest::newRow("fifth byte 2") << "p.vl2" << QByteArray("VLR\x01\x02\x00\x00\x00\x00", 9);
+        QTest::newRow("body missing") << "b.vl2" << hlavicka;
+        QTest::newRow("body not zlib") << "z.vl2" << hlavicka + QByteArray("nonsense");
+        QTest::newRow("name longer than the file") << "n.vl2" << QByteArray("VLR\x01\x01\xff\xff\x00\x00" "A", 10);
+        QTest::newRow("text with an empty field") << "e.csv" << QByteArray("1;;3\r\n");
+        QTest::newRow("text that is no number") << "t.csv" << QByteArray("1;x\r\n");
+        QTest::newRow("zero denominator") << "d.csv" << QByteArray("1/0\r\n");
+    }
+    void damagedFileOpensNothing()
+    {
+        QFETCH(QString, soubor);
+        QFETCH(QByteArray, obsah);
+        ZapisSoubor(Cesta(soubor), obsah);
+        Prostredi p;
+        p.odpovedi.file(Cesta(soubor)).ok();
+        p.f.mnuOtevrit->trigger();
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.odpovedi.errors(), QStringList{ChybaCteni});
+        QCOMPARE(p.PocetOken(), 0);
+        QVERIFY(!p.f.mnuUlozit->isEnabled());
+    }
+
+    void failedSaveKeepsTheNewName()
+    {
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(MatrixOf({{"1"}}));
+        const QString cesta = Cesta("neni/x.vl2");
+        p.odpovedi.file(cesta).ok();
+        p.f.mnuUlozitJako->trigger();
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.odpovedi.errors(), QStringList{ChybaZapisu});
+        QCOMPARE(okno->Soubor, cesta);
+        QCOMPARE(okno->Titulek(), "A (x.vl2)");
+        // Save now goes to that name and fails the same way, as text too.
+        okno->NastavSoubor(Cesta("neni/x.csv"));
+        p.odpovedi.ok();
+        p.f.mnuUlozit->trigger();
+        QCOMPARE(p.odpovedi.errors(), (QStringList{ChybaZapisu, ChybaZapisu}));
+    }
+};
+
+QTEST_MAIN(TestSoubory)
+#include "tst_soubory.moc"
