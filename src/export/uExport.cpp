@@ -1,5 +1,6 @@
 #include "export/uExport.h"
 
+#include <cmath>
 #include <exception>
 
 #include <QAction>
@@ -66,6 +67,19 @@ QFrame* Panel(QWidget* rodic, const char* jmeno, QLabel* popisek, QRadioButton* 
     return p;
 }
 
+// One part of a value: its display text, or its value as a number. A real beyond the range of a double
+// (the number cell holds no more) keeps its decimal text instead of turning into an infinity.
+void Cast(TFreeExcelS& xls, int Y, int X, const TZlomek& z, bool jakoText)
+{
+    const double d = static_cast<double>(z.NaRealne());
+    if (jakoText)
+        xls.WriteText(Y, X, z.NaText());
+    else if (std::isfinite(d))
+        xls.WriteNumber(Y, X, d, 0);
+    else
+        xls.WriteText(Y, X, z.NaTextProSoubor());
+}
+
 void ZapisList(const TVelorin& m, const TVolby& v, TFreeExcelS& xls)
 {
     const int a = v.a, n = v.n, o = v.o;
@@ -128,20 +142,11 @@ void ZapisList(const TVelorin& m, const TVolby& v, TFreeExcelS& xls)
             xls.SetBorders(b1);
 
             if (v.rozdelit) {
-                if (v.zlomkyText)
-                    xls.WriteText(radek, sloupec, z.Re.NaText());
-                else
-                    xls.WriteNumber(radek, sloupec, static_cast<double>(z.Re.NaRealne()), 0);
+                Cast(xls, radek, sloupec, z.Re, v.zlomkyText);
                 xls.SetBorders(b2);
-                if (v.zlomkyText)
-                    xls.WriteText(radek, sloupec + 1, z.Im.NaText());
-                else
-                    xls.WriteNumber(radek, sloupec + 1, static_cast<double>(z.Im.NaRealne()), 0);
+                Cast(xls, radek, sloupec + 1, z.Im, v.zlomkyText);
             } else if (z.Im.JeNula()) {
-                if (v.zlomkyText)
-                    xls.WriteText(radek, sloupec, z.Re.NaText());
-                else
-                    xls.WriteNumber(radek, sloupec, static_cast<double>(z.Re.NaRealne()), 0);
+                Cast(xls, radek, sloupec, z.Re, v.zlomkyText);
             } else {
                 xls.WriteText(radek, sloupec, v.zlomkyText ? z.NaText() : z.NaTextProSoubor());
             }

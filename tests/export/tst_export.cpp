@@ -363,6 +363,9 @@ private slots:
         QTest::newRow("mixed fraction, text") << true << "-5/4" << "-1-1/4" << 0.0;
         QTest::newRow("decimal, text") << true << "0,25" << "0,25" << 0.0;
         QTest::newRow("zero, decimals") << false << "0" << QString() << 0.0;
+        // A number cell holds a double; a real beyond it keeps its decimal text rather than become infinite.
+        QTest::newRow("real beyond a double") << false << "-1E400" << "-1E400" << 0.0;
+        QTest::newRow("real within a double") << false << "1E300" << QString() << 1e300;
     }
     void hodnoty()
     {
