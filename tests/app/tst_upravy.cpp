@@ -1,0 +1,188 @@
+// The editing commands on the active matrix: rename with the file part of the caption, the area-selection
+// mode, removing the selected rows or columns (never all of them), and the rank and determinant panel.
+#include <QFrame>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include "dialogs/Prostredi.h"
+#include "gui/Matrices.h"
+
+using namespace velorin;
+using namespace velorin::gui;
+
+namespace {
+
+// A 4 x 4 matrix whose cell (r, c) holds 10 r + c, so every row and column is recognisable.
+TVelorin Ctyri()
+{
+    return MatrixOf({{"11", "12", "13", "14"}, {"21", "22", "23", "24"}, {"31", "32", "33", "34"},
+                     {"41", "42", "43", "44"}});
+}
+
+// The first cells of the rows, or the first row's cells: which rows or columns are left.
+QList<int> Zbyle(const TVelorin& m, bool radky)
+{
+    QList<int> z;
+    if (radky)
+        for (const TRadekVelorin& r : m.Prvky)
+            z.append(int(r[0].Re.Cela) / 10);
+    else
+        for (const TKomplexniZlomek& c : m.Prvky[0])
+            z.append(int(c.Re.Cela) % 10);
+    return z;
+}
+
+} // namespace
+
+class TestUpravy : public QObject {
+    Q_OBJECT
+
+    // Selects grid cells (matrix rows r0..r1, columns c0..c1, 0-based) as a mouse drag would.
+    static void Oznac(TMDIChild* okno, int r0, int c0, int r1, int c1)
+    {
+        QAbstractItemModel* model = okno->stgVelorin->model();
+        okno->stgVelorin->setCurrentIndex(model->index(r0, c0));
+        okno->stgVelorin->selectionModel()->select(QItemSelection(model->index(r0, c0), model->index(r1, c1)),
+                                                   QItemSelectionModel::ClearAndSelect);
+    }
+
+private slots:
+    void rename_data()
+    {
+        QTest::addColumn<QString>("soubor");
+        QTest::addColumn<QString>("odpoved");  // null: Cancel
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("titulek");
+        QTest::newRow("new name") << "" << "Matice 1" << "Matice 1" << "Matice 1";
+        QTest::newRow("Cancel") << "" << QString() << "A" << "A";
+        QTest::newRow("empty name") << "" << "" << "" << "";
+        QTest::newRow("with a file") << "/tmp/x/a.vl2" << "Q" << "Q" << "Q (a.vl2)";
+        QTest::newRow("Cancel with a file") << "/tmp/x/a.vl2" << QString() << "A" << "A (a.vl2)";
+        QTest::newRow("empty with a file") << "/tmp/x/a.vl2" << "" << "" << " (a.vl2)";
+    }
+    void rename()
+    {
+        QFETCH(QString, soubor);
+        QFETCH(QString, odpoved);
+        QFETCH(QString, nazev);
+        QFETCH(QString, titulek);
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(MatrixOf({{"1"}}));
+        okno->NastavSoubor(soubor);
+        odpoved.isNull() ? p.odpovedi.cancel() : p.odpovedi.text(odpoved);
+        p.f.mnuNazev->trigger();
+        QVERIFY(p.odpovedi.done());
+        const ScriptedAnswers::Question& q = p.odpovedi.asked.at(0);
+        QCOMPARE(q.caption, "Změnit název");
+        QCOMPARE(q.text, "Nový název velorin A");
+        QCOMPARE(q.proposed, "A");
+        QCOMPARE(QString::fromStdString(okno->Obsah.Nazev), nazev);
+        QCOMPARE(okno->Titulek(), titulek);
+        QCOMPARE(okno->Soubor, soubor);
+    }
+
+    void selectAreaHoldsTheButtonUntilMouseUp()
+    {
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(Ctyri());
+        p.f.tobVybrat->trigger();
+        QVERIFY(!okno->stgVelorin->EditaceZapnuta());
+        QVERIFY(p.f.tobVybrat->isChecked());
+        // Typing opens no editor while the area is being selected.
+        okno->stgVelorin->setFocus();
+        QTest::keyClicks(okno->stgVelorin, "5");
+        QVERIFY(!okno->stgVelorin->OtevrenyEditor());
+        // Pressing the held button again keeps it held.
+        p.f.tobVybrat->trigger();
+        QVERIFY(p.f.tobVybrat->isChecked());
+        QWidget* plocha = okno->stgVelorin->viewport();
+        QTest::mouseRelease(plocha, Qt::LeftButton, {}, plocha->rect().center());
+        QVERIFY(okno->stgVelorin->EditaceZapnuta());
+        QVERIFY(!p.f.tobVybrat->isChecked());
+    }
+
+    void removeRowsOrColumns_data()
+    {
+        QTest::addColumn<bool>("radky");
+        QTest::addColumn<QList<int>>("oznaceni");  // first row, first column, last row, last column (0-based)
+        QTest::addColumn<QList<int>>("zbyle");
+        QTest::newRow("rows 2 to 3") << true << QList<int>{1, 0, 2, 3} << QList<int>{1, 4};
+        QTest::newRow("current cell in row 2") << true << QList<int>{1, 2, 1, 2} << QList<int>{1, 3, 4};
+        QTest::newRow("last row") << true << QList<int>{3, 0, 3, 0} << QList<int>{1, 2, 3};
+        QTest::newRow("all rows stay") << true << QList<int>{0, 1, 3, 1} << QList<int>{1, 2, 3, 4};
+        QTest::newRow("columns 1 to 3") << false << QList<int>{2, 0, 3, 2} << QList<int>{4};
+        QTest::newRow("current cell in column 2") << false << QList<int>{0, 1, 0, 1} << QList<int>{1, 3, 4};
+        QTest::newRow("all columns stay") << false << QList<int>{1, 0, 1, 3} << QList<int>{1, 2, 3, 4};
+    }
+    void removeRowsOrColumns()
+    {
+        QFETCH(bool, radky);
+        QFETCH(QList<int>, oznaceni);
+        QFETCH(QList<int>, zbyle);
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(Ctyri());
+        const QRect pred = okno->Ram()->geometry();
+        Oznac(okno, oznaceni[0], oznaceni[1], oznaceni[2], oznaceni[3]);
+        (radky ? p.f.tobRadkyOdebrat : p.f.tobSloupceOdebrat)->trigger();
+        QVERIFY(p.odpovedi.done());
+        const TVelorin& m = okno->Obsah;
+        QCOMPARE(Zbyle(m, radky), zbyle);
+        QCOMPARE(radky ? m.PocetRadku : m.PocetSloupcu, int(zbyle.size()));
+        QCOMPARE(radky ? m.PocetSloupcu : m.PocetRadku, 4);
+        // The grid follows the matrix; the window keeps its size.
+        QCOMPARE(okno->stgVelorin->model()->rowCount(), m.PocetRadku);
+        QCOMPARE(okno->stgVelorin->model()->columnCount(), m.PocetSloupcu);
+        QCOMPARE(okno->stgVelorin->model()->index(0, 0).data().toString(),
+                 QString::fromStdString(m.Prvky[0][0].NaText()));
+        QCOMPARE(okno->Ram()->geometry(), pred);
+    }
+
+    void systemLosingItsRightHandSideIsNoLongerOne()
+    {
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(SystemOf({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "1", "2", "3"}}));
+        QVERIFY(okno->Obsah.JeSoustava);
+        Oznac(okno, 0, 3, 2, 3);
+        p.f.mnuSloupceOdebrat->trigger();
+        QCOMPARE(okno->Obsah.PocetSloupcu, 3);
+        QVERIFY(!okno->Obsah.JeSoustava);
+        QCOMPARE(Zbyle(okno->Obsah, false), (QList<int>{1, 2, 3}));
+    }
+
+    void emptyMatrixHasNothingToRemove()
+    {
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(TVelorin::Create(0, 0, "A"));
+        p.f.mnuRadkyOdebrat->trigger();
+        p.f.mnuSloupceOdebrat->trigger();
+        QCOMPARE(p.odpovedi.errors(), QStringList());
+        QCOMPARE(okno->Obsah.PocetRadku, 0);
+    }
+
+    void showPanel()
+    {
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(MatrixOf({{"1", "2"}, {"3", "4"}}));
+        const int sirka = okno->Ram()->width();
+        p.f.tobZobrazitParametry->trigger();
+        QVERIFY(okno->pnlParametry->isVisible());
+        QCOMPARE(okno->edtHodnost->text(), "2");
+        QCOMPARE(okno->edtDeterminant->text(), "-2");
+        QVERIFY(okno->Ram()->width() > sirka);
+    }
+
+    void commandsWithoutWindowDoNothing()
+    {
+        Prostredi p;
+        for (QAction* a : {p.f.mnuNazev, p.f.mnuVybrat, p.f.mnuRadkyOdebrat, p.f.mnuSloupceOdebrat,
+                           p.f.mnuRadkyPridat, p.f.mnuSloupcePridat, p.f.mnuZobrazitParametry}) {
+            a->setEnabled(true);
+            a->trigger();
+        }
+        QVERIFY(p.odpovedi.asked.isEmpty());
+        QVERIFY(!p.f.tobVybrat->isChecked());
+    }
+};
+
+QTEST_MAIN(TestUpravy)
+#include "tst_upravy.moc"
