@@ -35,14 +35,6 @@ struct TVolby {
     bool rozdelit;  // real and imaginary parts in columns of their own
 };
 
-QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const QString& text)
-{
-    auto* c = new QCheckBox(text, rodic);
-    c->setObjectName(QString::fromLatin1(jmeno));
-    c->setChecked(true);
-    return c;
-}
-
 template <class T> T* Prvek(QWidget* rodic, const char* jmeno, const QString& text)
 {
     auto* p = new T(text, rodic);
@@ -50,15 +42,21 @@ template <class T> T* Prvek(QWidget* rodic, const char* jmeno, const QString& te
     return p;
 }
 
-// A raised panel with a caption over two radio buttons.
+// Every check box starts checked.
+QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const QString& text)
+{
+    auto* c = Prvek<QCheckBox>(rodic, jmeno, text);
+    c->setChecked(true);
+    return c;
+}
+
+// A raised panel with a caption over two radio buttons, the first one selected.
 QFrame* Panel(QWidget* rodic, const char* jmeno, QLabel* popisek, QRadioButton* prvni, QRadioButton* druhy)
 {
     auto* p = new QFrame(rodic);
     p->setObjectName(QString::fromLatin1(jmeno));
     p->setFrameShape(QFrame::StyledPanel);
     p->setFrameShadow(QFrame::Raised);
-    for (QWidget* w : {static_cast<QWidget*>(popisek), static_cast<QWidget*>(prvni), static_cast<QWidget*>(druhy)})
-        w->setParent(p);
     auto* l = new QVBoxLayout(p);
     l->addWidget(popisek);
     l->addWidget(prvni);
