@@ -41,8 +41,10 @@ TfrmPridat::TfrmPridat(TMainForm& f)
     const int sirka = std::max(81, cmbUmisteni->sizeHint().width());
     setFixedSize(levy + sirka + 13, 129);
     Label1->move(8, 27);
+    Label1->adjustSize();
     cmbUmisteni->setGeometry(levy, 24, sirka, std::max(22, cmbUmisteni->sizeHint().height()));
     Label2->move(8, 60);
+    Label2->adjustSize();
     spnPocet->setGeometry(levy, 56, sirka, 22);
     btnOK->setGeometry(8, 96, 65, 25);
     btnOK->setDefault(true);
