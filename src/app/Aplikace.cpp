@@ -10,14 +10,19 @@
 namespace velorin::gui {
 
 TAplikace::TAplikace()
-    : AboutBox(&MainForm), frmOperaceDvou(MainForm), frmNasobeniK(MainForm), frmOperaceJedne(MainForm),
-      frmPridat(MainForm), frmExport(MainForm), Soubory(MainForm)
+    : AboutBox(&MainForm),
+      frmOperaceDvou(MainForm),
+      frmNasobeniK(MainForm),
+      frmOperaceJedne(MainForm),
+      frmPridat(MainForm),
+      frmExport(MainForm),
+      SouborovePrikazy(MainForm)
 {
     MainForm.Pripoj(MainForm.mnuOAplikaci, [this] { MainForm.Dotazy().Modalne(AboutBox); });
     PripojNoveANahodne(MainForm);
     PripojUpravy(MainForm, frmPridat);
-    PripojExport(MainForm, frmExport);
     PripojOperace(MainForm, frmOperaceDvou, frmNasobeniK, frmOperaceJedne);
+    PripojExport(MainForm, frmExport);
 }
 
 } // namespace velorin::gui

@@ -3,13 +3,13 @@
 // window first, then the about box and the dialogs. A dialog of a new command joins as a member here,
 // and its commands are connected to the main window's actions in the constructor.
 #include "app/MAIN.h"
-#include "app/about.h"
 #include "app/MAIN_Soubory.h"
+#include "app/about.h"
 #include "dialogs/uNasobeniK.h"
 #include "dialogs/uOperace.h"
 #include "dialogs/uOperaceJedne.h"
-#include "window/uPridat.h"
 #include "export/uExport.h"
+#include "window/uPridat.h"
 
 namespace velorin::gui {
 
@@ -25,7 +25,7 @@ public:
     TfrmPridat frmPridat;
     TfrmExport frmExport;
     // Open, Save and Save As with their two file dialogs.
-    TSouborovePrikazy Soubory;
+    TSouborovePrikazy SouborovePrikazy;
 };
 
 } // namespace velorin::gui
