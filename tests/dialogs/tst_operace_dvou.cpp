@@ -1,0 +1,120 @@
+// The two-matrix dialog: sum, difference and product with the operands in the order of the two lists,
+// and size errors that leave the dialog open with its choices.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/Prostredi.h"
+#include "dialogs/uOperace.h"
+
+using namespace velorin;
+using namespace velorin::gui;
+
+namespace {
+
+QAction* Prikaz(TMainForm& f, int kod) { return kod == 1 ? f.mnuScitat : kod == 2 ? f.mnuOdecitat : f.mnuNasobit; }
+
+} // namespace
+
+class TestOperaceDvou : public QObject {
+    Q_OBJECT
+
+private slots:
+    // P is opened first, Q second (and stays active); the lists name the operands by caption.
+    void vysledky_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("P");
+        QTest::addColumn<QString>("Q");
+        QTest::addColumn<QString>("prvni");
+        QTest::addColumn<QString>("druha");
+        QTest::addColumn<QString>("vysledek");
+        const QString p = QStringLiteral("1,2;3,4");
+        const QString q = QStringLiteral("0,1;1,0");
+        QTest::newRow("sum") << 1 << p << q << "P" << "Q" << "1,3;4,4";
+        QTest::newRow("P - Q") << 2 << p << q << "P" << "Q" << "1,1;2,4";
+        QTest::newRow("Q - P") << 2 << p << q << "Q" << "P" << "-1,-1;-2,-4";
+        QTest::newRow("P Q") << 3 << p << q << "P" << "Q" << "2,1;4,3";
+        QTest::newRow("Q P") << 3 << p << q << "Q" << "P" << "3,4;1,2";
+        QTest::newRow("square of one window") << 3 << p << q << "P" << "P" << "7,10;15,22";
+        QTest::newRow("2 x 3 times 3 x 2") << 3 << "1,2,3;4,5,6" << "1,0;0,1;1,1" << "P" << "Q" << "4,5;10,11";
+    }
+    void vysledky()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, P);
+        QFETCH(QString, Q);
+        QFETCH(QString, prvni);
+        QFETCH(QString, druha);
+        QFETCH(QString, vysledek);
+
+        Prostredi p;
+        p.Otevri(Z(P, "P"));
+        p.Otevri(Z(Q, "Q"));
+        TfrmOperaceDvou& dlg = p.app.frmOperaceDvou;
+        p.odpovedi.dialog([&](QDialog&) {
+            dlg.cmbVelorin1->setCurrentText(prvni);
+            dlg.cmbVelorin2->setCurrentText(druha);
+            dlg.edtVysledek->setText(QStringLiteral("R"));
+            dlg.btnOK->click();
+        });
+        Prikaz(p.f, kod)->trigger();
+
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.PocetOken(), 3);
+        QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("R"));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Z(vysledek)));
+    }
+
+    // P is 2 x 3 and Q is 3 x 2: P and Q cannot be added or subtracted, P cannot be multiplied by itself.
+    // The error box, no window, and the dialog stays open with its choices for another try that fits.
+    void rozmery_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QStringList>("chybne");
+        QTest::addColumn<QStringList>("spravne");
+        QTest::addColumn<QString>("zprava");
+        QTest::newRow("sum") << 1 << QStringList{"P", "Q"} << QStringList{"P", "P"}
+                             << "Nelze sčítat, velorin mají různé rozměry.";
+        QTest::newRow("difference") << 2 << QStringList{"P", "Q"} << QStringList{"Q", "Q"}
+                                    << "Nelze odečítat, velorin mají různé rozměry.";
+        QTest::newRow("product") << 3 << QStringList{"P", "P"} << QStringList{"P", "Q"}
+                                 << "Špatné rozměry velorin pro násobení.";
+    }
+    void rozmery()
+    {
+        QFETCH(int, kod);
+        QFETCH(QStringList, chybne);
+        QFETCH(QStringList, spravne);
+        QFETCH(QString, zprava);
+
+        Prostredi p;
+        p.Otevri(Z("1,2,3;4,5,6", "P"));
+        p.Otevri(Z("1,0;0,1;1,1", "Q"));
+        TfrmOperaceDvou& dlg = p.app.frmOperaceDvou;
+        QSignalSpy zavreno(&dlg, &QDialog::finished);
+        QStringList poChybe;
+        p.odpovedi.dialog([&](QDialog&) {
+            dlg.cmbVelorin1->setCurrentText(chybne[0]);
+            dlg.cmbVelorin2->setCurrentText(chybne[1]);
+            dlg.edtVysledek->setText(QStringLiteral("R"));
+            dlg.btnOK->click();
+            poChybe = {QString::number(zavreno.count()), dlg.cmbVelorin1->currentText(),
+                       dlg.cmbVelorin2->currentText(), dlg.edtVysledek->text()};
+            dlg.cmbVelorin1->setCurrentText(spravne[0]);
+            dlg.cmbVelorin2->setCurrentText(spravne[1]);
+            dlg.btnOK->click();
+        });
+        p.odpovedi.ok();
+        Prikaz(p.f, kod)->trigger();
+
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.odpovedi.errors(), QStringList{zprava});
+        QCOMPARE(poChybe, QStringList{"0"} + chybne + QStringList{"R"});
+        QCOMPARE(zavreno.count(), 1);
+        QCOMPARE(p.PocetOken(), 3);
+        QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("R"));
+    }
+};
+
+QTEST_MAIN(TestOperaceDvou)
+#include "tst_operace_dvou.moc"
