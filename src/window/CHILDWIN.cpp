@@ -84,13 +84,14 @@ void TMDIChild::VytvorPanel()
     btnPrepocitat->setEnabled(false);
     chkPrepocitavat->setToolTip(QStringLiteral("Přepočítávat automaticky"));
 
-    lblHodnost->setGeometry(8, 8, 101, 16);
-    edtHodnost->setGeometry(8, 26, 101, 22);
-    lblDeterminant->setGeometry(8, 56, 101, 16);
-    edtDeterminant->setGeometry(8, 74, 101, 22);
-    chkPrepocitavat->setGeometry(8, 110, 17, 17);
-    btnPrepocitat->setGeometry(28, 106, 81, 25);
-    btnSkryt->setGeometry(28, 138, 81, 25);
+    // Compact enough for the window of a 3-row matrix.
+    lblHodnost->setGeometry(8, 4, 101, 16);
+    edtHodnost->setGeometry(8, 20, 101, 22);
+    lblDeterminant->setGeometry(8, 46, 101, 16);
+    edtDeterminant->setGeometry(8, 62, 101, 22);
+    chkPrepocitavat->setGeometry(8, 93, 17, 17);
+    btnPrepocitat->setGeometry(28, 90, 81, 23);
+    btnSkryt->setGeometry(28, 117, 81, 23);
 
     connect(btnPrepocitat, &QPushButton::clicked, this, [this] { Bezpecne([&] { btnPrepocitatClick(); }); });
     connect(btnSkryt, &QPushButton::clicked, this, [this] { Bezpecne([&] { btnSkrytClick(); }); });

@@ -43,6 +43,11 @@ THlavicka::THlavicka(Qt::Orientation smer, QWidget* rodic)
     setDefaultSectionSize(smer == Qt::Horizontal ? kSirkaSloupce : kVyskaRadku);
     setSectionResizeMode(QHeaderView::Fixed);
     setFont(PismoMrizky());
+    // Past the last row or column the grid is plain white, as the cells' background.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Button, Qt::white);
+    setPalette(pal);
 }
 
 void THlavicka::NastavTloustku(int pixely)
