@@ -1,7 +1,6 @@
 #include "app/MAIN_Nove.h"
 
 #include <QAction>
-#include <QMenu>
 
 #include "app/Dotazy.h"
 #include "app/MAIN.h"
