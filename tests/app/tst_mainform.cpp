@@ -1,11 +1,15 @@
 // The main window: settings at start and close, the imaginary symbol and triangular options, the enabling
 // groups as matrix windows come and go, the sizes ZobrazVOkne gives, and the error box.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 
+#include "app/Aplikace.h"
 #include "app/Chyby.h"
 #include "app/MAIN.h"
 #include "gui/Matrices.h"
@@ -256,6 +260,102 @@ private slots:
         QCOMPARE(Stav(OkenniAkce(f)), 0);
         QVERIFY(!Soustava(f));
         QCOMPARE(Stav(StaleAkce(f)), 1);
+    }
+
+    void editCommandsFollowTheTextField()
+    {
+        TestSettings nastaveni;
+        TMainForm f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const QList<QAction*> vyjmoutKopirovat{f.mnuVyjmout, f.tobVyjmout, f.mnuKopirovat, f.tobKopirovat};
+        const QList<QAction*> vlozit{f.mnuVlozit, f.tobVlozit};
+        QGuiApplication::clipboard()->setText(QStringLiteral("5/7"));
+        f.ZobrazVOkne(MatrixOf({{"12", "3"}}));
+        TMrizka* g = f.AktivniOkno()->stgVelorin;
+        g->setFocus();
+        QCOMPARE(Stav(vyjmoutKopirovat + vlozit), 0);  // the grid is no text field
+
+        g->setCurrentIndex(g->model()->index(0, 0));
+        g->edit(g->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(g->OtevrenyEditor());
+        QVERIFY(editor);
+        editor->setFocus();
+        editor->deselect();
+        QCOMPARE(Stav(vyjmoutKopirovat), 0);
+        QCOMPARE(Stav(vlozit), 1);
+        editor->selectAll();
+        QCOMPARE(Stav(vyjmoutKopirovat), 1);
+        f.mnuKopirovat->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+        f.mnuVyjmout->trigger();
+        QCOMPARE(editor->text(), QString());
+        QCOMPARE(Stav(vyjmoutKopirovat), 0);
+        f.mnuVlozit->trigger();
+        QCOMPARE(editor->text(), QStringLiteral("12"));
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(Stav(vlozit), 0);
+        g->setFocus();
+        QCOMPARE(Stav(vyjmoutKopirovat + vlozit), 0);
+    }
+
+    void windowMenuListsTheWindows()
+    {
+        TestSettings nastaveni;
+        TMainForm f;
+        f.resize(900, 700);
+        f.show();
+        f.ZobrazVOkne(MatrixOf({{"1"}}, "A"));
+        f.ZobrazVOkne(MatrixOf({{"1"}}, "B&C"));
+        TMDIChild* b = f.AktivniOkno();
+        f.ZobrazVOkne(MatrixOf({{"1"}}, "D"));
+        f.Plocha()->setActiveSubWindow(b->Ram());
+        emit f.mnuOkna->aboutToShow();
+        QStringList polozky;
+        QAction* zaskrtnuta = nullptr;
+        for (QAction* a : f.mnuOkna->actions())
+            if (!a->isSeparator() && a->isCheckable()) {
+                polozky << a->text();
+                if (a->isChecked())
+                    zaskrtnuta = a;
+            }
+        QCOMPARE(polozky, (QStringList{"&1 A", "&2 B&&C", "&3 D"}));
+        QVERIFY(zaskrtnuta && zaskrtnuta->text() == "&2 B&&C");
+        emit f.mnuOkna->aboutToShow();  // rebuilt, not appended
+        QCOMPARE(f.mnuOkna->actions().size(), 4 + 1 + 3);
+        f.mnuOkna->actions().at(4 + 1)->trigger();
+        QCOMPARE(f.AktivniOkno()->Titulek(), QStringLiteral("A"));
+
+        // Tiling vertically puts the three side by side over the whole workspace; horizontally one above another.
+        f.mnuDlazdiceV->trigger();
+        const QSize plocha = f.Plocha()->viewport()->size();
+        for (TMDIChild* o : f.OknaMatic()) {
+            QCOMPARE(o->Ram()->width(), plocha.width() / 3);
+            QCOMPARE(o->Ram()->height(), plocha.height());
+        }
+        f.mnuDlazdiceH->trigger();
+        for (TMDIChild* o : f.OknaMatic()) {
+            QCOMPARE(o->Ram()->width(), plocha.width());
+            QCOMPARE(o->Ram()->height(), plocha.height() / 3);
+        }
+        f.mnuMinimalizovatVse->trigger();
+        for (TMDIChild* o : f.OknaMatic())
+            QVERIFY(o->Ram()->isMinimized());
+    }
+
+    void aboutBoxFromItsCommand()
+    {
+        TestSettings nastaveni;
+        TAplikace aplikace;
+        ScriptedAnswers odpovedi;
+        aplikace.MainForm.NastavDotazy(&odpovedi);
+        QDialog* ukazany = nullptr;
+        odpovedi.dialog([&](QDialog& d) { ukazany = &d; });
+        aplikace.MainForm.mnuOAplikaci->trigger();
+        QCOMPARE(ukazany, static_cast<QDialog*>(&aplikace.AboutBox));
+        QCOMPARE(odpovedi.asked.at(0).caption, QStringLiteral("O aplikaci"));
+        QVERIFY(odpovedi.done());
     }
 
     void windowAndGridSizes_data()
