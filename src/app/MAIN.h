@@ -10,6 +10,8 @@
 //    handler simply throws on failure.
 //  - act on the active matrix window: AktivniOkno() (nullptr when none); open a new matrix: ZobrazVOkne.
 //  - ask the user through Dotazy() (app/Dotazy.h).
+//  - a group of commands lives in its own file with a connecting function (PripojXxx(TMainForm&, ...));
+//    its dialogs and that call join TAplikace (app/Aplikace.h), which creates every form at start-up.
 #include <functional>
 #include <memory>
 #include <random>
