@@ -148,9 +148,10 @@ void TMDIChild::Obnov()
     model_->NastavSoustavu(Obsah.JeSoustava);
     model_->Vypln([this](int r, int c) { return Obsah.Prvky[size_t(r)][size_t(c)].NaText(); });
     if (novyRozmer && m > 0 && n > 0) {
-        // The reset forgot the current cell; the grid keeps it where it can. AktRadek and AktSloupec stay,
-        // the next commit clamps them.
-        NastavAktualniBunku(std::min(AktRadek, m - 1), std::min(AktSloupec, n - 1));
+        // The reset forgot the current cell. AktRadek and AktSloupec stay, and the next commit resets an
+        // index past the matrix to 0: the grid's current cell goes to that same cell, so a text typed
+        // there next is the one committed (elsewhere it would stay shown but never reach the matrix).
+        NastavAktualniBunku(AktRadek < m ? AktRadek : 0, AktSloupec < n ? AktSloupec : 0);
     }
     stgVelorin->ObnovEditor();
 }
@@ -249,8 +250,9 @@ void TMDIChild::PresunRadku(int odkud, int kam)
     Obsah.VlozRadky(1, kam);
     Obsah.Prvky[size_t(kam)] = std::move(radek);
     model_->PresunRadek(odkud, kam);
-    // The current cell goes with its row, so a typed text is committed where it now stands.
-    AktRadek = PoPresunu(AktRadek, odkud, kam);
+    // The current cell goes with its row, so a typed text is committed where it now stands. An index
+    // past the matrix stands for 0, as the next commit reads it (and as Obnov placed the grid's cell).
+    AktRadek = PoPresunu(AktRadek < Obsah.PocetRadku ? AktRadek : 0, odkud, kam);
     const QModelIndex i = stgVelorin->currentIndex();
     if (i.isValid())
         NastavAktualniBunku(PoPresunu(i.row(), odkud, kam), i.column());
@@ -273,7 +275,7 @@ void TMDIChild::PresunSloupce(int odkud, int kam)
         Obsah.Prvky[r][size_t(kam)] = std::move(sloupec[r]);
     model_->PresunSloupec(odkud, kam);
     model_->NastavSoustavu(Obsah.JeSoustava);
-    AktSloupec = PoPresunu(AktSloupec, odkud, kam);
+    AktSloupec = PoPresunu(AktSloupec < Obsah.PocetSloupcu ? AktSloupec : 0, odkud, kam);
     const QModelIndex i = stgVelorin->currentIndex();
     if (i.isValid())
         NastavAktualniBunku(i.row(), PoPresunu(i.column(), odkud, kam));
