@@ -1,0 +1,252 @@
+#pragma once
+// The state of one soak run: the whole program with the soak's answerer, the random source of the
+// command sequence, what the commands predicted (windows open, error boxes they may show, files saved),
+// and the invariants checked after every command.
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+
+#include "app/Aplikace.h"
+#include "app/Chyby.h"
+#include "soak/SoakAnswers.h"
+#include "soak/SoakLog.h"
+#include "soak/SoakMatrices.h"
+#include "window/CHILDWIN.h"
+#include "window/CHILDWIN_Model.h"
+#include "window/CHILDWIN_Mrizka.h"
+
+namespace soak {
+
+using velorin::gui::TMainForm;
+using velorin::gui::TMDIChild;
+using Kind = SoakAnswers::Kind;
+
+// The size a command may grow a matrix to, so that every elimination stays quick.
+constexpr int kMaxRadku = 8;
+constexpr int kMaxSloupcu = 9;
+
+struct Soak {
+    Soak(velorin::gui::TAplikace& aplikace, SoakAnswers& odpovedi, const QString& slozka, quint32 seed, bool trace)
+        : app(aplikace), f(aplikace.MainForm), odp(odpovedi), dir(slozka), rng(seed), log(trace)
+    {
+    }
+
+    velorin::gui::TAplikace& app;
+    TMainForm& f;
+    SoakAnswers& odp;
+    QDir dir;
+    std::mt19937 rng;
+    SoakLog log;
+
+    // What the running command may or must lead to.
+    QStringList problemy;
+    QStringList povoleneChyby;    // error box texts the running command may show
+    int ocekavanoOken = 0;
+
+    // Every file saved, as it was saved last.
+    struct Ulozeny {
+        TVelorin obsah;
+        bool text;        // written as semicolon text
+        char znak;        // the imaginary symbol it was written with
+    };
+    std::map<QString, Ulozeny> ulozene;
+    int cisloSouboru = 0;
+
+    // ---- random choices ----
+    int Nahodne(int od, int po)
+    {
+        if (po < od) {
+            Problem(QStringLiteral("the soak drew from the empty range %1..%2").arg(od).arg(po));
+            return od;
+        }
+        return std::uniform_int_distribution<int>(od, po)(rng);
+    }
+    bool Sance(double p) { return std::bernoulli_distribution(p)(rng); }
+    template <class C> const auto& Jeden(const C& c) { return c[size_t(Nahodne(0, int(std::size(c)) - 1))]; }
+
+    // ---- the windows ----
+    TMDIChild* Aktivni() const { return f.AktivniOkno(); }
+    QList<TMDIChild*> Okna() const { return f.OknaMatic(); }
+    // Closed windows go away and posted events run, as the event loop would do after a command.
+    void Usadit()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // The window that `po` has and `pred` had not.
+    static TMDIChild* Nove(const QList<TMDIChild*>& pred, const QList<TMDIChild*>& po)
+    {
+        for (TMDIChild* o : po)
+            if (!pred.contains(o))
+                return o;
+        return nullptr;
+    }
+
+    // ---- outcomes ----
+    void Problem(const QString& co) { problemy.append(co); }
+    void Povol(const QString& zprava) { povoleneChyby.append(velorin::gui::TextChyby(zprava)); }
+    // The floating-point errors of the cell arithmetic, when an operand is large enough to cause them.
+    void PovolAritmetiku(std::initializer_list<const TVelorin*> operandy)
+    {
+        for (const TVelorin* m : operandy)
+            if (Obrovska(*m)) {
+                for (const char* z : {"Floating point overflow", "Invalid floating point operation",
+                                      "Floating point division by zero"})
+                    Povol(QString::fromLatin1(z));
+                return;
+            }
+    }
+    QStringList Chyby() const { return odp.Messages(Kind::Error); }
+    // The error box of an exception, as the program shows it.
+    static QString TextChyby(const std::exception& e) { return velorin::gui::TextChyby(QString::fromUtf8(e.what())); }
+
+    // Compares the error boxes shown with those expected (empty: none).
+    void OcekavejChyby(const QStringList& ocekavane, const QString& kde)
+    {
+        if (Chyby() != ocekavane)
+            Problem(QStringLiteral("%1: error boxes [%2], expected [%3]").arg(kde, Chyby().join(" | "), ocekavane.join(" | ")));
+    }
+
+    // ---- the invariants after every command ----
+    void Zkontroluj()
+    {
+        for (const SoakAnswers::Question& q : odp.unexpected)
+            Problem(QStringLiteral("unexpected question (%1): %2 %3").arg(int(q.kind)).arg(q.caption, q.text));
+        for (const QString& c : Chyby()) {
+            log.Chyba(c);
+            if (!povoleneChyby.contains(c))
+                Problem(QStringLiteral("error box not allowed for this command: \"%1\"").arg(c));
+        }
+
+        const QList<TMDIChild*> okna = Okna();
+        if (okna.size() != ocekavanoOken || f.Plocha()->subWindowList().size() != ocekavanoOken)
+            Problem(QStringLiteral("%1 matrix windows (%2 sub-windows), expected %3")
+                        .arg(okna.size())
+                        .arg(f.Plocha()->subWindowList().size())
+                        .arg(ocekavanoOken));
+        if (Aktivni() && !okna.contains(Aktivni()))
+            Problem(QStringLiteral("the active window is not among the open ones"));
+        for (TMDIChild* o : okna)
+            ZkontrolujOkno(o);
+        ZkontrolujPrikazy(int(okna.size()));
+        ZkontrolujNastaveni();
+    }
+
+    void ZkontrolujOkno(TMDIChild* o)
+    {
+        const QString jmeno = QStringLiteral("window \"%1\"").arg(o->Titulek());
+        if (!o->MaObsah())
+            return Problem(jmeno + QStringLiteral(" has no matrix"));
+        const TVelorin& m = o->Obsah;
+        if (QString t = RozdilTvaru(m); !t.isEmpty())
+            return Problem(jmeno + QStringLiteral(": ") + t);
+        const velorin::gui::TModelBunek* model = o->stgVelorin->Model();
+        if (model->rowCount() != m.PocetRadku || model->columnCount() != m.PocetSloupcu)
+            return Problem(QStringLiteral("%1: grid %2 x %3 for a %4 x %5 matrix")
+                               .arg(jmeno)
+                               .arg(model->rowCount())
+                               .arg(model->columnCount())
+                               .arg(m.PocetRadku)
+                               .arg(m.PocetSloupcu));
+        if (model->JeSoustava() != m.JeSoustava)
+            Problem(jmeno + QStringLiteral(": the grid's system mark differs from the matrix"));
+        for (const QHeaderView* h : {o->stgVelorin->horizontalHeader(), o->stgVelorin->verticalHeader()})
+            for (int i = 0; i < h->count(); ++i)
+                if (h->logicalIndex(i) != i)
+                    return Problem(jmeno + QStringLiteral(": header sections left out of order"));
+        for (int r = 0; r < m.PocetRadku; ++r)
+            for (int c = 0; c < m.PocetSloupcu; ++c)
+                if (!model->Upraveno(r, c) && !TextOdpovida(model->Text(r, c), m.Prvky[size_t(r)][size_t(c)]))
+                    return Problem(QStringLiteral("%1: cell (%2, %3) shows \"%4\" for %5")
+                                       .arg(jmeno)
+                                       .arg(r)
+                                       .arg(c)
+                                       .arg(Q(model->Text(r, c)), Q(m.Prvky[size_t(r)][size_t(c)].NaText())));
+        QString titulek = Q(m.Nazev);
+        if (!o->Soubor.isEmpty())
+            titulek += QStringLiteral(" (") + QFileInfo(o->Soubor).fileName() + u')';
+        if (o->Titulek() != titulek)
+            Problem(QStringLiteral("%1: caption expected \"%2\"").arg(jmeno, titulek));
+        if (!o->gauProgress->isHidden())
+            Problem(jmeno + QStringLiteral(": the progress gauge was left shown"));
+    }
+
+    // A cell written by the program shows its value's text. Toggling "Oddělit celou část" does not refresh
+    // the open windows, so a text may still be in the other form.
+    static bool TextOdpovida(const std::string& text, const TKomplexniZlomek& z)
+    {
+        if (text == z.NaText())
+            return true;
+        const bool oddelit = velorin::OddelitCelouCast;
+        velorin::OddelitCelouCast = !oddelit;
+        const bool jiny = text == z.NaText();
+        velorin::OddelitCelouCast = oddelit;
+        return jiny;
+    }
+
+    void ZkontrolujPrikazy(int oken)
+    {
+        const bool matice = f.mnuUlozit->isEnabled();
+        if (matice != (oken > 0))
+            Problem(QStringLiteral("matrix commands %1 with %2 windows open").arg(matice ? "enabled" : "disabled").arg(oken));
+        if (oken == 0 && (f.mnuNahodneSoustava->menuAction()->isEnabled() || f.mnuZavrit->isEnabled()))
+            Problem(QStringLiteral("system fill or close enabled with no window open"));
+        if (f.tobNahodneSoustava->isEnabled() != f.mnuNahodneSoustava->menuAction()->isEnabled())
+            Problem(QStringLiteral("the system fill button differs from its menu"));
+        if (f.tobVybrat->isChecked() && oken == 0)
+            Problem(QStringLiteral("the area selection button stayed down with no window"));
+    }
+
+    void ZkontrolujNastaveni()
+    {
+        if (f.GaussJednicky() && f.GaussCela())
+            Problem(QStringLiteral("both triangular options are on"));
+        if (velorin::OddelitCelouCast != f.OddelitCelouCast())
+            Problem(QStringLiteral("the whole-part setting differs from its check mark"));
+        const int zaskrtnuto = f.mnuImgI->isChecked() + f.mnuImgJ->isChecked() + f.mnuImgVlastni->isChecked();
+        const char znak = f.mnuImgI->isChecked() ? 'i' : f.mnuImgJ->isChecked() ? 'j' : f.VlastniZnak();
+        if (zaskrtnuto != 1 || velorin::ImaginarniZnak != znak)
+            Problem(QStringLiteral("imaginary symbol '%1' with %2 items checked").arg(QChar(velorin::ImaginarniZnak)).arg(zaskrtnuto));
+    }
+
+    // ---- grid helpers ----
+    static velorin::gui::TModelBunek* Model(TMDIChild* o) { return o->stgVelorin->Model(); }
+
+    // Makes the cell visible in its grid as a user would: restore a minimised window, scroll, enlarge the
+    // window when the grid is too small. False when it still is not visible.
+    bool Viditelna(TMDIChild* o, int r, int c)
+    {
+        if (o->Ram()->isMinimized())
+            o->Ram()->showNormal();
+        const QModelIndex i = Model(o)->index(r, c);
+        o->stgVelorin->scrollTo(i);
+        if (o->stgVelorin->viewport()->rect().contains(o->stgVelorin->visualRect(i)))
+            return true;
+        const int sirka = o->SirkaHlavicky() + 64 * (Model(o)->columnCount() + 1) + 180;
+        const int vyska = 24 * (Model(o)->rowCount() + 2) + 120;
+        o->Ram()->showNormal();
+        o->Ram()->resize(std::max(o->Ram()->width(), sirka), std::max(o->Ram()->height(), vyska));
+        o->stgVelorin->scrollTo(i);
+        return o->stgVelorin->viewport()->rect().contains(o->stgVelorin->visualRect(i));
+    }
+    static QPoint Stred(TMDIChild* o, int r, int c) { return o->stgVelorin->visualRect(Model(o)->index(r, c)).center(); }
+
+    // A new file name in the soak's folder.
+    QString NovySoubor(const QString& pripona)
+    {
+        return dir.filePath(QStringLiteral("s%1%2").arg(++cisloSouboru).arg(pripona));
+    }
+};
+
+} // namespace soak

@@ -1,0 +1,281 @@
+#pragma once
+// Soak commands with files, all in the soak's temporary folder: Save and Save As in both formats (and
+// with extensions that are neither), opening what was saved, opening damaged copies, and the export.
+// After every save the file is read back and compared with the matrix as it was saved.
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "export/SylkCteni.h"
+#include "export/uExport.h"
+#include "files/uSoubory.h"
+#include "soak/SoakContext.h"
+
+namespace soak {
+
+const QString kChybaCteni = QStringLiteral("Chyba při čtení souboru. Zřejmě špatný formát Velorin.");
+
+namespace detail {
+
+inline std::string Cesta(const QString& jmeno) { return QFile::encodeName(jmeno).toStdString(); }
+inline bool JeText(const QString& jmeno) { return QFileInfo(jmeno).suffix() == QLatin1String("csv"); }
+// Open reads only these two extensions, with their letter case.
+inline bool LzeOtevrit(const QString& jmeno)
+{
+    const QString p = QFileInfo(jmeno).suffix();
+    return p == QLatin1String("vl2") || p == QLatin1String("csv");
+}
+
+// A name for Save As: mostly a new file, sometimes one saved before (it is replaced).
+inline QString JmenoProUlozeni(Soak& s)
+{
+    if (!s.ulozene.empty() && s.Sance(0.25)) {
+        auto it = s.ulozene.begin();
+        std::advance(it, s.Nahodne(0, int(s.ulozene.size()) - 1));
+        return it->first;
+    }
+    const int volba = s.Nahodne(0, 99);
+    if (volba < 45)
+        return s.NovySoubor(QStringLiteral(".vl2"));
+    if (volba < 85)
+        return s.NovySoubor(QStringLiteral(".csv"));
+    return s.NovySoubor(s.Jeden(QStringList{".VL2", ".CSV", ".txt", ""}));
+}
+
+// Reads a saved file back with the file functions themselves and compares.
+inline void PrectiPrimo(Soak& s, const QString& jmeno)
+{
+    const Soak::Ulozeny& u = s.ulozene.at(jmeno);
+    try {
+        if (u.text) {
+            const TVelorin m = velorin::NactiText(Cesta(jmeno), "T");
+            if (QString t = RozdilTextovy(u.obsah, m); !t.isEmpty())
+                s.Problem(QStringLiteral("%1 read back: %2").arg(jmeno, t));
+        } else {
+            const TVelorin m = velorin::NactiBinarni(Cesta(jmeno));
+            if (QString t = RozdilBinarni(u.obsah, m); !t.isEmpty())
+                s.Problem(QStringLiteral("%1 read back: %2").arg(jmeno, t));
+        }
+    } catch (const std::exception& e) {
+        s.Problem(QStringLiteral("%1 does not read back: %2").arg(jmeno, QString::fromUtf8(e.what())));
+    }
+}
+
+} // namespace detail
+
+// Opens a file through Open and checks the new window against what was saved. `damaged`: the file is
+// a damaged copy, which may open or give the read error.
+inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u, bool poskozeny = false)
+{
+    const QList<TMDIChild*> pred = s.Okna();
+    s.odp.file = [&](const SoakAnswers::Question& q) {
+        if (q.kind != Kind::OpenFile || q.caption != QStringLiteral("Otevřít Velorin"))
+            s.Problem(QStringLiteral("the open dialog came as \"%1\"").arg(q.caption));
+        return jmeno;
+    };
+    // A text file read with another imaginary symbol than it was written with: its complex cells no
+    // longer read.
+    const bool jinyZnak = u && u->text && u->znak != velorin::ImaginarniZnak && MaImaginarniCast(u->obsah);
+    if (poskozeny || jinyZnak)
+        s.Povol(kChybaCteni);
+    (s.Sance(0.5) ? s.f.mnuOtevrit : s.f.tobOtevrit)->trigger();
+    if (!detail::LzeOtevrit(jmeno)) {
+        s.OcekavejChyby({}, QStringLiteral("open of another extension"));
+        return s.log.Dopln(QStringLiteral("%1: extension ignored").arg(QFileInfo(jmeno).fileName()));
+    }
+    if ((poskozeny || jinyZnak) && s.Chyby() == QStringList{kChybaCteni}) {
+        s.log.Pocitej(poskozeny ? QStringLiteral("damaged files refused") : QStringLiteral("text files refused after a symbol change"));
+        return s.log.Dopln(QStringLiteral("%1 refused").arg(QFileInfo(jmeno).fileName()));
+    }
+    s.OcekavejChyby({}, QStringLiteral("open"));
+    ++s.ocekavanoOken;
+    TMDIChild* o = Soak::Nove(pred, s.Okna());
+    if (!o)
+        return s.Problem(QStringLiteral("%1 opened no window").arg(jmeno));
+    if (o != s.Aktivni() || o->Soubor != jmeno)
+        s.Problem(QStringLiteral("the opened window is not active or has the file \"%1\"").arg(o->Soubor));
+    s.log.Dopln(QStringLiteral("%1 opened as \"%2\"").arg(QFileInfo(jmeno).fileName(), o->Titulek()));
+    if (poskozeny) {
+        s.log.Pocitej(QStringLiteral("damaged files opened"));
+        return;
+    }
+    if (!u)
+        return;
+    s.log.Pocitej(u->text ? QStringLiteral("text files reopened") : QStringLiteral("binary files reopened"));
+    const QString t = u->text ? RozdilTextovy(u->obsah, o->Obsah) : RozdilBinarni(u->obsah, o->Obsah);
+    if (!t.isEmpty())
+        s.Problem(QStringLiteral("%1 reopened: %2").arg(jmeno, t));
+    if (u->text && o->Obsah.Nazev != velorin::Cp1250NaUtf8(std::string(1, char(65 + pred.size()))))
+        s.Problem(QStringLiteral("a text file opened as \"%1\"").arg(Q(o->Obsah.Nazev)));
+}
+
+// Save (jako false) or Save As (jako true) of the active window.
+inline void Ulozit(Soak& s, bool jako)
+{
+    QAction* akce = jako ? s.f.mnuUlozitJako : s.Sance(0.5) ? s.f.mnuUlozit : s.f.tobUlozit;
+    TMDIChild* o = s.Aktivni();
+    if (!o) {
+        s.log.Dopln(QStringLiteral("no active window"));
+        return akce->trigger();
+    }
+    const TVelorin obsah = o->Obsah;
+    const bool ptat = jako || o->Soubor.isEmpty();
+    QString jmeno = o->Soubor;
+    if (ptat) {
+        jmeno = s.Sance(0.1) ? QString() : detail::JmenoProUlozeni(s);
+        s.odp.file = [&](const SoakAnswers::Question& q) {
+            if (q.kind != Kind::SaveFile || q.caption != QStringLiteral("Uložit velorin"))
+                s.Problem(QStringLiteral("the save dialog came as \"%1\"").arg(q.caption));
+            return jmeno;
+        };
+    }
+    const QString stary = o->Soubor;
+    akce->trigger();
+    if (ptat && s.odp.Count(Kind::SaveFile) != 1)
+        return s.Problem(QStringLiteral("the save dialog was not shown"));
+    s.OcekavejChyby({}, QStringLiteral("save"));
+    if (jmeno.isEmpty()) {
+        if (o->Soubor != stary)
+            s.Problem(QStringLiteral("a cancelled Save As changed the file name"));
+        return s.log.Dopln(QStringLiteral("Cancel"));
+    }
+    if (o->Soubor != jmeno)
+        s.Problem(QStringLiteral("the window's file is \"%1\", saved as \"%2\"").arg(o->Soubor, jmeno));
+    s.log.Dopln(QFileInfo(jmeno).fileName());
+    s.ulozene[jmeno] = {obsah, detail::JeText(jmeno), velorin::ImaginarniZnak};
+    s.log.Pocitej(detail::JeText(jmeno) ? QStringLiteral("saved as text") : QStringLiteral("saved as binary"));
+    detail::PrectiPrimo(s, jmeno);
+    // Now and then through Open as well, into a new window.
+    if (s.Sance(0.4) && s.ocekavanoOken < 14)
+        OtevritSoubor(s, jmeno, &s.ulozene.at(jmeno));
+}
+
+// Opens a file saved earlier, or cancels the open dialog.
+inline void Otevrit(Soak& s)
+{
+    if (s.ulozene.empty() || s.Sance(0.1)) {
+        s.odp.file = [](const SoakAnswers::Question&) { return QString(); };
+        s.log.Dopln(QStringLiteral("Cancel"));
+        return s.f.mnuOtevrit->trigger();
+    }
+    auto it = s.ulozene.begin();
+    std::advance(it, s.Nahodne(0, int(s.ulozene.size()) - 1));
+    OtevritSoubor(s, it->first, &it->second);
+}
+
+// Opens a damaged copy of a saved file: cut short, with bytes changed, with bytes added.
+inline void OtevritPoskozeny(Soak& s)
+{
+    std::vector<QString> kandidati;
+    for (const auto& [jmeno, u] : s.ulozene)
+        if (detail::LzeOtevrit(jmeno))
+            kandidati.push_back(jmeno);
+    if (kandidati.empty())
+        return s.log.Dopln(QStringLiteral("nothing saved yet"));
+    const QString zdroj = s.Jeden(kandidati);
+    QFile f(zdroj);
+    if (!f.open(QIODevice::ReadOnly))
+        return s.Problem(QStringLiteral("%1 cannot be read").arg(zdroj));
+    QByteArray data = f.readAll();
+    f.close();
+    const bool text = detail::JeText(zdroj);
+    const int volba = s.Nahodne(0, 3);
+    if (volba == 0 && !data.isEmpty()) {
+        data.truncate(s.Nahodne(0, int(data.size()) - 1));
+    } else if (volba == 1 && !data.isEmpty()) {
+        for (int i = s.Nahodne(1, 3); i > 0; --i)
+            data[s.Nahodne(0, int(data.size()) - 1)] ^= char(s.Nahodne(1, 255));
+    } else if (volba == 2) {
+        for (int i = s.Nahodne(1, 40); i > 0; --i)
+            data.append(char(s.Nahodne(0, 255)));
+    } else {
+        const QByteArray kusy[] = {";", ";;", "x", "\r\n", "/0", "\xE9", "1E99999", QByteArray(1, '\0')};
+        data.insert(s.Nahodne(0, int(data.size())), s.Jeden(kusy));
+    }
+    const QString jmeno = s.NovySoubor(text ? QStringLiteral(".csv") : QStringLiteral(".vl2"));
+    QFile g(jmeno);
+    if (!g.open(QIODevice::WriteOnly) || g.write(data) != data.size())
+        return s.Problem(QStringLiteral("%1 cannot be written").arg(jmeno));
+    g.close();
+    s.log.Dopln(QStringLiteral("%1 from %2, damage %3").arg(QFileInfo(jmeno).fileName(), QFileInfo(zdroj).fileName()).arg(volba));
+    OtevritSoubor(s, jmeno, nullptr, true);
+    // A binary file cut short can only open as what it was (its stream lacks at most its check sum).
+    if (volba == 0 && !text && s.Chyby().isEmpty())
+        if (TMDIChild* o = s.Aktivni())
+            if (QString t = RozdilBinarni(s.ulozene.at(zdroj).obsah, o->Obsah); !t.isEmpty())
+                s.Problem(QStringLiteral("a binary file cut short opened differently: ") + t);
+}
+
+// The export dialog with random options, to an .xls file; the sheet is read back.
+inline void Exportovat(Soak& s)
+{
+    TMDIChild* o = s.Aktivni();
+    if (!o) {
+        s.log.Dopln(QStringLiteral("no active window"));
+        return s.f.mnuExport->trigger();
+    }
+    velorin::gui::TfrmExport& d = s.app.frmExport;
+    const TVelorin m = o->Obsah;
+    QString jmeno;
+    bool zapsano = false;
+    int a = 0, n = 0, c = 0;
+    bool rozdelit = false;
+    s.odp.file = [&](const SoakAnswers::Question& q) {
+        if (q.kind != Kind::SaveFile || q.caption != QStringLiteral("Uložit velorin"))
+            s.Problem(QStringLiteral("the export's save dialog came as \"%1\"").arg(q.caption));
+        jmeno = s.Sance(0.1) ? QString() : s.dir.filePath(QStringLiteral("e%1.xls").arg(s.Nahodne(1, 5)));
+        return jmeno;
+    };
+    s.odp.dialog = [&](QDialog& dlg) {
+        if (&dlg != &d || d.windowTitle() != QStringLiteral("Exportovat..."))
+            s.Problem(QStringLiteral("the export dialog came as \"%1\"").arg(dlg.windowTitle()));
+        if (d.chkOdReseni->isEnabled() != m.JeSoustava || (!m.JeSoustava && d.chkOdReseni->isChecked()))
+            s.Problem(QStringLiteral("the solution separation is offered wrongly"));
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 d.chkNazev, d.chkRamecek, d.chkOdReseni, d.chkOcislovat, d.chkOcisTucne, d.chkOdsadit, d.rdbZlomkyPrevest,
+                 d.rdbZlomkyText, d.rdbKomplexVlozitText, d.rdbKomplexReaIm})
+            if (s.Sance(0.25))
+                b->click();
+        if (d.chkOcisTucne->isEnabled() != d.chkOcislovat->isChecked())
+            s.Problem(QStringLiteral("bold numbering is offered wrongly"));
+        if (s.Sance(0.1)) {
+            d.btnStorno->click();
+            return s.log.Dopln(QStringLiteral("Storno"));
+        }
+        a = d.chkOdsadit->isChecked();
+        n = d.chkNazev->isChecked();
+        c = d.chkOcislovat->isChecked();
+        rozdelit = d.rdbKomplexReaIm->isChecked();
+        d.btnOK->click();
+        zapsano = d.result() == QDialog::Accepted;
+        if (!zapsano)
+            d.btnStorno->click();
+    };
+    s.f.mnuExport->trigger();
+    s.OcekavejChyby({}, QStringLiteral("export"));
+    if (s.odp.Count(Kind::Dialog) != 1)
+        return s.Problem(QStringLiteral("the export dialog was not shown"));
+    if (zapsano == jmeno.isEmpty() && s.odp.Count(Kind::SaveFile) == 1)
+        s.Problem(QStringLiteral("the export dialog closed %1 a file").arg(zapsano ? "without" : "despite"));
+    if (!zapsano)
+        return s.log.Dopln(QStringLiteral("nothing written"));
+    s.log.Dopln(QStringLiteral("%1 (indent %2, name %3, numbers %4, split %5)").arg(QFileInfo(jmeno).fileName()).arg(a).arg(n).arg(c).arg(rozdelit));
+    s.log.Pocitej(QStringLiteral("exported"));
+    try {
+        const sylk::List list = sylk::Precti(detail::Cesta(jmeno));
+        if (!list.Ukoncen)
+            s.Problem(QStringLiteral("the export does not end with its end record"));
+        for (int i = 1; i <= m.PocetRadku; ++i)
+            for (int j = 1; j <= m.PocetSloupcu; ++j) {
+                const int Y = a + n + c + i;
+                const int X = rozdelit ? a + c + 2 * j - 1 : a + c + j;
+                if (!list.Na(Y, X) || (rozdelit && !list.Na(Y, X + 1)))
+                    return s.Problem(QStringLiteral("the export has no cell for (%1, %2)").arg(i).arg(j));
+            }
+    } catch (const std::exception& e) {
+        s.Problem(QStringLiteral("the export does not read: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace soak

@@ -1,0 +1,160 @@
+#pragma once
+// How the soak compares matrices: exactly (every field of every fraction, the 80-bit value bit for bit),
+// as the binary file reads them back (fractions reduced, kind and value as stored, the name through the
+// file's code page), and as the text file keeps them (values to the digits a decimal text keeps).
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include <QString>
+
+#include "files/io/uKodovani.h"
+#include "matrix/uVelorin.h"
+
+namespace soak {
+
+using velorin::TKomplexniZlomek;
+using velorin::TVelorin;
+using velorin::TZlomek;
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+inline bool StejneBity(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+inline QString Popis(const TZlomek& z)
+{
+    return QStringLiteral("[%1 %2/%3 kind %4 value %5]")
+        .arg(z.Cela)
+        .arg(z.Citatel)
+        .arg(z.Jmenovatel)
+        .arg(z.Typ)
+        .arg(QString::asprintf("%.21Lg", z.Hodnota));
+}
+
+inline bool StejneZlomky(const TZlomek& a, const TZlomek& b)
+{
+    return a.Cela == b.Cela && a.Citatel == b.Citatel && a.Jmenovatel == b.Jmenovatel && a.Typ == b.Typ
+        && StejneBity(a.Hodnota, b.Hodnota);
+}
+
+// Sizes and the storage agree with each other.
+inline QString RozdilTvaru(const TVelorin& m)
+{
+    if (m.PocetRadku < 0 || m.PocetSloupcu < 0 || m.Prvky.size() != size_t(m.PocetRadku))
+        return QStringLiteral("%1 x %2 holds %3 rows").arg(m.PocetRadku).arg(m.PocetSloupcu).arg(m.Prvky.size());
+    for (const auto& radek : m.Prvky)
+        if (radek.size() != size_t(m.PocetSloupcu))
+            return QStringLiteral("%1 x %2 has a row of %3 cells").arg(m.PocetRadku).arg(m.PocetSloupcu).arg(radek.size());
+    return {};
+}
+
+// Compares every cell of `a` with `b` through `porovnej(x, y)` (one part each), which returns an empty
+// text when they agree.
+template <class F> QString RozdilBunek(const TVelorin& a, const TVelorin& b, F porovnej)
+{
+    if (QString t = RozdilTvaru(a); !t.isEmpty())
+        return t;
+    if (QString t = RozdilTvaru(b); !t.isEmpty())
+        return t;
+    if (a.PocetRadku != b.PocetRadku || a.PocetSloupcu != b.PocetSloupcu)
+        return QStringLiteral("size %1 x %2, expected %3 x %4")
+            .arg(b.PocetRadku)
+            .arg(b.PocetSloupcu)
+            .arg(a.PocetRadku)
+            .arg(a.PocetSloupcu);
+    for (size_t r = 0; r < a.Prvky.size(); ++r)
+        for (size_t c = 0; c < a.Prvky[r].size(); ++c) {
+            const TKomplexniZlomek& x = a.Prvky[r][c];
+            const TKomplexniZlomek& y = b.Prvky[r][c];
+            QString t = porovnej(x.Re, y.Re);
+            if (t.isEmpty())
+                t = porovnej(x.Im, y.Im);
+            if (!t.isEmpty())
+                return QStringLiteral("cell (%1, %2): %3").arg(r).arg(c).arg(t);
+        }
+    return {};
+}
+
+// Every field of every fraction; empty when equal.
+inline QString RozdilPresne(const TVelorin& ocekavana, const TVelorin& skutecna)
+{
+    return RozdilBunek(ocekavana, skutecna, [](const TZlomek& x, const TZlomek& y) {
+        return StejneZlomky(x, y) ? QString() : Popis(y) + QStringLiteral(" instead of ") + Popis(x);
+    });
+}
+
+// What the binary reader makes of a stored fraction: Create with reduction, then the stored kind and value.
+inline std::optional<TZlomek> PoCteni(const TZlomek& z)
+{
+    try {
+        TZlomek r = TZlomek::Create(true, z.Cela, z.Citatel, z.Jmenovatel);
+        r.Typ = z.Typ;
+        r.Hodnota = z.Hodnota;
+        return r;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The name as the file's code page keeps it.
+inline std::string NazevVSouboru(const std::string& nazev) { return velorin::Cp1250NaUtf8(velorin::Utf8NaCp1250(nazev)); }
+
+// A matrix read back from the binary file against the one saved; empty when they agree.
+inline QString RozdilBinarni(const TVelorin& ulozena, const TVelorin& prectena)
+{
+    if (prectena.Nazev != NazevVSouboru(ulozena.Nazev))
+        return QStringLiteral("name \"%1\", saved as \"%2\"").arg(Q(prectena.Nazev), Q(ulozena.Nazev));
+    if (prectena.JeSoustava)
+        return QStringLiteral("read back as a system");
+    return RozdilBunek(ulozena, prectena, [](const TZlomek& x, const TZlomek& y) {
+        const std::optional<TZlomek> cekam = PoCteni(x);
+        if (!cekam)
+            return QStringLiteral("the saved fraction %1 cannot be read").arg(Popis(x));
+        if (!y.Zkracovat)
+            return QStringLiteral("a fraction read without reduction");
+        return StejneZlomky(*cekam, y) ? QString() : Popis(y) + QStringLiteral(" instead of ") + Popis(*cekam);
+    });
+}
+
+// A matrix read back from the text file: the same size and values within what a decimal text keeps. The
+// text has 15 significant digits and the reader keeps 10 fraction digits: of the decimal fraction, or of
+// the mantissa of a text with an exponent.
+inline QString RozdilTextovy(const TVelorin& ulozena, const TVelorin& prectena)
+{
+    return RozdilBunek(ulozena, prectena, [](const TZlomek& x, const TZlomek& y) {
+        const long double a = x.NaRealne();
+        const long double b = y.NaRealne();
+        const long double velikost = std::max(std::fabs(a), std::fabs(b));
+        const bool exponent = x.NaTextProSoubor().find('E') != std::string::npos;
+        const long double tolerance = exponent ? 1.01e-10L * velikost : 1e-10L + 1e-14L * velikost;
+        if (std::isfinite(a) && std::isfinite(b) && std::fabs(a - b) <= tolerance)
+            return QString();
+        return QString::asprintf("%.21Lg instead of %.21Lg", b, a);
+    });
+}
+
+// Values so large that a product or a sum of them may leave the 80-bit range: the arithmetic errors are
+// then legitimate.
+inline bool Obrovska(const TVelorin& m)
+{
+    for (const auto& radek : m.Prvky)
+        for (const TKomplexniZlomek& z : radek)
+            for (const TZlomek* p : {&z.Re, &z.Im}) {
+                const long double v = p->NaRealne();
+                if (!std::isfinite(v) || std::fabs(v) > 1e2000L)
+                    return true;
+            }
+    return false;
+}
+
+inline bool MaImaginarniCast(const TVelorin& m)
+{
+    for (const auto& radek : m.Prvky)
+        for (const TKomplexniZlomek& z : radek)
+            if (!z.Im.JeNula())
+                return true;
+    return false;
+}
+
+} // namespace soak
