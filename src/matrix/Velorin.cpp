@@ -1,6 +1,7 @@
 // The matrix store: construction, copy, name, system flag and cutting out a block.
 #include <utility>
 
+#include "matrix/Velikost.h"
 #include "matrix/uVelorin.h"
 
 namespace velorin {
@@ -14,6 +15,7 @@ TVelorin TVelorin::Create(int32_t rows, int32_t cols, std::string name)
     // A negative size has no meaning and would ask the vector for an absurd amount of memory.
     if (rows < 0 || cols < 0)
         throw EMimoRozsah(ZpravaRozmery);
+    OverVelikost(rows, cols);
     TVelorin M;
     M.PocetRadku = rows;
     M.PocetSloupcu = cols;

@@ -2,6 +2,7 @@
 // anything, so a rejected call leaves the matrix as it was.
 #include <utility>
 
+#include "matrix/Velikost.h"
 #include "matrix/uVelorin.h"
 
 namespace velorin {
@@ -21,6 +22,7 @@ TRadekVelorin NulovyRadek(int32_t delka)
 // The arguments are checked by the caller.
 void VlozNuloveSloupce(TVelorin& M, int32_t n, int32_t pos)
 {
+    OverVelikost(M.PocetRadku, int64_t{M.PocetSloupcu} + n);
     const TKomplexniZlomek nula = TKomplexniZlomek::CreateInt(0);
     for (TRadekVelorin& radek : M.Prvky)
         radek.insert(radek.begin() + pos, static_cast<size_t>(n), nula);
@@ -78,6 +80,7 @@ void TVelorin::VlozRadky(int32_t n, int32_t pos)
 {
     if (n < 1 || pos < 0 || pos > PocetRadku)
         throw EMimoRozsah(ZpravaVlozeniRadku);
+    OverVelikost(int64_t{PocetRadku} + n, PocetSloupcu);
     Prvky.insert(Prvky.begin() + pos, static_cast<size_t>(n), NulovyRadek(PocetSloupcu));
     PocetRadku += n;
 }

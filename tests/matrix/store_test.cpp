@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "MaticeTest.h"
+#include "matrix/Velikost.h"
 
 namespace velorin::test {
 namespace {
@@ -24,6 +25,20 @@ TEST(Store, CreateGivesZerosOfWholeKindAndNoFlags)
     TVelorin prazdna = TVelorin::Create(0, 0, "");
     EXPECT_TRUE(prazdna.Prvky.empty());
     OcekavejChybu<EMimoRozsah>([] { TVelorin::Create(-1, 2, ""); }, "Špatně zadané rozměry");
+}
+
+// A size beyond memory (or the 32-bit counts) is refused before anything is allocated, and the matrix
+// being grown stays as it was.
+TEST(Store, SizesBeyondMemoryAreRefusedBeforeAllocating)
+{
+    OcekavejChybu<Exception>([] { TVelorin::Create(100000, 100000, ""); }, ZpravaPamet);
+    TVelorin M = Vzor();
+    OcekavejChybu<Exception>([&] { M.PridejRadky(2147483647); }, ZpravaPamet);
+    OcekavejChybu<Exception>([&] { M.VlozSloupce(2147483647, 0); }, ZpravaPamet);
+    OcekavejChybu<Exception>([&] { M.PridejSloupce(1500000000); }, ZpravaPamet);
+    EXPECT_EQ(TextyMatice(M), TextyMatice(Vzor()));
+    EXPECT_EQ(M.PocetRadku, 3);
+    EXPECT_EQ(M.PocetSloupcu, 4);
 }
 
 TEST(Store, CopyKeepsTheInexactMarkButIsNeverASystem)
