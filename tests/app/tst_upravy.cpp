@@ -6,6 +6,7 @@
 
 #include "dialogs/Prostredi.h"
 #include "gui/Matrices.h"
+#include "gui/Vyber.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -36,15 +37,6 @@ QList<int> Zbyle(const TVelorin& m, bool radky)
 
 class TestUpravy : public QObject {
     Q_OBJECT
-
-    // Selects grid cells (matrix rows r0..r1, columns c0..c1, 0-based) as a mouse drag would.
-    static void Oznac(TMDIChild* okno, int r0, int c0, int r1, int c1)
-    {
-        QAbstractItemModel* model = okno->stgVelorin->model();
-        okno->stgVelorin->setCurrentIndex(model->index(r0, c0));
-        okno->stgVelorin->selectionModel()->select(QItemSelection(model->index(r0, c0), model->index(r1, c1)),
-                                                   QItemSelectionModel::ClearAndSelect);
-    }
 
 private slots:
     void rename_data()
@@ -122,7 +114,7 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(Ctyri());
         const QRect pred = okno->Ram()->geometry();
-        Oznac(okno, oznaceni[0], oznaceni[1], oznaceni[2], oznaceni[3]);
+        OznacOblast(okno, oznaceni[0], oznaceni[1], oznaceni[2], oznaceni[3]);
         (radky ? p.f.tobRadkyOdebrat : p.f.tobSloupceOdebrat)->trigger();
         QVERIFY(p.odpovedi.done());
         const TVelorin& m = okno->Obsah;
@@ -142,7 +134,7 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(SystemOf({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "1", "2", "3"}}));
         QVERIFY(okno->Obsah.JeSoustava);
-        Oznac(okno, 0, 3, 2, 3);
+        OznacOblast(okno, 0, 3, 2, 3);
         p.f.mnuSloupceOdebrat->trigger();
         QCOMPARE(okno->Obsah.PocetSloupcu, 3);
         QVERIFY(!okno->Obsah.JeSoustava);

@@ -9,6 +9,7 @@
 
 #include "dialogs/Prostredi.h"
 #include "gui/Matrices.h"
+#include "gui/Vyber.h"
 #include "window/uPridat.h"
 
 using namespace velorin;
@@ -34,13 +35,6 @@ QList<int> Hodnoty(const TVelorin& m, bool radky)
 class TestPridat : public QObject {
     Q_OBJECT
 
-    static void Oznac(TMDIChild* okno, int r0, int c0, int r1, int c1)
-    {
-        QAbstractItemModel* model = okno->stgVelorin->model();
-        okno->stgVelorin->setCurrentIndex(model->index(r0, c0));
-        okno->stgVelorin->selectionModel()->select(QItemSelection(model->index(r0, c0), model->index(r1, c1)),
-                                                   QItemSelectionModel::ClearAndSelect);
-    }
     // The user picks the position and count and presses OK.
     static std::function<void(QDialog&)> Vyplnit(int umisteni, int pocet)
     {
@@ -104,7 +98,7 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(radky ? MatrixOf({{"1", "1", "1"}, {"2", "2", "2"}, {"3", "3", "3"}})
                                          : MatrixOf({{"1", "2", "3"}, {"1", "2", "3"}, {"1", "2", "3"}}));
-        Oznac(okno, 1, 1, 1, 1);
+        OznacOblast(okno, 1, 1, 1, 1);
         // A text typed but not committed gives way to the matrix's values.
         okno->stgVelorin->model()->setData(okno->stgVelorin->model()->index(0, 0), QStringLiteral("99"));
         p.odpovedi.dialog(Vyplnit(umisteni, 2));
@@ -126,7 +120,7 @@ private slots:
     {
         Prostredi p;
         TMDIChild* okno = p.Otevri(MatrixOf({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
-        Oznac(okno, 1, 0, 3, 0);
+        OznacOblast(okno, 1, 0, 3, 0);
         p.odpovedi.dialog(Vyplnit(2, 1));
         p.f.mnuRadkyPridat->trigger();
         QCOMPARE(Hodnoty(okno->Obsah, true), (QList<int>{1, 2, 0, 3, 4, 5}));
