@@ -97,7 +97,10 @@ inline void EditBunky(Soak& s)
 
     const TKomplexniZlomek stary = o->Obsah.Prvky[size_t(r)][size_t(c)];
     const std::string staryText = Soak::Model(o)->Text(r, c);
-    const QString zamyslen = s.Jeden(kTextyBunek);
+    QString zamyslen = s.Jeden(kTextyBunek);
+    // Complex texts also with the symbol in use, when it is not "i".
+    if (s.Sance(0.5))
+        zamyslen.replace(u'i', QChar(velorin::ImaginarniZnak));
     QTest::keyClicks(g, zamyslen.isEmpty() ? QStringLiteral("x") : zamyslen.left(1));
     auto* editor = qobject_cast<QLineEdit*>(g->OtevrenyEditor());
     if (!editor || !editor->isVisibleTo(g)) {

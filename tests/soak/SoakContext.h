@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 #include <vector>
 
 #include <QAction>
@@ -61,6 +62,8 @@ struct Soak {
         char znak;        // the imaginary symbol it was written with
     };
     std::map<QString, Ulozeny> ulozene;
+    // Names no file can be written under: in a folder that does not exist, or taken by a folder.
+    std::set<QString> nezapisovatelne;
     int cisloSouboru = 0;
 
     // ---- random choices ----
@@ -137,6 +140,8 @@ struct Soak {
                         .arg(ocekavanoOken));
         if (Aktivni() && !okna.contains(Aktivni()))
             Problem(QStringLiteral("the active window is not among the open ones"));
+        if (!Aktivni() && !okna.isEmpty())
+            log.Pocitej(QStringLiteral("commands after which no window was active"));
         for (TMDIChild* o : okna)
             ZkontrolujOkno(o);
         ZkontrolujPrikazy(int(okna.size()));
@@ -242,10 +247,24 @@ struct Soak {
     }
     static QPoint Stred(TMDIChild* o, int r, int c) { return o->stgVelorin->visualRect(Model(o)->index(r, c)).center(); }
 
-    // A new file name in the soak's folder.
+    // A new file name in the soak's folder, now and then with blanks and letters beyond ASCII.
     QString NovySoubor(const QString& pripona)
     {
-        return dir.filePath(QStringLiteral("s%1%2").arg(++cisloSouboru).arg(pripona));
+        const QString jmeno = Sance(0.25) ? QStringLiteral("s%1 příliš žluťoučký kůň") : QStringLiteral("s%1");
+        return dir.filePath(jmeno.arg(++cisloSouboru) + pripona);
+    }
+    // A name under which saving must fail.
+    QString NezapisovatelnySoubor(const QString& pripona)
+    {
+        QString jmeno;
+        if (Sance(0.5)) {
+            jmeno = dir.filePath(QStringLiteral("chybi/s%1%2").arg(++cisloSouboru).arg(pripona));
+        } else {
+            jmeno = NovySoubor(pripona);
+            dir.mkdir(QFileInfo(jmeno).fileName());
+        }
+        nezapisovatelne.insert(jmeno);
+        return jmeno;
     }
 };
 

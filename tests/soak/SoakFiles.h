@@ -15,6 +15,7 @@
 namespace soak {
 
 const QString kChybaCteni = QStringLiteral("Chyba při čtení souboru. Zřejmě špatný formát Velorin.");
+const QString kChybaZapisu = QStringLiteral("Nelze zapisovat do souboru.");
 
 namespace detail {
 
@@ -36,6 +37,8 @@ inline QString JmenoProUlozeni(Soak& s)
         return it->first;
     }
     const int volba = s.Nahodne(0, 99);
+    if (volba < 5)
+        return s.NezapisovatelnySoubor(s.Sance(0.5) ? QStringLiteral(".vl2") : QStringLiteral(".csv"));
     if (volba < 45)
         return s.NovySoubor(QStringLiteral(".vl2"));
     if (volba < 85)
@@ -131,18 +134,29 @@ inline void Ulozit(Soak& s, bool jako)
         };
     }
     const QString stary = o->Soubor;
+    const bool selze = s.nezapisovatelne.count(jmeno) > 0;
+    if (selze)
+        s.Povol(kChybaZapisu);
     akce->trigger();
     if (ptat && s.odp.Count(Kind::SaveFile) != 1)
         return s.Problem(QStringLiteral("the save dialog was not shown"));
-    s.OcekavejChyby({}, QStringLiteral("save"));
+    s.OcekavejChyby(selze ? QStringList{kChybaZapisu} : QStringList{}, QStringLiteral("save"));
     if (jmeno.isEmpty()) {
         if (o->Soubor != stary)
             s.Problem(QStringLiteral("a cancelled Save As changed the file name"));
         return s.log.Dopln(QStringLiteral("Cancel"));
     }
+    // The window keeps the new name even when the writing fails.
     if (o->Soubor != jmeno)
         s.Problem(QStringLiteral("the window's file is \"%1\", saved as \"%2\"").arg(o->Soubor, jmeno));
     s.log.Dopln(QFileInfo(jmeno).fileName());
+    if (selze) {
+        s.log.Pocitej(QStringLiteral("saves refused (no folder, or a folder of that name)"));
+        const QFileInfo cil(jmeno);
+        if (cil.exists() && !cil.isDir())
+            s.Problem(QStringLiteral("a failed save left a file at %1").arg(jmeno));
+        return;
+    }
     s.ulozene[jmeno] = {obsah, detail::JeText(jmeno), velorin::ImaginarniZnak};
     s.log.Pocitej(detail::JeText(jmeno) ? QStringLiteral("saved as text") : QStringLiteral("saved as binary"));
     detail::PrectiPrimo(s, jmeno);
@@ -224,7 +238,12 @@ inline void Exportovat(Soak& s)
     s.odp.file = [&](const SoakAnswers::Question& q) {
         if (q.kind != Kind::SaveFile || q.caption != QStringLiteral("Uložit velorin"))
             s.Problem(QStringLiteral("the export's save dialog came as \"%1\"").arg(q.caption));
-        jmeno = s.Sance(0.1) ? QString() : s.dir.filePath(QStringLiteral("e%1.xls").arg(s.Nahodne(1, 5)));
+        const int volba = s.Nahodne(0, 99);
+        jmeno = volba < 10 ? QString()
+              : volba < 15 ? s.NezapisovatelnySoubor(QStringLiteral(".xls"))
+                           : s.dir.filePath(QStringLiteral("e%1.xls").arg(s.Nahodne(1, 5)));
+        if (s.nezapisovatelne.count(jmeno))
+            s.Povol(kChybaZapisu);
         return jmeno;
     };
     s.odp.dialog = [&](QDialog& dlg) {
@@ -253,11 +272,15 @@ inline void Exportovat(Soak& s)
             d.btnStorno->click();
     };
     s.f.mnuExport->trigger();
-    s.OcekavejChyby({}, QStringLiteral("export"));
+    const bool selze = s.nezapisovatelne.count(jmeno) > 0;
+    s.OcekavejChyby(selze ? QStringList{kChybaZapisu} : QStringList{}, QStringLiteral("export"));
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the export dialog was not shown"));
-    if (zapsano == jmeno.isEmpty() && s.odp.Count(Kind::SaveFile) == 1)
-        s.Problem(QStringLiteral("the export dialog closed %1 a file").arg(zapsano ? "without" : "despite"));
+    // A cancelled save dialog or a failed export leaves the dialog open.
+    if (s.odp.Count(Kind::SaveFile) == 1 && zapsano == (jmeno.isEmpty() || selze))
+        s.Problem(QStringLiteral("the export dialog %1").arg(zapsano ? "closed without a file" : "stayed open after writing"));
+    if (selze)
+        s.log.Pocitej(QStringLiteral("exports refused (no folder, or a folder of that name)"));
     if (!zapsano)
         return s.log.Dopln(QStringLiteral("nothing written"));
     s.log.Dopln(QStringLiteral("%1 (indent %2, name %3, numbers %4, split %5)").arg(QFileInfo(jmeno).fileName()).arg(a).arg(n).arg(c).arg(rozdelit));

@@ -304,7 +304,8 @@ inline void OperaceJedne(Soak& s, int kod)
         } catch (const std::exception& e) {
             chyba = Soak::TextChyby(e);
         }
-        s.Povol(QString::fromUtf8(velorin::ZpravaJenCtvercova));
+        if (kod == 7)
+            s.Povol(QString::fromUtf8(velorin::ZpravaJenCtvercova));
         if (kod == 8)
             s.Povol(QStringLiteral("Špatně zadané rozměry"));
         s.PovolAritmetiku({&S});
@@ -317,11 +318,10 @@ inline void OperaceJedne(Soak& s, int kod)
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the one-matrix dialog was not shown"));
 
-    const QStringList chyby = s.Chyby();
-    if (!chyba.isEmpty() || !chyby.isEmpty()) {
-        // A failure: the expected one (or an arithmetic error of huge values), no window, the dialog left open.
-        if (chyby.size() != 1 || (!chyba.isEmpty() && chyby.first() != chyba))
-            s.Problem(QStringLiteral("error boxes [%1], expected \"%2\"").arg(chyby.join(" | "), chyba));
+    // A failure shows its error box, opens no window and leaves the dialog open; the eliminations turn
+    // theirs into the question instead.
+    s.OcekavejChyby(chyba.isEmpty() ? QStringList{} : QStringList{chyba}, QStringLiteral("one-matrix operation"));
+    if (!chyba.isEmpty()) {
         if (ano)
             s.Problem(QStringLiteral("a question came with the error"));
         return s.log.Dopln(QStringLiteral("refused"));
@@ -431,8 +431,12 @@ inline void NasobitK(Soak& s)
         detail::OverSeznam(s, d.cmbVelorin);
         TMDIChild* W = s.Okna().value(detail::ZvolPolozku(s, d.cmbVelorin));
         detail::ZvolNazev(s, d.edtVysledek);
-        if (s.Sance(0.6))
-            d.edtKonstanta->setText(s.Jeden(kKonstanty));
+        if (s.Sance(0.6)) {
+            QString k = s.Jeden(kKonstanty);
+            if (s.Sance(0.5))
+                k.replace(u'i', QChar(velorin::ImaginarniZnak));
+            d.edtKonstanta->setText(k);
+        }
         if (!W)
             return s.Problem(QStringLiteral("the dialog lists no window"));
         N = d.edtVysledek->text();
@@ -513,8 +517,27 @@ inline void Aktivovat(Soak& s)
         return;
     TMDIChild* o = s.Jeden(okna);
     const bool jine = o != s.Aktivni();
-    s.log.Dopln(QStringLiteral("\"%1\"").arg(o->Titulek()));
-    s.f.Plocha()->setActiveSubWindow(o->Ram());
+    if (s.Sance(0.3)) {
+        // Through the window list of "Okna": one item per window in the order they were opened, the
+        // active one checked.
+        emit s.f.mnuOkna->aboutToShow();
+        const QList<QMdiSubWindow*> poradi = s.f.Plocha()->subWindowList(QMdiArea::CreationOrder);
+        const QList<QAction*> akce = s.f.mnuOkna->actions();
+        const qsizetype prvni = akce.size() - poradi.size();
+        for (qsizetype i = 0; i < poradi.size(); ++i) {
+            const QAction* a = akce.value(prvni + i);
+            const auto* okno = qobject_cast<TMDIChild*>(poradi[i]->widget());
+            QString titulek = okno ? okno->Titulek() : QString();
+            titulek.replace(u'&', QStringLiteral("&&"));
+            if (!a || !a->text().endsWith(titulek) || a->isChecked() != (okno == s.Aktivni()))
+                return s.Problem(QStringLiteral("the window list item %1 reads \"%2\"").arg(i).arg(a ? a->text() : QString()));
+        }
+        s.log.Dopln(QStringLiteral("\"%1\" from the window list").arg(o->Titulek()));
+        akce[prvni + poradi.indexOf(o->Ram())]->trigger();
+    } else {
+        s.log.Dopln(QStringLiteral("\"%1\"").arg(o->Titulek()));
+        s.f.Plocha()->setActiveSubWindow(o->Ram());
+    }
     if (s.Aktivni() != o)
         return s.Problem(QStringLiteral("the window did not become the active one"));
     // Each activation recomputes the system rule from the shape.

@@ -3,7 +3,7 @@
 // every command: no unexpected question or error box, the windows the commands predicted, every grid
 // showing its matrix, the settings consistent; after every save the file reads back to the matrix saved.
 //
-// VELORIN_SOAK_COMMANDS sets the number of commands (default 300), VELORIN_SOAK_SEED the seed, and
+// VELORIN_SOAK_COMMANDS sets the number of commands (default 500), VELORIN_SOAK_SEED the seed, and
 // VELORIN_SOAK_TRACE=1 prints every command as it starts, so that a crash leaves its context behind.
 // A failure names the seed and the command number: the same seed with that many commands repeats it.
 #include <functional>
@@ -109,7 +109,7 @@ class TestSoak : public QObject {
 private slots:
     void randomCommands()
     {
-        const int pocet = ZProstredi("VELORIN_SOAK_COMMANDS", 300);
+        const int pocet = ZProstredi("VELORIN_SOAK_COMMANDS", 500);
         const auto seed = quint32(ZProstredi("VELORIN_SOAK_SEED", 20240611));
         TestSettings nastaveni;
         QTemporaryDir slozka;
@@ -155,7 +155,26 @@ private slots:
                                  .arg(seed)
                                  .arg(double(cas.elapsed()) / 1000.0, 0, 'f', 1)
                                  .arg(s.log.Souhrn());
+
+        // "Konec" with the windows still open: no question, and the settings as they were left come back
+        // at the next start.
+        const bool jednicky = f.GaussJednicky(), cela = f.GaussCela(), zprava = f.ZpravaNepresne(),
+                   oddelit = f.OddelitCelouCast();
+        const char znak = velorin::ImaginarniZnak;
+        odpovedi.Reset();
+        f.mnuKonec->trigger();
+        QVERIFY(odpovedi.asked.isEmpty());
+        QVERIFY(!f.isVisible());
         f.NastavDotazy(nullptr);
+        const TMainForm dalsi;
+        QCOMPARE(dalsi.GaussJednicky(), jednicky);
+        QCOMPARE(dalsi.GaussCela(), cela);
+        QCOMPARE(dalsi.ZpravaNepresne(), zprava);
+        QCOMPARE(dalsi.OddelitCelouCast(), oddelit);
+        QCOMPARE(velorin::ImaginarniZnak, znak);
+        QCOMPARE(dalsi.mnuImgI->isChecked(), znak == 'i');
+        QCOMPARE(dalsi.mnuImgJ->isChecked(), znak == 'j');
+        QCOMPARE(dalsi.mnuImgVlastni->isChecked(), znak != 'i' && znak != 'j');
     }
 
     // Found by the soak: after a command shrank the matrix under the current cell, the grid showed another
