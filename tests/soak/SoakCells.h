@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -196,19 +197,34 @@ inline void EditBunky(Soak& s)
     detail::OverZapsanou(s, o, r, c, text, stary, stejnyText);
 }
 
-// Drags a row (or a column) by its header to another place.
+// Drags a row (or a column) by its header to another place with the mouse. Pressing the header selects
+// the row (column), which commits a pending cell first.
 inline void Presun(Soak& s, bool radky)
 {
     TMDIChild* o = s.Aktivni();
     if (!o)
         return s.log.Dopln(QStringLiteral("no active window"));
     const int pocet = radky ? o->Obsah.PocetRadku : o->Obsah.PocetSloupcu;
-    if (pocet < 2)
+    if (pocet < 2 || (radky ? o->Obsah.PocetSloupcu : o->Obsah.PocetRadku) == 0)
         return s.log.Dopln(QStringLiteral("nothing to drag"));
     const int odkud = s.Nahodne(0, pocet - 1);
     int kam = s.Nahodne(0, pocet - 2);
     kam += kam >= odkud;
     s.log.Dopln(QStringLiteral("%1 -> %2").arg(odkud).arg(kam));
+
+    auto bunka = [&](int i) { return radky ? std::pair(i, 0) : std::pair(0, i); };
+    if (!s.Viditelne(o, {bunka(odkud), bunka(kam)}))
+        return s.Problem(QStringLiteral("the headers cannot be made visible"));
+    QHeaderView* h = radky ? o->stgVelorin->verticalHeader() : o->stgVelorin->horizontalHeader();
+    // A point on a section, `posun` pixels off its middle along the header: just before the middle of the
+    // target when moving up (left), just after it when moving down (right), so the header drops it there.
+    auto bod = [&](int sekce, int posun) {
+        const int stred = h->sectionViewportPosition(sekce) + h->sectionSize(sekce) / 2 + posun;
+        return radky ? QPoint(h->viewport()->width() / 2, stred) : QPoint(stred, h->viewport()->height() / 2);
+    };
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, bod(odkud, 0));
+    // Measured after the press: selecting the row may have scrolled the grid.
+    const QPoint cil = bod(kam, kam < odkud ? -2 : 2);
 
     const TVelorin pred = o->Obsah;
     auto* model = Soak::Model(o);
@@ -216,9 +232,14 @@ inline void Presun(Soak& s, bool radky)
     for (int r = 0; r < pred.PocetRadku; ++r)
         for (int c = 0; c < pred.PocetSloupcu; ++c)
             texty[size_t(r)].emplace_back(model->Text(r, c), model->Upraveno(r, c));
-
-    QHeaderView* h = radky ? o->stgVelorin->verticalHeader() : o->stgVelorin->horizontalHeader();
-    h->moveSection(odkud, kam);
+    QSignalSpy presunuto(h, &QHeaderView::sectionMoved);
+    QTest::mouseMove(h->viewport(), cil);
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, cil);
+    if (presunuto.size() != 1 || presunuto[0][1].toInt() != odkud || presunuto[0][2].toInt() != kam)
+        return s.Problem(QStringLiteral("the header drag from %1 to %2 moved [%3]")
+                             .arg(odkud)
+                             .arg(kam)
+                             .arg(presunuto.isEmpty() ? QString() : QStringLiteral("%1 -> %2").arg(presunuto[0][1].toInt()).arg(presunuto[0][2].toInt())));
 
     // The same move on a copy.
     TVelorin cekam = pred;
@@ -262,7 +283,7 @@ inline void VybratOblast(Soak& s)
     const int r1 = s.Nahodne(0, m - 1), c1 = s.Nahodne(0, n - 1);
     const bool jednaBunka = s.Sance(0.2);
     const int r2 = jednaBunka ? r1 : s.Nahodne(0, m - 1), c2 = jednaBunka ? c1 : s.Nahodne(0, n - 1);
-    if (!s.Viditelna(o, r2, c2) || !s.Viditelna(o, r1, c1) || !s.Viditelna(o, r2, c2))
+    if (!s.Viditelne(o, {{r1, c1}, {r2, c2}}))
         return s.Problem(QStringLiteral("the area cannot be made visible"));
     const bool rezim = s.Sance(0.6);
     if (rezim) {

@@ -228,23 +228,32 @@ struct Soak {
     // ---- grid helpers ----
     static velorin::gui::TModelBunek* Model(TMDIChild* o) { return o->stgVelorin->Model(); }
 
-    // Makes the cell visible in its grid as a user would: restore a minimised window, scroll, enlarge the
-    // window when the grid is too small. False when it still is not visible.
-    bool Viditelna(TMDIChild* o, int r, int c)
+    // Makes cells visible in their grid at the same time, as a user would: restore a minimised window,
+    // scroll, or enlarge the window when the grid is too small for them. False when that fails.
+    bool Viditelne(TMDIChild* o, std::initializer_list<std::pair<int, int>> bunky)
     {
         if (o->Ram()->isMinimized())
             o->Ram()->showNormal();
-        const QModelIndex i = Model(o)->index(r, c);
-        o->stgVelorin->scrollTo(i);
-        if (o->stgVelorin->viewport()->rect().contains(o->stgVelorin->visualRect(i)))
+        auto vse = [&] {
+            for (const auto& [r, c] : bunky)
+                if (!o->stgVelorin->viewport()->rect().contains(o->stgVelorin->visualRect(Model(o)->index(r, c))))
+                    return false;
             return true;
-        const int sirka = o->SirkaHlavicky() + 64 * (Model(o)->columnCount() + 1) + 180;
+        };
+        for (const auto& [r, c] : bunky)
+            o->stgVelorin->scrollTo(Model(o)->index(r, c));
+        if (vse())
+            return true;
+        const int sirka = o->SirkaHlavicky() + 64 * (Model(o)->columnCount() + 1) + 180
+                        + (o->pnlParametry->isHidden() ? 0 : o->pnlParametry->width());
         const int vyska = 24 * (Model(o)->rowCount() + 2) + 120;
         o->Ram()->showNormal();
         o->Ram()->resize(std::max(o->Ram()->width(), sirka), std::max(o->Ram()->height(), vyska));
-        o->stgVelorin->scrollTo(i);
-        return o->stgVelorin->viewport()->rect().contains(o->stgVelorin->visualRect(i));
+        for (const auto& [r, c] : bunky)
+            o->stgVelorin->scrollTo(Model(o)->index(r, c));
+        return vse();
     }
+    bool Viditelna(TMDIChild* o, int r, int c) { return Viditelne(o, {{r, c}}); }
     static QPoint Stred(TMDIChild* o, int r, int c) { return o->stgVelorin->visualRect(Model(o)->index(r, c)).center(); }
 
     // A new file name in the soak's folder, now and then with blanks and letters beyond ASCII.
