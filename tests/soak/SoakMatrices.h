@@ -148,6 +148,30 @@ inline bool Obrovska(const TVelorin& m)
     return false;
 }
 
+// Every value exact: no real fall-back, no forced value.
+inline bool Presna(const TVelorin& m)
+{
+    for (const auto& radek : m.Prvky)
+        for (const TKomplexniZlomek& z : radek)
+            if (z.Re.Typ == 4 || z.Im.Typ == 4)
+                return false;
+    return !m.Nepresna;
+}
+
+inline bool StejnaHodnota(TKomplexniZlomek a, TKomplexniZlomek b) { return a.Minus(b).JeNula(); }
+
+// The leftmost n x n block of an exact matrix is the identity.
+inline bool JednotkovyBlok(const TVelorin& m, int32_t n)
+{
+    if (m.PocetRadku != n || m.PocetSloupcu < n)
+        return false;
+    for (int32_t r = 0; r < n; ++r)
+        for (int32_t c = 0; c < n; ++c)
+            if (!StejnaHodnota(m.Prvky[size_t(r)][size_t(c)], TKomplexniZlomek::CreateInt(r == c)))
+                return false;
+    return true;
+}
+
 inline bool MaImaginarniCast(const TVelorin& m)
 {
     for (const auto& radek : m.Prvky)

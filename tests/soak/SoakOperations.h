@@ -118,6 +118,32 @@ inline TMDIChild* OverVysledek(Soak& s, const QList<TMDIChild*>& pred, const QSt
 
 const QString kNepresne = QStringLiteral("Při počítání došlo k zaokrouhlovacím chybám, výsledek bude nepřesný.");
 
+// What exact arithmetic says of an elimination's result: the inverse times the source is the identity,
+// and when the identity form of a system has the identity on the left, its last column solves the system.
+inline void OverEliminaci(Soak& s, int kod, const TVelorin& S, const TVelorin& R)
+{
+    if (!Presna(S) || !Presna(R))
+        return;
+    const int32_t n = S.PocetRadku;
+    if (kod == 7) {
+        const TVelorin soucin = velorin::Vynasob(S, R);
+        if (!Presna(soucin))
+            return;
+        if (!JednotkovyBlok(soucin, n))
+            s.Problem(QStringLiteral("the inverse times the source is not the identity"));
+        s.log.Pocitej(QStringLiteral("inverses checked"));
+    }
+    if (kod == 5 && S.PocetSloupcu == n + 1 && R.PocetSloupcu == n + 1 && JednotkovyBlok(R, n)) {
+        const TVelorin Ax = velorin::Vynasob(S.Vyrizni(0, 0, n, n), R.Vyrizni(n, 0, 1, n));
+        if (!Presna(Ax))
+            return;
+        for (int32_t r = 0; r < n; ++r)
+            if (!StejnaHodnota(Ax.Prvky[size_t(r)][0], S.Prvky[size_t(r)][size_t(n)]))
+                return s.Problem(QStringLiteral("the solution in the identity form does not solve row %1").arg(r));
+        s.log.Pocitej(QStringLiteral("systems solved and checked"));
+    }
+}
+
 } // namespace detail
 
 // New matrix, from the menu, the pop-up or the body of the New button.
@@ -347,6 +373,8 @@ inline void OperaceJedne(Soak& s, int kod)
                       .arg(o->Obsah.PocetSloupcu)
                       .arg(S.PocetRadku)
                       .arg(S.PocetSloupcu));
+    } else if (!ano) {
+        detail::OverEliminaci(s, kod, S, o->Obsah);
     }
     // The closing warning: the source's mark for the opposite and the transpose, the result's otherwise.
     const bool oznacena = kod <= 2 ? S.Nepresna : o->Obsah.Nepresna;

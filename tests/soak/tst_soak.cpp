@@ -63,7 +63,12 @@ const std::vector<Prikaz>& Prikazy()
         {"add columns", [](Soak& s) { return SOknem(s, 2); }, [](Soak& s) { Pridat(s, false); }},
         {"remove rows", [](Soak& s) { return SOknem(s, 1.5); }, [](Soak& s) { Odebrat(s, true); }},
         {"remove columns", [](Soak& s) { return SOknem(s, 1.5); }, [](Soak& s) { Odebrat(s, false); }},
-        {"one-matrix operation", [](Soak& s) { return SOknem(s, 10); }, [](Soak& s) { OperaceJedne(s, s.Nahodne(1, 8)); }},
+        {"one-matrix operation", [](Soak& s) { return SOknem(s, 10); },
+         [](Soak& s) {
+             // A system asks for its solution more often than other matrices.
+             const TVelorin& m = s.Aktivni()->Obsah;
+             OperaceJedne(s, m.PocetSloupcu == m.PocetRadku + 1 && s.Sance(0.3) ? 5 : s.Nahodne(1, 8));
+         }},
         {"two-matrix operation", [](Soak& s) { return SOknem(s, 5); }, [](Soak& s) { OperaceDvou(s, s.Nahodne(1, 3)); }},
         {"multiply by a constant", [](Soak& s) { return SOknem(s, 3); }, NasobitK},
         {"save as", [](Soak& s) { return SOknem(s, 4); }, [](Soak& s) { Ulozit(s, true); }},
