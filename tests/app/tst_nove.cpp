@@ -10,7 +10,7 @@
 #include "app/MAIN_Nove.h"
 #include "app/Nahodne.h"
 #include "app/Obrazky.h"
-#include "dialogs/Prostredi.h"
+#include "gui/Prostredi.h"
 #include "gui/Matrices.h"
 
 using namespace velorin;

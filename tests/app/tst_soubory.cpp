@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
-#include "dialogs/Prostredi.h"
+#include "gui/Prostredi.h"
 #include "gui/Matrices.h"
 
 using namespace velorin;

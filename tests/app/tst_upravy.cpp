@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
-#include "dialogs/Prostredi.h"
+#include "gui/Prostredi.h"
 #include "gui/Matrices.h"
 #include "gui/Vyber.h"
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogs/Prostredi.h"
+#include "gui/Prostredi.h"
 #include "dialogs/uOperace.h"
 
 using namespace velorin;

@@ -4,7 +4,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "dialogs/Prostredi.h"
+#include "gui/Prostredi.h"
 #include "dialogs/uOperaceJedne.h"
 
 using namespace velorin;

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "dialogs/Prostredi.h"
+#include "gui/Prostredi.h"
 #include "dialogs/uOperaceJedne.h"
 
 using namespace velorin;

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogs/Prostredi.h"
+#include "gui/Prostredi.h"
 #include "dialogs/uNasobeniK.h"
 #include "dialogs/uOperace.h"
 #include "dialogs/uOperaceJedne.h"

@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "dialogs/Prostredi.h"
+#include "gui/Prostredi.h"
 #include "gui/Matrices.h"
 #include "export/SylkCteni.h"
 #include "export/uExport.h"

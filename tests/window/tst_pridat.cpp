@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "dialogs/Prostredi.h"
+#include "gui/Prostredi.h"
 #include "gui/Matrices.h"
 #include "gui/Vyber.h"
 #include "window/uPridat.h"
