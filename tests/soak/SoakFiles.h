@@ -67,8 +67,8 @@ inline void PrectiPrimo(Soak& s, const QString& jmeno)
 
 } // namespace detail
 
-// Opens a file through Open and checks the new window against what was saved. `damaged`: the file is
-// a damaged copy, which may open or give the read error.
+// Opens a file through Open and checks the new window against `u`, what was saved there. A damaged copy
+// (`poskozeny`) may open or give the read error.
 inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u, bool poskozeny = false)
 {
     const QList<TMDIChild*> pred = s.Okna();

@@ -43,6 +43,7 @@ public:
         QString druh = zprava;
         druh.replace(citace, QStringLiteral("'…'"));
         ++chyby_[druh];
+        Dopln(QStringLiteral("error box: ") + zprava);
     }
     void Pocitej(const QString& co) { ++ostatni_[co]; }
     // A warning that Qt printed while the command ran.

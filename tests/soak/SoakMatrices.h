@@ -3,6 +3,7 @@
 // as the binary file reads them back (fractions reduced, kind and value as stored, the name through the
 // file's code page), and as the text file keeps them (values to the digits a decimal text keeps).
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -22,6 +23,14 @@ inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 inline bool StejneBity(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
+// An 80-bit value with all its digits (Qt's formatting would pass it through a double).
+inline QString Realne(long double x)
+{
+    char t[64];
+    std::snprintf(t, sizeof t, "%.21Lg", x);
+    return QString::fromLatin1(t);
+}
+
 inline QString Popis(const TZlomek& z)
 {
     return QStringLiteral("[%1 %2/%3 kind %4 value %5]")
@@ -29,7 +38,7 @@ inline QString Popis(const TZlomek& z)
         .arg(z.Citatel)
         .arg(z.Jmenovatel)
         .arg(z.Typ)
-        .arg(QString::asprintf("%.21Lg", z.Hodnota));
+        .arg(Realne(z.Hodnota));
 }
 
 inline bool StejneZlomky(const TZlomek& a, const TZlomek& b)
@@ -130,7 +139,7 @@ inline QString RozdilTextovy(const TVelorin& ulozena, const TVelorin& prectena)
         const long double tolerance = exponent ? 1.01e-10L * velikost : 1e-10L + 1e-14L * velikost;
         if (std::isfinite(a) && std::isfinite(b) && std::fabs(a - b) <= tolerance)
             return QString();
-        return QString::asprintf("%.21Lg instead of %.21Lg", b, a);
+        return Realne(b) + QStringLiteral(" instead of ") + Realne(a);
     });
 }
 

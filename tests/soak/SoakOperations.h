@@ -3,6 +3,9 @@
 // rename, closing and activating windows, the settings, the window arrangement, the rank and determinant
 // panel and the about box. Each predicts what the program must do (windows opened, questions asked,
 // error boxes shown) and checks it.
+#include <array>
+#include <optional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
