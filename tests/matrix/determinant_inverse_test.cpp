@@ -38,8 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         Pripad{"Decimal", {{"0,5", "1"}, {"1", "4"}}, "1", 2},
         Pripad{"WideFullRank", {{"1", "2", "3"}, {"2", "4", "5"}}, "0", 2},
         Pripad{"WideOneRow", {{"0", "0", "1"}, {"0", "0", "2"}}, "0", 1},
-        // The step after the pivot in column 3 would start in column 4: the elimination ends with 3 rows.
-        Pripad{"ThreeBySix", {{"0", "0", "0", "1", "0", "0"}, {"0", "0", "0", "0", "1", "0"}, {"0", "0", "0", "0", "2", "0"}}, "0", 3},
+        // The upper form ends with 3 rows (its next step would start in column 4), two of them dependent:
+        // the rank counts them once.
+        Pripad{"ThreeBySix", {{"0", "0", "0", "1", "0", "0"}, {"0", "0", "0", "0", "1", "0"}, {"0", "0", "0", "0", "2", "0"}}, "0", 2},
+        Pripad{"SquareLeftDependent", {{"0", "0", "1", "0"}, {"0", "0", "0", "1"}, {"0", "0", "0", "1"}, {"0", "0", "0", "0"}}, "0", 2},
+        Pripad{"WideLeftIndependent", {{"0", "1", "0", "0"}, {"0", "0", "1", "0"}, {"0", "0", "0", "1"}}, "0", 3},
         Pripad{"Tall", {{"1", "2"}, {"3", "4"}, {"5", "6"}}, "0", 2},
         Pripad{"AllZero", {{"0", "0"}, {"0", "0"}}, "0", 0}),
     [](const auto& info) { return std::string(info.param.nazev); });
