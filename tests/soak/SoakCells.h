@@ -71,17 +71,28 @@ template <class F> bool NaKopii(Soak& s, F uprava)
     }
 }
 
+// The active window when its matrix has a cell; otherwise logs why the command does nothing.
+inline TMDIChild* AktivniSBunkou(Soak& s)
+{
+    TMDIChild* o = s.Aktivni();
+    if (!o)
+        s.log.Dopln(QStringLiteral("no active window"));
+    else if (o->Obsah.PocetRadku == 0 || o->Obsah.PocetSloupcu == 0)
+        s.log.Dopln(QStringLiteral("an empty matrix has no cell"));
+    else
+        return o;
+    return nullptr;
+}
+
 } // namespace detail
 
 inline void EditBunky(Soak& s)
 {
-    TMDIChild* o = s.Aktivni();
+    TMDIChild* o = detail::AktivniSBunkou(s);
     if (!o)
-        return s.log.Dopln(QStringLiteral("no active window"));
+        return;
     const int m = o->Obsah.PocetRadku;
     const int n = o->Obsah.PocetSloupcu;
-    if (m == 0 || n == 0)
-        return s.log.Dopln(QStringLiteral("an empty matrix has no cell"));
     const int r = s.Nahodne(0, m - 1);
     const int c = s.Nahodne(0, n - 1);
     velorin::gui::TMrizka* g = o->stgVelorin;
@@ -273,13 +284,11 @@ inline void Presun(Soak& s, bool radky)
 // Selects an area with the mouse: after "Vybrat oblast", by a plain drag, or by one click.
 inline void VybratOblast(Soak& s)
 {
-    TMDIChild* o = s.Aktivni();
+    TMDIChild* o = detail::AktivniSBunkou(s);
     if (!o)
-        return s.log.Dopln(QStringLiteral("no active window"));
+        return;
     const int m = o->Obsah.PocetRadku;
     const int n = o->Obsah.PocetSloupcu;
-    if (m == 0 || n == 0)
-        return s.log.Dopln(QStringLiteral("an empty matrix has no cell"));
     const int r1 = s.Nahodne(0, m - 1), c1 = s.Nahodne(0, n - 1);
     const bool jednaBunka = s.Sance(0.2);
     const int r2 = jednaBunka ? r1 : s.Nahodne(0, m - 1), c2 = jednaBunka ? c1 : s.Nahodne(0, n - 1);

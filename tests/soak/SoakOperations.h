@@ -33,6 +33,15 @@ inline const QStringList kKonstanty = {"1", "0", "-1", "2", "1/2", "-3/4", "3+i2
 
 namespace detail {
 
+// Presses OK; a dialog that stays open (an error, or No to the question) is then left with Cancel.
+template <class Dialog>
+void PotvrdNeboZrus(Dialog& d)
+{
+    d.btnOK->click();
+    if (d.result() != QDialog::Accepted)
+        d.btnCancel->click();
+}
+
 // One count box of the "new" commands, planned: a count, or 0, a non-number or Cancel that end the command,
 // sometimes after a negative count that brings the box back with it. Returns the count, 0 when it ends.
 inline int NaplanujPocet(Soak& s, InputScript& skript, const QString& titulek, const QString& vyzva,
@@ -338,9 +347,7 @@ inline void OperaceJedne(Soak& s, int kod)
         if (kod == 8)
             s.Povol(QStringLiteral("Špatně zadané rozměry"));
         s.PovolAritmetiku({&S});
-        d.btnOK->click();
-        if (d.result() != QDialog::Accepted)
-            d.btnCancel->click();
+        detail::PotvrdNeboZrus(d);
     };
     const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
     (s.f.*(s.Sance(0.5) ? menu : tlacitko))->trigger();
@@ -432,9 +439,7 @@ inline void OperaceDvou(Soak& s, int kod)
                               "Špatné rozměry velorin pro násobení"})
             s.Povol(QString::fromUtf8(z));
         s.PovolAritmetiku({&A->Obsah, &B->Obsah});
-        d.btnOK->click();
-        if (d.result() != QDialog::Accepted)
-            d.btnCancel->click();
+        detail::PotvrdNeboZrus(d);
     };
     const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
     (s.f.*(s.Sance(0.5) ? menu : tlacitko))->trigger();
@@ -485,9 +490,7 @@ inline void NasobitK(Soak& s)
         if (chyba.endsWith(QStringLiteral("is not a valid integer value.")))
             s.povoleneChyby.append(chyba);
         s.PovolAritmetiku({&W->Obsah, &konstanta});
-        d.btnOK->click();
-        if (d.result() != QDialog::Accepted)
-            d.btnCancel->click();
+        detail::PotvrdNeboZrus(d);
     };
     (s.Sance(0.5) ? s.f.mnuNasobitK : s.f.tobNasobitK)->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
