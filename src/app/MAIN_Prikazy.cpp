@@ -250,7 +250,7 @@ void TMainForm::VytvorMenuUpravyOknaNapoveda()
     mnuMinimalizovatVse = Polozka(mnuOkna, "mnuMinimalizovatVse", QStringLiteral("&Minimalizovat vše"), -1,
                                   QStringLiteral("Minimalizovat vše"));
     mnuOkna->addSeparator();
-    mnuPrizpusobitSloupce = Polozka(mnuOkna, "mnuPrizpusobitSloupce", QStringLiteral("Přizpůsobit šířku sloupců"), -1,
+    mnuPrizpusobitSloupce = Polozka(mnuOkna, "mnuPrizpusobitSloupce", QStringLiteral("&Přizpůsobit šířku sloupců"), -1,
                                     QStringLiteral("Přizpůsobit šířku sloupců|Rozšířit sloupce aktivní velorin "
                                                    "podle nejdelšího textu"));
 

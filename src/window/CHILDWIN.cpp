@@ -24,7 +24,7 @@ namespace {
 constexpr int kOkrajMrizky = 16;     // the grid's left and top position
 constexpr int kSirkaPanelu = 117;
 constexpr int kVyskaPanelu = 144;       // the lowest control's bottom edge and a margin
-constexpr int kMinSirkaMrizky = 64;     // beside the panel, at least one column's width of the grid
+constexpr int kMinSirkaMrizky = 128;    // beside the panel, room for the row numbers and one column
 constexpr int kVyskaUkazatele = 17;
 constexpr int kLevyKrajBilo = 30;    // the white backdrop leaves the bracket ends of the frame visible
 
@@ -106,7 +106,7 @@ void TMDIChild::VytvorPopup()
 {
     ppmMrizka = new QMenu(this);
     ppmMrizka->setObjectName(QStringLiteral("ppmMrizka"));
-    mnuPrizpusobitSloupce = ppmMrizka->addAction(QStringLiteral("Přizpůsobit šířku sloupců"));
+    mnuPrizpusobitSloupce = ppmMrizka->addAction(QStringLiteral("&Přizpůsobit šířku sloupců"));
     mnuPrizpusobitSloupce->setObjectName(QStringLiteral("mnuPrizpusobitSloupce"));
     connect(mnuPrizpusobitSloupce, &QAction::triggered, this, [this] { PrizpusobitSloupce(); });
     for (QWidget* w : {static_cast<QWidget*>(stgVelorin), static_cast<QWidget*>(stgVelorin->HlavickaSloupcu())}) {
@@ -392,7 +392,23 @@ void TMDIChild::DrzetPanelCely()
     r->setGeometry(g);
 }
 
-void TMDIChild::PrizpusobitSloupce() { stgVelorin->PrizpusobitSloupce(); }
+void TMDIChild::PrizpusobitSloupce()
+{
+    const QHeaderView* sloupce = stgVelorin->HlavickaSloupcu();
+    const bool videtVse = sloupce->length() <= stgVelorin->viewport()->width();
+    const int pred = sloupce->length();
+    stgVelorin->PrizpusobitSloupce();
+    // A window that showed its whole grid widens with it, as far as the workspace allows; it is then the
+    // size cascading gives it.
+    QMdiSubWindow* r = Ram();
+    if (!videtVse || !r || !r->parentWidget() || r->isMinimized() || r->isMaximized())
+        return;
+    const int sirka = std::min(r->width() + sloupce->length() - pred, r->parentWidget()->width() - r->x());
+    if (sirka <= r->width())
+        return;
+    puvodniVelikost_.rwidth() += sirka - r->width();
+    r->resize(sirka, r->height());
+}
 
 QSize TMDIChild::PuvodniVelikost() const
 {

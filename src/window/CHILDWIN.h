@@ -70,7 +70,7 @@ public:
     void ZobrazitParametry();
     void btnPrepocitatClick();
     void btnSkrytClick();
-    // Fits every column of the grid to its longest text.
+    // Fits every column of the grid to its longest text; a window that showed the whole grid widens.
     void PrizpusobitSloupce();
 
     // Commit protocol, run before the grid selects grid cell (sloupec, radek) (grid coordinates, 1-based).

@@ -328,7 +328,7 @@ private slots:
         // The four commands, a separator and the column fitting, then the separated list.
         QCOMPARE(f.mnuOkna->actions().size(), 4 + 2 + 1 + 3);
         QCOMPARE(f.mnuOkna->actions().at(5), f.mnuPrizpusobitSloupce);
-        QCOMPARE(f.mnuPrizpusobitSloupce->text(), QStringLiteral("Přizpůsobit šířku sloupců"));
+        QCOMPARE(f.mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
         f.mnuOkna->actions().at(4 + 2 + 1)->trigger();
         QCOMPARE(f.AktivniOkno()->Titulek(), QStringLiteral("A"));
 

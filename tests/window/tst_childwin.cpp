@@ -421,11 +421,16 @@ private slots:
         QApplication::sendEvent(vp, &menu);
         QVERIFY(o->ppmMrizka->isVisible());
         QCOMPARE(o->ppmMrizka->actions(), QList<QAction*>{o->mnuPrizpusobitSloupce});
-        QCOMPARE(o->mnuPrizpusobitSloupce->text(), QStringLiteral("Přizpůsobit šířku sloupců"));
+        QCOMPARE(o->mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
         o->ppmMrizka->hide();
+        const int sirkaOkna = o->Ram()->width();
         o->mnuPrizpusobitSloupce->trigger();
         QCOMPARE(CeleBunky(o), vse);
         QCOMPARE(g->columnWidth(1), 64);  // short texts keep the usual width
+        // The window showed its whole grid, and still does: it widened, and cascading keeps that width.
+        QVERIFY(o->Ram()->width() > sirkaOkna);
+        QVERIFY(g->horizontalHeader()->length() <= g->viewport()->width());
+        QCOMPARE(o->PuvodniVelikost().width(), o->Ram()->width());
 
         // From "Okna", for the active window.
         vychozi();
@@ -470,6 +475,7 @@ private slots:
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), Bunka(o, 0, 1));
         o->PrizpusobitSloupce();
+        QVERIFY(Cela(o, 0, 1));
         Tip(o, 0, 1);
         QTRY_VERIFY(!QToolTip::isVisible());
     }
