@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kOkrajMrizky = 16;     // the grid's left and top position
 constexpr int kSirkaPanelu = 117;
-constexpr int kVyskaPanelu = 144;       // the lowest control's bottom edge and a margin
-constexpr int kMinSirkaMrizky = 128;    // beside the panel, room for the row numbers and one column
+constexpr int kVyskaPanelu = 144;    // the lowest control's bottom edge and a margin
+constexpr int kMinSirkaMrizky = 128; // beside the panel, room for the row numbers and one column
 constexpr int kVyskaUkazatele = 17;
 constexpr int kLevyKrajBilo = 30;    // the white backdrop leaves the bracket ends of the frame visible
 
@@ -395,8 +395,8 @@ void TMDIChild::DrzetPanelCely()
 void TMDIChild::PrizpusobitSloupce()
 {
     const QHeaderView* sloupce = stgVelorin->HlavickaSloupcu();
-    const bool videtVse = sloupce->length() <= stgVelorin->viewport()->width();
     const int pred = sloupce->length();
+    const bool videtVse = pred <= stgVelorin->viewport()->width();
     stgVelorin->PrizpusobitSloupce();
     // A window that showed its whole grid widens with it, as far as the workspace allows; it is then the
     // size cascading gives it.
