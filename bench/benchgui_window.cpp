@@ -1,19 +1,25 @@
-// Opening a matrix in a window (ZobrazVOkne, which fills the grid with Obnov), refilling it, and painting
-// the visible part of the grid, for 100 x 100 and 1000 x 1000 matrices of fractions; then the peak memory
-// of the program with the large one open. Run offscreen: QT_QPA_PLATFORM=offscreen build/benchgui_window
+// Opening a matrix in a window (ZobrazVOkne, which fills the grid with Obnov), refilling it, painting the
+// visible part of the grid and fitting every column to its texts, for 100 x 100 and 1000 x 1000 matrices
+// of fractions; then the peak memory of the program with the large one open. Fitting is set against Qt's
+// own resizeColumnsToContents over the same cells, run alongside. Run offscreen:
+// QT_QPA_PLATFORM=offscreen build/benchgui_window
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
+#include <map>
 #include <random>
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 
 #include "app/MAIN.h"
 #include "window/CHILDWIN.h"
+#include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
 
 using namespace velorin;
@@ -89,6 +95,53 @@ void BM_Vykresleni(benchmark::State& state)
 }
 BENCHMARK(BM_Vykresleni)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// Mean seconds of one fit, by its name and size, for the comparison printed at the end.
+std::map<std::pair<std::string, int64_t>, double> prumery;
+
+template <class Prizpusob> void Prizpusobovat(benchmark::State& state, QTableView& g, const char* jmeno, Prizpusob fit)
+{
+    double celkem = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int c = 0; c < g.model()->columnCount(); ++c)
+            g.setColumnWidth(c, 64);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        fit();
+        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    prumery[{jmeno, state.range(0)}] = celkem / double(state.iterations());
+}
+
+// "Přizpůsobit šířku sloupců": the visible rows and a bounded sample of each column.
+void BM_PrizpusobitSloupce(benchmark::State& state)
+{
+    TMainForm& f = Okno();
+    f.ZobrazVOkne(Matice(int(state.range(0))));
+    TMDIChild* o = f.AktivniOkno();
+    Prizpusobovat(state, *o->stgVelorin, "fit", [o] { o->PrizpusobitSloupce(); });
+    ZavriVse(f);
+}
+BENCHMARK(BM_PrizpusobitSloupce)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The peer: a plain table view of the same size over the same cells, fitted by Qt (which measures up to
+// 1000 rows of every column with the delegate).
+void BM_QtResizeColumnsToContents(benchmark::State& state)
+{
+    TMainForm& f = Okno();
+    f.ZobrazVOkne(Matice(int(state.range(0))));
+    TMDIChild* o = f.AktivniOkno();
+    QTableView g;
+    g.setModel(o->stgVelorin->Model());
+    g.setFont(o->stgVelorin->font());
+    g.resize(o->stgVelorin->size());
+    g.show();
+    Prizpusobovat(state, g, "Qt", [&g] { g.resizeColumnsToContents(); });
+    g.setModel(nullptr);
+    ZavriVse(f);
+}
+BENCHMARK(BM_QtResizeColumnsToContents)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 long SpickaPametiMiB()
 {
     rusage r{};
@@ -119,5 +172,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (int64_t n : {100, 1000}) {
+        const auto fit = prumery.find({"fit", n});
+        const auto qt = prumery.find({"Qt", n});
+        if (fit != prumery.end() && qt != prumery.end())
+            std::printf("fitting the columns of %lld x %lld: %.1f ms, Qt's resizeColumnsToContents %.1f ms (%.0fx)\n",
+                        static_cast<long long>(n), static_cast<long long>(n), fit->second * 1e3, qt->second * 1e3,
+                        qt->second / fit->second);
+    }
     return 0;
 }

@@ -110,6 +110,7 @@ public:
     QAction* mnuDlazdiceH;
     QAction* mnuDlazdiceV;
     QAction* mnuMinimalizovatVse;
+    QAction* mnuPrizpusobitSloupce;  // fits the active window's columns to their texts
     // "&Nápověda"
     QMenu* mnuNapoveda;
     QAction* mnuOAplikaci;
@@ -233,6 +234,7 @@ private:
     void AktualizujSkupinuOken();
     void AktualizujUpravy();
     void AktualizujSeznamOken();
+    void Kaskadne();
     void Dlazdice(bool horizontalne);
     void MinimalizovatVse();
 

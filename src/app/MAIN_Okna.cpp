@@ -43,17 +43,33 @@ QList<TMDIChild*> TMainForm::OknaMatic() const
     return okna;
 }
 
-// As the window system places a new child window: staggered down and right by one title bar per window,
-// two thirds of the workspace high.
+namespace {
+
+// Windows are staggered down and right by one title bar, over a third of the workspace's height.
+struct TStupne {
+    int krok;
+    int stupnu;
+    int Posun(int i) const { return krok * (i % (stupnu + 1)); }
+};
+
+TStupne Stupne(const QMdiArea* plocha)
+{
+    const QStyle* s = plocha->style();
+    const int krok = s->pixelMetric(QStyle::PM_TitleBarHeight) + s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {krok, std::max(1, plocha->viewport()->height() / (3 * krok))};
+}
+
+} // namespace
+
+// As the window system places a new child window: one step further than the last, two thirds of the
+// workspace high.
 QRect TMainForm::VychoziUmisteniOkna() const
 {
     const QSize plocha = plocha_->viewport()->size();
-    const QStyle* s = plocha_->style();
-    const int krok = s->pixelMetric(QStyle::PM_TitleBarHeight) + s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    const int stupnu = std::max(1, plocha.height() / (3 * krok));
-    const int posun = krok * int(plocha_->subWindowList().size() % (stupnu + 1));
-    return QRect(posun, posun, std::max(160, plocha.width() - krok * stupnu),
-                 std::max(120, plocha.height() - krok * stupnu));
+    const TStupne st = Stupne(plocha_);
+    const int posun = st.Posun(int(plocha_->subWindowList().size()));
+    return QRect(posun, posun, std::max(160, plocha.width() - st.krok * st.stupnu),
+                 std::max(120, plocha.height() - st.krok * st.stupnu));
 }
 
 void TMainForm::ZobrazVOkne(TVelorin matice)
@@ -93,6 +109,7 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
         ram->resize(ram->width(), kVyskaRadku * (m + 1) + 76);
         okno->NastavVyskuMrizky(kVyskaRadku * (m + 1) + 12);
     }
+    okno->NastavPuvodniVelikost(ram->size());
     okno->Obnov();
     // Now that the matrix is there, the system rule can look at its shape.
     okno->FormActivate();
@@ -187,6 +204,25 @@ void TMainForm::AktualizujSeznamOken()
                 plocha_->setActiveSubWindow(p);
         });
         seznamOken_.append(a);
+    }
+}
+
+void TMainForm::Kaskadne()
+{
+    // Staggered as new windows are placed, each at the size it was opened with (so its grid and panel
+    // show), cut to the workspace; the stacking order stays, the front window last.
+    const QSize plocha = plocha_->viewport()->size();
+    const TStupne st = Stupne(plocha_);
+    int i = 0;
+    for (QMdiSubWindow* p : plocha_->subWindowList(QMdiArea::StackingOrder)) {
+        TMDIChild* okno = OknoPodokna(p);
+        if (!okno || p->isMinimized())
+            continue;
+        const int posun = st.Posun(i++);
+        p->showNormal();
+        p->setGeometry(QRect(QPoint(posun, posun),
+                             okno->PuvodniVelikost().boundedTo(QSize(plocha.width() - posun, plocha.height() - posun))));
+        p->raise();
     }
 }
 

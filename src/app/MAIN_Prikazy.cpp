@@ -112,7 +112,7 @@ void TMainForm::VytvorPrikazy()
                       tobSloupcePridat, tobSloupceOdebrat, tobOriznout};
     skupinaSoustava_ = {mnuNahodneSoustava->menuAction(), tobNahodneSoustava};
     skupinaOkna_ = {mnuKaskadne, mnuDlazdiceH, mnuDlazdiceV, mnuMinimalizovatVse, tobKaskadne, tobDlazdiceV,
-                    tobDlazdiceH};
+                    tobDlazdiceH, mnuPrizpusobitSloupce};
     for (QAction* a : skupinaMatice_ + skupinaSoustava_ + skupinaOkna_)
         a->setEnabled(false);
     mnuZavrit->setEnabled(false);
@@ -249,6 +249,10 @@ void TMainForm::VytvorMenuUpravyOknaNapoveda()
                            QStringLiteral("Dlaždice Vertikálně"));
     mnuMinimalizovatVse = Polozka(mnuOkna, "mnuMinimalizovatVse", QStringLiteral("&Minimalizovat vše"), -1,
                                   QStringLiteral("Minimalizovat vše"));
+    mnuOkna->addSeparator();
+    mnuPrizpusobitSloupce = Polozka(mnuOkna, "mnuPrizpusobitSloupce", QStringLiteral("&Přizpůsobit šířku sloupců"), -1,
+                                    QStringLiteral("Přizpůsobit šířku sloupců|Rozšířit sloupce aktivní velorin "
+                                                   "podle nejdelšího textu"));
 
     mnuNapoveda = HlavniMenu(menuBar(), "mnuNapoveda", QStringLiteral("&Nápověda"), QStringLiteral("Témata nápovědy"));
     mnuOAplikaci = Polozka(mnuNapoveda, "mnuOAplikaci", QStringLiteral("O &Aplikaci..."), -1, QStringLiteral("O aplikaci"));
@@ -411,10 +415,14 @@ void TMainForm::PripojVlastniPrikazy()
             e->paste();
     });
 
-    Pripoj(mnuKaskadne, [this] { Plocha()->cascadeSubWindows(); });
+    Pripoj(mnuKaskadne, [this] { Kaskadne(); });
     Pripoj(mnuDlazdiceH, [this] { Dlazdice(true); });
     Pripoj(mnuDlazdiceV, [this] { Dlazdice(false); });
     Pripoj(mnuMinimalizovatVse, [this] { MinimalizovatVse(); });
+    Pripoj(mnuPrizpusobitSloupce, [this] {
+        if (TMDIChild* okno = AktivniOkno())
+            okno->PrizpusobitSloupce();
+    });
     connect(mnuOkna, &QMenu::aboutToShow, this, [this] { AktualizujSeznamOken(); });
 
     for (QAction* a : {mnuImgI, mnuImgJ, mnuImgVlastni})

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kOkrajMrizky = 16;     // the grid's left and top position
 constexpr int kSirkaPanelu = 117;
+constexpr int kVyskaPanelu = 144;    // the lowest control's bottom edge and a margin
+constexpr int kMinSirkaMrizky = 128; // beside the panel, room for the row numbers and one column
 constexpr int kVyskaUkazatele = 17;
 constexpr int kLevyKrajBilo = 30;    // the white backdrop leaves the bracket ends of the frame visible
 
@@ -44,6 +47,7 @@ TMDIChild::TMDIChild(QWidget* rodic)
     gauProgress->hide();
     gauProgress->installEventFilter(this);
     VytvorPanel();
+    VytvorPopup();
 
     // Connected after the view's own handler, so an open editor has already handed its text to the model.
     connect(stgVelorin->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -80,6 +84,7 @@ void TMDIChild::VytvorPanel()
     btnSkryt = new QPushButton(QStringLiteral("Skrýt"), pnlParametry);
 
     edtHodnost->setReadOnly(true);
+    // A long value does not fit the field: it stays selectable, and its tool tip shows it whole.
     edtDeterminant->setReadOnly(true);
     btnPrepocitat->setEnabled(false);
     chkPrepocitavat->setToolTip(QStringLiteral("Přepočítávat automaticky"));
@@ -95,6 +100,23 @@ void TMDIChild::VytvorPanel()
 
     connect(btnPrepocitat, &QPushButton::clicked, this, [this] { Bezpecne([&] { btnPrepocitatClick(); }); });
     connect(btnSkryt, &QPushButton::clicked, this, [this] { Bezpecne([&] { btnSkrytClick(); }); });
+}
+
+void TMDIChild::VytvorPopup()
+{
+    ppmMrizka = new QMenu(this);
+    ppmMrizka->setObjectName(QStringLiteral("ppmMrizka"));
+    mnuPrizpusobitSloupce = ppmMrizka->addAction(QStringLiteral("&Přizpůsobit šířku sloupců"));
+    mnuPrizpusobitSloupce->setObjectName(QStringLiteral("mnuPrizpusobitSloupce"));
+    connect(mnuPrizpusobitSloupce, &QAction::triggered, this, [this] { PrizpusobitSloupce(); });
+    for (QWidget* w : {static_cast<QWidget*>(stgVelorin), static_cast<QWidget*>(stgVelorin->HlavickaSloupcu())}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& kde) {
+            // The grid reports the place in its viewport.
+            QWidget* plocha = w == stgVelorin ? stgVelorin->viewport() : w;
+            ppmMrizka->popup(plocha->mapToGlobal(kde));
+        });
+    }
 }
 
 template <class F> void TMDIChild::Bezpecne(F prikaz)
@@ -120,7 +142,12 @@ void TMDIChild::NastavTitulek(const QString& titulek)
     titulek_ = titulek;
     // "[*]" is Qt's placeholder for the modified mark; "[*][*]" shows it literally.
     QString t = titulek;
-    setWindowTitle(t.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    t.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(t);
+    // The frame takes the title over from this widget only when it is not empty: an empty caption is set
+    // on the frame itself, or it would keep showing the previous one.
+    if (QMdiSubWindow* r = Ram())
+        r->setWindowTitle(t);
 }
 
 void TMDIChild::NastavSoubor(const QString& jmeno)
@@ -274,6 +301,7 @@ void TMDIChild::PresunSloupce(int odkud, int kam)
     for (size_t r = 0; r < Obsah.Prvky.size(); ++r)
         Obsah.Prvky[r][size_t(kam)] = std::move(sloupec[r]);
     model_->PresunSloupec(odkud, kam);
+    stgVelorin->PresunSirkuSloupce(odkud, kam);
     model_->NastavSoustavu(Obsah.JeSoustava);
     AktSloupec = PoPresunu(AktSloupec < Obsah.PocetSloupcu ? AktSloupec : 0, odkud, kam);
     const QModelIndex i = stgVelorin->currentIndex();
@@ -316,14 +344,17 @@ void TMDIChild::btnPrepocitatClick()
     DeterminantAHodnost(Obsah, d, h);
     edtDeterminant->setText(NaQString(d.NaText()));
     edtDeterminant->setCursorPosition(0);
+    edtDeterminant->setToolTip(edtDeterminant->text());
     edtHodnost->setText(QString::number(h));
 }
 
 void TMDIChild::ZobrazitParametry()
 {
     pnlParametry->show();
-    if (QMdiSubWindow* r = Ram())
+    if (QMdiSubWindow* r = Ram()) {
         r->resize(r->width() + kSirkaPanelu, r->height());
+        DrzetPanelCely();
+    }
     Rozmistit();
     const int levy = pnlParametry->x();
     NastavSirkuBilo(levy - 60);
@@ -337,9 +368,56 @@ void TMDIChild::btnSkrytClick()
     QMdiSubWindow* r = Ram();
     if (!r)
         return;
+    r->setMinimumSize(0, 0);
     r->resize(r->width() - kSirkaPanelu, r->height());
     NastavSirkuBilo(r->width() - 60);
     NastavSirkuMrizky(r->width() - 50);
+}
+
+void TMDIChild::DrzetPanelCely()
+{
+    QMdiSubWindow* r = Ram();
+    const QMargins okraj = r->contentsMargins();  // the frame's title bar and borders
+    r->setMinimumSize(kSirkaPanelu + kMinSirkaMrizky + okraj.left() + okraj.right(),
+                      kVyskaPanelu + okraj.top() + okraj.bottom());
+    const QWidget* plocha = r->parentWidget();
+    if (!plocha || r->isMinimized() || r->isMaximized())
+        return;
+    // A window widened past the workspace would hide the panel: it moves back in, and is narrowed only
+    // when the workspace itself is narrower.
+    QRect g = r->geometry();
+    g.setSize(g.size().boundedTo(plocha->size()).expandedTo(r->minimumSize()));
+    g.moveLeft(std::max(0, std::min(g.left(), plocha->width() - g.width())));
+    g.moveTop(std::max(0, std::min(g.top(), plocha->height() - g.height())));
+    r->setGeometry(g);
+}
+
+void TMDIChild::PrizpusobitSloupce()
+{
+    const QHeaderView* sloupce = stgVelorin->HlavickaSloupcu();
+    const int pred = sloupce->length();
+    const bool videtVse = pred <= stgVelorin->viewport()->width();
+    stgVelorin->PrizpusobitSloupce();
+    // A window that showed its whole grid widens with it, as far as the workspace allows; it is then the
+    // size cascading gives it.
+    QMdiSubWindow* r = Ram();
+    if (!videtVse || !r || !r->parentWidget() || r->isMinimized() || r->isMaximized())
+        return;
+    const int sirka = std::min(r->width() + sloupce->length() - pred, r->parentWidget()->width() - r->x());
+    if (sirka <= r->width())
+        return;
+    puvodniVelikost_.rwidth() += sirka - r->width();
+    r->resize(sirka, r->height());
+}
+
+QSize TMDIChild::PuvodniVelikost() const
+{
+    QSize v = puvodniVelikost_;
+    if (!pnlParametry->isHidden())
+        v.rwidth() += kSirkaPanelu;
+    if (const QMdiSubWindow* r = Ram())
+        v = v.expandedTo(r->minimumSize());
+    return v;
 }
 
 // ---- sizes and painting ----

@@ -13,11 +13,13 @@
 
 #include "matrix/uVelorin.h"
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 
@@ -50,6 +52,9 @@ public:
     QPushButton* btnPrepocitat;
     QCheckBox* chkPrepocitavat;
     QPushButton* btnSkryt;
+    // The pop-up of the grid and its column header.
+    QMenu* ppmMrizka;
+    QAction* mnuPrizpusobitSloupce;
 
     void NastavObsah(TVelorin obsah);
     bool MaObsah() const { return maObsah_; }
@@ -65,6 +70,8 @@ public:
     void ZobrazitParametry();
     void btnPrepocitatClick();
     void btnSkrytClick();
+    // Fits every column of the grid to its longest text; a window that showed the whole grid widens.
+    void PrizpusobitSloupce();
 
     // Commit protocol, run before the grid selects grid cell (sloupec, radek) (grid coordinates, 1-based).
     void stgVelorinSelectCell(int sloupec, int radek);
@@ -94,6 +101,10 @@ public:
     void NastavVyskuMrizky(int pixely);
     void NastavSirkuBilo(int pixely);
     int SirkaBilo() const { return biloSirka_; }
+    // The outer size ZobrazVOkne fitted to the matrix; cascading gives the window this size again,
+    // widened by the panel while it is shown.
+    void NastavPuvodniVelikost(QSize ram) { puvodniVelikost_ = ram; }
+    QSize PuvodniVelikost() const;
 
 signals:
     void Aktivovano(TMDIChild* okno);
@@ -111,6 +122,10 @@ protected:
 private:
     template <class F> void Bezpecne(F prikaz);
     void VytvorPanel();
+    void VytvorPopup();
+    // While the panel is shown the window is never smaller than the whole panel, and stays inside the
+    // workspace.
+    void DrzetPanelCely();
     void Rozmistit();
     void PriZmeneBunky(const QModelIndex& nova);
     void PresunRadku(int odkud, int kam);
@@ -126,6 +141,7 @@ private:
     int mrizkaDole_ = 24;
     int biloSirka_ = 0;
     int biloVpravo_ = 30;
+    QSize puvodniVelikost_;
 };
 
 // Commits the current cell of the active matrix window `aktivni`; nothing when there is none.

@@ -1,9 +1,14 @@
 #include "window/CHILDWIN_Mrizka.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "window/CHILDWIN_Model.h"
 
@@ -14,6 +19,9 @@ namespace {
 const QColor kSedaHlavicky(233, 233, 233);
 constexpr int kSirkaSloupce = 64;
 constexpr int kVyskaRadku = 24;
+// How many cell texts fitting all columns looks at, at most, besides the visible rows: a 1000 x 1000
+// grid is fitted on about 260 rows per column.
+constexpr int kRozpocetMereni = 1 << 18;
 const QAbstractItemView::EditTriggers kEditace =
     QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
 
@@ -31,6 +39,12 @@ bool JeOddelovac(const QAbstractItemModel* model, int sloupec)
     return m && m->JeSoustava() && sloupec == m->columnCount() - 1;
 }
 
+// Characters of a UTF-8 text: the grid font is fixed-pitch, so the longest text is the widest.
+int PocetZnaku(const std::string& s)
+{
+    return int(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 } // namespace
 
 THlavicka::THlavicka(Qt::Orientation smer, QWidget* rodic)
@@ -41,7 +55,9 @@ THlavicka::THlavicka(Qt::Orientation smer, QWidget* rodic)
     setHighlightSections(false);
     setMinimumSectionSize(1);
     setDefaultSectionSize(smer == Qt::Horizontal ? kSirkaSloupce : kVyskaRadku);
-    setSectionResizeMode(QHeaderView::Fixed);
+    // Columns are widened by dragging their border (dragging elsewhere on the header moves them);
+    // rows keep their fixed height.
+    setSectionResizeMode(smer == Qt::Horizontal ? QHeaderView::Interactive : QHeaderView::Fixed);
     setFont(PismoMrizky());
     // Past the last row or column the grid is plain white, as the cells' background.
     QPalette pal = palette();
@@ -112,6 +128,19 @@ void TEditorBunky::paint(QPainter* p, const QStyleOptionViewItem& volby, const Q
     }
 }
 
+bool TEditorBunky::helpEvent(QHelpEvent* e, QAbstractItemView* pohled, const QStyleOptionViewItem& volby,
+                             const QModelIndex& index)
+{
+    if (e->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(e, pohled, volby, index);
+    // Only for a cut-off text: a tip repeating what the cell shows would be noise.
+    if (sizeHint(volby, index).width() > volby.rect.width())
+        QToolTip::showText(e->globalPos(), index.data().toString(), pohled->viewport(), volby.rect);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 TMrizka::TMrizka(QWidget* rodic)
     : QTableView(rodic),
       radky_(new THlavicka(Qt::Vertical, this)),
@@ -152,6 +181,68 @@ void TMrizka::ObnovEditor()
 {
     if (editor_->Editor && editor_->BunkaEditoru.isValid())
         editor_->setEditorData(editor_->Editor, editor_->BunkaEditoru);
+}
+
+int TMrizka::SirkaObsahu(int sloupec, int vzorek) const
+{
+    const int radku = model_ ? model_->rowCount() : 0;
+    if (radku == 0)
+        return 0;
+    int nejdelsi = 0;
+    int delka = -1;
+    auto zvaz = [&](int r) {
+        const int d = PocetZnaku(model_->Text(r, sloupec));
+        if (d > delka) {
+            delka = d;
+            nejdelsi = r;
+        }
+    };
+    if (radku <= vzorek) {
+        for (int r = 0; r < radku; ++r)
+            zvaz(r);
+    } else {
+        for (int k = 0; k < vzorek; ++k)
+            zvaz(int(int64_t(k) * radku / vzorek));
+        const int prvni = std::max(0, rowAt(0));
+        const int dole = rowAt(viewport()->height() - 1);
+        for (int r = prvni, posledni = dole < 0 ? radku - 1 : dole; r <= posledni; ++r)
+            zvaz(r);
+    }
+    // Only the chosen text is measured, by the delegate that paints it.
+    QStyleOptionViewItem volby;
+    initViewItemOption(&volby);
+    const QModelIndex i = model_->index(nejdelsi, sloupec);
+    return editor_->sizeHint(volby, i).width() + (showGrid() ? 1 : 0);
+}
+
+int TMrizka::sizeHintForColumn(int sloupec) const
+{
+    return std::max(kSirkaSloupce, SirkaObsahu(sloupec, kRozpocetMereni));
+}
+
+void TMrizka::PrizpusobitSloupce()
+{
+    const int sloupcu = model_ ? model_->columnCount() : 0;
+    if (sloupcu == 0)
+        return;
+    const int vzorek = std::max(1, kRozpocetMereni / sloupcu);
+    for (int c = 0; c < sloupcu; ++c)
+        sloupce_->resizeSection(c, std::max({kSirkaSloupce, SirkaObsahu(c, vzorek), sloupce_->sectionSizeHint(c)}));
+}
+
+void TMrizka::PresunSirkuSloupce(int odkud, int kam)
+{
+    const int od = std::min(odkud, kam);
+    const int po = std::max(odkud, kam);
+    std::vector<int> sirky;
+    for (int c = od; c <= po; ++c)
+        sirky.push_back(sloupce_->sectionSize(c));
+    if (odkud < kam)
+        std::rotate(sirky.begin(), sirky.begin() + 1, sirky.end());
+    else
+        std::rotate(sirky.rbegin(), sirky.rbegin() + 1, sirky.rend());
+    for (int c = od; c <= po; ++c)
+        sloupce_->resizeSection(c, sirky[size_t(c - od)]);
 }
 
 void TMrizka::mouseReleaseEvent(QMouseEvent* e)

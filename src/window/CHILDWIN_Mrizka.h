@@ -27,7 +27,8 @@ private:
     int tloustka_;
 };
 
-// Cell editor: every keystroke goes straight into the model, as the grid keeps the typed text.
+// Cell editor: every keystroke goes straight into the model, as the grid keeps the typed text. A cell that
+// cuts its text off shows the whole text as a tool tip.
 class TEditorBunky : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ public:
     QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem& volby, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void paint(QPainter* p, const QStyleOptionViewItem& volby, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* e, QAbstractItemView* pohled, const QStyleOptionViewItem& volby,
+                   const QModelIndex& index) override;
 
     // The open editor and its cell, if any.
     mutable QPointer<QWidget> Editor;
@@ -57,6 +60,14 @@ public:
     void ObnovEditor();
     QWidget* OtevrenyEditor() const { return editor_->Editor; }
 
+    // Fits every column to its longest text, never narrower than the default width. A large grid is
+    // measured on its visible rows and an evenly spread sample of the others, so fitting stays quick.
+    void PrizpusobitSloupce();
+    // The width that shows the longest text of a column (double-clicking the column border fits to it).
+    int sizeHintForColumn(int sloupec) const override;
+    // The widths follow a column whose data was dragged from `odkud` to `kam`.
+    void PresunSirkuSloupce(int odkud, int kam);
+
 signals:
     void MysUvolnena();
 
@@ -65,6 +76,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The width of the longest text of a column among at most `vzorek` rows besides the visible ones.
+    int SirkaObsahu(int sloupec, int vzorek) const;
+
     TModelBunek* model_ = nullptr;
     THlavicka* radky_;
     THlavicka* sloupce_;

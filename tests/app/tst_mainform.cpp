@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSet>
 #include <QTest>
 
 #include "app/Aplikace.h"
@@ -38,7 +40,7 @@ class TestMainForm : public QObject {
     QList<QAction*> OkenniAkce(TMainForm& f)
     {
         return {f.mnuKaskadne, f.mnuDlazdiceH, f.mnuDlazdiceV, f.mnuMinimalizovatVse, f.tobKaskadne,
-                f.tobDlazdiceV, f.tobDlazdiceH, f.mnuZavrit};
+                f.tobDlazdiceV, f.tobDlazdiceH, f.mnuZavrit, f.mnuPrizpusobitSloupce};
     }
     QList<QAction*> StaleAkce(TMainForm& f)
     {
@@ -323,8 +325,11 @@ private slots:
         QCOMPARE(polozky, (QStringList{"&1 A", "&2 B&&C", "&3 D"}));
         QVERIFY(zaskrtnuta && zaskrtnuta->text() == "&2 B&&C");
         emit f.mnuOkna->aboutToShow();  // rebuilt, not appended
-        QCOMPARE(f.mnuOkna->actions().size(), 4 + 1 + 3);
-        f.mnuOkna->actions().at(4 + 1)->trigger();
+        // The four commands, a separator and the column fitting, then the separated list.
+        QCOMPARE(f.mnuOkna->actions().size(), 4 + 2 + 1 + 3);
+        QCOMPARE(f.mnuOkna->actions().at(5), f.mnuPrizpusobitSloupce);
+        QCOMPARE(f.mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
+        f.mnuOkna->actions().at(4 + 2 + 1)->trigger();
         QCOMPARE(f.AktivniOkno()->Titulek(), QStringLiteral("A"));
 
         // Tiling vertically puts the three side by side over the whole workspace; horizontally one above another.
@@ -342,6 +347,63 @@ private slots:
         f.mnuMinimalizovatVse->trigger();
         for (TMDIChild* o : f.OknaMatic())
             QVERIFY(o->Ram()->isMinimized());
+    }
+
+    void cascadeKeepsWindowsUsable_data()
+    {
+        QTest::addColumn<int>("pocet");
+        QTest::addColumn<bool>("tlacitkem");
+        QTest::newRow("2 windows") << 2 << false;
+        QTest::newRow("8 windows") << 8 << true;
+        QTest::newRow("10 windows") << 10 << false;
+    }
+    void cascadeKeepsWindowsUsable()
+    {
+        QFETCH(int, pocet);
+        QFETCH(bool, tlacitkem);
+        TestSettings nastaveni;
+        TMainForm f;
+        f.resize(1000, 800);
+        f.show();
+        // Small and large windows, one with its panel, one minimised, one moved and shrunk by the user.
+        const QList<QSize> tvary = {{3, 3}, {1, 1}, {3, 12}, {12, 3}, {2, 2}};
+        QHash<TMDIChild*, QSize> velikosti;
+        for (int i = 0; i < pocet; ++i) {
+            f.ZobrazVOkne(TVelorin::Create(tvary[i % tvary.size()].width(), tvary[i % tvary.size()].height(), "A"));
+            TMDIChild* o = f.AktivniOkno();
+            if (i == 1)
+                o->ZobrazitParametry();
+            velikosti[o] = o->Ram()->size();
+        }
+        f.OknaMatic().at(1)->Ram()->setGeometry(300, 200, 90, 40);
+        TMDIChild* aktivni = f.OknaMatic().at(pocet > 2 ? 2 : 0);
+        TMDIChild* minimalizovany = pocet > 2 ? f.OknaMatic().last() : nullptr;
+        if (minimalizovany)
+            minimalizovany->Ram()->showMinimized();
+        f.Plocha()->setActiveSubWindow(aktivni->Ram());
+
+        (tlacitkem ? f.tobKaskadne : f.mnuKaskadne)->trigger();
+
+        const QRect plocha = f.Plocha()->viewport()->rect();
+        QSet<int> posuny;
+        for (TMDIChild* o : f.OknaMatic()) {
+            if (o == minimalizovany) {
+                QVERIFY(o->Ram()->isMinimized());
+                continue;
+            }
+            const QRect g = o->Ram()->geometry();
+            QVERIFY2(plocha.contains(g), qPrintable(QStringLiteral("window outside the workspace")));
+            QCOMPARE(g.x(), g.y());
+            posuny.insert(g.x());
+            // The size it was opened with, cut to the workspace.
+            const QSize puvodni = velikosti[o];
+            QCOMPARE(g.size(), puvodni.boundedTo(plocha.size() - QSize(g.x(), g.y())));
+        }
+        // Staggered, not piled up.
+        QVERIFY(posuny.size() >= std::min(pocet - (minimalizovany ? 1 : 0), 4));
+        // The active window stays active and in front.
+        QCOMPARE(f.AktivniOkno(), aktivni);
+        QCOMPARE(f.Plocha()->subWindowList(QMdiArea::StackingOrder).last(), aktivni->Ram());
     }
 
     void aboutBoxFromItsCommand()

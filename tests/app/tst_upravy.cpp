@@ -70,6 +70,7 @@ private slots:
         QCOMPARE(q.proposed, "A");
         QCOMPARE(QString::fromStdString(okno->Obsah.Nazev), nazev);
         QCOMPARE(okno->Titulek(), titulek);
+        QCOMPARE(okno->Ram()->windowTitle(), titulek);  // what the title bar shows
         QCOMPARE(okno->Soubor, soubor);
     }
 

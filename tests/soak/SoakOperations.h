@@ -663,7 +663,7 @@ inline void Usporadat(Soak& s)
 {
     TMainForm& f = s.f;
     QAction* a = s.Jeden(std::vector<QAction*>{f.mnuKaskadne, f.mnuDlazdiceH, f.mnuDlazdiceV, f.mnuMinimalizovatVse,
-                                               f.tobKaskadne, f.tobDlazdiceH, f.tobDlazdiceV});
+                                               f.tobKaskadne, f.tobDlazdiceH, f.tobDlazdiceV, f.mnuPrizpusobitSloupce});
     s.log.Dopln(a->objectName());
     a->trigger();
 }

@@ -1,12 +1,17 @@
 // The matrix window: committing typed cell texts, headers and the system separator, dragging rows and
 // columns, the rank and determinant panel, the caption and the area-selection mode.
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/MAIN.h"
 #include "gui/Matrices.h"
@@ -52,6 +57,49 @@ class TestChildWin : public QObject {
         return editor;
     }
     static void Dolu(QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_Down); }
+
+    // A cell shows its whole text: it fits between the cell's text margins, as the grid elides.
+    static bool Cela(TMDIChild* o, int r, int c)
+    {
+        TMrizka* g = o->stgVelorin;
+        const int okraje = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+        return QFontMetrics(g->font()).horizontalAdvance(Bunka(o, r, c)) + okraje <= g->columnWidth(c) - 1;
+    }
+    static QList<bool> CeleBunky(TMDIChild* o)
+    {
+        QList<bool> cele;
+        for (int r = 0; r < Model(o)->rowCount(); ++r)
+            for (int c = 0; c < Model(o)->columnCount(); ++c)
+                cele.append(Cela(o, r, c));
+        return cele;
+    }
+    static void Tip(TMDIChild* o, int r, int c)
+    {
+        QWidget* vp = o->stgVelorin->viewport();
+        const QPoint kde = o->stgVelorin->visualRect(Model(o)->index(r, c)).center();
+        QHelpEvent e(QEvent::ToolTip, kde, vp->mapToGlobal(kde));
+        QApplication::sendEvent(vp, &e);
+    }
+    // The x of the border right of grid column c in the column header.
+    static int Okraj(TMDIChild* o, int c)
+    {
+        QHeaderView* h = o->stgVelorin->horizontalHeader();
+        return h->sectionViewportPosition(c) + h->sectionSize(c) - 1;
+    }
+    // What of the panel is cut off: by the window, by its frame or by the workspace; empty when whole.
+    static QString OrezanyPanel(TMDIChild* o, const QWidget* plocha)
+    {
+        for (const QWidget* w : o->pnlParametry->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!o->pnlParametry->rect().contains(w->geometry()))
+                return w->metaObject()->className() + QStringLiteral(" outside the panel");
+        if (!o->rect().contains(o->pnlParametry->geometry()))
+            return QStringLiteral("panel outside the window");
+        if (!o->Ram()->rect().contains(o->geometry()))
+            return QStringLiteral("window outside its frame");
+        if (!plocha->rect().contains(o->Ram()->geometry()))
+            return QStringLiteral("frame outside the workspace");
+        return {};
+    }
 
 private slots:
     void init()
@@ -279,6 +327,43 @@ private slots:
         QCOMPARE(o->edtDeterminant->text(), QString::fromStdString(Text(determinant.toUtf8().constData())));
     }
 
+    void panelIsWhole_data()
+    {
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("n");
+        QTest::newRow("1 x 1") << 1 << 1;
+        QTest::newRow("1 x 4") << 1 << 4;
+        QTest::newRow("2 x 2") << 2 << 2;
+        QTest::newRow("3 x 3") << 3 << 3;
+        QTest::newRow("3 x 15, wide") << 3 << 15;
+        QTest::newRow("15 x 15") << 15 << 15;
+    }
+    void panelIsWhole()
+    {
+        QFETCH(int, m);
+        QFETCH(int, n);
+        TVelorin mat = TVelorin::Create(m, n, "A");
+        for (auto& radek : mat.Prvky)
+            for (auto& bunka : radek)
+                bunka = TKomplexniZlomek::CreateText("-13-1/7+i12-5/9");
+        TMDIChild* o = Otevri(std::move(mat));
+        const QWidget* plocha = f_->Plocha()->viewport();
+        o->ZobrazitParametry();
+        QString orez = OrezanyPanel(o, plocha);
+        QVERIFY2(orez.isEmpty(), qPrintable(orez));
+        o->Ram()->resize(1, 1);  // the smallest size the window takes
+        orez = OrezanyPanel(o, plocha);
+        QVERIFY2(orez.isEmpty(), qPrintable(orez));
+        // A value longer than the field: its tool tip holds it whole.
+        QVERIFY(o->edtDeterminant->fontMetrics().horizontalAdvance(o->edtDeterminant->text()) > o->edtDeterminant->width()
+                || m > 1);
+        QCOMPARE(o->edtDeterminant->toolTip(), o->edtDeterminant->text());
+        QTest::mouseClick(o->btnSkryt, Qt::LeftButton);
+        QVERIFY(o->pnlParametry->isHidden());
+        o->Ram()->resize(90, 60);  // without the panel, no minimum of its own
+        QCOMPARE(o->Ram()->size(), QSize(90, 60));
+    }
+
     void panelWidensAndNarrowsTheWindow()
     {
         TMDIChild* o = Otevri(MatrixOf({{"1", "2"}, {"3", "4"}}));
@@ -307,6 +392,92 @@ private slots:
         o->Obsah.NastavNazev("B[*]");
         o->NastavSoubor(QString());
         QCOMPARE(o->Titulek(), QStringLiteral("B[*]"));
+
+        // An unnamed matrix has an empty title bar, not the previous caption nor the form's "MDI Child".
+        TMDIChild* bez = Otevri(MatrixOf({{"1"}}, ""));
+        QCOMPARE(bez->Ram()->windowTitle(), QString());
+        o->Obsah.NastavNazev("");
+        o->NastavSoubor(QString());
+        QCOMPARE(o->Ram()->windowTitle(), QString());
+    }
+
+    void fittingColumnsToTheirTexts()
+    {
+        TVelorin m = MatrixOf({{"1", "2", "-13-1/7+i12-5/9"}, {"4", "5", "6"}});
+        m.Prvky[1][0] = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(1.0L / 3.0L), TZlomek::CreateInt(true, 0));
+        TMDIChild* o = Otevri(std::move(m));
+        TMrizka* g = o->stgVelorin;
+        const QList<bool> naZacatku = {true, true, false, false, true, true};
+        QCOMPARE(CeleBunky(o), naZacatku);
+        const QList<bool> vse(6, true);
+        auto vychozi = [&] {
+            for (int c = 0; c < 3; ++c)
+                g->setColumnWidth(c, 64);
+        };
+
+        // From the grid's pop-up.
+        QWidget* vp = g->viewport();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), vp->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(vp, &menu);
+        QVERIFY(o->ppmMrizka->isVisible());
+        QCOMPARE(o->ppmMrizka->actions(), QList<QAction*>{o->mnuPrizpusobitSloupce});
+        QCOMPARE(o->mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
+        o->ppmMrizka->hide();
+        const int sirkaOkna = o->Ram()->width();
+        o->mnuPrizpusobitSloupce->trigger();
+        QCOMPARE(CeleBunky(o), vse);
+        QCOMPARE(g->columnWidth(1), 64);  // short texts keep the usual width
+        // The window showed its whole grid, and still does: it widened, and cascading keeps that width.
+        QVERIFY(o->Ram()->width() > sirkaOkna);
+        QVERIFY(g->horizontalHeader()->length() <= g->viewport()->width());
+        QCOMPARE(o->PuvodniVelikost().width(), o->Ram()->width());
+
+        // From "Okna", for the active window.
+        vychozi();
+        f_->mnuPrizpusobitSloupce->trigger();
+        QCOMPARE(CeleBunky(o), vse);
+
+        // Double-clicking a column's right border fits that column alone.
+        vychozi();
+        QWidget* hlavicka = g->horizontalHeader()->viewport();
+        QTest::mouseDClick(hlavicka, Qt::LeftButton, {}, QPoint(Okraj(o, 0), 10));
+        QCOMPARE(CeleBunky(o), (QList<bool>{true, true, false, true, true, true}));
+
+        // Dragging a border resizes the column and leaves the data where it is.
+        const int sirka = g->columnWidth(1);
+        QTest::mousePress(hlavicka, Qt::LeftButton, {}, QPoint(Okraj(o, 1), 10));
+        QTest::mouseMove(hlavicka, QPoint(Okraj(o, 1) + 40, 10));
+        QTest::mouseRelease(hlavicka, Qt::LeftButton, {}, QPoint(Okraj(o, 1) + 40, 10));
+        QCOMPARE(g->columnWidth(1), sirka + 40);
+        QCOMPARE(Hodnota(o, 0, 1), Text("2"));
+
+        // Dragging the middle of a header still moves the column, and its width goes with it.
+        const int siroky = g->columnWidth(0);
+        const QPoint zacatek(g->columnViewportPosition(0) + 20, 10);
+        const QPoint konec(g->columnViewportPosition(2) + g->columnWidth(2) - 5, 10);
+        QTest::mousePress(hlavicka, Qt::LeftButton, {}, zacatek);
+        QTest::mouseMove(hlavicka, zacatek + QPoint(30, 0));
+        QTest::mouseMove(hlavicka, konec);
+        QTest::mouseRelease(hlavicka, Qt::LeftButton, {}, konec);
+        QCOMPARE(Hodnota(o, 1, 2), TKomplexniZlomek::CreateParts(TZlomek::CreateReal(1.0L / 3.0L),
+                                                                  TZlomek::CreateInt(true, 0)).NaText());
+        QCOMPARE(Hodnota(o, 1, 0), Text("5"));
+        QCOMPARE(g->columnWidth(2), siroky);
+        QCOMPARE(g->columnWidth(0), sirka + 40);
+    }
+
+    void toolTipShowsACutOffText()
+    {
+        TMDIChild* o = Otevri(MatrixOf({{"1", "-13-1/7+i12-5/9"}}));
+        Tip(o, 0, 0);
+        QVERIFY(!QToolTip::isVisible());  // the whole text shows: no tip
+        Tip(o, 0, 1);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), Bunka(o, 0, 1));
+        o->PrizpusobitSloupce();
+        QVERIFY(Cela(o, 0, 1));
+        Tip(o, 0, 1);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void areaSelectionEndsOnMouseRelease()

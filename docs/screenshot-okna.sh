@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot-panel.png and docs/screenshot-fit.png: starts the built program under Xvfb, opens
+# a 1 x 3 matrix of random complex numbers with its rank and determinant panel and photographs the screen;
+# then opens a 3 x 3 matrix of random fractions, computes its inverse, fits the inverse's columns to their
+# texts from the grid's pop-up and photographs the screen again. With VELORIN_SCALE=2 the program runs at
+# twice the size and the pictures are named ...-2x.png.
+# Needs xvfb, xdotool and imagemagick. Usage: [VELORIN_SCALE=2] docs/screenshot-okna.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program="$(realpath "${1:-build}")/velorin2"
+s=${VELORIN_SCALE:-1}
+suffix=""
+[ "$s" = 1 ] || suffix="-${s}x"
+if [ "${VELORIN_IN_XVFB:-}" != 1 ]; then
+  VELORIN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $((1000 * s))x$((680 * s))x24" "$0" "$@"
+fi
+export QT_SCALE_FACTOR="$s"
+export HOME="$(mktemp -d)"  # fresh settings
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null; rm -rf "$HOME"' EXIT
+sleep 3
+okno=$(xdotool search --name "^Velorin 2$" | head -1)
+xdotool windowmove "$okno" 0 0 windowsize "$okno" $((1000 * s)) $((680 * s)) windowfocus "$okno"
+sleep 1
+k() { xdotool key --delay 120 "$@"; sleep 0.7; }
+c() { xdotool mousemove $(($1 * s)) $(($2 * s)); sleep 0.4; xdotool click "${3:-1}"; sleep 0.7; }
+m() { xdotool mousemove $(($1 * s)) $(($2 * s)); sleep 0.7; }
+# Answers the input box or dialog captioned $1 (without a window manager it must be given the focus).
+odpovez() {
+  local w
+  w=$(xdotool search --sync --onlyvisible --name "^$1\$" | tail -1)
+  xdotool windowfocus --sync "$w"; sleep 0.3
+  if [ $# -gt 1 ]; then xdotool key ctrl+a; xdotool type "$2"; fi
+  k Return
+}
+nova() { xdotool windowfocus --sync "$okno"; sleep 0.3; k ctrl+n; odpovez "Počet řádků" "$1"; odpovez "Počet sloupců" "$2"; }
+# A: 1 x 3, random complex numbers up to 100, the panel.
+nova 1 3
+c 291 33; c 420 122; odpovez "Maximum" 100
+c 349 33
+m 999 679
+import -window root "docs/screenshot-panel$suffix.png"
+# B: 3 x 3 of random fractions; its inverse C; the columns of C fitted from the grid's pop-up.
+nova 3 3
+c 291 33; c 420 78; odpovez "Maximum" 10
+c 399 33; odpovez "Inverzní velorin"
+c 200 230 3; c 300 240
+m 999 679
+import -window root "docs/screenshot-fit$suffix.png"
