@@ -64,7 +64,8 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     connect(okno, &TMDIChild::Zavira, this, [this](TMDIChild* o) { PriZavreniOkna(o); });
     connect(okno, &TMDIChild::VyberOblastiSkoncil, tobVybrat, [this] { tobVybrat->setChecked(false); });
     connect(okno, &TMDIChild::Selhani, this, [this](const QString& zprava) { Dotazy().Chyba(TextChyby(zprava)); });
-    connect(okno, &TMDIChild::Hlaseni, statusBar(), [this](const QString& zprava) { statusBar()->showMessage(zprava); });
+    connect(okno, &TMDIChild::Hlaseni, statusBar(),
+            [this](const QString& zprava) { statusBar()->showMessage(zprava); });
     okno->PredZavrenim = [this](TMDIChild& o) { return SmiZavrit({&o}); };
 
     const QRect umisteni = VychoziUmisteniOkna();

@@ -196,7 +196,8 @@ void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
             } catch (const std::exception&) {
                 // A text that does not parse is dropped; the old value's text comes back below. No box
                 // interrupts the typing, but the user learns why the cell did not change.
-                emit Hlaseni(QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny").arg(Zkracene(text)));
+                emit Hlaseni(
+                    QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny").arg(Zkracene(text)));
             }
         }
         model_->NastavText(AktRadek, AktSloupec, prvek.NaText());

@@ -19,7 +19,10 @@ using namespace velorin::gui;
 
 namespace {
 
-QString Otazka(const QString& titulek) { return QStringLiteral("Velorin „%1“ obsahuje neuložené změny. Uložit je?").arg(titulek); }
+QString Otazka(const QString& titulek)
+{
+    return QStringLiteral("Velorin „%1“ obsahuje neuložené změny. Uložit je?").arg(titulek);
+}
 
 // What the user does to a fresh 2 x 2 window before closing it.
 enum class Uprava {
