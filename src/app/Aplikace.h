@@ -4,6 +4,7 @@
 // and its commands are connected to the main window's actions in the constructor.
 #include "app/MAIN.h"
 #include "app/MAIN_Soubory.h"
+#include "app/PrekladQt.h"
 #include "app/about.h"
 #include "dialogs/uNasobeniK.h"
 #include "dialogs/uOperace.h"
@@ -17,6 +18,8 @@ class TAplikace {
 public:
     TAplikace();
 
+    // First, so that every form shows Qt's texts in Czech from its creation.
+    TPrekladQt PrekladQt;
     TMainForm MainForm;
     TAboutBox AboutBox;
     TfrmOperaceDvou frmOperaceDvou;

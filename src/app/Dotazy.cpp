@@ -1,33 +1,65 @@
 #include "app/Dotazy.h"
 
 #include <QDialog>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "app/SouborovyDialog.h"
 
 namespace velorin::gui {
+
+void TSouborovyDialog::Zdarilo(const QString& jmeno) { Slozka = QFileInfo(jmeno).absolutePath(); }
+
+QString TSouborovyDialog::PocatecniSlozka() const
+{
+    if (!Slozka.isEmpty() && QFileInfo(Slozka).isDir())
+        return Slozka;
+    return QDir::homePath();
+}
+
+QString TextNeulozenych(const QStringList& titulky)
+{
+    QStringList jmena;
+    for (const QString& t : titulky)
+        jmena.append(QStringLiteral("„%1“").arg(t));
+    if (jmena.size() == 1)
+        return QStringLiteral("Velorin %1 obsahuje neuložené změny. Uložit je?").arg(jmena.constFirst());
+    const QString posledni = jmena.takeLast();
+    return QStringLiteral("Velorin %1 a %2 obsahují neuložené změny. Uložit je?")
+        .arg(jmena.join(QStringLiteral(", ")), posledni);
+}
 
 namespace {
 
 const QString kTitulekVarovani = QStringLiteral("Warning");
 
-QString ZeptejSeNaSoubor(QWidget* rodic, TSouborovyDialog& d, bool otevrit)
+struct TTlacitko {
+    QMessageBox::StandardButton druh;
+    QString text;
+};
+
+// A message box whose buttons carry exactly the given texts: the standard ones would come translated.
+QMessageBox::StandardButton Zprava(QWidget* rodic, QMessageBox::Icon ikona, const QString& titulek,
+                                   const QString& zprava, std::initializer_list<TTlacitko> tlacitka,
+                                   QMessageBox::StandardButton esc)
 {
-    QFileDialog dlg(rodic, d.Titulek);
-    dlg.setNameFilter(d.Filtr);
-    dlg.setDefaultSuffix(d.VychoziPripona);
-    dlg.setAcceptMode(otevrit ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dlg.setFileMode(otevrit ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!d.Jmeno.isEmpty())
-        dlg.selectFile(d.Jmeno);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return {};
-    d.Jmeno = dlg.selectedFiles().constFirst();
-    return d.Jmeno;
+    QMessageBox box(ikona, titulek, zprava, QMessageBox::NoButton, rodic);
+    for (const TTlacitko& t : tlacitka)
+        box.addButton(t.druh)->setText(t.text);
+    box.setDefaultButton(tlacitka.begin()->druh);
+    box.setEscapeButton(esc);
+    box.exec();
+    return box.standardButton(box.clickedButton());
 }
 
 } // namespace
+
+TQtDotazy::TQtDotazy(QWidget* rodic) : rodic_(rodic), ikony_(std::make_unique<TIkonyPodleJmena>()) {}
+
+TQtDotazy::~TQtDotazy() = default;
 
 bool TQtDotazy::Vstup(const QString& titulek, const QString& vyzva, QString& text)
 {
@@ -40,24 +72,49 @@ bool TQtDotazy::Vstup(const QString& titulek, const QString& vyzva, QString& tex
 
 bool TQtDotazy::AnoNe(const QString& zprava)
 {
-    return QMessageBox::warning(rodic_, kTitulekVarovani, zprava, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::Yes)
+    return Zprava(rodic_, QMessageBox::Warning, kTitulekVarovani, zprava,
+                  {{QMessageBox::Yes, QStringLiteral("&Yes")}, {QMessageBox::No, QStringLiteral("&No")}},
+                  QMessageBox::No)
         == QMessageBox::Yes;
+}
+
+TOdpoved TQtDotazy::AnoNeZrusit(const QString& zprava)
+{
+    switch (Zprava(rodic_, QMessageBox::Warning, kTitulekVarovani, zprava,
+                   {{QMessageBox::Yes, QStringLiteral("&Ano")},
+                    {QMessageBox::No, QStringLiteral("&Ne")},
+                    {QMessageBox::Cancel, QStringLiteral("&Zrušit")}},
+                   QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return TOdpoved::Ano;
+    case QMessageBox::No: return TOdpoved::Ne;
+    default: return TOdpoved::Zrusit;
+    }
 }
 
 void TQtDotazy::Varovani(const QString& zprava)
 {
-    QMessageBox::warning(rodic_, kTitulekVarovani, zprava, QMessageBox::Ok);
+    Zprava(rodic_, QMessageBox::Warning, kTitulekVarovani, zprava, {{QMessageBox::Ok, QStringLiteral("OK")}},
+           QMessageBox::Ok);
 }
 
 void TQtDotazy::Chyba(const QString& zprava)
 {
-    QMessageBox::critical(rodic_, QStringLiteral("Velorin 2"), zprava, QMessageBox::Ok);
+    Zprava(rodic_, QMessageBox::Critical, QStringLiteral("Velorin 2"), zprava,
+           {{QMessageBox::Ok, QStringLiteral("OK")}}, QMessageBox::Ok);
 }
 
-QString TQtDotazy::Otevrit(TSouborovyDialog& dialog) { return ZeptejSeNaSoubor(rodic_, dialog, true); }
+QString TQtDotazy::Otevrit(TSouborovyDialog& dialog) { return ZeptejSeNaSoubor(dialog, true); }
 
-QString TQtDotazy::Ulozit(TSouborovyDialog& dialog) { return ZeptejSeNaSoubor(rodic_, dialog, false); }
+QString TQtDotazy::Ulozit(TSouborovyDialog& dialog) { return ZeptejSeNaSoubor(dialog, false); }
+
+QString TQtDotazy::ZeptejSeNaSoubor(TSouborovyDialog& d, bool otevrit)
+{
+    TOknoSouboru dlg(rodic_, d, otevrit, ikony_.get());
+    if (dlg.exec() != QDialog::Accepted || dlg.Zvoleny().isEmpty())
+        return {};
+    d.Jmeno = dlg.Zvoleny();
+    return d.Jmeno;
+}
 
 void TQtDotazy::Modalne(QDialog& dialog) { dialog.exec(); }
 

@@ -10,14 +10,21 @@
 //     if (f.Dotazy().AnoNe("Inverzní velorin nelze vypočítat")) { ... }              // Yes
 //     f.Dotazy().Varovani("Při počítání došlo k zaokrouhlovacím chybám, výsledek bude nepřesný.");
 //     QString jmeno = f.Dotazy().Otevrit(dlgOpen);                                     // "" on Cancel
+//     dlgOpen.Zdarilo(jmeno);                          // the file was read: the dialog starts there next
+//     switch (f.Dotazy().AnoNeZrusit(TextNeulozenych({"A"}))) { ... }                  // Ano / Ne / Zrušit
 //     f.Dotazy().Modalne(dialog);                                                      // instead of dialog.exec()
 // Failures are not reported by hand: throw, and the command helper (Chyby.h) shows the error box.
+#include <memory>
+
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
 
 namespace velorin::gui {
+
+class TIkonyPodleJmena;
 
 // A file dialog that lives as long as its owner and keeps the last chosen name between uses.
 struct TSouborovyDialog {
@@ -25,7 +32,20 @@ struct TSouborovyDialog {
     QString Filtr;           // Qt filter: "Velorin v2 (*.vl2);;CSV soubor (*.csv)", the first one selected
     QString VychoziPripona;  // "vl2": added to a typed name that has no extension
     QString Jmeno;           // the last chosen full name (set by Otevrit / Ulozit)
+    QString Slozka;          // the folder of the last file read or written through this dialog
+
+    // The file `jmeno` was read or written: the dialog starts in its folder next time.
+    void Zdarilo(const QString& jmeno);
+    // Where the dialog opens: the last folder that worked, else the home folder. Never the folder of a
+    // name whose writing failed, which may be one where listing or probing a file blocks (/proc).
+    QString PocatecniSlozka() const;
 };
+
+// The answer to a question with the buttons "Ano", "Ne" and "Zrušit".
+enum class TOdpoved { Ano, Ne, Zrusit };
+
+// "Velorin „A“ obsahuje neuložené změny. Uložit je?"; for several windows one sentence lists them all.
+QString TextNeulozenych(const QStringList& titulky);
 
 class TDotazy {
 public:
@@ -36,6 +56,8 @@ public:
     virtual bool Vstup(const QString& titulek, const QString& vyzva, QString& text) = 0;
     // Standard warning box (caption "Warning") with the buttons "&Yes" and "&No"; true for Yes.
     virtual bool AnoNe(const QString& zprava) = 0;
+    // Warning box (caption "Warning") with the buttons "Ano", "Ne" and "Zrušit" (Esc).
+    virtual TOdpoved AnoNeZrusit(const QString& zprava) = 0;
     // Standard warning box (caption "Warning") with the button "OK".
     virtual void Varovani(const QString& zprava) = 0;
     // The error box: caption "Velorin 2", error icon, "OK". Shows `zprava` as given; use TextChyby (Chyby.h)
@@ -52,10 +74,12 @@ public:
 // The program's answerer: the Qt dialogs and message boxes, parented to `rodic`.
 class TQtDotazy : public TDotazy {
 public:
-    explicit TQtDotazy(QWidget* rodic) : rodic_(rodic) {}
+    explicit TQtDotazy(QWidget* rodic);
+    ~TQtDotazy() override;
 
     bool Vstup(const QString& titulek, const QString& vyzva, QString& text) override;
     bool AnoNe(const QString& zprava) override;
+    TOdpoved AnoNeZrusit(const QString& zprava) override;
     void Varovani(const QString& zprava) override;
     void Chyba(const QString& zprava) override;
     QString Otevrit(TSouborovyDialog& dialog) override;
@@ -63,7 +87,10 @@ public:
     void Modalne(QDialog& dialog) override;
 
 private:
+    QString ZeptejSeNaSoubor(TSouborovyDialog& d, bool otevrit);
+
     QWidget* rodic_;
+    std::unique_ptr<TIkonyPodleJmena> ikony_;  // shared by the file dialogs, which do not own it
 };
 
 } // namespace velorin::gui

@@ -15,6 +15,7 @@
 #include "app/Dotazy.h"
 #include "app/Obrazky.h"
 #include "app/Plocha.h"
+#include "window/CHILDWIN.h"
 
 namespace velorin::gui {
 
@@ -64,7 +65,15 @@ void TMainForm::NastavDotazy(TDotazy* dotazy) { dotazy_ = dotazy ? dotazy : qtDo
 
 void TMainForm::closeEvent(QCloseEvent* e)
 {
-    // FormClose: the open matrices are discarded without a question.
+    // FormClose. Typed work is not thrown away without a question: a text still being typed is
+    // committed as leaving its window would, then one question covers every changed window.
+    const QList<TMDIChild*> okna = OknaMatic();
+    for (TMDIChild* okno : okna)
+        okno->FormDeactivate();
+    if (!SmiZavrit(okna)) {
+        e->ignore();
+        return;
+    }
     UlozNastaveni();
     e->accept();
 }

@@ -188,6 +188,14 @@ public:
     // The outer size and place a new matrix window gets before ZobrazVOkne fits it to its matrix.
     QRect VychoziUmisteniOkna() const;
 
+    // ---- unsaved changes ----
+    // Saves a window as the Save command does (Save As when it has no file yet): true when written,
+    // false when the user cancelled; throws when the writing failed. Set by the file commands.
+    void NastavUkladani(std::function<bool(TMDIChild*)> ulozit) { ukladani_ = std::move(ulozit); }
+    // Before `okna` close: one question about those the user changed since they were last saved. "Ano"
+    // saves them (false if one is not saved), "Ne" lets them go, "Zrušit" keeps them (false).
+    bool SmiZavrit(const QList<TMDIChild*>& okna);
+
     // ---- settings (the check marks are the settings) ----
     bool GaussJednicky() const;
     bool GaussCela() const;
@@ -247,6 +255,7 @@ private:
     char vlastniZnak_ = 0;
     int druhNova_ = 0;
     std::mt19937 nahoda_;
+    std::function<bool(TMDIChild*)> ukladani_;
 
     // Enabling groups.
     QList<QAction*> skupinaMatice_;

@@ -74,6 +74,7 @@ void VyplnitNahodne(TMainForm& f, TDruhNahody druh)
     const uint32_t rozsah = CtiMaximum(f.Dotazy());
     VyplnNahodne(okno->Obsah, f.Nahoda(), rozsah, druh);
     okno->Obnov();
+    okno->OznacZmenu();
 }
 
 void VyplnitSoustavu(TMainForm& f, TDruhNahody druh)
@@ -86,6 +87,7 @@ void VyplnitSoustavu(TMainForm& f, TDruhNahody druh)
     const uint32_t rozsah = CtiMaximum(f.Dotazy());
     VyplnSoustavu(okno->Obsah, f.Nahoda(), rozsah, druh);
     okno->Obnov();
+    okno->OznacZmenu();
     if (druh == TDruhNahody::Komplex)
         f.NastavObrazekNahodne(21);
 }

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QStyle>
 
 #include "app/Chyby.h"
@@ -79,10 +80,19 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     connect(okno, &TMDIChild::Zavira, this, [this](TMDIChild* o) { PriZavreniOkna(o); });
     connect(okno, &TMDIChild::VyberOblastiSkoncil, tobVybrat, [this] { tobVybrat->setChecked(false); });
     connect(okno, &TMDIChild::Selhani, this, [this](const QString& zprava) { Dotazy().Chyba(TextChyby(zprava)); });
+    connect(okno, &TMDIChild::Hlaseni, statusBar(),
+            [this](const QString& zprava) { statusBar()->showMessage(zprava); });
+    okno->PredZavrenim = [this](TMDIChild& o) { return SmiZavrit({&o}); };
 
     const QRect umisteni = VychoziUmisteniOkna();
     QMdiSubWindow* ram = plocha_->addSubWindow(okno);
     ram->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame's own Close answers Ctrl+F4 as well: with two windows open their keys would compete and
+    // none would act. "Zavřít" of the frame's menu closes the active window by those keys instead.
+    for (QAction* a : ram->systemMenu()->actions())
+        for (const QKeySequence& k : mnuZavrit->shortcuts())
+            if (a->shortcuts().contains(k))
+                a->setShortcuts({});
     ram->setGeometry(umisteni);
     ram->show();
     plocha_->setActiveSubWindow(ram);

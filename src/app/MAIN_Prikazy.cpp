@@ -131,6 +131,8 @@ void TMainForm::VytvorMenuSoubor()
                          QStringLiteral("Otevřít|Otevřít existující velorin"), QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuZavrit = Polozka(mnuSoubor, "mnuZavrit", QStringLiteral("&Zavřít"), -1,
                         QStringLiteral("Zavřít|Zavřít aktuální velorin"));
+    // The usual keys of a window inside a frame.
+    mnuZavrit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
     mnuUlozit = Polozka(mnuSoubor, "mnuUlozit", QStringLiteral("&Uložit"), 8,
                         QStringLiteral("Uložit|Uložit nynější velorin"), QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuUlozitJako = Polozka(mnuSoubor, "mnuUlozitJako", QStringLiteral("Uložit &Jako..."), -1,

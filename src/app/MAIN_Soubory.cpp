@@ -23,14 +23,15 @@ std::string Cesta(const QString& jmeno) { return QFile::encodeName(jmeno).toStdS
 TSouborovePrikazy::TSouborovePrikazy(TMainForm& f)
     : dlgOpen{QStringLiteral("Otevřít Velorin"),
               QStringLiteral("Podporované velorin (*.vl2 *.csv);;Velorin v2 (*.vl2);;CSV soubory (*.csv)"),
-              QStringLiteral("vl2"), QString()},
+              QStringLiteral("vl2"), QString(), QString()},
       dlgSave{QStringLiteral("Uložit velorin"), QStringLiteral("Velorin v2 (*.vl2);;CSV soubor (*.csv)"),
-              QStringLiteral("vl2"), QString()},
+              QStringLiteral("vl2"), QString(), QString()},
       f_(f)
 {
     f.Pripoj(f.mnuOtevrit, [this] { mnuOtevritClick(); });
     f.Pripoj(f.mnuUlozit, [this] { mnuUlozitClick(); });
     f.Pripoj(f.mnuUlozitJako, [this] { mnuUlozitJakoClick(); });
+    f.NastavUkladani([this](TMDIChild* okno) { return Uloz(*okno); });
 }
 
 void TSouborovePrikazy::mnuOtevritClick()
@@ -53,38 +54,46 @@ void TSouborovePrikazy::mnuOtevritClick()
     } catch (...) {
         throw Exception(ChybaCteniSouboru);
     }
+    dlgOpen.Zdarilo(jmeno);
 }
 
 void TSouborovePrikazy::mnuUlozitClick()
 {
-    TMDIChild* okno = f_.AktivniOkno();
-    if (!okno)
-        return;
-    if (okno->Soubor.isEmpty()) {
-        mnuUlozitJakoClick();
-        return;
-    }
-    try {
-        if (Pripona(okno->Soubor) == QLatin1String("csv"))
-            UlozText(okno->Obsah, Cesta(okno->Soubor));
-        else
-            UlozBinarni(okno->Obsah, Cesta(okno->Soubor));
-    } catch (...) {
-        throw Exception(ChybaZapisuSouboru);
-    }
+    if (TMDIChild* okno = f_.AktivniOkno())
+        Uloz(*okno);
 }
 
 void TSouborovePrikazy::mnuUlozitJakoClick()
 {
-    TMDIChild* okno = f_.AktivniOkno();
-    if (!okno)
-        return;
+    if (TMDIChild* okno = f_.AktivniOkno())
+        UlozJako(*okno);
+}
+
+bool TSouborovePrikazy::Uloz(TMDIChild& okno)
+{
+    if (okno.Soubor.isEmpty())
+        return UlozJako(okno);
+    try {
+        if (Pripona(okno.Soubor) == QLatin1String("csv"))
+            UlozText(okno.Obsah, Cesta(okno.Soubor));
+        else
+            UlozBinarni(okno.Obsah, Cesta(okno.Soubor));
+    } catch (...) {
+        throw Exception(ChybaZapisuSouboru);
+    }
+    okno.OznacUlozeni();
+    dlgSave.Zdarilo(okno.Soubor);
+    return true;
+}
+
+bool TSouborovePrikazy::UlozJako(TMDIChild& okno)
+{
     const QString jmeno = f_.Dotazy().Ulozit(dlgSave);
     if (jmeno.isEmpty())
-        return;
+        return false;
     // The window keeps the new name even when the writing then fails.
-    okno->NastavSoubor(jmeno);
-    mnuUlozitClick();
+    okno.NastavSoubor(jmeno);
+    return Uloz(okno);
 }
 
 } // namespace velorin::gui

@@ -6,6 +6,7 @@
 namespace velorin::gui {
 
 class TMainForm;
+class TMDIChild;
 
 class TSouborovePrikazy {
 public:
@@ -19,6 +20,11 @@ public:
     void mnuOtevritClick();
     void mnuUlozitClick();
     void mnuUlozitJakoClick();
+
+    // Save and Save As of one window: true when written, false when the save dialog was cancelled;
+    // a failure throws the command's message. A written window has no unsaved changes.
+    bool Uloz(TMDIChild& okno);
+    bool UlozJako(TMDIChild& okno);
 
 private:
     TMainForm& f_;

@@ -18,8 +18,10 @@ void mnuNazevClick(TMainForm& f)
         return;
     QString nazev = QString::fromStdString(okno->Obsah.Nazev);
     // Any answer is taken as typed, an empty one included.
-    if (f.Dotazy().Vstup(QStringLiteral("Změnit název"), QStringLiteral("Nový název velorin ") + nazev, nazev))
+    if (f.Dotazy().Vstup(QStringLiteral("Změnit název"), QStringLiteral("Nový název velorin ") + nazev, nazev)) {
         okno->Obsah.Nazev = nazev.toStdString();
+        okno->OznacZmenu();
+    }
     okno->NastavSoubor(okno->Soubor);
 }
 
@@ -51,6 +53,7 @@ void Odebrat(TMainForm& f, bool radky)
     else
         m.OdeberSloupce(od, po);  // a system that loses its right-hand side stops being one
     okno->Obnov();
+    okno->OznacZmenu();
 }
 
 } // namespace

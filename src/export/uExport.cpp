@@ -157,7 +157,7 @@ void ZapisList(const TVelorin& m, const TVolby& v, TFreeExcelS& xls)
 TfrmExport::TfrmExport(TMainForm& f)
     : QDialog(&f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                       | Qt::MSWindowsFixedSizeDialogHint),
-      dlgExport{QStringLiteral("Uložit velorin"), QStringLiteral("Excel sešit (*.xls)"), QStringLiteral("xls"), {}},
+      dlgExport{QStringLiteral("Uložit velorin"), QStringLiteral("Excel sešit (*.xls)"), QStringLiteral("xls"), {}, {}},
       f_(f)
 {
     setObjectName(QStringLiteral("frmExport"));
@@ -262,8 +262,10 @@ void TfrmExport::btnOKClick()
     const QString soubor = f_.Dotazy().Ulozit(dlgExport);
     if (soubor.isEmpty())
         return;
-    if (f_.Spust([&] { Exportuj(QFile::encodeName(soubor).toStdString()); }))
+    if (f_.Spust([&] { Exportuj(QFile::encodeName(soubor).toStdString()); })) {
+        dlgExport.Zdarilo(soubor);
         accept();
+    }
 }
 
 void TfrmExport::Exportuj(const std::string& soubor) const

@@ -30,6 +30,14 @@ constexpr int kLevyKrajBilo = 30;    // the white backdrop leaves the bracket en
 
 QString NaQString(const std::string& s) { return QString::fromStdString(s); }
 
+// A typed text as a message quotes it: a pasted page would not fit the status bar.
+QString Zkracene(const std::string& text)
+{
+    constexpr int kNejvic = 60;
+    const QString t = NaQString(text);
+    return t.size() <= kNejvic ? t : t.left(kNejvic - 1) + u'…';
+}
+
 } // namespace
 
 TMDIChild::TMDIChild(QWidget* rodic)
@@ -208,10 +216,15 @@ void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
         TKomplexniZlomek& prvek = Obsah.Prvky[size_t(AktRadek)][size_t(AktSloupec)];
         // Only a typed text is read back: the displayed text of a real or a long decimal is rounded.
         if (model_->Upraveno(AktRadek, AktSloupec)) {
+            const std::string& text = model_->Text(AktRadek, AktSloupec);
             try {
-                prvek = TKomplexniZlomek::CreateText(model_->Text(AktRadek, AktSloupec));
+                prvek = TKomplexniZlomek::CreateText(text);
+                OznacZmenu();
             } catch (const std::exception&) {
-                // A text that does not parse is dropped; the old value's text comes back below.
+                // A text that does not parse is dropped; the old value's text comes back below. No box
+                // interrupts the typing, but the user learns why the cell did not change.
+                emit Hlaseni(
+                    QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny").arg(Zkracene(text)));
             }
         }
         model_->NastavText(AktRadek, AktSloupec, prvek.NaText());
@@ -238,6 +251,13 @@ void PotvrdBunku(TMDIChild* aktivni)
 
 void TMDIChild::closeEvent(QCloseEvent* e)
 {
+    // Closing leaves the window: a text still being typed is committed as then, so the question
+    // below knows about it.
+    FormDeactivate();
+    if (PredZavrenim && !PredZavrenim(*this)) {
+        e->ignore();
+        return;
+    }
     emit Zavira(this);
     e->accept();
 }
@@ -272,6 +292,7 @@ void TMDIChild::PresunRadku(int odkud, int kam)
     VratSekci(stgVelorin->HlavickaRadku(), odkud, kam);
     if (odkud == kam)
         return;
+    OznacZmenu();
     TRadekVelorin radek = std::move(Obsah.Prvky[size_t(odkud)]);
     Obsah.OdeberRadek(odkud);
     Obsah.VlozRadky(1, kam);
@@ -291,6 +312,7 @@ void TMDIChild::PresunSloupce(int odkud, int kam)
     VratSekci(stgVelorin->HlavickaSloupcu(), odkud, kam);
     if (odkud == kam)
         return;
+    OznacZmenu();
     TRadekVelorin sloupec;
     sloupec.reserve(size_t(Obsah.PocetRadku));
     for (auto& radek : Obsah.Prvky)

@@ -7,6 +7,7 @@
 // change Obsah call Obnov afterwards; the operation dialogs call PotvrdBunku before they read matrices and
 // drive gauProgress during long eliminations.
 #include <cstdint>
+#include <functional>
 
 #include <QString>
 #include <QWidget>
@@ -56,6 +57,9 @@ public:
     QMenu* ppmMrizka;
     QAction* mnuPrizpusobitSloupce;
 
+    // Asked before the window closes (about unsaved changes); false keeps it open.
+    std::function<bool(TMDIChild&)> PredZavrenim;
+
     void NastavObsah(TVelorin obsah);
     bool MaObsah() const { return maObsah_; }
     // Sets Soubor and rebuilds the caption: the matrix name, then " (file part)" when there is a file.
@@ -63,6 +67,12 @@ public:
     // The caption as built (the window title itself escapes Qt's "[*]" placeholder).
     QString Titulek() const { return titulek_; }
     void NastavTitulek(const QString& titulek);
+
+    // The user changed the matrix (a committed cell, a row or column edit, a rename, a random fill, a
+    // drag) since the window was created, opened or saved. Results nobody touched are not changed.
+    bool Zmeneno() const { return zmeneno_; }
+    void OznacZmenu() { zmeneno_ = true; }
+    void OznacUlozeni() { zmeneno_ = false; }
 
     // Resizes the grid to the matrix and rewrites every cell text from it (NaText).
     void Obnov();
@@ -112,6 +122,8 @@ signals:
     void VyberOblastiSkoncil();
     // A failure inside one of the window's own handlers, for the error box.
     void Selhani(const QString& zprava);
+    // A message for the status bar (a cell text that was not taken).
+    void Hlaseni(const QString& zprava);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -134,6 +146,7 @@ private:
 
     TModelBunek* model_;
     bool maObsah_ = false;
+    bool zmeneno_ = false;
     QString titulek_;
     bool potlacitPotvrzeni_ = false;  // the program itself moves the current cell
     // Distances of the anchored grid and white backdrop from the right and bottom edges.

@@ -102,6 +102,7 @@ void TfrmPridat::Vloz()
     else
         m.VlozSloupce(pocet, pozice);
     okno->Obnov();
+    okno->OznacZmenu();
 }
 
 } // namespace velorin::gui

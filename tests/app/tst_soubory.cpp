@@ -1,8 +1,12 @@
 // Open, Save and Save As: round trips through both formats with the caption of the file, the format
-// chosen by the extension with its letter case, the dialogs, and every failure as the command's message.
+// chosen by the extension with its letter case, the dialogs and the folder they start in, and every failure
+// as the command's message.
+#include <tuple>
+
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "gui/Prostredi.h"
@@ -234,6 +238,50 @@ private slots:
         p.odpovedi.ok();
         p.f.mnuUlozit->trigger();
         QCOMPARE(p.odpovedi.errors(), (QStringList{ChybaZapisu, ChybaZapisu}));
+    }
+
+    // A dialog starts in the folder of the last file read or written through it, else in the home
+    // folder; never where saving failed (/proc lists a file whose reading blocks for ever).
+    void dialogsStartWhereAFileWorked()
+    {
+        Prostredi p;
+        TSouborovyDialog& ulozit = p.app.SouborovePrikazy.dlgSave;
+        TSouborovyDialog& otevrit = p.app.SouborovePrikazy.dlgOpen;
+        TSouborovyDialog& exportovat = p.app.frmExport.dlgExport;
+        for (const TSouborovyDialog* d : {&ulozit, &otevrit, &exportovat})
+            QCOMPARE(d->PocatecniSlozka(), QDir::homePath());
+        p.Otevri(MatrixOf({{"1"}}));
+
+        const QString zde = QDir(slozka_.path()).absolutePath();
+        for (const auto& [jmeno, chyba, slozka] : {std::tuple{QStringLiteral("/proc/a.vl2"), true, QDir::homePath()},
+                                                   std::tuple{Cesta("dobry.vl2"), false, zde},
+                                                   std::tuple{QStringLiteral("/proc/b.csv"), true, zde}}) {
+            p.odpovedi.file(jmeno);
+            if (chyba)
+                p.odpovedi.ok();
+            p.f.mnuUlozitJako->trigger();
+            QCOMPARE(ulozit.PocatecniSlozka(), slozka);
+            QCOMPARE(ulozit.Jmeno, jmeno);  // the name chosen last is still proposed
+        }
+        QCOMPARE(p.odpovedi.errors(), (QStringList{ChybaZapisu, ChybaZapisu}));
+
+        p.odpovedi.file(Cesta("dobry.vl2"));
+        p.f.mnuOtevrit->trigger();
+        QCOMPARE(otevrit.PocatecniSlozka(), zde);
+
+        // The export: a failed file leaves its dialog open, the next one works.
+        QList<QString> slozkyExportu;
+        p.odpovedi.dialog([&](QDialog& d) {
+            auto& e = static_cast<TfrmExport&>(d);
+            e.btnOK->click();
+            slozkyExportu.append(exportovat.PocatecniSlozka());
+            e.btnOK->click();
+            slozkyExportu.append(exportovat.PocatecniSlozka());
+        });
+        p.odpovedi.file(QStringLiteral("/proc/c.xls")).ok().file(Cesta("c.xls"));
+        p.f.mnuExport->trigger();
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(slozkyExportu, (QList<QString>{QDir::homePath(), zde}));
     }
 };
 

@@ -10,7 +10,7 @@
 //     QVERIFY(odpovedi.done());               // every queued answer was used
 //
 // A question with no fitting answer at the head of the queue fails the running test at once (and is
-// answered Cancel / No / OK), so a test never blocks on a modal box and never passes over an unexpected one.
+// answered Cancel / No / Zrušit / OK), so a test never blocks on a modal box and never passes over an unexpected one.
 #include <functional>
 
 #include <QDialog>
@@ -22,7 +22,7 @@
 
 class ScriptedAnswers : public velorin::gui::TDotazy {
 public:
-    enum class Kind { Input, YesNo, Warning, Error, OpenFile, SaveFile, Dialog };
+    enum class Kind { Input, YesNo, YesNoCancel, Warning, Error, OpenFile, SaveFile, Dialog };
 
     struct Question {
         Kind kind;
@@ -33,8 +33,9 @@ public:
 
     // ---- the script ----
     ScriptedAnswers& text(const QString& odpoved) { return add({Reply::Text, odpoved, {}}); }
-    // Cancel of an input box or a file dialog.
+    // Cancel of an input box or a file dialog, "Zrušit" of the Ano / Ne / Zrušit question.
     ScriptedAnswers& cancel() { return add({Reply::Cancel, {}, {}}); }
+    // Yes or "Ano", No or "Ne".
     ScriptedAnswers& yes() { return add({Reply::Yes, {}, {}}); }
     ScriptedAnswers& no() { return add({Reply::No, {}, {}}); }
     // Acknowledges a warning or the error box.
@@ -71,6 +72,13 @@ public:
     {
         const Answer* a = take({Kind::YesNo, {}, zprava, {}}, {Reply::Yes, Reply::No});
         return a && a->reply == Reply::Yes;
+    }
+    velorin::gui::TOdpoved AnoNeZrusit(const QString& zprava) override
+    {
+        const Answer* a = take({Kind::YesNoCancel, {}, zprava, {}}, {Reply::Yes, Reply::No, Reply::Cancel});
+        if (!a || a->reply == Reply::Cancel)
+            return velorin::gui::TOdpoved::Zrusit;
+        return a->reply == Reply::Yes ? velorin::gui::TOdpoved::Ano : velorin::gui::TOdpoved::Ne;
     }
     void Varovani(const QString& zprava) override { take({Kind::Warning, {}, zprava, {}}, {Reply::Ok}); }
     void Chyba(const QString& zprava) override { take({Kind::Error, {}, zprava, {}}, {Reply::Ok}); }

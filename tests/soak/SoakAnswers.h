@@ -2,7 +2,7 @@
 // The answerer of the soak test. A random command cannot queue its answers in advance as ScriptedAnswers
 // wants, so each command sets a handler for every kind of question it expects and the handler decides
 // when asked. Every question is recorded; a question of a kind for which the running command set no
-// handler is unexpected (answered Cancel / No) and fails the soak afterwards. Error boxes and warnings
+// handler is unexpected (answered Cancel / No / Zrušit) and fails the soak afterwards. Error boxes and warnings
 // are acknowledged and recorded; the soak checks them against the command's allow-list.
 #include <deque>
 #include <functional>
@@ -18,7 +18,7 @@
 
 class SoakAnswers : public velorin::gui::TDotazy {
 public:
-    enum class Kind { Input, YesNo, Warning, Error, OpenFile, SaveFile, Dialog };
+    enum class Kind { Input, YesNo, YesNoCancel, Warning, Error, OpenFile, SaveFile, Dialog };
 
     struct Question {
         Kind kind;
@@ -30,6 +30,7 @@ public:
     // The running command's handlers. Input and file handlers answer std::nullopt / an empty name for Cancel.
     std::function<std::optional<QString>(const Question&)> input;
     std::function<bool(const Question&)> yesNo;
+    std::function<velorin::gui::TOdpoved(const Question&)> yesNoCancel;
     std::function<QString(const Question&)> file;
     std::function<void(QDialog&)> dialog;
 
@@ -41,6 +42,7 @@ public:
     {
         input = {};
         yesNo = {};
+        yesNoCancel = {};
         file = {};
         dialog = {};
         asked.clear();
@@ -84,6 +86,15 @@ public:
             return false;
         }
         return yesNo(q);
+    }
+    velorin::gui::TOdpoved AnoNeZrusit(const QString& zprava) override
+    {
+        const Question q = Record({Kind::YesNoCancel, {}, zprava, {}});
+        if (!yesNoCancel) {
+            Unexpected(q);
+            return velorin::gui::TOdpoved::Zrusit;
+        }
+        return yesNoCancel(q);
     }
     void Varovani(const QString& zprava) override { Record({Kind::Warning, {}, zprava, {}}); }
     void Chyba(const QString& zprava) override { Record({Kind::Error, {}, zprava, {}}); }

@@ -1,7 +1,8 @@
 #pragma once
 // Soak commands with files, all in the soak's temporary folder: Save and Save As in both formats (and
-// with extensions that are neither), opening what was saved, opening damaged copies, and the export.
-// After every save the file is read back and compared with the matrix as it was saved.
+// with extensions that are neither), opening what was saved, opening damaged copies, the export, and
+// closing a window, which asks to save unsaved changes. After every save the file is read back and
+// compared with the matrix as it was saved.
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
@@ -62,6 +63,25 @@ inline void PrectiPrimo(Soak& s, const QString& jmeno)
         }
     } catch (const std::exception& e) {
         s.Problem(QStringLiteral("%1 does not read back: %2").arg(jmeno, QString::fromUtf8(e.what())));
+    }
+}
+
+// Whether closing `o` asks about unsaved changes: the user changed it, or a text still being typed in
+// it parses and so becomes a change when closing commits it.
+inline bool MaNeulozene(TMDIChild* o)
+{
+    if (o->Zmeneno())
+        return true;
+    const velorin::gui::TModelBunek* m = Soak::Model(o);
+    const int r = o->AktRadek < o->Obsah.PocetRadku ? o->AktRadek : 0;
+    const int c = o->AktSloupec < o->Obsah.PocetSloupcu ? o->AktSloupec : 0;
+    if (r >= m->rowCount() || c >= m->columnCount() || !m->Upraveno(r, c))
+        return false;
+    try {
+        TKomplexniZlomek::CreateText(m->Text(r, c));
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -157,6 +177,8 @@ inline void Ulozit(Soak& s, bool jako)
             s.Problem(QStringLiteral("a failed save left a file at %1").arg(jmeno));
         return;
     }
+    if (o->Zmeneno())
+        s.Problem(QStringLiteral("a saved window still counts as changed"));
     s.ulozene[jmeno] = {obsah, detail::JeText(jmeno), velorin::ImaginarniZnak};
     s.log.Pocitej(detail::JeText(jmeno) ? QStringLiteral("saved as text") : QStringLiteral("saved as binary"));
     detail::PrectiPrimo(s, jmeno);
@@ -298,6 +320,71 @@ inline void Exportovat(Soak& s)
             }
     } catch (const std::exception& e) {
         s.Problem(QStringLiteral("the export does not read: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// Closes the active window (by the menu) or any window (by its close box). A window with unsaved changes
+// asks once: "Ne" lets it go, "Zrušit" keeps it, "Ano" saves it as Save does (Save As without a file) and
+// keeps it when that is cancelled or fails.
+inline void Zavrit(Soak& s)
+{
+    const QList<TMDIChild*> okna = s.Okna();
+    const bool menu = s.Sance(0.7) || okna.isEmpty();
+    TMDIChild* o = menu ? s.Aktivni() : s.Jeden(okna);
+    if (!o) {
+        s.log.Dopln(QStringLiteral("no active window"));
+        return s.f.mnuZavrit->trigger();
+    }
+    s.log.Dopln(menu ? QStringLiteral("the active \"%1\"").arg(o->Titulek())
+                     : QStringLiteral("\"%1\" by its close box").arg(o->Titulek()));
+    const bool pta = detail::MaNeulozene(o);
+    const int volba = s.Nahodne(0, 9);
+    const velorin::gui::TOdpoved odpoved = volba < 3 ? velorin::gui::TOdpoved::Ano
+                                         : volba < 8 ? velorin::gui::TOdpoved::Ne
+                                                     : velorin::gui::TOdpoved::Zrusit;
+    QString cil = o->Soubor;  // where "Ano" saves
+    std::optional<TVelorin> ulozena;
+    s.odp.yesNoCancel = [&](const SoakAnswers::Question& q) {
+        if (q.text != velorin::gui::TextNeulozenych({o->Titulek()}))
+            s.Problem(QStringLiteral("the question reads \"%1\"").arg(q.text));
+        ulozena = o->Obsah;  // the typed text committed
+        return odpoved;
+    };
+    if (pta && odpoved == velorin::gui::TOdpoved::Ano && cil.isEmpty()) {
+        cil = s.Sance(0.15) ? QString() : detail::JmenoProUlozeni(s);
+        s.odp.file = [&](const SoakAnswers::Question& q) {
+            if (q.kind != Kind::SaveFile || q.caption != QStringLiteral("Uložit velorin"))
+                s.Problem(QStringLiteral("the save dialog came as \"%1\"").arg(q.caption));
+            return cil;
+        };
+    }
+    const bool selze = !cil.isEmpty() && s.nezapisovatelne.count(cil) > 0;
+    if (pta && odpoved == velorin::gui::TOdpoved::Ano && selze)
+        s.Povol(kChybaZapisu);
+    const QString puvodniSoubor = o->Soubor;
+
+    menu ? s.f.mnuZavrit->trigger() : void(o->Ram()->close());
+
+    if (s.odp.Count(Kind::YesNoCancel) != (pta ? 1 : 0))
+        return s.Problem(QStringLiteral("closing asked %1 questions about unsaved changes, expected %2")
+                             .arg(s.odp.Count(Kind::YesNoCancel))
+                             .arg(pta ? 1 : 0));
+    if (!pta)
+        return void(--s.ocekavanoOken);
+    const bool ulozit = odpoved == velorin::gui::TOdpoved::Ano;
+    s.log.Dopln(QStringLiteral("unsaved changes: %1%2")
+                    .arg(ulozit ? "Ano" : odpoved == velorin::gui::TOdpoved::Ne ? "Ne" : "Zrušit",
+                         ulozit ? QStringLiteral(" into \"%1\"").arg(QFileInfo(cil).fileName()) : QString()));
+    if (ulozit && puvodniSoubor.isEmpty() && s.odp.Count(Kind::SaveFile) != 1)
+        s.Problem(QStringLiteral("the save dialog was not shown"));
+    s.OcekavejChyby(ulozit && selze ? QStringList{kChybaZapisu} : QStringList{}, QStringLiteral("close"));
+    const bool zavreno = odpoved == velorin::gui::TOdpoved::Ne || (ulozit && !cil.isEmpty() && !selze);
+    if (zavreno)
+        --s.ocekavanoOken;
+    if (ulozit && zavreno && ulozena) {
+        s.ulozene[cil] = {*ulozena, detail::JeText(cil), velorin::ImaginarniZnak};
+        s.log.Pocitej(QStringLiteral("saved when closing"));
+        detail::PrectiPrimo(s, cil);
     }
 }
 

@@ -527,23 +527,6 @@ inline void Prejmenovat(Soak& s)
         s.Problem(QStringLiteral("renamed to \"%1\"").arg(Q(o->Obsah.Nazev)));
 }
 
-inline void Zavrit(Soak& s)
-{
-    const QList<TMDIChild*> okna = s.Okna();
-    if (s.Sance(0.7) || okna.isEmpty()) {
-        TMDIChild* o = s.Aktivni();
-        s.log.Dopln(o ? QStringLiteral("the active \"%1\"").arg(o->Titulek()) : QStringLiteral("no active window"));
-        s.f.mnuZavrit->trigger();
-        if (o)
-            --s.ocekavanoOken;
-        return;
-    }
-    TMDIChild* o = s.Jeden(okna);
-    s.log.Dopln(QStringLiteral("\"%1\" by its close box").arg(o->Titulek()));
-    o->Ram()->close();
-    --s.ocekavanoOken;
-}
-
 inline void Aktivovat(Soak& s)
 {
     const QList<TMDIChild*> okna = s.Okna();

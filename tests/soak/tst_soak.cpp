@@ -161,14 +161,21 @@ private slots:
                                  .arg(double(cas.elapsed()) / 1000.0, 0, 'f', 1)
                                  .arg(s.log.Souhrn());
 
-        // "Konec" with the windows still open: no question, and the settings as they were left come back
-        // at the next start.
+        // "Konec" with the windows still open: one question lists those with unsaved changes, "Ne" lets
+        // them go, and the settings as they were left come back at the next start.
         const bool jednicky = f.GaussJednicky(), cela = f.GaussCela(), zprava = f.ZpravaNepresne(),
                    oddelit = f.OddelitCelouCast();
         const char znak = velorin::ImaginarniZnak;
+        QStringList neulozene;
+        for (QMdiSubWindow* p : f.Plocha()->subWindowList(QMdiArea::CreationOrder))
+            if (auto* o = qobject_cast<TMDIChild*>(p->widget()); o && detail::MaNeulozene(o))
+                neulozene.append(o->Titulek());
         odpovedi.Reset();
+        odpovedi.yesNoCancel = [](const SoakAnswers::Question&) { return velorin::gui::TOdpoved::Ne; };
         f.mnuKonec->trigger();
-        QVERIFY(odpovedi.asked.isEmpty());
+        QCOMPARE(odpovedi.asked.size(), neulozene.isEmpty() ? 0 : 1);
+        if (!neulozene.isEmpty())
+            QCOMPARE(odpovedi.Messages(Kind::YesNoCancel), QStringList{velorin::gui::TextNeulozenych(neulozene)});
         QVERIFY(!f.isVisible());
         f.NastavDotazy(nullptr);
         const TMainForm dalsi;

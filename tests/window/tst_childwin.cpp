@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QStyle>
 #include <QTest>
@@ -150,6 +151,33 @@ private slots:
         QCOMPARE(Bunka(o, 0, 0), QString::fromStdString(cekam));
         QCOMPARE(o->AktRadek, 1);
         QCOMPARE(o->AktSloupec, 0);
+    }
+
+    // A text that does not parse is dropped without a box, and the status bar says so.
+    void rejectedTextIsReported_data()
+    {
+        QTest::addColumn<QString>("napsano");
+        QTest::addColumn<QString>("vHlaseni");
+        QTest::newRow("letters") << "abc" << "abc";
+        QTest::newRow("zero denominator") << "1/0" << "1/0";
+        const QString dlouhy = QString(80, u'9') + u'x';
+        QTest::newRow("a long text is shortened") << dlouhy << QString(59, u'9') + u'…';
+    }
+    void rejectedTextIsReported()
+    {
+        QFETCH(QString, napsano);
+        QFETCH(QString, vHlaseni);
+        TMDIChild* o = Otevri(MatrixOf({{"7", "1"}, {"2", "3"}}));
+        Vyber(o, 0, 0);
+        QLineEdit* editor = Napis(o, napsano);
+        QVERIFY(editor);
+        Dolu(editor);
+        QCOMPARE(Hodnota(o, 0, 0), Text("7"));
+        QCOMPARE(Bunka(o, 0, 0), QString::fromStdString(Text("7")));
+        QCOMPARE(f_->statusBar()->currentMessage(),
+                 QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny").arg(vHlaseni));
+        QVERIFY(!o->Zmeneno());
+        QVERIFY(odpovedi_.asked.isEmpty());
     }
 
     void movingWithoutTypingLeavesValuesAlone()
