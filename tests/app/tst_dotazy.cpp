@@ -1,4 +1,4 @@
-// The program's own answerer with the real Qt boxes and file dialogs: the specified captions and button
+// The program's own answerer with the real Qt boxes and file dialogs: the program's own captions and button
 // texts under Qt's Czech translation, and file dialogs that take the typed name, start in a folder that
 // worked and never read a file to show it.
 #include <functional>
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ano");
     }
 
-    // Under the Czech translation the standard buttons would read "&Ano", "&Ne": the specified boxes keep
+    // Under the Czech translation the standard buttons would read "&Ano", "&Ne": the program's boxes keep
     // their texts, the new question has its Czech ones.
     void boxesKeepTheirTexts_data()
     {
