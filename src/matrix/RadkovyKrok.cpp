@@ -1,0 +1,162 @@
+// The row steps of the eliminations: a tight 80-bit loop for cells whose parts are all reals with zero
+// imaginary parts, the cell operations in their fixed order for every other cell.
+#include "matrix/RadkovyKrok.h"
+
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <utility>
+
+namespace velorin {
+
+namespace {
+
+// Each step builds its row here and swaps it in: a step that raises leaves its row as it was, and no
+// row is allocated per step.
+thread_local TRadekVelorin pomocny;
+
+TRadekVelorin& Pomocny(size_t delka)
+{
+    pomocny.resize(delka);
+    return pomocny;
+}
+
+// A part as CreateCopy(part, true) makes it. A part with Zkracovat set is reduced already (its invariant),
+// so the copy is the part itself.
+TZlomek KopieCasti(const TZlomek& z) { return z.Zkracovat ? z : TZlomek::CreateCopy(z, true); }
+
+// A cell as the row copy (CreateCopy) makes it.
+TKomplexniZlomek KopieBunky(const TKomplexniZlomek& b)
+{
+    return TKomplexniZlomek::CreateParts(KopieCasti(b.Re), KopieCasti(b.Im));
+}
+
+// The 80-bit value as bits: 64 bits of significand, then sign and exponent.
+struct Bity {
+    uint64_t vyznamna;
+    uint16_t znamenkoAExponent;
+};
+
+Bity BityHodnoty(const TZlomek& z)
+{
+    Bity b;
+    std::memcpy(&b.vyznamna, &z.Hodnota, 8);
+    std::memcpy(&b.znamenkoAExponent, reinterpret_cast<const char*>(&z.Hodnota) + 8, 2);
+    return b;
+}
+
+// The sign bit of a zero part, or -1 when the part's value is not ±0.
+int ZnamenkoNuly(const TZlomek& z)
+{
+    const Bity b = BityHodnoty(z);
+    if (b.vyznamna != 0 || (b.znamenkoAExponent & 0x7fff) != 0)
+        return -1;
+    return b.znamenkoAExponent >> 15;
+}
+
+// The multiplier of a row of reals: f = r + s·i with both parts reals (kind 4) and s = ±0.
+struct RealnyNasobek {
+    long double r;
+    int zapornyR;  // sign bits of r and s
+    int zapornyS;
+    TZlomek realna;  // CreateReal's fields, to be given a value
+};
+
+// One cell of cil + zdroj · f when f is such a multiplier and the imaginary parts q of zdroj's cell p + q·i
+// and u of cil's cell t + u·i are ±0. Every fraction operation then has a real operand, so each takes the
+// real path on the Hodnota values, whatever the kinds of p, q, t and u. The cell operations form
+// qs = q·s, pr = p·r, pr − qs, qr = q·r, ps = p·s, ps + qr, then t + (pr − qs) and u + (ps + qr). With p, r
+// and t finite every product with a zero is a zero whose sign is the product of the signs, nothing overflows
+// but pr and the sum, and a sum of two zeros is −0 only when both are −0: so the real part is t + (p·r − qs)
+// and the sign of the imaginary zero follows from the signs alone. A real part that is not finite (an
+// operand was not, or something overflowed) is left to the cell operations, which give the value or raise
+// the error: false then.
+bool RealnaBunka(const TKomplexniZlomek& P, const TKomplexniZlomek& T, const RealnyNasobek& f,
+                 TKomplexniZlomek& vysledek)
+{
+    const int zapornyQ = ZnamenkoNuly(P.Im), zapornyU = ZnamenkoNuly(T.Im);
+    if ((zapornyQ | zapornyU) < 0)
+        return false;
+    const long double qs = zapornyQ != f.zapornyS ? -0.0L : 0.0L;
+    const long double re = T.Re.Hodnota + (P.Re.Hodnota * f.r - qs);
+    if (!std::isfinite(re))
+        return false;
+    const int zapornyP = BityHodnoty(P.Re).znamenkoAExponent >> 15;
+    const bool zapornaIm = zapornyU && zapornyP != f.zapornyS && zapornyQ != f.zapornyR;
+    vysledek.Re = f.realna;
+    vysledek.Re.Hodnota = re;
+    vysledek.Im = f.realna;
+    vysledek.Im.Hodnota = zapornaIm ? -0.0L : 0.0L;
+    return true;
+}
+
+} // namespace
+
+void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TKomplexniZlomek& f)
+{
+    if (cil.size() != zdroj.size()) {
+        cil = SectiRadky(cil, VynasobRadek(zdroj, f));  // raises the helpers' error
+        return;
+    }
+    TRadekVelorin& vysledek = Pomocny(cil.size());
+    // The multiplier is one copy for the whole row: an exact part reduced in place stays reduced for the
+    // cells after it, as in VynasobRadek. Real parts are never changed, so the real loop may read it.
+    TKomplexniZlomek k = f;
+    const bool realne = k.Re.Typ == 4 && k.Im.Typ == 4 && ZnamenkoNuly(k.Im) >= 0;
+    const RealnyNasobek rn{k.Re.Hodnota, BityHodnoty(k.Re).znamenkoAExponent >> 15, ZnamenkoNuly(k.Im),
+                           TZlomek::CreateReal(0)};
+    try {
+        for (size_t j = 0; j < cil.size(); ++j) {
+            if (realne && RealnaBunka(zdroj[j], cil[j], rn, vysledek[j]))
+                continue;
+            TKomplexniZlomek soucin = KopieBunky(zdroj[j]);
+            soucin.KratSe(k);
+            TKomplexniZlomek bunka = cil[j];
+            vysledek[j] = bunka.Plus(soucin);
+        }
+    } catch (const std::exception&) {
+        // The helpers form every product before the first sum, so the error they raise can be that of a
+        // later cell: let them raise it. The row is still as it was.
+        cil = SectiRadky(cil, VynasobRadek(zdroj, f));
+        return;
+    }
+    std::swap(cil, vysledek);
+}
+
+void VynasobRadekNaMiste(TRadekVelorin& radek, const TKomplexniZlomek& k)
+{
+    TRadekVelorin& vysledek = Pomocny(radek.size());
+    TKomplexniZlomek nasobek = k;
+    for (size_t j = 0; j < radek.size(); ++j) {
+        vysledek[j] = KopieBunky(radek[j]);
+        vysledek[j].KratSe(nasobek);
+    }
+    std::swap(radek, vysledek);
+}
+
+void VydelRadekNaMiste(TRadekVelorin& radek, const TKomplexniZlomek& d)
+{
+    TRadekVelorin& vysledek = Pomocny(radek.size());
+    TKomplexniZlomek delitel = d;
+    for (size_t j = 0; j < radek.size(); ++j) {
+        TKomplexniZlomek bunka = radek[j];
+        vysledek[j] = bunka.Deleno(delitel);
+    }
+    std::swap(radek, vysledek);
+}
+
+bool NasobekNaCela(const TRadekVelorin& radek, int64_t& v)
+{
+    // The denominators are read from the fields whatever the kind, as the scaling has always done.
+    v = 1;
+    for (const TKomplexniZlomek& cell : radek) {
+        v = Nsn(v, cell.Re.Jmenovatel);
+        if (v != 0)
+            v = Nsn(v, cell.Im.Jmenovatel);
+        if (v == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace velorin
