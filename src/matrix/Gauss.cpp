@@ -6,6 +6,7 @@
 // it was.
 #include <exception>
 
+#include "matrix/HorniAHodnost.h"
 #include "matrix/RadkovyKrok.h"
 
 namespace velorin {
@@ -124,25 +125,56 @@ bool ProvedKrok(bool Castecne, F krok)
 
 } // namespace
 
-TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh)
+namespace {
+
+// The steps of the upper form from step r on; a step never starts in a column at or past the number of
+// rows. Leaves r and sloupec where the next step would start.
+void HorniKroky(Eliminace& e, bool Castecne, const Prubeh& prubeh, int32_t& r, int32_t& sloupec)
 {
-    TVelorin M = TVelorin::CreateCopy(A, std::string());
-    M.ZmenaZnamenka = false;
-    Eliminace e{M, +1, Jednicky, CelaCisla};
-    if (M.PocetRadku == 0)
-        return M;
-    int32_t sloupec = -1;
-    for (int32_t r = 0;; ++r) {
+    const TVelorin& M = e.M;
+    for (;; ++r) {
         if (prubeh)
             prubeh(r);
         ++sloupec;
-        // A step never starts in a column at or past the number of rows.
         if (r >= M.PocetRadku || sloupec >= M.PocetRadku)
-            break;
+            return;
         if (!ProvedKrok(Castecne, [&] { e.Krok(r, sloupec); }))
-            break;
+            return;
     }
+}
+
+TVelorin KopieProHorni(const TVelorin& A)
+{
+    TVelorin M = TVelorin::CreateCopy(A, std::string());
+    M.ZmenaZnamenka = false;
     return M;
+}
+
+} // namespace
+
+TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh)
+{
+    TVelorin M = KopieProHorni(A);
+    Eliminace e{M, +1, Jednicky, CelaCisla};
+    int32_t r = 0, sloupec = -1;
+    if (M.PocetRadku > 0)
+        HorniKroky(e, Castecne, prubeh, r, sloupec);
+    return M;
+}
+
+int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& U)>& horni)
+{
+    TVelorin M = KopieProHorni(A);
+    Eliminace e{M, +1, false, false};
+    int32_t r = 0, sloupec = -1;
+    if (M.PocetRadku > 0)
+        HorniKroky(e, false, {}, r, sloupec);
+    horni(M);
+    // Rows the column limit left unreached may still depend on each other: the same steps over the remaining
+    // columns remove every row that becomes zero, so the rows left are the rank.
+    for (; r < M.PocetRadku && sloupec < M.PocetSloupcu; ++r, ++sloupec)
+        e.Krok(r, sloupec);
+    return M.PocetRadku;
 }
 
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh)
