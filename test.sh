@@ -5,12 +5,13 @@
 #   VELORIN_FUZZ_SECONDS  seconds per fuzz target (default 15; 0 skips fuzzing)
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh clang libclang-rt-14-dev
+# FLINT is the benchmarks' peer of exact work; nothing else needs it.
+scripts/deps.sh clang libclang-rt-14-dev libflint-dev
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 echo "== ordinary build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELORIN_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

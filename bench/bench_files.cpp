@@ -5,10 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "Pamet.h"
+#include "Vstupy.h"
 #include "export/FreeExcelSylk.h"
 #include "files/uSoubory.h"
 
@@ -20,15 +20,7 @@ constexpr int32_t kRozmer = 1000;
 
 const TVelorin& Matice()
 {
-    static const TVelorin M = [] {
-        std::mt19937_64 g(2024);
-        std::uniform_int_distribution<int64_t> d(0, 999);
-        TVelorin A = TVelorin::Create(kRozmer, kRozmer, "Náhodná");
-        for (auto& radek : A.Prvky)
-            for (auto& bunka : radek)
-                bunka.Re = TZlomek::Create(true, d(g), d(g), d(g) + 1);
-        return A;
-    }();
+    static const TVelorin M = bench::NahodneZlomky(kRozmer);
     return M;
 }
 
@@ -37,30 +29,18 @@ std::string Cesta(const char* jmeno)
     return (std::filesystem::temp_directory_path() / jmeno).string();
 }
 
-long StatusKb(const char* pole)
-{
-    std::ifstream f("/proc/self/status");
-    std::string radek;
-    while (std::getline(f, radek))
-        if (radek.rfind(pole, 0) == 0)
-            return std::stol(radek.substr(std::string(pole).size()));
-    return -1;
-}
-
 long ZakladKb = 0;
 
-// Resets the peak resident size (Linux keeps it in VmHWM) so that each benchmark sees its own, and
-// notes what is resident before it (the source matrix above all).
+// Each benchmark sees its own peak, beside what is resident before it (the source matrix above all).
 void NulujSpicku()
 {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    ZakladKb = StatusKb("VmRSS:");
+    ZakladKb = bench::NulujSpicku();
 }
 
 void Vykaz(benchmark::State& state, const std::string& soubor)
 {
     state.counters["base_MiB"] = ZakladKb / 1024.0;
-    state.counters["peak_MiB"] = StatusKb("VmHWM:") / 1024.0;
+    state.counters["peak_MiB"] = bench::SpickaKb() / 1024.0;
     state.counters["file_MiB"] = std::filesystem::file_size(soubor) / 1048576.0;
 }
 

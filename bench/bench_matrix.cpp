@@ -4,23 +4,14 @@
 
 #include <random>
 
+#include "Vstupy.h"
 #include "matrix/uVelorin.h"
 
 using namespace velorin;
 
 namespace {
 
-// Entries 0..9.
-TVelorin Nahodna(int radku, int sloupcu, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    std::uniform_int_distribution<int> cislo(0, 9);
-    TVelorin M = TVelorin::Create(radku, sloupcu, "");
-    for (TRadekVelorin& radek : M.Prvky)
-        for (TKomplexniZlomek& cell : radek)
-            cell = TKomplexniZlomek::CreateInt(cislo(gen));
-    return M;
-}
+using bench::NahodnaVelorin;
 
 double Realnych(const TVelorin& M)
 {
@@ -34,7 +25,7 @@ double Realnych(const TVelorin& M)
 void HodnostADeterminant(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const TVelorin A = Nahodna(n, n, 1);
+    const TVelorin A = NahodnaVelorin(n, n, 1);
     TKomplexniZlomek D;
     int32_t h = 0;
     for (auto _ : state) {
@@ -51,7 +42,7 @@ BENCHMARK(HodnostADeterminant)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(bench
 
 void Inverze(benchmark::State& state)
 {
-    const TVelorin A = Nahodna(6, 6, 2);
+    const TVelorin A = NahodnaVelorin(6, 6, 2);
     TVelorin I;
     for (auto _ : state) {
         I = Inverzni(A);
@@ -66,7 +57,7 @@ BENCHMARK(Inverze)->Unit(benchmark::kMicrosecond);
 void JednotkovyTvar(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    TVelorin S = Nahodna(n, n + 1, 3);
+    TVelorin S = NahodnaVelorin(n, n + 1, 3);
     std::mt19937 gen(4);
     std::uniform_int_distribution<int> cislo(-9, 9);
     std::vector<int64_t> x(n);

@@ -1,0 +1,279 @@
+// Velorin beside a peer on the same inputs, in one run: exact work beside FLINT's rational matrices,
+// eliminations that end in reals beside a plain 80-bit Gauss–Jordan loop, and the .vl2 file beside
+// zlib alone on its body. Each case runs as "<case>/Velorin" and "<case>/<peer>"; a table of the
+// ratios follows the usual output.
+//
+// The identity form of a 1000 x 1001 system takes minutes, so the default run leaves it out; run it
+// alone with --benchmark_filter=Jednotkovy1000x1001. It also reports its peak memory: how much the
+// resident size grew over what was resident before (the source matrix included) and that growth in
+// units of the source matrix itself.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Pamet.h"
+#include "Protejsky.h"
+#include "TabulkaPomeru.h"
+#include "Vstupy.h"
+#include "files/uSoubory.h"
+#include "matrix/uVelorin.h"
+
+using namespace velorin;
+using namespace velorin::bench;
+
+namespace {
+
+constexpr const char* kVelky = "Jednotkovy1000x1001";
+constexpr double kMiB = 1048576.0;
+
+using Mereni = std::function<void(benchmark::State&)>;
+
+void Registruj(const std::string& pripad, const std::string& protejsek, Mereni nase, Mereni jeho,
+               benchmark::TimeUnit jednotka, int opakovani = 0)
+{
+    for (auto* b : {benchmark::RegisterBenchmark((pripad + "/" + kNase).c_str(), nase),
+                    benchmark::RegisterBenchmark((pripad + "/" + protejsek).c_str(), jeho)}) {
+        b->Unit(jednotka);
+        if (opakovani > 0)
+            b->Iterations(opakovani);
+    }
+}
+
+// The identity form as the one-matrix dialog makes it.
+TVelorin JednotkovyTvar(const TVelorin& S)
+{
+    return DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false), false, false, false);
+}
+
+// ---- exact work beside FLINT ----
+
+void PresnePripady()
+{
+    Registruj(
+        "Inverze6x6", "FLINT",
+        [](benchmark::State& state) {
+            const TVelorin A = NahodnaVelorin(6, 6, 2);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(Inverzni(A).Prvky.data());
+        },
+        [](benchmark::State& state) {
+            TFlintMatice A(NahodnaCisla(6, 6, 2), 6, 6), B(6, 6);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(fmpq_mat_inv(*B, *A));
+        },
+        benchmark::kMicrosecond);
+
+    Registruj(
+        "Determinant10x10", "FLINT",
+        [](benchmark::State& state) {
+            const TVelorin A = NahodnaVelorin(10, 10, 5);
+            TKomplexniZlomek D;
+            int32_t h = 0;
+            for (auto _ : state) {
+                DeterminantAHodnost(A, D, h);
+                benchmark::DoNotOptimize(D);
+            }
+        },
+        [](benchmark::State& state) {
+            TFlintMatice A(NahodnaCisla(10, 10, 5), 10, 10);
+            fmpq_t d;
+            fmpq_init(d);
+            for (auto _ : state) {
+                fmpq_mat_det(d, *A);
+                benchmark::DoNotOptimize(d);
+            }
+            fmpq_clear(d);
+        },
+        benchmark::kMicrosecond);
+
+    // The engine gives the rank only together with the determinant.
+    Registruj(
+        "Hodnost10x10", "FLINT",
+        [](benchmark::State& state) {
+            const TVelorin A = NahodnaVelorin(10, 10, 6);
+            TKomplexniZlomek D;
+            int32_t h = 0;
+            for (auto _ : state) {
+                DeterminantAHodnost(A, D, h);
+                benchmark::DoNotOptimize(h);
+            }
+            state.counters["hodnost"] = h;
+        },
+        [](benchmark::State& state) {
+            TFlintMatice A(NahodnaCisla(10, 10, 6), 10, 10);
+            long h = 0;
+            for (auto _ : state)
+                benchmark::DoNotOptimize(h = FlintHodnost(*A));
+            state.counters["hodnost"] = static_cast<double>(h);
+        },
+        benchmark::kMicrosecond);
+
+    Registruj(
+        "Jednotkovy20x21", "FLINT",
+        [](benchmark::State& state) {
+            const TVelorin S = NahodnaVelorin(20, 21, 7);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
+        },
+        [](benchmark::State& state) {
+            TFlintMatice A(NahodnaCisla(20, 21, 7), 20, 21), B(20, 21);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
+        },
+        benchmark::kMicrosecond);
+}
+
+// ---- work that ends in reals beside the plain 80-bit loop ----
+
+void JednotkovyPripad(int n, int opakovani)
+{
+    const std::string pripad = "Jednotkovy" + std::to_string(n) + "x" + std::to_string(n + 1);
+    Registruj(
+        pripad, "80bit",
+        [n](benchmark::State& state) {
+            const TVelorin S = NahodnaVelorin(n, n + 1, 8);
+            const long zakladKb = NulujSpicku();
+            for (auto _ : state)
+                benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
+            const double narust = (SpickaKb() - zakladKb) * 1024.0;
+            state.counters[kMatice] = VelikostMatice(S) / kMiB;
+            state.counters[kNarust] = narust / kMiB;
+            state.counters[kNarustKuMatici] = narust / VelikostMatice(S);
+        },
+        [n](benchmark::State& state) {
+            const std::vector<long double> S = Realne(NahodnaCisla(n, n + 1, 8));
+            for (auto _ : state) {
+                std::vector<long double> a = S;
+                GaussJordan80(a, n, n + 1);
+                benchmark::DoNotOptimize(a.data());
+            }
+        },
+        benchmark::kMillisecond, opakovani);
+}
+
+void RealnePripady()
+{
+    JednotkovyPripad(200, 0);
+    JednotkovyPripad(300, 0);
+    JednotkovyPripad(1000, 1);
+
+    Registruj(
+        "Inverze100x100", "80bit",
+        [](benchmark::State& state) {
+            const TVelorin A = NahodnaVelorin(100, 100, 9);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(Inverzni(A).Prvky.data());
+        },
+        [](benchmark::State& state) {
+            const std::vector<long double> B = SJednotkovou(NahodnaCisla(100, 100, 9), 100);
+            for (auto _ : state) {
+                std::vector<long double> a = B;
+                GaussJordan80(a, 100, 200);
+                benchmark::DoNotOptimize(a.data());
+            }
+        },
+        benchmark::kMillisecond);
+}
+
+// ---- the .vl2 file beside zlib on its body ----
+
+std::string Cesta()
+{
+    return (std::filesystem::temp_directory_path() / "bench_srovnani.vl2").string();
+}
+
+// The file's zlib stream and the body it holds, taken from a file the program saved.
+struct TTeloSouboru {
+    std::vector<unsigned char> Proud;
+    std::vector<unsigned char> Telo;
+};
+
+TTeloSouboru TeloSouboru(const std::string& cesta, size_t delkaTela)
+{
+    std::ifstream f(cesta, std::ios::binary);
+    std::vector<unsigned char> soubor{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    int32_t delkaJmena;
+    std::memcpy(&delkaJmena, soubor.data() + 5, 4);
+    TTeloSouboru t;
+    t.Proud.assign(soubor.begin() + 17 + delkaJmena, soubor.end());
+    t.Telo.resize(delkaTela);
+    uLongf n = delkaTela;
+    if (uncompress(t.Telo.data(), &n, t.Proud.data(), t.Proud.size()) != Z_OK || n != delkaTela)
+        throw std::runtime_error("the saved body does not inflate");
+    return t;
+}
+
+void SouborovePripady()
+{
+    constexpr int32_t n = 1000;
+    constexpr size_t delkaTela = size_t{n} * n * 76;
+    Registruj(
+        "UlozeniVl2_1000x1000", "zlib",
+        [](benchmark::State& state) {
+            const TVelorin A = NahodneZlomky(n);
+            for (auto _ : state)
+                UlozBinarni(A, Cesta());
+        },
+        [](benchmark::State& state) {
+            UlozBinarni(NahodneZlomky(n), Cesta());
+            const TTeloSouboru t = TeloSouboru(Cesta(), delkaTela);
+            std::vector<unsigned char> proud(compressBound(delkaTela));
+            for (auto _ : state) {
+                uLongf delka = proud.size();
+                if (compress2(proud.data(), &delka, t.Telo.data(), t.Telo.size(), Z_DEFAULT_COMPRESSION) != Z_OK)
+                    state.SkipWithError("deflate");
+                benchmark::DoNotOptimize(proud.data());
+            }
+        },
+        benchmark::kMillisecond);
+
+    Registruj(
+        "NacteniVl2_1000x1000", "zlib",
+        [](benchmark::State& state) {
+            UlozBinarni(NahodneZlomky(n), Cesta());
+            for (auto _ : state)
+                benchmark::DoNotOptimize(NactiBinarni(Cesta()).Prvky.data());
+        },
+        [](benchmark::State& state) {
+            UlozBinarni(NahodneZlomky(n), Cesta());
+            const TTeloSouboru t = TeloSouboru(Cesta(), delkaTela);
+            std::vector<unsigned char> telo(delkaTela);
+            for (auto _ : state) {
+                uLongf delka = telo.size();
+                if (uncompress(telo.data(), &delka, t.Proud.data(), t.Proud.size()) != Z_OK)
+                    state.SkipWithError("inflate");
+                benchmark::DoNotOptimize(telo.data());
+            }
+        },
+        benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    PresnePripady();
+    RealnePripady();
+    SouborovePripady();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (benchmark::GetBenchmarkFilter().empty())
+        benchmark::SetBenchmarkFilter(std::string("-") + kVelky);
+    TTabulkaPomeru tabulka;
+    benchmark::RunSpecifiedBenchmarks(&tabulka);
+    tabulka.VytiskniTabulku();
+    benchmark::Shutdown();
+    std::filesystem::remove(Cesta());
+    return 0;
+}
