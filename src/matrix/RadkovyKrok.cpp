@@ -59,35 +59,47 @@ struct RealnyNasobek {
     long double r;
     int zapornyR;  // sign bits of r and s
     int zapornyS;
-    TZlomek realna;  // CreateReal's fields, to be given a value
 };
 
-// One cell of cil + zdroj · f when f is such a multiplier and the imaginary parts q of zdroj's cell p + q·i
-// and u of cil's cell t + u·i are ±0. Every fraction operation then has a real operand, so each takes the
-// real path on the Hodnota values, whatever the kinds of p, q, t and u. The cell operations form
-// qs = q·s, pr = p·r, pr − qs, qr = q·r, ps = p·s, ps + qr, then t + (pr − qs) and u + (ps + qr). With p, r
-// and t finite every product with a zero is a zero whose sign is the product of the signs, nothing overflows
-// but pr and the sum, and a sum of two zeros is −0 only when both are −0: so the real part is t + (p·r − qs)
-// and the sign of the imaginary zero follows from the signs alone. A real part that is not finite (an
-// operand was not, or something overflowed) is left to the cell operations, which give the value or raise
-// the error: false then.
-bool RealnaBunka(const TKomplexniZlomek& P, const TKomplexniZlomek& T, const RealnyNasobek& f,
-                 TKomplexniZlomek& vysledek)
+const long double Nuly[2] = {0.0L, -0.0L};
+
+void NastavRealnou(TZlomek& z, long double x)
 {
-    const int zapornyQ = ZnamenkoNuly(P.Im), zapornyU = ZnamenkoNuly(T.Im);
-    if ((zapornyQ | zapornyU) < 0)
-        return false;
-    const long double qs = zapornyQ != f.zapornyS ? -0.0L : 0.0L;
-    const long double re = T.Re.Hodnota + (P.Re.Hodnota * f.r - qs);
-    if (!std::isfinite(re))
-        return false;
-    const int zapornyP = BityHodnoty(P.Re).znamenkoAExponent >> 15;
-    const bool zapornaIm = zapornyU && zapornyP != f.zapornyS && zapornyQ != f.zapornyR;
-    vysledek.Re = f.realna;
-    vysledek.Re.Hodnota = re;
-    vysledek.Im = f.realna;
-    vysledek.Im.Hodnota = zapornaIm ? -0.0L : 0.0L;
-    return true;
+    // CreateReal's fields.
+    z.Cela = 0;
+    z.Citatel = 0;
+    z.Jmenovatel = 1;
+    z.Zkracovat = true;
+    z.Typ = 4;
+    z.Hodnota = x;
+}
+
+// The cells of cil + zdroj · f from cell j on, as long as f is such a multiplier and the imaginary parts q of
+// zdroj's cell p + q·i and u of cil's cell t + u·i are ±0; returns the first cell it leaves to the cell
+// operations. Every fraction operation then has a real operand, so each takes the real path on the
+// Hodnota values, whatever the kinds of p, q, t and u. The cell operations form qs = q·s, pr = p·r,
+// pr − qs, qr = q·r, ps = p·s, ps + qr, then t + (pr − qs) and u + (ps + qr). With p, r and t finite every
+// product with a zero is a zero whose sign is the product of the signs, nothing overflows but pr and the
+// sum, and a sum of two zeros is −0 only when both are −0: so the real part is t + (p·r − qs) and the sign
+// of the imaginary zero follows from the signs alone. A real part that is not finite (an operand was not,
+// or something overflowed) is left to the cell operations, which give the value or raise the error.
+size_t RealneBunky(const TKomplexniZlomek* zdroj, const TKomplexniZlomek* cil, TKomplexniZlomek* vysledek, size_t j,
+                   size_t n, const RealnyNasobek& f)
+{
+    const long double r = f.r;
+    for (; j < n; ++j) {
+        const Bity q = BityHodnoty(zdroj[j].Im), u = BityHodnoty(cil[j].Im);
+        if ((q.vyznamna | u.vyznamna) != 0 || ((q.znamenkoAExponent | u.znamenkoAExponent) & 0x7fff) != 0)
+            return j;
+        const int zapornyQ = q.znamenkoAExponent >> 15, zapornyU = u.znamenkoAExponent >> 15;
+        const long double re = cil[j].Re.Hodnota + (zdroj[j].Re.Hodnota * r - Nuly[zapornyQ ^ f.zapornyS]);
+        if (!std::isfinite(re))
+            return j;
+        const int zapornyP = BityHodnoty(zdroj[j].Re).znamenkoAExponent >> 15;
+        NastavRealnou(vysledek[j].Re, re);
+        NastavRealnou(vysledek[j].Im, Nuly[zapornyU & (zapornyP ^ f.zapornyS) & (zapornyQ ^ f.zapornyR)]);
+    }
+    return n;
 }
 
 } // namespace
@@ -103,12 +115,14 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
     // cells after it, as in VynasobRadek. Real parts are never changed, so the real loop may read it.
     TKomplexniZlomek k = f;
     const bool realne = k.Re.Typ == 4 && k.Im.Typ == 4 && ZnamenkoNuly(k.Im) >= 0;
-    const RealnyNasobek rn{k.Re.Hodnota, BityHodnoty(k.Re).znamenkoAExponent >> 15, ZnamenkoNuly(k.Im),
-                           TZlomek::CreateReal(0)};
+    const RealnyNasobek rn{k.Re.Hodnota, BityHodnoty(k.Re).znamenkoAExponent >> 15, ZnamenkoNuly(k.Im)};
     try {
         for (size_t j = 0; j < cil.size(); ++j) {
-            if (realne && RealnaBunka(zdroj[j], cil[j], rn, vysledek[j]))
-                continue;
+            if (realne) {
+                j = RealneBunky(zdroj.data(), cil.data(), vysledek.data(), j, cil.size(), rn);
+                if (j == cil.size())
+                    break;
+            }
             TKomplexniZlomek soucin = KopieBunky(zdroj[j]);
             soucin.KratSe(k);
             TKomplexniZlomek bunka = cil[j];
