@@ -163,13 +163,18 @@ TZlomek TZlomek::Prevracena() const
     return r;
 }
 
-TZlomek TZlomek::Deleno(const TZlomek& b)
+TZlomek TZlomek::Deleno(const TZlomek& b) { return vnitrni::KratPrevracenou(*this, b.Prevracena()); }
+
+namespace vnitrni {
+
+TZlomek KratPrevracenou(TZlomek& a, TZlomek p)
 {
-    TZlomek p = b.Prevracena();
-    if (Typ == 4 || p.Typ == 4)
-        return CreateReal(vnitrni::RealnySoucin(Hodnota, p.Hodnota));
-    return Krat(p);
+    if (a.Typ == 4 || p.Typ == 4)
+        return TZlomek::CreateReal(RealnySoucin(a.Hodnota, p.Hodnota));
+    return a.Krat(p);
 }
+
+} // namespace vnitrni
 
 TZlomek TZlomek::Opacna() const
 {

@@ -38,6 +38,9 @@ inline long double HodnotaPoli(int64_t Cela, int64_t Citatel, int64_t Jmenovatel
 // arguments, and callers must not retype it, because its fraction fields do not hold the value.
 bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel, bool zkratit = false);
 
+// a.Deleno(b) given p = b.Prevracena().
+TZlomek KratPrevracenou(TZlomek& a, TZlomek p);
+
 // The kind rule of Plus, Minus and Krat for an exact result r of left operand a and right operand b.
 void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b);
 
