@@ -13,7 +13,12 @@ namespace velorin::vnitrni {
 inline constexpr char DesetinnyOddelovac = ',';
 
 // Sets MezZlomku to 10^10 at the first construction.
-void NastavMez();
+void NastavMezPoprve();
+inline void NastavMez()
+{
+    if (MezZlomku == 0)
+        NastavMezPoprve();
+}
 
 inline bool NadMezi(const TZlomek& z)
 {
@@ -42,7 +47,13 @@ bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t J
 TZlomek KratPrevracenou(TZlomek& a, TZlomek p);
 
 // The kind rule of Plus, Minus and Krat for an exact result r of left operand a and right operand b.
-void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b);
+inline void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b)
+{
+    if (a.Typ >= 3)
+        r.Typ = a.Typ;
+    if (b.Typ > r.Typ)
+        r.Typ = b.Typ;
+}
 
 // 80-bit operations that raise the platform's floating-point errors instead of yielding inf or NaN.
 long double RealneSoucet(long double a, long double b);

@@ -52,11 +52,7 @@ int64_t Nsn(int64_t x, int64_t y)
 
 namespace vnitrni {
 
-void NastavMez()
-{
-    if (MezZlomku == 0)
-        MezZlomku = std::llround(std::pow(10.0L, 10));
-}
+void NastavMezPoprve() { MezZlomku = std::llround(std::pow(10.0L, 10)); }
 
 bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel, bool zkratit)
 {
@@ -82,14 +78,6 @@ bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t J
         r.Typ = 4;
     assert(r.DodrzujeInvariant());
     return true;
-}
-
-void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b)
-{
-    if (a.Typ >= 3)
-        r.Typ = a.Typ;
-    if (b.Typ > r.Typ)
-        r.Typ = b.Typ;
 }
 
 } // namespace vnitrni
