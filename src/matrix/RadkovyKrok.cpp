@@ -21,16 +21,6 @@ TRadekVelorin& Pomocny(size_t delka)
     return pomocny;
 }
 
-// A part as CreateCopy(part, true) makes it. A part with Zkracovat set is reduced already (its invariant),
-// so the copy is the part itself.
-TZlomek KopieCasti(const TZlomek& z) { return z.Zkracovat ? z : TZlomek::CreateCopy(z, true); }
-
-// A cell as the row copy (CreateCopy) makes it.
-TKomplexniZlomek KopieBunky(const TKomplexniZlomek& b)
-{
-    return TKomplexniZlomek::CreateParts(KopieCasti(b.Re), KopieCasti(b.Im));
-}
-
 // The 80-bit value as bits: 64 bits of significand, then sign and exponent.
 struct Bity {
     uint64_t vyznamna;
@@ -123,7 +113,7 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
                 if (j == cil.size())
                     break;
             }
-            TKomplexniZlomek soucin = KopieBunky(zdroj[j]);
+            TKomplexniZlomek soucin = TKomplexniZlomek::CreateCopy(zdroj[j]);
             soucin.KratSe(k);
             TKomplexniZlomek bunka = cil[j];
             vysledek[j] = bunka.Plus(soucin);
@@ -142,7 +132,7 @@ void VynasobRadekNaMiste(TRadekVelorin& radek, const TKomplexniZlomek& k)
     TRadekVelorin& vysledek = Pomocny(radek.size());
     TKomplexniZlomek nasobek = k;
     for (size_t j = 0; j < radek.size(); ++j) {
-        vysledek[j] = KopieBunky(radek[j]);
+        vysledek[j] = TKomplexniZlomek::CreateCopy(radek[j]);
         vysledek[j].KratSe(nasobek);
     }
     std::swap(radek, vysledek);

@@ -25,9 +25,8 @@ TKomplexniZlomek TKomplexniZlomek::CreateParts(TZlomek re, TZlomek im)
 
 TKomplexniZlomek TKomplexniZlomek::CreateCopy(const TKomplexniZlomek& s)
 {
-    TKomplexniZlomek z = Create();
-    z.Prevezmi(s);
-    return z;
+    // Create() and then Prevezmi: the zero Prevezmi replaces leaves nothing behind.
+    return CreateParts(TZlomek::CreateCopy(s.Re, true), TZlomek::CreateCopy(s.Im, true));
 }
 
 void TKomplexniZlomek::Prevezmi(const TKomplexniZlomek& s)

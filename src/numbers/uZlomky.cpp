@@ -109,6 +109,12 @@ TZlomek TZlomek::CreateReal(long double x)
 
 TZlomek TZlomek::CreateCopy(const TZlomek& s, bool Zkracovat)
 {
+    // With the same Zkracovat, normalising a value that keeps the invariant leaves every field as it is.
+    if (Zkracovat == s.Zkracovat) {
+        assert(s.DodrzujeInvariant());
+        vnitrni::NastavMez();
+        return s;
+    }
     TZlomek r;
     if (vnitrni::Vytvor(r, Zkracovat, s.Cela, s.Citatel, s.Jmenovatel))
         r.Typ = s.Typ;
