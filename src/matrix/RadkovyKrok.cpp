@@ -2,7 +2,6 @@
 // imaginary parts, the cell operations in their fixed order for every other cell.
 #include "matrix/RadkovyKrok.h"
 
-#include <cmath>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -44,50 +43,73 @@ int ZnamenkoNuly(const TZlomek& z)
     return b.znamenkoAExponent >> 15;
 }
 
-// The multiplier of a row of reals: f = r + s·i with both parts reals (kind 4) and s = ±0.
+// The multiplier of a row of reals: f = r + s·i with both parts reals (kind 4), r finite and s = ±0.
 struct RealnyNasobek {
     long double r;
-    int zapornyR;  // sign bits of r and s
+    int exponentR;  // biased exponent of r
+    int zapornyR;   // sign bits of r and s
     int zapornyS;
 };
 
-const long double Nuly[2] = {0.0L, -0.0L};
+// Biased exponents: the largest finite one, and bounds under which neither p·r nor t + p·r can overflow:
+// |p·r| ≤ 2^16382 when the exponents of p and r add up to at most 49146, and |t| < 2^16382 when t's is at
+// most 32764, so the sum stays below 2^16383.
+constexpr int NejvetsiExponent = 0x7ffe;
+constexpr int MezExponentuSoucinu = 49146;
+constexpr int MezExponentuScitance = 32764;
 
-void NastavRealnou(TZlomek& z, long double x)
+// CreateReal's fields.
+void NastavRealnePole(TZlomek& z)
 {
-    // CreateReal's fields.
     z.Cela = 0;
     z.Citatel = 0;
     z.Jmenovatel = 1;
     z.Zkracovat = true;
     z.Typ = 4;
-    z.Hodnota = x;
 }
 
-// The cells of cil + zdroj · f from cell j on, as long as f is such a multiplier and the imaginary parts q of
-// zdroj's cell p + q·i and u of cil's cell t + u·i are ±0; returns the first cell it leaves to the cell
-// operations. Every fraction operation then has a real operand, so each takes the real path on the
-// Hodnota values, whatever the kinds of p, q, t and u. The cell operations form qs = q·s, pr = p·r,
-// pr − qs, qr = q·r, ps = p·s, ps + qr, then t + (pr − qs) and u + (ps + qr). With p, r and t finite every
-// product with a zero is a zero whose sign is the product of the signs, nothing overflows but pr and the
-// sum, and a sum of two zeros is −0 only when both are −0: so the real part is t + (p·r − qs) and the sign
-// of the imaginary zero follows from the signs alone. A real part that is not finite (an operand was not,
-// or something overflowed) is left to the cell operations, which give the value or raise the error.
+// Hodnota := +0 or -0, written as bits.
+void NastavNulu(TZlomek& z, int zaporna)
+{
+    const uint64_t vyznamna = 0;
+    const uint16_t znamenkoAExponent = static_cast<uint16_t>(zaporna << 15);
+    std::memcpy(&z.Hodnota, &vyznamna, 8);
+    std::memcpy(reinterpret_cast<char*>(&z.Hodnota) + 8, &znamenkoAExponent, 2);
+}
+
+// The cells of cil + zdroj · f from cell j on, as long as f is such a multiplier, the imaginary parts q of
+// zdroj's cell p + q·i and u of cil's cell t + u·i are ±0 and p and t are finite and within the bounds
+// above; returns the first cell it leaves to the cell operations. Every fraction operation then has a
+// real operand, so each takes the real path on the Hodnota values, whatever the kinds of p, q, t and u.
+// The cell operations form qs = q·s, pr = p·r, pr − qs, qr = q·r, ps = p·s, ps + qr, then t + (pr − qs)
+// and u + (ps + qr). Nothing overflows and no operation is invalid; every product with a zero is a zero
+// whose sign is the product of the signs; pr − qs is pr unless pr is a zero too, and a sum of two zeros
+// is −0 only when both are −0. So the real part is t + pr (pr − qs for a zero pr) and the sign of the
+// imaginary zero follows from the signs alone.
 size_t RealneBunky(const TKomplexniZlomek* zdroj, const TKomplexniZlomek* cil, TKomplexniZlomek* vysledek, size_t j,
                    size_t n, const RealnyNasobek& f)
 {
     const long double r = f.r;
     for (; j < n; ++j) {
-        const Bity q = BityHodnoty(zdroj[j].Im), u = BityHodnoty(cil[j].Im);
+        const TKomplexniZlomek& P = zdroj[j];
+        const TKomplexniZlomek& T = cil[j];
+        const Bity q = BityHodnoty(P.Im), u = BityHodnoty(T.Im);
         if ((q.vyznamna | u.vyznamna) != 0 || ((q.znamenkoAExponent | u.znamenkoAExponent) & 0x7fff) != 0)
             return j;
-        const int zapornyQ = q.znamenkoAExponent >> 15, zapornyU = u.znamenkoAExponent >> 15;
-        const long double re = cil[j].Re.Hodnota + (zdroj[j].Re.Hodnota * r - Nuly[zapornyQ ^ f.zapornyS]);
-        if (!std::isfinite(re))
+        const int p = BityHodnoty(P.Re).znamenkoAExponent, t = BityHodnoty(T.Re).znamenkoAExponent;
+        const int exponentP = p & 0x7fff;
+        if (exponentP > NejvetsiExponent || exponentP + f.exponentR > MezExponentuSoucinu
+            || (t & 0x7fff) > MezExponentuScitance)
             return j;
-        const int zapornyP = BityHodnoty(zdroj[j].Re).znamenkoAExponent >> 15;
-        NastavRealnou(vysledek[j].Re, re);
-        NastavRealnou(vysledek[j].Im, Nuly[zapornyU & (zapornyP ^ f.zapornyS) & (zapornyQ ^ f.zapornyR)]);
+        const int zapornyP = p >> 15, zapornyQ = q.znamenkoAExponent >> 15, zapornyU = u.znamenkoAExponent >> 15;
+        long double pr = P.Re.Hodnota * r;
+        if (pr == 0)
+            pr = (zapornyP ^ f.zapornyR) && !(zapornyQ ^ f.zapornyS) ? -0.0L : 0.0L;
+        TKomplexniZlomek& V = vysledek[j];
+        NastavRealnePole(V.Re);
+        V.Re.Hodnota = T.Re.Hodnota + pr;
+        NastavRealnePole(V.Im);
+        NastavNulu(V.Im, zapornyU & (zapornyP ^ f.zapornyS) & (zapornyQ ^ f.zapornyR));
     }
     return n;
 }
@@ -104,8 +126,9 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
     // The multiplier is one copy for the whole row: an exact part reduced in place stays reduced for the
     // cells after it, as in VynasobRadek. Real parts are never changed, so the real loop may read it.
     TKomplexniZlomek k = f;
-    const bool realne = k.Re.Typ == 4 && k.Im.Typ == 4 && ZnamenkoNuly(k.Im) >= 0;
-    const RealnyNasobek rn{k.Re.Hodnota, BityHodnoty(k.Re).znamenkoAExponent >> 15, ZnamenkoNuly(k.Im)};
+    const int bityR = BityHodnoty(k.Re).znamenkoAExponent;
+    const RealnyNasobek rn{k.Re.Hodnota, bityR & 0x7fff, bityR >> 15, ZnamenkoNuly(k.Im)};
+    const bool realne = k.Re.Typ == 4 && k.Im.Typ == 4 && rn.zapornyS >= 0 && rn.exponentR <= NejvetsiExponent;
     try {
         for (size_t j = 0; j < cil.size(); ++j) {
             if (realne) {
