@@ -77,41 +77,47 @@ void NastavNulu(TZlomek& z, int zaporna)
     std::memcpy(reinterpret_cast<char*>(&z.Hodnota) + 8, &znamenkoAExponent, 2);
 }
 
-// The cells of cil + zdroj · f from cell j on, as long as f is such a multiplier, the imaginary parts q of
-// zdroj's cell p + q·i and u of cil's cell t + u·i are ±0 and p and t are finite and within the bounds
-// above; returns the first cell it leaves to the cell operations. Every fraction operation then has a
-// real operand, so each takes the real path on the Hodnota values, whatever the kinds of p, q, t and u.
-// The cell operations form qs = q·s, pr = p·r, pr − qs, qr = q·r, ps = p·s, ps + qr, then t + (pr − qs)
-// and u + (ps + qr). Nothing overflows and no operation is invalid; every product with a zero is a zero
-// whose sign is the product of the signs; pr − qs is pr unless pr is a zero too, and a sum of two zeros
-// is −0 only when both are −0. So the real part is t + pr (pr − qs for a zero pr) and the sign of the
-// imaginary zero follows from the signs alone.
-size_t RealneBunky(const TKomplexniZlomek* zdroj, const TKomplexniZlomek* cil, TKomplexniZlomek* vysledek, size_t j,
-                   size_t n, const RealnyNasobek& f)
+// A cell of cil + zdroj · f that the 80-bit loop may take: f is such a multiplier, the imaginary parts q of
+// zdroj's cell p + q·i and u of cil's cell t + u·i are ±0, and p and t are finite and within the bounds
+// above. Every fraction operation then has a real operand, so each takes the real path on the Hodnota
+// values, whatever the kinds of p, q, t and u; nothing overflows and no operation is invalid.
+bool RealnaBunka(const TKomplexniZlomek& P, const TKomplexniZlomek& T, const RealnyNasobek& f)
 {
-    const long double r = f.r;
-    for (; j < n; ++j) {
-        const TKomplexniZlomek& P = zdroj[j];
-        const TKomplexniZlomek& T = cil[j];
-        const Bity q = BityHodnoty(P.Im), u = BityHodnoty(T.Im);
-        if ((q.vyznamna | u.vyznamna) != 0 || ((q.znamenkoAExponent | u.znamenkoAExponent) & 0x7fff) != 0)
-            return j;
-        const int p = BityHodnoty(P.Re).znamenkoAExponent, t = BityHodnoty(T.Re).znamenkoAExponent;
-        const int exponentP = p & 0x7fff;
-        if (exponentP > NejvetsiExponent || exponentP + f.exponentR > MezExponentuSoucinu
-            || (t & 0x7fff) > MezExponentuScitance)
-            return j;
-        const int zapornyP = p >> 15, zapornyQ = q.znamenkoAExponent >> 15, zapornyU = u.znamenkoAExponent >> 15;
-        long double pr = P.Re.Hodnota * r;
-        if (pr == 0)
-            pr = (zapornyP ^ f.zapornyR) && !(zapornyQ ^ f.zapornyS) ? -0.0L : 0.0L;
-        TKomplexniZlomek& V = vysledek[j];
-        NastavRealnePole(V.Re);
-        V.Re.Hodnota = T.Re.Hodnota + pr;
-        NastavRealnePole(V.Im);
-        NastavNulu(V.Im, zapornyU & (zapornyP ^ f.zapornyS) & (zapornyQ ^ f.zapornyR));
-    }
-    return n;
+    const Bity q = BityHodnoty(P.Im), u = BityHodnoty(T.Im);
+    const int exponentP = BityHodnoty(P.Re).znamenkoAExponent & 0x7fff;
+    const int exponentT = BityHodnoty(T.Re).znamenkoAExponent & 0x7fff;
+    return (q.vyznamna | u.vyznamna) == 0 && ((q.znamenkoAExponent | u.znamenkoAExponent) & 0x7fff) == 0
+           && exponentP <= NejvetsiExponent && exponentP + f.exponentR <= MezExponentuSoucinu
+           && exponentT <= MezExponentuScitance;
+}
+
+// V := T + P · f for such a cell (V may be T itself: T is read before V is written). The cell operations
+// form qs = q·s, pr = p·r, pr − qs, qr = q·r, ps = p·s, ps + qr, then t + (pr − qs) and u + (ps + qr).
+// Every product with a zero is a zero whose sign is the product of the signs; pr − qs is pr unless pr is a
+// zero too, and a sum of two zeros is −0 only when both are −0. So the real part is t + pr (pr − qs for a
+// zero pr) and the sign of the imaginary zero follows from the signs alone.
+void RealnyVysledek(const TKomplexniZlomek& P, const TKomplexniZlomek& T, const RealnyNasobek& f, TKomplexniZlomek& V)
+{
+    const int zapornyP = BityHodnoty(P.Re).znamenkoAExponent >> 15;
+    const int zapornyQ = BityHodnoty(P.Im).znamenkoAExponent >> 15;
+    const int zapornyU = BityHodnoty(T.Im).znamenkoAExponent >> 15;
+    long double pr = P.Re.Hodnota * f.r;
+    if (pr == 0)
+        pr = (zapornyP ^ f.zapornyR) && !(zapornyQ ^ f.zapornyS) ? -0.0L : 0.0L;
+    const long double re = T.Re.Hodnota + pr;
+    NastavRealnePole(V.Re);
+    V.Re.Hodnota = re;
+    NastavRealnePole(V.Im);
+    NastavNulu(V.Im, zapornyU & (zapornyP ^ f.zapornyS) & (zapornyQ ^ f.zapornyR));
+}
+
+// The 80-bit loop from cell j on, into vysledek; returns the first cell it leaves to the cell operations.
+size_t RealneBunky(const TRadekVelorin& zdroj, const TRadekVelorin& cil, TRadekVelorin& vysledek, size_t j,
+                   const RealnyNasobek& f)
+{
+    for (; j < cil.size() && RealnaBunka(zdroj[j], cil[j], f); ++j)
+        RealnyVysledek(zdroj[j], cil[j], f, vysledek[j]);
+    return j;
 }
 
 } // namespace
@@ -122,17 +128,28 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
         cil = SectiRadky(cil, VynasobRadek(zdroj, f));  // raises the helpers' error
         return;
     }
-    TRadekVelorin& vysledek = Pomocny(cil.size());
     // The multiplier is one copy for the whole row: an exact part reduced in place stays reduced for the
     // cells after it, as in VynasobRadek. Real parts are never changed, so the real loop may read it.
     TKomplexniZlomek k = f;
     const int bityR = BityHodnoty(k.Re).znamenkoAExponent;
     const RealnyNasobek rn{k.Re.Hodnota, bityR & 0x7fff, bityR >> 15, ZnamenkoNuly(k.Im)};
     const bool realne = k.Re.Typ == 4 && k.Im.Typ == 4 && rn.zapornyS >= 0 && rn.exponentR <= NejvetsiExponent;
+    if (realne) {
+        // A row the 80-bit loop takes whole cannot fail: it is computed in place.
+        size_t j = 0;
+        while (j < cil.size() && RealnaBunka(zdroj[j], cil[j], rn))
+            ++j;
+        if (j == cil.size()) {
+            for (j = 0; j < cil.size(); ++j)
+                RealnyVysledek(zdroj[j], cil[j], rn, cil[j]);
+            return;
+        }
+    }
+    TRadekVelorin& vysledek = Pomocny(cil.size());
     try {
         for (size_t j = 0; j < cil.size(); ++j) {
             if (realne) {
-                j = RealneBunky(zdroj.data(), cil.data(), vysledek.data(), j, cil.size(), rn);
+                j = RealneBunky(zdroj, cil, vysledek, j, rn);
                 if (j == cil.size())
                     break;
             }

@@ -1,5 +1,5 @@
-// The in-place row step gives bit for bit what the row helpers give (SectiRadky of VynasobRadek), the same
-// error where they raise one, and leaves the row as it was then. The rows are mostly reals with zero
+// The in-place row step gives bit for bit what the row helpers give (SectiRadky of VynasobRadek), also for a
+// row plus a multiple of itself, the same error where they raise one, and leaves the row as it was then. The rows are mostly reals with zero
 // imaginary parts of either sign, the cells the 80-bit loop takes, mixed with exact cells, infinities, NaN
 // and values whose product overflows.
 #include <gtest/gtest.h>
@@ -50,12 +50,15 @@ TEST(RowKernel, AddingAMultipleInPlaceIsTheRowHelpersBitForBit)
                                               : TKomplexniZlomek::CreateParts(NahodnaCast(n, false), NahodnaCast(n, true));
         if (n.Mince(50))
             zdroj.push_back(NahodnaBunka(n));  // rows of different lengths
+        const bool sebe = n.Mince(10);         // a row plus a multiple of itself
+        if (sebe)
+            zdroj = cil;
 
         Zaznam ocekavany, skutecny;
         ocekavany.Zkus("", [&] { ocekavany.Radek(SectiRadky(cil, VynasobRadek(zdroj, f))); });
         TRadekVelorin radek = cil;
         skutecny.Zkus("", [&] {
-            PrictiNasobekRadku(radek, zdroj, f);
+            PrictiNasobekRadku(radek, sebe ? radek : zdroj, f);
             skutecny.Radek(radek);
         });
         ASSERT_EQ(skutecny.text, ocekavany.text) << "case " << pripad;
