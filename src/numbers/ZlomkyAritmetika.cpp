@@ -41,9 +41,10 @@ TZlomek Vysledek(const TZlomek& a, const TZlomek& b, int64_t cela, int64_t citat
 bool JePresnaNula(const TZlomek& z) { return z.Typ != 4 && z.Cela == 0 && z.Citatel == 0 && z.Jmenovatel == 1; }
 
 // What the exact path of Plus, Minus or Krat gives when the result is the exact zero: Create(0, 0, d) is
-// 0/1 with Hodnota +0, kind by the rule.
+// 0/1 with Hodnota +0, kind by the rule. (For 0 + 0 and 0 − 0 the path forms Create(0, 0, 1).)
 TZlomek Nula(const TZlomek& a, const TZlomek& b)
 {
+    vnitrni::NastavMez();
     TZlomek r;
     r.Zkracovat = a.Zkracovat;
     PravidloTypu(r, a, b);
@@ -104,6 +105,8 @@ TZlomek TZlomek::Plus(TZlomek& b)
 {
     if (Typ == 4 || b.Typ == 4)
         return CreateReal(vnitrni::RealneSoucet(Hodnota, b.Hodnota));
+    if (JePresnaNula(*this) && JePresnaNula(b))
+        return Nula(*this, b);
     TZlomek r;
     if ((JePresnaNula(b) && Jmenovatel <= MezZlomku && SNulou(*this, b, *this, false, true, r))
         || (JePresnaNula(*this) && b.Jmenovatel <= MezZlomku && SNulou(*this, b, b, false, true, r)))
@@ -120,6 +123,8 @@ TZlomek TZlomek::Minus(const TZlomek& b) const
 {
     if (Typ == 4 || b.Typ == 4)
         return CreateReal(vnitrni::RealnyRozdil(Hodnota, b.Hodnota));
+    if (JePresnaNula(*this) && JePresnaNula(b))
+        return Nula(*this, b);
     TZlomek r;
     if ((JePresnaNula(b) && SNulou(*this, b, *this, false, false, r))
         || (JePresnaNula(*this) && SNulou(*this, b, b, true, false, r)))
