@@ -3,6 +3,9 @@
 // zlib alone on its body. Each case runs as "<case>/Velorin" and "<case>/<peer>"; a table of the
 // ratios follows the usual output.
 //
+// Beside the load, the empty matrix of the same size against the same inflate shows what the fresh
+// memory of its cells alone costs.
+//
 // The identity form of a 1000 x 1001 system takes minutes, so the default run leaves it out; run it
 // alone with --benchmark_filter=Jednotkovy1000x1001. It also reports its peak memory: how much the
 // resident size grew over what was resident before (the source matrix included) and that growth in
@@ -237,25 +240,42 @@ void SouborovePripady()
         },
         benchmark::kMillisecond);
 
+    const Mereni rozbaleni = [](benchmark::State& state) {
+        UlozBinarni(NahodneZlomky(n), Cesta());
+        const TTeloSouboru t = TeloSouboru(Cesta(), delkaTela);
+        std::vector<unsigned char> telo(delkaTela);
+        for (auto _ : state) {
+            uLongf delka = telo.size();
+            if (uncompress(telo.data(), &delka, t.Proud.data(), t.Proud.size()) != Z_OK)
+                state.SkipWithError("inflate");
+            benchmark::DoNotOptimize(telo.data());
+        }
+    };
+    // Loading ends with the matrix in memory; freeing it belongs to whoever closes it.
     Registruj(
         "NacteniVl2_1000x1000", "zlib",
         [](benchmark::State& state) {
             UlozBinarni(NahodneZlomky(n), Cesta());
-            for (auto _ : state)
-                benchmark::DoNotOptimize(NactiBinarni(Cesta()).Prvky.data());
-        },
-        [](benchmark::State& state) {
-            UlozBinarni(NahodneZlomky(n), Cesta());
-            const TTeloSouboru t = TeloSouboru(Cesta(), delkaTela);
-            std::vector<unsigned char> telo(delkaTela);
             for (auto _ : state) {
-                uLongf delka = telo.size();
-                if (uncompress(telo.data(), &delka, t.Proud.data(), t.Proud.size()) != Z_OK)
-                    state.SkipWithError("inflate");
-                benchmark::DoNotOptimize(telo.data());
+                TVelorin M = NactiBinarni(Cesta());
+                state.PauseTiming();
+                M = TVelorin();
+                state.ResumeTiming();
             }
         },
-        benchmark::kMillisecond);
+        rozbaleni, benchmark::kMillisecond);
+    // What a matrix of that size costs before any value is read: fresh memory for 10^6 cells.
+    Registruj(
+        "PrazdnaVelorin1000x1000", "zlib",
+        [](benchmark::State& state) {
+            for (auto _ : state) {
+                TVelorin M = TVelorin::Create(n, n, "");
+                state.PauseTiming();
+                M = TVelorin();
+                state.ResumeTiming();
+            }
+        },
+        rozbaleni, benchmark::kMillisecond);
 }
 
 } // namespace

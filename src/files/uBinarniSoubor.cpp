@@ -3,7 +3,9 @@
 //   then one zlib stream whose content is rows x columns cells of 76 bytes, row by row: the real
 //   and then the imaginary part, each a 38-byte record Cela, Citatel, Jmenovatel (int64 each),
 //   Typ (int32) and Hodnota (the 10 bytes of the 80-bit extended real).
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 
 #include "files/io/uKodovani.h"
 #include "files/io/uNovySoubor.h"
+#include "files/ZaznamZlomku.h"
 #include "files/uSoubory.h"
 
 namespace velorin {
@@ -24,8 +27,7 @@ namespace {
 
 constexpr char kZnacka[3] = {'V', 'L', 'R'};
 constexpr size_t kHlavickaBezJmena = 17;
-constexpr size_t kZaznam = 38;
-constexpr size_t kBunka = 2 * kZaznam;
+constexpr size_t kBunka = 2 * zaznam::kDelka;
 constexpr size_t kBunekVBloku = 862;  // about 64 KiB of body at a time
 constexpr size_t kVstupniBlok = size_t{1} << 16;
 // Deflate turns at most 1032 bytes into one: a header claiming more body than that is damaged.
@@ -39,53 +41,20 @@ struct Poskozeny : std::runtime_error {
     Poskozeny() : std::runtime_error("damaged file") {}
 };
 
-void UlozInt64(unsigned char* p, int64_t v)
+// Maps the pages of memory about to be written with one call instead of a fault per page: for a large
+// matrix the faults of its fresh memory cost more than inflating the whole body. Only advice; a kernel
+// that does not know it leaves the pages to fault in as before.
+void NamapujPredem(const void* p, size_t n)
 {
-    for (int i = 0; i < 8; ++i)
-        p[i] = static_cast<unsigned char>(static_cast<uint64_t>(v) >> (8 * i));
-}
-
-void UlozInt32(unsigned char* p, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<unsigned char>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
-int64_t NactiInt64(const unsigned char* p)
-{
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i)
-        v |= uint64_t{p[i]} << (8 * i);
-    return static_cast<int64_t>(v);
-}
-
-int32_t NactiInt32(const unsigned char* p)
-{
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= uint32_t{p[i]} << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
-// Hodnota travels as its 10 bytes, copied and never computed with, so that any value, even one
-// no arithmetic would produce, comes back bit for bit.
-void ZapisZlomek(unsigned char* p, const TZlomek& z)
-{
-    UlozInt64(p, z.Cela);
-    UlozInt64(p + 8, z.Citatel);
-    UlozInt64(p + 16, z.Jmenovatel);
-    UlozInt32(p + 24, z.Typ);
-    std::memcpy(p + 28, &z.Hodnota, 10);
-}
-
-// The stored fraction goes through the normalising constructor; then the stored kind and value
-// replace what the constructor computed.
-TZlomek CtiZlomek(const unsigned char* p)
-{
-    TZlomek z = TZlomek::Create(true, NactiInt64(p), NactiInt64(p + 8), NactiInt64(p + 16));
-    z.Typ = NactiInt32(p + 24);
-    std::memcpy(&z.Hodnota, p + 28, 10);
-    return z;
+#ifdef MADV_POPULATE_WRITE
+    static const uintptr_t stranka = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t zacatek = reinterpret_cast<uintptr_t>(p) & ~(stranka - 1);
+    const uintptr_t konec = (reinterpret_cast<uintptr_t>(p) + n + stranka - 1) & ~(stranka - 1);
+    (void)::madvise(reinterpret_cast<void*>(zacatek), konec - zacatek, MADV_POPULATE_WRITE);
+#else
+    (void)p;
+    (void)n;
+#endif
 }
 
 class TSoubor {
@@ -115,7 +84,7 @@ public:
     {
         unsigned char b[4];
         Cti(b, 4);
-        return NactiInt32(b);
+        return zaznam::CtiCele<int32_t>(b);
     }
     // What a read may still get, by the size the file had when it was opened.
     uint64_t Zbyvajici() const { return Zbyva; }
@@ -228,12 +197,10 @@ TVelorin Nacti(const std::string& path)
     for (int32_t r = 0; r < m; ++r) {
         TRadekVelorin radek;
         radek.reserve(std::min(static_cast<size_t>(n), kRezervaRadku));
+        NamapujPredem(radek.data(), radek.capacity() * sizeof(TKomplexniZlomek));
         for (int32_t c = 0; c < n; ++c) {
             const unsigned char* p = telo.DalsiBunka();
-            TKomplexniZlomek bunka = TKomplexniZlomek::CreateInt(0);
-            bunka.Re = CtiZlomek(p);
-            bunka.Im = CtiZlomek(p + kZaznam);
-            radek.push_back(bunka);
+            radek.push_back(TKomplexniZlomek{zaznam::Cti(p), zaznam::Cti(p + zaznam::kDelka)});
         }
         M.Prvky.push_back(std::move(radek));
         M.PocetRadku = r + 1;
@@ -288,10 +255,10 @@ void Uloz(const TVelorin& M, const std::string& path)
     std::memcpy(h, kZnacka, sizeof kZnacka);
     h[3] = 1;
     h[4] = 1;
-    UlozInt32(h + 5, static_cast<int32_t>(jmeno.size()));
+    zaznam::ZapisCele(h + 5, static_cast<int32_t>(jmeno.size()));
     std::memcpy(h + 9, jmeno.data(), jmeno.size());
-    UlozInt32(h + 9 + jmeno.size(), M.PocetRadku);
-    UlozInt32(h + 13 + jmeno.size(), M.PocetSloupcu);
+    zaznam::ZapisCele(h + 9 + jmeno.size(), M.PocetRadku);
+    zaznam::ZapisCele(h + 13 + jmeno.size(), M.PocetSloupcu);
     f.Zapis(hlavicka);
 
     TKomprese telo(f);
@@ -300,8 +267,8 @@ void Uloz(const TVelorin& M, const std::string& path)
     for (int32_t r = 0; r < M.PocetRadku; ++r) {
         for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
             const TKomplexniZlomek& bunka = M.Prvky[r][c];
-            ZapisZlomek(blok.data() + plno, bunka.Re);
-            ZapisZlomek(blok.data() + plno + kZaznam, bunka.Im);
+            zaznam::Zapis(blok.data() + plno, bunka.Re);
+            zaznam::Zapis(blok.data() + plno + zaznam::kDelka, bunka.Im);
             plno += kBunka;
             if (plno == blok.size()) {
                 telo.Pridej(blok.data(), plno);

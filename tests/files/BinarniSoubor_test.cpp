@@ -223,6 +223,72 @@ TEST(BinarniSoubor, StoredFractionIsNormalisedThenTakesStoredKindAndValue)
     EXPECT_EQ(im.Hodnota, 7.0L);
 }
 
+// Whatever fields a record holds, the cell part is what the reducing constructor makes of them, with
+// the stored kind and value over it: records already in that form included, which the reader may
+// take as they stand, and every near miss of that form, which it must not.
+TEST(BinarniSoubor, EveryStoredTripleReadsAsTheReducingConstructorMakesIt)
+{
+    const int64_t mez = 10000000000;
+    const int64_t min = std::numeric_limits<int64_t>::min();
+    const int64_t max = std::numeric_limits<int64_t>::max();
+    struct Trojice {
+        int64_t cela, citatel, jmenovatel;
+    };
+    std::vector<Trojice> trojice = {
+        {0, 0, 1}, {5, 0, 1}, {-5, 0, 1}, {0, 1, 2}, {0, -1, 2}, {3, 1, 2}, {-3, -1, 2},  // in normal form
+        {0, 0, 7}, {0, 0, -1}, {4, 0, -7},                     // zero over something else than 1
+        {0, 2, 4}, {1, -6, 9}, {0, 2, 2}, {0, 4, 2},           // reducible, or not a proper fraction
+        {3, -1, 2}, {-3, 1, 2}, {0, 1, -2}, {-1, -1, -2},      // opposite signs, negative denominators
+        {0, 1, mez}, {0, 1, mez + 1}, {0, 2, 2 * mez + 2}, {7, mez - 1, mez}, {0, 3, 3 * mez},  // the limit
+        {max, 1, 2}, {min, -1, 2}, {max, 3, 2}, {min, -3, 2},  // whole parts that cannot take more
+        {0, min, max}, {0, max, min}, {0, min, 1}, {0, min + 1, max}, {0, max - 1, max}, {0, 1, max},
+        {min, 0, 1}, {max, 0, -1}, {0, min, -1}, {0, max, -max}, {0, 2, min}, {-1, -1, min},
+    };
+    std::mt19937_64 g(11);
+    const int64_t meze[] = {3, 1000, mez + 2, max};
+    for (int i = 0; i < 3000; ++i) {
+        const int64_t m = meze[i % 4];
+        std::uniform_int_distribution<int64_t> d(-m, m);
+        Trojice t{d(g), d(g), d(g)};
+        if (i % 3 == 0 && t.jmenovatel != 0)
+            t.citatel %= t.jmenovatel;  // a proper fraction, often already in normal form
+        if (t.jmenovatel != 0)
+            trojice.push_back(t);
+    }
+
+    TDocasnaSlozka d;
+    std::string telo;
+    std::vector<TZlomek> ocekavane;
+    for (size_t i = 0; i < trojice.size(); ++i) {
+        const Trojice& t = trojice[i];
+        std::string hodnota(10, '\0');
+        for (char& b : hodnota)
+            b = static_cast<char>(g());
+        hodnota[7] |= '\x80';  // the explicit leading bit and a non-zero exponent: a value x87 loads as it is
+        hodnota[8] |= '\x01';
+        const int32_t typ = static_cast<int32_t>(i % 6) - 1;  // kinds 0..4 and a stray -1
+        telo += Zaznam(t.cela, t.citatel, t.jmenovatel, typ, hodnota);
+        TZlomek z = TZlomek::Create(true, t.cela, t.citatel, t.jmenovatel);
+        z.Typ = typ;
+        std::memcpy(&z.Hodnota, hodnota.data(), 10);
+        ocekavane.push_back(z);
+    }
+    if (trojice.size() % 2 == 1) {
+        telo += kNulaZaznam;
+        ocekavane.push_back(TZlomek::CreateInt(true, 0));
+    }
+    const int32_t n = static_cast<int32_t>(ocekavane.size() / 2);
+    ZapisSoubor(d / "t.vl2", Hlavicka("T", 1, n) + Zlib(telo));
+    TVelorin M = NactiBinarni(d / "t.vl2");
+    ASSERT_EQ(M.PocetSloupcu, n);
+    for (int32_t c = 0; c < n; ++c) {
+        const std::string kde = "record " + std::to_string(2 * c) + " (" + std::to_string(trojice[2 * c].cela) + ", " +
+                                std::to_string(trojice[2 * c].citatel) + ", " + std::to_string(trojice[2 * c].jmenovatel) + ")";
+        OcekavejStejne(M.Prvky[0][c].Re, ocekavane[2 * c], kde);
+        OcekavejStejne(M.Prvky[0][c].Im, ocekavane[2 * c + 1], "record " + std::to_string(2 * c + 1));
+    }
+}
+
 TEST(BinarniSoubor, LargerBodyIsStillOneDefaultStream)
 {
     TDocasnaSlozka d;

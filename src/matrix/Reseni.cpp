@@ -1,0 +1,180 @@
+// The reduced row echelon form, and the solution set and null space read off it.
+#include "matrix/Reseni.h"
+
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <utility>
+
+namespace velorin {
+
+namespace {
+
+// cil := cil + zdroj * f, the one row operation of the reduction (the meaning of the engine's row kernel).
+void PrictiNasobek(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TKomplexniZlomek& f)
+{
+    cil = SectiRadky(cil, VynasobRadek(zdroj, f));
+}
+
+bool JeRealna(const TKomplexniZlomek& c)
+{
+    return c.Re.Typ == 4 || c.Im.Typ == 4;
+}
+
+struct TRedukce {
+    TVelorin M;                     // the reduced form; row i < Pivotni.size() holds the pivot of column Pivotni[i]
+    std::vector<int32_t> Pivotni;   // increasing
+    std::vector<int32_t> Puvod;     // the source row (0-based) of every row, kept through the swaps
+    bool Nepresna = false;
+};
+
+// The row at or below r whose cell in column j becomes the pivot (see the header), -1 when all are zero.
+int32_t VyberPivot(const TRedukce& R, int32_t r, int32_t j)
+{
+    int32_t presny = -1;
+    int32_t realny = -1;
+    long double nejvetsi = 0;
+    for (int32_t k = r; k < R.M.PocetRadku; ++k) {
+        const TKomplexniZlomek& c = R.M.Prvky[k][j];
+        if (c.JeNula())
+            continue;
+        if (!JeRealna(c)) {
+            if (presny < 0 || R.Puvod[k] < R.Puvod[presny])
+                presny = k;
+        } else {
+            const long double modul = std::hypot(c.Re.Hodnota, c.Im.Hodnota);
+            if (realny < 0 || modul > nejvetsi) {
+                realny = k;
+                nejvetsi = modul;
+            }
+        }
+    }
+    return presny >= 0 ? presny : realny;
+}
+
+// Makes the pivot (r, j) exactly 1 and clears column j in every other row.
+void Eliminuj(TRedukce& R, int32_t r, int32_t j)
+{
+    TVelorin& M = R.M;
+    TRadekVelorin& pivotni = M.Prvky[r];
+    if (!pivotni[j].JeJedna()) {
+        pivotni = VydelRadek(pivotni, pivotni[j]);
+        if (!pivotni[j].JeJedna()) {
+            R.Nepresna = true;
+            pivotni[j] = TKomplexniZlomek::CreateInt(1);
+        }
+    }
+    for (int32_t k = 0; k < M.PocetRadku; ++k) {
+        TRadekVelorin& radek = M.Prvky[k];
+        if (k == r || radek[j].JeNula())
+            continue;
+        PrictiNasobek(radek, pivotni, radek[j].Opacny());
+        if (!radek[j].JeNula()) {
+            R.Nepresna = true;
+            radek[j] = TKomplexniZlomek::CreateInt(0);
+        }
+    }
+}
+
+// Reduces the first `sloupcu` columns of A; the columns after them are carried along.
+TRedukce Redukuj(const TVelorin& A, int32_t sloupcu, const Prubeh& prubeh)
+{
+    TRedukce R{TVelorin::CreateCopy(A, std::string()), {}, std::vector<int32_t>(A.PocetRadku), A.Nepresna};
+    std::iota(R.Puvod.begin(), R.Puvod.end(), 0);
+    TVelorin& M = R.M;
+    for (int32_t j = 0; j < sloupcu && static_cast<int32_t>(R.Pivotni.size()) < M.PocetRadku; ++j) {
+        if (prubeh)
+            prubeh(j);
+        const int32_t r = static_cast<int32_t>(R.Pivotni.size());
+        const int32_t p = VyberPivot(R, r, j);
+        if (p < 0)
+            continue;
+        std::swap(M.Prvky[p], M.Prvky[r]);
+        std::swap(R.Puvod[p], R.Puvod[r]);
+        Eliminuj(R, r, j);
+        R.Pivotni.push_back(j);
+    }
+    // Real arithmetic never turns exact again, so a real met on the way is still in the form.
+    for (const TRadekVelorin& radek : M.Prvky)
+        for (const TKomplexniZlomek& c : radek)
+            R.Nepresna = R.Nepresna || JeRealna(c);
+    return R;
+}
+
+std::vector<int32_t> Volne(const std::vector<int32_t>& pivotni, int32_t sloupcu)
+{
+    std::vector<int32_t> volne;
+    size_t i = 0;
+    for (int32_t j = 0; j < sloupcu; ++j) {
+        if (i < pivotni.size() && pivotni[i] == j)
+            ++i;
+        else
+            volne.push_back(j + 1);
+    }
+    return volne;
+}
+
+// A zero left by real arithmetic is written as the exact zero (a real -0 would read "-0").
+void Zapis(TKomplexniZlomek& cil, const TKomplexniZlomek& hodnota)
+{
+    if (!hodnota.JeNula())
+        cil = hodnota;
+}
+
+TVelorin Baze(const TRedukce& R, int32_t sloupcu, const std::vector<int32_t>& volne)
+{
+    TVelorin B = TVelorin::Create(sloupcu, static_cast<int32_t>(volne.size()), std::string());
+    for (size_t t = 0; t < volne.size(); ++t) {
+        const int32_t f = volne[t] - 1;
+        B.Prvky[f][t] = TKomplexniZlomek::CreateInt(1);
+        for (size_t i = 0; i < R.Pivotni.size(); ++i)
+            Zapis(B.Prvky[R.Pivotni[i]][t], R.M.Prvky[i][f].Opacny());
+    }
+    B.Nepresna = R.Nepresna;
+    return B;
+}
+
+} // namespace
+
+TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh)
+{
+    if (soustava.PocetSloupcu < 1)
+        throw ENeniSoustava("Soustava musí mít sloupec pravých stran");
+    const int32_t n = soustava.PocetSloupcu - 1;
+    const TRedukce R = Redukuj(soustava, n, prubeh);
+
+    TReseni v;
+    v.Nepresna = R.Nepresna;
+    v.HodnostA = static_cast<int32_t>(R.Pivotni.size());
+    v.HodnostRozsirene = v.HodnostA;
+    // Each row past the pivots is its source equation minus a combination of the pivot equations before
+    // it; a right-hand side left there is a contradiction, and the earliest such equation is named.
+    for (int32_t k = v.HodnostA; k < R.M.PocetRadku; ++k) {
+        if (R.M.Prvky[k][n].JeNula())
+            continue;
+        v.HodnostRozsirene = v.HodnostA + 1;
+        if (v.Rozpor == 0 || R.Puvod[k] + 1 < v.Rozpor)
+            v.Rozpor = R.Puvod[k] + 1;
+    }
+    v.Volne = Volne(R.Pivotni, n);
+    v.Baze = Baze(R, n, v.Volne);
+    if (v.Rozpor != 0) {
+        v.Druh = TDruhReseni::Zadne;
+        v.Partikularni = TVelorin::Create(0, 0, std::string());
+        return v;
+    }
+    v.Druh = v.Volne.empty() ? TDruhReseni::Jedine : TDruhReseni::Nekonecne;
+    v.Partikularni = TVelorin::Create(n, 1, std::string());
+    for (size_t i = 0; i < R.Pivotni.size(); ++i)
+        Zapis(v.Partikularni.Prvky[R.Pivotni[i]][0], R.M.Prvky[i][n]);
+    v.Partikularni.Nepresna = v.Nepresna;
+    return v;
+}
+
+TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh)
+{
+    const TRedukce R = Redukuj(A, A.PocetSloupcu, prubeh);
+    return Baze(R, A.PocetSloupcu, Volne(R.Pivotni, A.PocetSloupcu));
+}
+
+} // namespace velorin
