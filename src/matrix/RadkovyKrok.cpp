@@ -91,7 +91,7 @@ bool RealnaBunka(const TKomplexniZlomek& P, const TKomplexniZlomek& T, const Rea
            && exponentT <= MezExponentuScitance;
 }
 
-// V := T + P · f for such a cell (V may be T itself: T is read before V is written). The cell operations
+// V := T + P · f for such a cell. The cell operations
 // form qs = q·s, pr = p·r, pr − qs, qr = q·r, ps = p·s, ps + qr, then t + (pr − qs) and u + (ps + qr).
 // Every product with a zero is a zero whose sign is the product of the signs; pr − qs is pr unless pr is a
 // zero too, and a sum of two zeros is −0 only when both are −0. So the real part is t + pr (pr − qs for a
@@ -134,17 +134,6 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
     const int bityR = BityHodnoty(k.Re).znamenkoAExponent;
     const RealnyNasobek rn{k.Re.Hodnota, bityR & 0x7fff, bityR >> 15, ZnamenkoNuly(k.Im)};
     const bool realne = k.Re.Typ == 4 && k.Im.Typ == 4 && rn.zapornyS >= 0 && rn.exponentR <= NejvetsiExponent;
-    if (realne) {
-        // A row the 80-bit loop takes whole cannot fail: it is computed in place.
-        size_t j = 0;
-        while (j < cil.size() && RealnaBunka(zdroj[j], cil[j], rn))
-            ++j;
-        if (j == cil.size()) {
-            for (j = 0; j < cil.size(); ++j)
-                RealnyVysledek(zdroj[j], cil[j], rn, cil[j]);
-            return;
-        }
-    }
     TRadekVelorin& vysledek = Pomocny(cil.size());
     try {
         for (size_t j = 0; j < cil.size(); ++j) {
