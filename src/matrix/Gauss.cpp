@@ -1,13 +1,13 @@
 // Gaussian elimination to the upper (row echelon) and the lower triangular form.
 //
 // Both forms run the same step, mirrored: the upper form takes pivot rows from the top and clears the
-// rows below, the lower form takes them from the bottom and clears the rows above. Each step rebuilds
-// the rows it touches in a scratch row and swaps it in, so no row is built anew per step and a row whose
-// arithmetic fails stays as it was.
+// rows below, the lower form takes them from the bottom and clears the rows above. The rows are rebuilt
+// in place by the row steps, so no row is built anew per step and a row whose arithmetic fails stays as
+// it was.
 #include <exception>
-#include <utility>
 
-#include "matrix/RadkyDo.h"
+#include "matrix/HorniAHodnost.h"
+#include "matrix/RadkovyKrok.h"
 
 namespace velorin {
 
@@ -21,7 +21,6 @@ struct Eliminace {
     int smer;
     bool Jednicky;
     bool CelaCisla;
-    TRadekVelorin pomocny;
 
     bool Horni() const { return smer > 0; }
 
@@ -64,9 +63,8 @@ struct Eliminace {
     void Eliminuj(int32_t r, int32_t sloupec)
     {
         ProRadkyZaPivotem(r, [&](int32_t k) {
-            TKomplexniZlomek f = M.Prvky[k][sloupec].Deleno(M.Prvky[r][sloupec]).Opacny();
-            SoucetSNasobkemDo(M.Prvky[k], M.Prvky[r], f, pomocny);
-            std::swap(M.Prvky[k], pomocny);
+            const TKomplexniZlomek f = M.Prvky[k][sloupec].Deleno(M.Prvky[r][sloupec]).Opacny();
+            PrictiNasobekRadku(M.Prvky[k], M.Prvky[r], f);
             // A real residue that should have cancelled: the cell is exactly zero by construction.
             TKomplexniZlomek& cell = M.Prvky[k][sloupec];
             if (!cell.JeNula()) {
@@ -81,13 +79,10 @@ struct Eliminace {
     {
         TRadekVelorin& radek = M.Prvky[r];
         int64_t v;
-        if (CelaCisla && NasobekNaCela(radek, v)) {
-            NasobekDo(radek, TKomplexniZlomek::CreateInts(v, 0), pomocny);
-            std::swap(radek, pomocny);
-        }
+        if (CelaCisla && NasobekNaCela(radek, v))
+            VynasobRadekNaMiste(radek, TKomplexniZlomek::CreateInts(v, 0));
         if (Jednicky) {
-            PodilDo(radek, radek[sloupec], pomocny);
-            std::swap(radek, pomocny);
+            VydelRadekNaMiste(radek, radek[sloupec]);
             if (!radek[sloupec].JeJedna()) {
                 M.Nepresna = true;
                 radek[sloupec] = TKomplexniZlomek::CreateInt(1);
@@ -130,31 +125,62 @@ bool ProvedKrok(bool Castecne, F krok)
 
 } // namespace
 
-TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh)
+namespace {
+
+// The steps of the upper form from step r on; a step never starts in a column at or past the number of
+// rows. Leaves r and sloupec where the next step would start.
+void HorniKroky(Eliminace& e, bool Castecne, const Prubeh& prubeh, int32_t& r, int32_t& sloupec)
 {
-    TVelorin M = TVelorin::CreateCopy(A, std::string());
-    M.ZmenaZnamenka = false;
-    Eliminace e{M, +1, Jednicky, CelaCisla, {}};
-    if (M.PocetRadku == 0)
-        return M;
-    int32_t sloupec = -1;
-    for (int32_t r = 0;; ++r) {
+    const TVelorin& M = e.M;
+    for (;; ++r) {
         if (prubeh)
             prubeh(r);
         ++sloupec;
-        // A step never starts in a column at or past the number of rows.
         if (r >= M.PocetRadku || sloupec >= M.PocetRadku)
-            break;
+            return;
         if (!ProvedKrok(Castecne, [&] { e.Krok(r, sloupec); }))
-            break;
+            return;
     }
+}
+
+TVelorin KopieProHorni(const TVelorin& A)
+{
+    TVelorin M = TVelorin::CreateCopy(A, std::string());
+    M.ZmenaZnamenka = false;
     return M;
+}
+
+} // namespace
+
+TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh)
+{
+    TVelorin M = KopieProHorni(A);
+    Eliminace e{M, +1, Jednicky, CelaCisla};
+    int32_t r = 0, sloupec = -1;
+    if (M.PocetRadku > 0)
+        HorniKroky(e, Castecne, prubeh, r, sloupec);
+    return M;
+}
+
+int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& U)>& horni)
+{
+    TVelorin M = KopieProHorni(A);
+    Eliminace e{M, +1, false, false};
+    int32_t r = 0, sloupec = -1;
+    if (M.PocetRadku > 0)
+        HorniKroky(e, false, {}, r, sloupec);
+    horni(M);
+    // Rows the column limit left unreached may still depend on each other: the same steps over the remaining
+    // columns remove every row that becomes zero, so the rows left are the rank.
+    for (; r < M.PocetRadku && sloupec < M.PocetSloupcu; ++r, ++sloupec)
+        e.Krok(r, sloupec);
+    return M.PocetRadku;
 }
 
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh)
 {
     TVelorin M = TVelorin::CreateCopy(A, std::string());
-    Eliminace e{M, -1, Jednicky, CelaCisla, {}};
+    Eliminace e{M, -1, Jednicky, CelaCisla};
     const int32_t radku = M.PocetRadku;
     int32_t sloupec = M.PocetRadku;
     for (int32_t r = radku - 1; r >= 0; --r) {

@@ -1,51 +1,7 @@
 // Row helpers: copies, multiples, quotients and sums of rows, and the scaling of a row to whole numbers.
-#include "matrix/RadkyDo.h"
+#include "matrix/RadkovyKrok.h"
 
 namespace velorin {
-
-void NasobekDo(const TRadekVelorin& radek, TKomplexniZlomek k, TRadekVelorin& vysledek)
-{
-    vysledek.resize(radek.size());
-    for (size_t j = 0; j < radek.size(); ++j) {
-        vysledek[j] = radek[j];
-        vysledek[j].KratSe(k);
-    }
-}
-
-void PodilDo(const TRadekVelorin& radek, TKomplexniZlomek d, TRadekVelorin& vysledek)
-{
-    vysledek.resize(radek.size());
-    for (size_t j = 0; j < radek.size(); ++j) {
-        TKomplexniZlomek a = radek[j];
-        vysledek[j] = a.Deleno(d);
-    }
-}
-
-void SoucetSNasobkemDo(const TRadekVelorin& radek, const TRadekVelorin& pivotni, TKomplexniZlomek f,
-                       TRadekVelorin& vysledek)
-{
-    vysledek.resize(radek.size());
-    for (size_t j = 0; j < radek.size(); ++j) {
-        TKomplexniZlomek soucin = pivotni[j];
-        soucin.KratSe(f);
-        TKomplexniZlomek a = radek[j];
-        vysledek[j] = a.Plus(soucin);
-    }
-}
-
-bool NasobekNaCela(const TRadekVelorin& radek, int64_t& v)
-{
-    // The denominators are read from the fields whatever the kind, as the scaling has always done.
-    v = 1;
-    for (const TKomplexniZlomek& cell : radek) {
-        v = Nsn(v, cell.Re.Jmenovatel);
-        if (v != 0)
-            v = Nsn(v, cell.Im.Jmenovatel);
-        if (v == 0)
-            return false;
-    }
-    return true;
-}
 
 TRadekVelorin KopirujRadek(const TRadekVelorin& row)
 {
@@ -58,15 +14,15 @@ TRadekVelorin KopirujRadek(const TRadekVelorin& row)
 
 TRadekVelorin VynasobRadek(const TRadekVelorin& row, const TKomplexniZlomek& k)
 {
-    TRadekVelorin vysledek;
-    NasobekDo(KopirujRadek(row), k, vysledek);
+    TRadekVelorin vysledek = row;
+    VynasobRadekNaMiste(vysledek, k);
     return vysledek;
 }
 
 TRadekVelorin VydelRadek(const TRadekVelorin& row, const TKomplexniZlomek& d)
 {
-    TRadekVelorin vysledek;
-    PodilDo(row, d, vysledek);
+    TRadekVelorin vysledek = row;
+    VydelRadekNaMiste(vysledek, d);
     return vysledek;
 }
 
@@ -85,8 +41,9 @@ TRadekVelorin SectiRadky(const TRadekVelorin& a, const TRadekVelorin& b)
 
 bool JeNulovyRadek(const TRadekVelorin& row)
 {
-    for (const TKomplexniZlomek& cell : row)
-        if (!cell.JeNula())
+    // From the right: a row that an elimination has cleared from the left shows a non-zero cell soonest there.
+    for (auto cell = row.rbegin(); cell != row.rend(); ++cell)
+        if (!cell->JeNula())
             return false;
     return true;
 }

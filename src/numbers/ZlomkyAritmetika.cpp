@@ -1,4 +1,6 @@
 // Arithmetic of fractions: exact in 64-bit fields while they fit, 80-bit real otherwise.
+#include <cassert>
+
 #include "numbers/uZlomky.h"
 #include "numbers/ZlomkyVnitrni.h"
 
@@ -30,31 +32,57 @@ bool CelyCitatel(const TZlomek& a, int64_t& n)
 TZlomek Vysledek(const TZlomek& a, const TZlomek& b, int64_t cela, int64_t citatel, int64_t jmenovatel, bool zkratit)
 {
     TZlomek r;
-    if (!Vytvor(r, a.Zkracovat, cela, citatel, jmenovatel))
-        return r;
-    if (zkratit)
-        r.Zkratit();
+    if (Vytvor(r, a.Zkracovat, cela, citatel, jmenovatel, zkratit))
+        PravidloTypu(r, a, b);
+    return r;
+}
+
+// An exact zero by its fields (value 0/1, whatever Hodnota says: exact operations read only the fields).
+bool JePresnaNula(const TZlomek& z) { return z.Typ != 4 && z.Cela == 0 && z.Citatel == 0 && z.Jmenovatel == 1; }
+
+// What the exact path of Plus, Minus or Krat gives when the result is the exact zero: Create(0, 0, d) is
+// 0/1 with Hodnota +0, kind by the rule. (For 0 + 0 and 0 − 0 the path forms Create(0, 0, 1).)
+TZlomek Nula(const TZlomek& a, const TZlomek& b)
+{
+    vnitrni::NastavMez();
+    TZlomek r;
+    r.Zkracovat = a.Zkracovat;
     PravidloTypu(r, a, b);
     return r;
 }
 
-// The 80-bit value of cela + citatel/jmenovatel given in 128 bits. The whole units are moved out of
-// the fraction first, so the final sum adds two like-signed parts and cancels no digits.
+// What the exact path of Plus or Minus gives when one operand is the exact zero and the other, v, is
+// normalised: Create on v's fields (negated for 0 - v) keeps them, reduces only what is not yet
+// reduced (by the invariant, a value with Zkracovat or over the limit already is) and takes Hodnota
+// from the fields. False when negating does not fit (the general path decides then).
+bool SNulou(const TZlomek& a, const TZlomek& b, const TZlomek& v, bool opacne, bool zkratit, TZlomek& r)
+{
+    assert(v.DodrzujeInvariant());
+    int64_t cela = v.Cela, citatel = v.Citatel;
+    if (opacne && (__builtin_sub_overflow(0, cela, &cela) || __builtin_sub_overflow(0, citatel, &citatel)))
+        return false;
+    vnitrni::NastavMez();
+    r.Cela = cela;
+    r.Citatel = citatel;
+    r.Jmenovatel = v.Jmenovatel;
+    r.Zkracovat = a.Zkracovat;
+    r.Typ = 0;
+    r.Hodnota = vnitrni::HodnotaPoli(cela, citatel, v.Jmenovatel);
+    const bool nadMezi = vnitrni::NadMezi(r);
+    if ((zkratit || a.Zkracovat) && !(v.Zkracovat || nadMezi))
+        r.Zkratit();
+    if (nadMezi)
+        r.Typ = 4;
+    PravidloTypu(r, a, b);
+    return true;
+}
+
+// The 80-bit value of cela + citatel/jmenovatel given in 128 bits. The value is normalised first, so
+// the final sum adds two like-signed parts and cancels no digits (products of two 64-bit fields always
+// fit, so normalising cannot fail here).
 long double Hodnota128(__int128 cela, __int128 citatel, __int128 jmenovatel)
 {
-    if (jmenovatel < 0) {
-        citatel = -citatel;
-        jmenovatel = -jmenovatel;
-    }
-    cela += citatel / jmenovatel;
-    citatel %= jmenovatel;
-    if (cela < 0 && citatel > 0) {
-        citatel -= jmenovatel;
-        cela += 1;
-    } else if (cela > 0 && citatel < 0) {
-        citatel += jmenovatel;
-        cela -= 1;
-    }
+    vnitrni::Normalizuj(cela, citatel, jmenovatel);
     return static_cast<long double>(cela)
            + static_cast<long double>(citatel) / static_cast<long double>(jmenovatel);
 }
@@ -77,6 +105,12 @@ TZlomek TZlomek::Plus(TZlomek& b)
 {
     if (Typ == 4 || b.Typ == 4)
         return CreateReal(vnitrni::RealneSoucet(Hodnota, b.Hodnota));
+    if (JePresnaNula(*this) && JePresnaNula(b))
+        return Nula(*this, b);
+    TZlomek r;
+    if ((JePresnaNula(b) && Jmenovatel <= MezZlomku && SNulou(*this, b, *this, false, true, r))
+        || (JePresnaNula(*this) && b.Jmenovatel <= MezZlomku && SNulou(*this, b, b, false, true, r)))
+        return r;
     int64_t d, cela, x, y, n;
     if (!SpolecnyJmenovatel(*this, b, d) || __builtin_add_overflow(Cela, b.Cela, &cela)
         || __builtin_mul_overflow(Citatel, b.Jmenovatel, &x) || __builtin_mul_overflow(b.Citatel, Jmenovatel, &y)
@@ -89,6 +123,12 @@ TZlomek TZlomek::Minus(const TZlomek& b) const
 {
     if (Typ == 4 || b.Typ == 4)
         return CreateReal(vnitrni::RealnyRozdil(Hodnota, b.Hodnota));
+    if (JePresnaNula(*this) && JePresnaNula(b))
+        return Nula(*this, b);
+    TZlomek r;
+    if ((JePresnaNula(b) && SNulou(*this, b, *this, false, false, r))
+        || (JePresnaNula(*this) && SNulou(*this, b, b, true, false, r)))
+        return r;
     int64_t d, cela, x, y, n;
     if (__builtin_mul_overflow(Jmenovatel, b.Jmenovatel, &d) || __builtin_sub_overflow(Cela, b.Cela, &cela)
         || __builtin_mul_overflow(Citatel, b.Jmenovatel, &x) || __builtin_mul_overflow(b.Citatel, Jmenovatel, &y)
@@ -102,6 +142,11 @@ TZlomek TZlomek::Krat(TZlomek& b)
     if (Typ == 4 || b.Typ == 4)
         return CreateReal(vnitrni::RealnySoucin(Hodnota, b.Hodnota));
     int64_t d, na, nb, n;
+    // A zero factor: 0 / d reduced, unless the other factor's denominator is over the limit or its numerator
+    // does not fit (the general path reduces in place or falls back to a real then).
+    if ((JePresnaNula(b) && Jmenovatel <= MezZlomku && CelyCitatel(*this, na))
+        || (JePresnaNula(*this) && b.Jmenovatel <= MezZlomku && CelyCitatel(b, nb)))
+        return Nula(*this, b);
     if (!SpolecnyJmenovatel(*this, b, d) || !CelyCitatel(*this, na) || !CelyCitatel(b, nb)
         || __builtin_mul_overflow(na, nb, &n))
         return CreateReal(NaRealne() * b.NaRealne()); // both exact: no cancelling, no overflow
@@ -123,13 +168,18 @@ TZlomek TZlomek::Prevracena() const
     return r;
 }
 
-TZlomek TZlomek::Deleno(const TZlomek& b)
+TZlomek TZlomek::Deleno(const TZlomek& b) { return vnitrni::KratPrevracenou(*this, b.Prevracena()); }
+
+namespace vnitrni {
+
+TZlomek KratPrevracenou(TZlomek& a, TZlomek p)
 {
-    TZlomek p = b.Prevracena();
-    if (Typ == 4 || p.Typ == 4)
-        return CreateReal(vnitrni::RealnySoucin(Hodnota, p.Hodnota));
-    return Krat(p);
+    if (a.Typ == 4 || p.Typ == 4)
+        return TZlomek::CreateReal(RealnySoucin(a.Hodnota, p.Hodnota));
+    return a.Krat(p);
 }
+
+} // namespace vnitrni
 
 TZlomek TZlomek::Opacna() const
 {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/Normalizace.h"
 #include "numbers/uZlomky.h"
 
 namespace velorin::vnitrni {
@@ -12,15 +13,47 @@ namespace velorin::vnitrni {
 inline constexpr char DesetinnyOddelovac = ',';
 
 // Sets MezZlomku to 10^10 at the first construction.
-void NastavMez();
+void NastavMezPoprve();
+inline void NastavMez()
+{
+    if (MezZlomku == 0)
+        NastavMezPoprve();
+}
 
-// Create's normalisation into r. Returns false when a 64-bit step would not fit: r is then a real
-// (Typ 4, fields 0, 0, 1) holding the value of the arguments, and callers must not retype it, because
-// its fraction fields do not hold the value.
-bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel);
+inline bool NadMezi(const TZlomek& z)
+{
+    return z.Citatel > MezZlomku || z.Citatel < -MezZlomku || z.Jmenovatel > MezZlomku;
+}
+
+// Citatel / Jmenovatel + Cela in 80 bits, as Create computes Hodnota from its arguments. A denominator of 1
+// or a numerator of 0 needs no division: x / 1 is x, and 0 / d + Cela is Cela (a -0 quotient added to a
+// zero Cela gives +0).
+inline long double HodnotaPoli(int64_t Cela, int64_t Citatel, int64_t Jmenovatel)
+{
+    if (Citatel == 0)
+        return static_cast<long double>(Cela);
+    if (Jmenovatel == 1)
+        return static_cast<long double>(Citatel) + static_cast<long double>(Cela);
+    return static_cast<long double>(Citatel) / static_cast<long double>(Jmenovatel) + static_cast<long double>(Cela);
+}
+
+// Create's normalisation into r: every constructor and exact operation goes through it, and it leaves the
+// invariant of TZlomek. zkratit reduces whatever Zkracovat says (Create followed by Zkratit). Returns false
+// when a 64-bit step would not fit: r is then a real (Typ 4, fields 0, 0, 1) holding the value of the
+// arguments, and callers must not retype it, because its fraction fields do not hold the value.
+bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel, bool zkratit = false);
+
+// a.Deleno(b) given p = b.Prevracena().
+TZlomek KratPrevracenou(TZlomek& a, TZlomek p);
 
 // The kind rule of Plus, Minus and Krat for an exact result r of left operand a and right operand b.
-void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b);
+inline void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b)
+{
+    if (a.Typ >= 3)
+        r.Typ = a.Typ;
+    if (b.Typ > r.Typ)
+        r.Typ = b.Typ;
+}
 
 // 80-bit operations that raise the platform's floating-point errors instead of yielding inf or NaN.
 long double RealneSoucet(long double a, long double b);

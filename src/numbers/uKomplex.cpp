@@ -2,6 +2,8 @@
 // order (the left operand decides reduction and kind, and operands may be reduced in place).
 #include "numbers/uKomplex.h"
 
+#include "numbers/ZlomkyVnitrni.h"
+
 namespace velorin {
 
 TKomplexniZlomek TKomplexniZlomek::Create() { return CreateInt(0); }
@@ -23,9 +25,8 @@ TKomplexniZlomek TKomplexniZlomek::CreateParts(TZlomek re, TZlomek im)
 
 TKomplexniZlomek TKomplexniZlomek::CreateCopy(const TKomplexniZlomek& s)
 {
-    TKomplexniZlomek z = Create();
-    z.Prevezmi(s);
-    return z;
+    // Create() and then Prevezmi: the zero Prevezmi replaces leaves nothing behind.
+    return CreateParts(TZlomek::CreateCopy(s.Re, true), TZlomek::CreateCopy(s.Im, true));
 }
 
 void TKomplexniZlomek::Prevezmi(const TKomplexniZlomek& s)
@@ -62,23 +63,40 @@ TKomplexniZlomek TKomplexniZlomek::Krat(TKomplexniZlomek& b)
     return CreateParts(re, im);
 }
 
+namespace {
+
+// A part that no operation reduces in place: a real, or an exact value that is reduced already (by the
+// invariant, one with Zkracovat or over the limit).
+bool Stala(const TZlomek& z) { return z.Typ == 4 || z.Zkracovat || vnitrni::NadMezi(z); }
+
+} // namespace
+
 TKomplexniZlomek TKomplexniZlomek::Deleno(TKomplexniZlomek& b)
 {
     // (p + qi)/(r + si) = ((pr + qs) + (qr − ps)i) / (r² + s²); the denominator is formed anew for
-    // each part, so every step sees its operands as the steps before it left them.
+    // each part, so every step sees its operands as the steps before it left them. When no step can
+    // change the divisor's parts, forming it again gives the same value and the same reciprocal, so the
+    // first ones serve both parts.
     const auto jmenovatel = [&b] {
         TZlomek ss = b.Im.Krat(b.Im);
         TZlomek rr = b.Re.Krat(b.Re);
         return rr.Plus(ss);
     };
+    const bool stalyDelitel = Stala(b.Re) && Stala(b.Im);
     TZlomek n = jmenovatel();
     TZlomek qs = Im.Krat(b.Im);
     TZlomek pr = Re.Krat(b.Re);
-    TZlomek re = pr.Plus(qs).Deleno(n);
-    n = jmenovatel();
+    TZlomek citatelRe = pr.Plus(qs);
+    TZlomek prevracena = n.Prevracena();
+    TZlomek re = vnitrni::KratPrevracenou(citatelRe, prevracena);
+    if (!stalyDelitel)
+        n = jmenovatel();
     TZlomek ps = Re.Krat(b.Im);
     TZlomek qr = Im.Krat(b.Re);
-    TZlomek im = qr.Minus(ps).Deleno(n);
+    TZlomek citatelIm = qr.Minus(ps);
+    if (!stalyDelitel)
+        prevracena = n.Prevracena();
+    TZlomek im = vnitrni::KratPrevracenou(citatelIm, prevracena);
     return CreateParts(re, im);
 }
 

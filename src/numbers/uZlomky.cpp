@@ -1,6 +1,7 @@
 // The fraction value: construction, normalisation, reduction and the two integer functions.
 #include "numbers/uZlomky.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "numbers/ZlomkyVnitrni.h"
@@ -13,12 +14,7 @@ namespace {
 
 uint64_t Velikost(int64_t x) { return x < 0 ? 0 - static_cast<uint64_t>(x) : static_cast<uint64_t>(x); }
 
-bool NadMezi(const TZlomek& z)
-{
-    return z.Citatel > MezZlomku || z.Citatel < -MezZlomku || z.Jmenovatel > MezZlomku;
-}
-
-// Moves whole units of the fraction into Cela; false (nothing changed) when Cela would not fit.
+// VyjmiCelou's move of whole units into Cela; false (nothing changed) when Cela would not fit.
 bool PresunCelou(TZlomek& z)
 {
     if (z.Jmenovatel == 0)
@@ -27,7 +23,7 @@ bool PresunCelou(TZlomek& z)
     if (__builtin_add_overflow(z.Cela, z.Citatel / z.Jmenovatel, &cela))
         return false;
     z.Cela = cela;
-    z.Citatel %= z.Jmenovatel; // Jmenovatel is never -1 with Citatel INT64_MIN here: it is positive
+    z.Citatel %= z.Jmenovatel;
     if (z.Citatel == 0)
         z.Jmenovatel = 1;
     return true;
@@ -40,14 +36,9 @@ void NaRealnou(TZlomek& z, long double hodnota) { z = TZlomek::CreateReal(hodnot
 
 int64_t Nsd(int64_t x, int64_t y)
 {
-    uint64_t a = Velikost(x), b = Velikost(y);
-    while (b != 0) {
-        const uint64_t t = a % b;
-        a = b;
-        b = t;
-    }
+    const uint64_t g = vnitrni::NsdVelikosti(Velikost(x), Velikost(y));
     // 2^63 (only from INT64_MIN with 0 or itself) has no 64-bit form; 0 means "no divisor to use".
-    return a > static_cast<uint64_t>(INT64_MAX) ? 0 : static_cast<int64_t>(a);
+    return g > static_cast<uint64_t>(INT64_MAX) ? 0 : static_cast<int64_t>(g);
 }
 
 int64_t Nsn(int64_t x, int64_t y)
@@ -61,58 +52,32 @@ int64_t Nsn(int64_t x, int64_t y)
 
 namespace vnitrni {
 
-void NastavMez()
-{
-    if (MezZlomku == 0)
-        MezZlomku = std::llround(std::pow(10.0L, 10));
-}
+void NastavMezPoprve() { MezZlomku = std::llround(std::pow(10.0L, 10)); }
 
-bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel)
+bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel, bool zkratit)
 {
     NastavMez();
     if (Jmenovatel == 0)
         throw Exception("Chyba: Jmenovatel nesmí být 0!");
-    const long double hodnota =
-        static_cast<long double>(Citatel) / static_cast<long double>(Jmenovatel) + static_cast<long double>(Cela);
+    // The value of the arguments themselves, before any normalisation.
+    const long double hodnota = HodnotaPoli(Cela, Citatel, Jmenovatel);
+    if (!Normalizuj(Cela, Citatel, Jmenovatel)) {
+        NaRealnou(r, hodnota);
+        return false;
+    }
     r.Cela = Cela;
     r.Citatel = Citatel;
     r.Jmenovatel = Jmenovatel;
     r.Zkracovat = Zkracovat;
     r.Typ = 0;
     r.Hodnota = hodnota;
-    if (r.Jmenovatel < 0) {
-        if (__builtin_sub_overflow(0, r.Citatel, &r.Citatel) || __builtin_sub_overflow(0, r.Jmenovatel, &r.Jmenovatel)) {
-            NaRealnou(r, hodnota);
-            return false;
-        }
-    }
-    if (r.Citatel == 0)
-        r.Jmenovatel = 1;
-    if (!PresunCelou(r)) {
-        NaRealnou(r, hodnota);
-        return false;
-    }
-    // Now |Citatel| < Jmenovatel, so these steps cannot overflow.
-    if (r.Cela < 0 && r.Citatel > 0) {
-        r.Citatel -= r.Jmenovatel;
-        r.Cela += 1;
-    } else if (r.Cela > 0 && r.Citatel < 0) {
-        r.Citatel += r.Jmenovatel;
-        r.Cela -= 1;
-    }
-    if (r.Zkracovat || NadMezi(r))
+    // A numerator of size 1 (or 0) has no common divisor to take out.
+    if ((zkratit || Zkracovat || NadMezi(r)) && Velikost(r.Citatel) > 1)
         r.Zkratit();
     if (NadMezi(r))
         r.Typ = 4;
+    assert(r.DodrzujeInvariant());
     return true;
-}
-
-void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b)
-{
-    if (a.Typ >= 3)
-        r.Typ = a.Typ;
-    if (b.Typ > r.Typ)
-        r.Typ = b.Typ;
 }
 
 } // namespace vnitrni
@@ -144,6 +109,12 @@ TZlomek TZlomek::CreateReal(long double x)
 
 TZlomek TZlomek::CreateCopy(const TZlomek& s, bool Zkracovat)
 {
+    // With the same Zkracovat, normalising a value that keeps the invariant leaves every field as it is.
+    if (Zkracovat == s.Zkracovat) {
+        assert(s.DodrzujeInvariant());
+        vnitrni::NastavMez();
+        return s;
+    }
     TZlomek r;
     if (vnitrni::Vytvor(r, Zkracovat, s.Cela, s.Citatel, s.Jmenovatel))
         r.Typ = s.Typ;
@@ -163,10 +134,18 @@ void TZlomek::Zkratit()
     if (Typ == 4)
         return;
     const int64_t g = Nsd(Citatel, Jmenovatel);
-    if (g != 0) {
+    if (g > 1) {
         Citatel /= g;
         Jmenovatel /= g;
     }
+}
+
+bool TZlomek::DodrzujeInvariant() const
+{
+    if (Jmenovatel < 1 || Citatel >= Jmenovatel || Citatel <= -Jmenovatel || (Citatel == 0 && Jmenovatel != 1)
+        || (Cela < 0 && Citatel > 0) || (Cela > 0 && Citatel < 0))
+        return false;
+    return !(Zkracovat || vnitrni::NadMezi(*this)) || Nsd(Citatel, Jmenovatel) == 1;
 }
 
 void TZlomek::VyjmiCelou()

@@ -66,6 +66,8 @@ public:
     long double NaRealne() const;
 
     void Zkratit();
+    // The invariant above holds (asserted after every construction in debug builds).
+    bool DodrzujeInvariant() const;
     // Whole units of the fraction into Cela; fields whose sum would not fit make self the real Hodnota.
     void VyjmiCelou();
 

@@ -80,18 +80,6 @@ long double RealnaHodnota(bool zaporne, std::string_view cela, std::string_view 
     return x;
 }
 
-__int128 Nsd128(__int128 a, __int128 b)
-{
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    while (b != 0) {
-        const __int128 t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
-
 bool Je64(__int128 x) { return x >= INT64_MIN && x <= INT64_MAX; }
 
 // Forms 3 and 4: whole part, fraction digits and exponent (0 for form 3). The scaling is done in
@@ -111,15 +99,15 @@ TZlomek Desetinne(std::string_view celaText, std::string_view cisliceText, int64
     if (vejde && e >= 0) {
         cela *= MocninyDeseti[e];
         citatel *= MocninyDeseti[e];
-        // whole units to the whole part, as Create would do, so that only the whole part can be large
-        cela += citatel / jmenovatel;
-        citatel %= jmenovatel;
+        // normalised as Create would do it, so that only the whole part can be large
+        vnitrni::Normalizuj(cela, citatel, jmenovatel);
     } else if (vejde) {
         citatel += cela * jmenovatel;
         cela = 0;
         jmenovatel *= MocninyDeseti[-e];
         if (!Je64(citatel) || !Je64(jmenovatel)) {
-            const __int128 g = Nsd128(citatel, jmenovatel);
+            const __int128 g = static_cast<__int128>(vnitrni::NsdVelikosti(
+                static_cast<unsigned __int128>(vnitrni::Absolutne(citatel)), static_cast<unsigned __int128>(jmenovatel)));
             citatel /= g;
             jmenovatel /= g;
         }

@@ -1,0 +1,15 @@
+#pragma once
+// The upper form together with the rank it leads to, for the rank and determinant of a matrix.
+#include <cstdint>
+#include <functional>
+
+#include "matrix/uVelorin.h"
+
+namespace velorin {
+
+// Runs HorniTrojuhelnikova(A, false, false, false) and hands its result U to horni; then goes on with the
+// same steps past the column limit, over every column, and returns the number of rows that stay: the rank.
+// Raises what the steps raise (EGaussNelze for the upper form itself).
+int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& U)>& horni);
+
+} // namespace velorin

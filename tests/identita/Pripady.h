@@ -1,0 +1,202 @@
+#pragma once
+// The cases of the identity fixture: each group makes its inputs from the case's seed, runs every
+// operation of the number layer or of the matrix engine on them and records what came out.
+#include <cstdint>
+#include <string>
+
+#include "identita/Vstupy.h"
+#include "identita/Zaznam.h"
+
+namespace velorin::identita {
+
+// A binary operation that may reduce its operands in place: the result and both operands afterwards.
+template <class T, class Op>
+void Dvojice(Zaznam& z, const char* co, const T& a, const T& b, Op op)
+{
+    z.Zkus(co, [&] {
+        T x = a, y = b;
+        const T r = op(x, y);
+        if constexpr (std::is_same_v<T, TZlomek>) {
+            z.Zlomek(r);
+            z.Zlomek(x);
+            z.Zlomek(y);
+        } else {
+            z.Komplex(r);
+            z.Komplex(x);
+            z.Komplex(y);
+        }
+    });
+}
+
+inline void Zlomky(Nahoda& n, Zaznam& z)
+{
+    const TZlomek a = NahodnyZlomek(n, NahodnyDruh(n));
+    const TZlomek b = NahodnyZlomek(n, NahodnyDruh(n));
+    z.Nadpis("a");
+    z.Zlomek(a);
+    z.Nadpis("b");
+    z.Zlomek(b);
+    Dvojice(z, "Plus", a, b, [](TZlomek& x, TZlomek& y) { return x.Plus(y); });
+    Dvojice(z, "Minus", a, b, [](TZlomek& x, TZlomek& y) { return x.Minus(y); });
+    Dvojice(z, "Krat", a, b, [](TZlomek& x, TZlomek& y) { return x.Krat(y); });
+    Dvojice(z, "Deleno", a, b, [](TZlomek& x, TZlomek& y) { return x.Deleno(y); });
+    z.Zkus("Prevracena", [&] { z.Zlomek(a.Prevracena()); });
+    z.Zkus("Opacna", [&] { z.Zlomek(a.Opacna()); });
+    z.Zkus("CreateCopy", [&] {
+        z.Zlomek(TZlomek::CreateCopy(a, true));
+        z.Zlomek(TZlomek::CreateCopy(a, false));
+    });
+    z.Zkus("Zkratit", [&] {
+        TZlomek x = a;
+        x.Zkratit();
+        z.Zlomek(x);
+    });
+    z.Nadpis("NaRealne");
+    z.Zlomek(TZlomek::CreateReal(a.NaRealne()));
+
+    // Construction from raw fields: small, near the limit, near the 64-bit range, zero denominators.
+    const auto pole = [&n] {
+        switch (n.Cislo(0, 3)) {
+        case 0: return n.Cislo(-60, 60);
+        case 1: return n.Znamenko(n.Cislo(9999990000LL, 10000010000LL));
+        case 2: return Velke(n);
+        default: return n.Cislo(INT64_MIN, INT64_MAX);
+        }
+    };
+    const int64_t cela = pole(), citatel = pole(), jmenovatel = n.Mince(15) ? 0 : pole();
+    z.Zkus("Create", [&] {
+        z.Zlomek(TZlomek::Create(true, cela, citatel, jmenovatel));
+        z.Zlomek(TZlomek::Create(false, cela, citatel, jmenovatel));
+    });
+    z.Nadpis("Nsd");
+    z.Cislo(Nsd(citatel, jmenovatel));
+    z.Cislo(Nsd(citatel % 1000000, jmenovatel % 1000000));
+    z.Nadpis("Nsn");
+    z.Cislo(Nsn(citatel, jmenovatel));
+    z.Cislo(Nsn(citatel % 1000000, jmenovatel % 1000000));
+
+    // Decimal and scientific texts, beyond the exact range too.
+    std::string t = n.Mince() ? "-" : "";
+    t += std::to_string(n.Cislo(0, n.Mince() ? 99 : INT64_MAX));
+    if (!n.Mince(4)) {
+        t += ",";
+        for (int64_t i = n.Cislo(1, 25); i > 0; --i)
+            t += static_cast<char>('0' + n.Cislo(0, 9));
+    }
+    if (n.Mince(3))
+        t += "E" + std::to_string(n.Cislo(-40, 40));
+    z.Zkus(("CreateText " + t).c_str(), [&] {
+        z.Zlomek(TZlomek::CreateText(t, true));
+        z.Zlomek(TZlomek::CreateText(t, false));
+    });
+}
+
+inline void Komplexni(Nahoda& n, Zaznam& z)
+{
+    const TKomplexniZlomek a = NahodnyKomplex(n, NahodnyDruh(n), NahodnyDruh(n));
+    const TKomplexniZlomek b = NahodnyKomplex(n, NahodnyDruh(n), NahodnyDruh(n));
+    z.Nadpis("a");
+    z.Komplex(a);
+    z.Nadpis("b");
+    z.Komplex(b);
+    using K = TKomplexniZlomek;
+    Dvojice(z, "Plus", a, b, [](K& x, K& y) { return x.Plus(y); });
+    Dvojice(z, "Minus", a, b, [](K& x, K& y) { return x.Minus(y); });
+    Dvojice(z, "Krat", a, b, [](K& x, K& y) { return x.Krat(y); });
+    Dvojice(z, "Deleno", a, b, [](K& x, K& y) { return x.Deleno(y); });
+    Dvojice(z, "KratSe", a, b, [](K& x, K& y) { x.KratSe(y); return x; });
+    Dvojice(z, "PlusSe", a, b, [](K& x, K& y) { x.PlusSe(y); return x; });
+    z.Zkus("Opacny", [&] { z.Komplex(a.Opacny()); });
+    z.Zkus("CreateCopy", [&] { z.Komplex(K::CreateCopy(a)); });
+}
+
+inline Naplneni NahodneNaplneni(Nahoda& n)
+{
+    return static_cast<Naplneni>(n.Cislo(0, static_cast<int>(Naplneni::Pocet) - 1));
+}
+
+// Every elimination the program runs, with every option.
+inline void Eliminace(Zaznam& z, const TVelorin& A)
+{
+    for (int volby = 0; volby < 8; ++volby) {
+        const bool J = volby & 1, C = volby & 2, P = volby & 4;
+        const std::string o = std::to_string(volby);
+        z.Zkus(("Horni " + o).c_str(), [&] { z.Matice(HorniTrojuhelnikova(A, J, C, P, z.Kroky())); });
+        z.Zkus(("Dolni " + o).c_str(), [&] { z.Matice(DolniTrojuhelnikova(A, J, C, P, z.Kroky())); });
+    }
+    for (const bool C : {false, true}) {
+        // The identity form (ones, then clearing above them) and the diagonal form, as the dialog runs them.
+        z.Zkus(C ? "Jednotkova C" : "Jednotkova", [&] {
+            const TVelorin H = HorniTrojuhelnikova(A, true, C, false, z.Kroky());
+            z.Matice(DolniTrojuhelnikova(H, false, false, false, z.Kroky()));
+        });
+        z.Zkus(C ? "Diagonalni C" : "Diagonalni", [&] {
+            const TVelorin H = HorniTrojuhelnikova(A, false, C, false, z.Kroky());
+            z.Matice(DolniTrojuhelnikova(H, false, C, false, z.Kroky()));
+        });
+    }
+    z.Zkus("DeterminantAHodnost", [&] {
+        TKomplexniZlomek D;
+        int32_t h = -1;
+        DeterminantAHodnost(A, D, h);
+        z.Komplex(D);
+        z.Cislo(h);
+    });
+    z.Zkus("Inverzni", [&] { z.Matice(Inverzni(A, z.Kroky())); });
+}
+
+inline void Matice(Nahoda& n, Zaznam& z, int32_t nejvic)
+{
+    int32_t radku = static_cast<int32_t>(n.Cislo(0, nejvic));
+    int32_t sloupcu;
+    switch (n.Cislo(0, 3)) {
+    case 0: sloupcu = radku; break;
+    case 1: sloupcu = radku + 1; break;
+    default: sloupcu = static_cast<int32_t>(n.Cislo(0, nejvic + 1)); break;
+    }
+    if (sloupcu == 0)
+        radku = n.Mince() ? 0 : radku;  // rows without cells as well as no rows at all
+    const Naplneni p = NahodneNaplneni(n);
+    const TVelorin A = NahodnaMatice(n, radku, sloupcu, p);
+    z.Nadpis("A");
+    z.Matice(A);
+    Eliminace(z, A);
+
+    for (const TRadekVelorin& r : A.Prvky)
+        z.Zkus("RadekNaCela", [&] { z.Radek(RadekNaCela(r)); });
+    if (radku >= 2) {
+        TKomplexniZlomek f = NahodnyKomplex(n, NahodnyDruh(n), NahodnyDruh(n));
+        z.Nadpis("f");
+        z.Komplex(f);
+        z.Zkus("SectiRadky", [&] { z.Radek(SectiRadky(A.Prvky[0], VynasobRadek(A.Prvky[1], f))); });
+        z.Zkus("VydelRadek", [&] { z.Radek(VydelRadek(A.Prvky[0], f)); });
+        z.Zkus("VynasobK", [&] { z.Matice(VynasobK(A, f)); });
+    }
+
+    const TVelorin B = NahodnaMatice(n, sloupcu, static_cast<int32_t>(n.Cislo(0, nejvic)), NahodneNaplneni(n));
+    const TVelorin C = NahodnaMatice(n, radku, sloupcu, NahodneNaplneni(n));
+    z.Nadpis("B");
+    z.Matice(B);
+    z.Nadpis("C");
+    z.Matice(C);
+    z.Zkus("Vynasob", [&] { z.Matice(Vynasob(A, B)); });
+    z.Zkus("Vynasob AT", [&] { z.Matice(Vynasob(A, Transponovana(A))); });
+    z.Zkus("Secti", [&] { z.Matice(Secti(A, C)); });
+    z.Zkus("Odecti", [&] { z.Matice(Odecti(A, C)); });
+    z.Zkus("Opacna", [&] { z.Matice(Opacna(A)); });
+}
+
+// A larger square matrix or system of whole numbers 0..9, whose elimination leaves the exact range for
+// reals part of the way through, so rows mix exact and real cells.
+inline void VetsiMatice(Nahoda& n, Zaznam& z)
+{
+    const int32_t radku = static_cast<int32_t>(n.Cislo(7, 13));
+    const Naplneni p[] = {Naplneni::Cela, Naplneni::Cela, Naplneni::Zlomky, Naplneni::Komplexni, Naplneni::Realna,
+                          Naplneni::Smisena};
+    const TVelorin A = NahodnaMatice(n, radku, radku + static_cast<int32_t>(n.Cislo(0, 1)), p[n.Cislo(0, 5)]);
+    z.Nadpis("A");
+    z.Matice(A);
+    Eliminace(z, A);
+}
+
+} // namespace velorin::identita

@@ -1,0 +1,78 @@
+// The in-place row step gives bit for bit what the row helpers give (SectiRadky of VynasobRadek), also for a
+// row plus a multiple of itself, the same error where they raise one, and leaves the row as it was then. The rows are mostly reals with zero
+// imaginary parts of either sign, the cells the 80-bit loop takes, mixed with exact cells, infinities, NaN
+// and values whose product overflows.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "identita/Vstupy.h"
+#include "identita/Zaznam.h"
+#include "matrix/RadkovyKrok.h"
+
+namespace velorin::identita {
+namespace {
+
+TZlomek NahodnaCast(Nahoda& n, bool imaginarni)
+{
+    if (imaginarni && !n.Mince(12)) {
+        if (n.Mince(4))
+            return TZlomek::CreateInt(true, 0);
+        return TZlomek::CreateReal(n.Mince() ? 0.0L : -0.0L);
+    }
+    switch (n.Cislo(0, 7)) {
+    case 0: return TZlomek::CreateReal(NekonecnyReal(n));
+    case 1: return NahodnyZlomek(n, n.Mince() ? Druh::Zlomek : Druh::Cele);
+    case 2: return TZlomek::CreateReal(n.Mince() ? 0.0L : -0.0L);
+    case 3: return TZlomek::CreateReal(std::ldexp(static_cast<long double>(n.Znamenko(n.Cislo(1, 1000))), 16370));
+    default: return TZlomek::CreateReal(NahodnyReal(n));
+    }
+}
+
+TKomplexniZlomek NahodnaBunka(Nahoda& n)
+{
+    return TKomplexniZlomek::CreateParts(NahodnaCast(n, false), NahodnaCast(n, true));
+}
+
+TEST(RowKernel, AddingAMultipleInPlaceIsTheRowHelpersBitForBit)
+{
+    int rychlych = 0;
+    for (int pripad = 0; pripad < 4000; ++pripad) {
+        Nahoda n(0x5eed0000u + static_cast<uint64_t>(pripad));
+        const size_t delka = static_cast<size_t>(n.Cislo(0, 9));
+        TRadekVelorin cil(delka), zdroj(delka);
+        for (size_t j = 0; j < delka; ++j) {
+            cil[j] = NahodnaBunka(n);
+            zdroj[j] = NahodnaBunka(n);
+        }
+        const TKomplexniZlomek f = n.Mince(8) ? NahodnaBunka(n)
+                                              : TKomplexniZlomek::CreateParts(NahodnaCast(n, false), NahodnaCast(n, true));
+        if (n.Mince(50))
+            zdroj.push_back(NahodnaBunka(n));  // rows of different lengths
+        const bool sebe = n.Mince(10);         // a row plus a multiple of itself
+        if (sebe)
+            zdroj = cil;
+
+        Zaznam ocekavany, skutecny;
+        ocekavany.Zkus("", [&] { ocekavany.Radek(SectiRadky(cil, VynasobRadek(zdroj, f))); });
+        TRadekVelorin radek = cil;
+        skutecny.Zkus("", [&] {
+            PrictiNasobekRadku(radek, sebe ? radek : zdroj, f);
+            skutecny.Radek(radek);
+        });
+        ASSERT_EQ(skutecny.text, ocekavany.text) << "case " << pripad;
+        if (skutecny.text.find('!') != std::string::npos) {
+            Zaznam puvodni, po;
+            puvodni.Radek(cil);
+            po.Radek(radek);
+            ASSERT_EQ(po.text, puvodni.text) << "a failing step changed its row, case " << pripad;
+        } else {
+            rychlych += f.Re.Typ == 4 && f.Im.Typ == 4 && f.Im.Hodnota == 0;
+        }
+    }
+    EXPECT_GT(rychlych, 1000);  // the 80-bit loop was exercised, not only the cell operations
+}
+
+} // namespace
+} // namespace velorin::identita
