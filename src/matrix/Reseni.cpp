@@ -1,6 +1,8 @@
 // The reduced row echelon form, and the solution set and null space read off it.
 #include "matrix/Reseni.h"
 
+#include "matrix/RadkovyKrok.h"
+
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -9,12 +11,6 @@
 namespace velorin {
 
 namespace {
-
-// cil := cil + zdroj * f, the one row operation of the reduction (the meaning of the engine's row kernel).
-void PrictiNasobek(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TKomplexniZlomek& f)
-{
-    cil = SectiRadky(cil, VynasobRadek(zdroj, f));
-}
 
 bool JeRealna(const TKomplexniZlomek& c)
 {
@@ -58,7 +54,7 @@ void Eliminuj(TRedukce& R, int32_t r, int32_t j)
     TVelorin& M = R.M;
     TRadekVelorin& pivotni = M.Prvky[r];
     if (!pivotni[j].JeJedna()) {
-        pivotni = VydelRadek(pivotni, pivotni[j]);
+        VydelRadekNaMiste(pivotni, pivotni[j]);
         if (!pivotni[j].JeJedna()) {
             R.Nepresna = true;
             pivotni[j] = TKomplexniZlomek::CreateInt(1);
@@ -68,7 +64,7 @@ void Eliminuj(TRedukce& R, int32_t r, int32_t j)
         TRadekVelorin& radek = M.Prvky[k];
         if (k == r || radek[j].JeNula())
             continue;
-        PrictiNasobek(radek, pivotni, radek[j].Opacny());
+        PrictiNasobekRadku(radek, pivotni, radek[j].Opacny());
         if (!radek[j].JeNula()) {
             R.Nepresna = true;
             radek[j] = TKomplexniZlomek::CreateInt(0);
