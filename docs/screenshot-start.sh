@@ -2,7 +2,6 @@
 # Sourced by the screenshot scripts: starts the built program (folder $1, default build) under Xvfb at
 # VELORIN_SCALE times the size with fresh settings, and defines k (keys), c (click) and m (mouse move) in
 # unscaled coordinates. Sets $suffix for the picture names.
-cd "$(dirname "$0")/.."
 program="$(realpath "${1:-build}")/velorin2"
 s=${VELORIN_SCALE:-1}
 suffix=""
