@@ -1,7 +1,8 @@
 // Velorin beside a peer on the same inputs, in one run: exact work beside FLINT's rational matrices,
 // eliminations that end in reals beside a plain 80-bit Gauss–Jordan loop, and the .vl2 file beside
 // zlib alone on its body. Each case runs as "<case>/Velorin" and "<case>/<peer>"; a table of the
-// ratios follows the usual output.
+// ratios follows the usual output. The whole solution set of a system runs beside the identity form of
+// the same system, its peer in cost.
 //
 // Beside the load, the empty matrix of the same size against the same inflate shows what the fresh
 // memory of its cells alone costs.
@@ -29,6 +30,7 @@
 #include "TabulkaPomeru.h"
 #include "Vstupy.h"
 #include "files/uSoubory.h"
+#include "matrix/Reseni.h"
 #include "matrix/uVelorin.h"
 
 using namespace velorin;
@@ -164,8 +166,28 @@ void JednotkovyPripad(int n, int opakovani)
         benchmark::kMillisecond, opakovani);
 }
 
+// The solution set reads everything off one reduced form; it should cost little more than the identity
+// form, which answers only a system with one solution.
+void ReseniPripad(int n)
+{
+    const std::string pripad = "Reseni" + std::to_string(n) + "x" + std::to_string(n + 1);
+    const TVelorin S = NahodnaVelorin(n, n + 1, 16);
+    Registruj(
+        pripad, "Jednotkovy",
+        [S](benchmark::State& state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(ResitSoustavu(S).Partikularni.Prvky.data());
+        },
+        [S](benchmark::State& state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
+        },
+        benchmark::kMillisecond);
+}
+
 void RealnePripady()
 {
+    ReseniPripad(100);
     JednotkovyPripad(200, 0);
     JednotkovyPripad(300, 0);
     JednotkovyPripad(1000, 1);

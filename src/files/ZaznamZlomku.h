@@ -50,34 +50,19 @@ inline void Zapis(unsigned char* p, const TZlomek& z)
     std::memcpy(p + 28, &z.Hodnota, 10);
 }
 
-// Fields that the reducing constructor would give back unchanged: the denominator positive, the
-// numerator smaller in size and of the whole part's sign, 0 only over 1, and the two coprime.
-inline bool JeNormalni(int64_t cela, int64_t citatel, int64_t jmenovatel)
-{
-    if (citatel == 0)
-        return jmenovatel == 1;
-    const uint64_t velikost = citatel < 0 ? 0 - static_cast<uint64_t>(citatel) : static_cast<uint64_t>(citatel);
-    return jmenovatel > 0 && velikost < static_cast<uint64_t>(jmenovatel) && (cela <= 0 || citatel > 0) &&
-           (cela >= 0 || citatel < 0) && Nsd(citatel, jmenovatel) == 1;
-}
-
 // The stored fraction as the reducing constructor makes it, then the stored kind and value over what
-// the constructor computed. What this program writes is already in that form (unless a fraction was
-// kept unreduced), so such a record is taken as it stands instead of being normalised again.
+// the constructor computed. What this program writes already keeps the fraction's invariant, reduced
+// (unless a fraction was kept unreduced), and the constructor would give such fields back unchanged:
+// that record is taken as it stands instead of being normalised again.
 inline TZlomek Cti(const unsigned char* p)
 {
-    const int64_t cela = CtiCele<int64_t>(p);
-    const int64_t citatel = CtiCele<int64_t>(p + 8);
-    const int64_t jmenovatel = CtiCele<int64_t>(p + 16);
     TZlomek z;
-    if (JeNormalni(cela, citatel, jmenovatel)) {
-        z.Cela = cela;
-        z.Citatel = citatel;
-        z.Jmenovatel = jmenovatel;
-        z.Zkracovat = true;
-    } else {
-        z = TZlomek::Create(true, cela, citatel, jmenovatel);
-    }
+    z.Cela = CtiCele<int64_t>(p);
+    z.Citatel = CtiCele<int64_t>(p + 8);
+    z.Jmenovatel = CtiCele<int64_t>(p + 16);
+    z.Zkracovat = true;
+    if (!z.DodrzujeInvariant())
+        z = TZlomek::Create(true, z.Cela, z.Citatel, z.Jmenovatel);
     z.Typ = CtiCele<int32_t>(p + 24);
     std::memcpy(&z.Hodnota, p + 28, 10);
     return z;
