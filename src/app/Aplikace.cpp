@@ -2,10 +2,10 @@
 
 #include <QAction>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 #include "app/MAIN_Nove.h"
 #include "app/MAIN_Upravy.h"
-#include "dialogs/uPrikazyOperaci.h"
+#include "app/uPrikazyOperaci.h"
 
 namespace velorin::gui {
 

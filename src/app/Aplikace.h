@@ -9,8 +9,8 @@
 #include "dialogs/uNasobeniK.h"
 #include "dialogs/uOperace.h"
 #include "dialogs/uOperaceJedne.h"
-#include "export/uExport.h"
-#include "window/uPridat.h"
+#include "dialogs/uExport.h"
+#include "dialogs/uPridat.h"
 
 namespace velorin::gui {
 

@@ -11,9 +11,9 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "app/Chyby.h"
-#include "app/Dotazy.h"
-#include "app/Obrazky.h"
+#include "shell/Chyby.h"
+#include "shell/Dotazy.h"
+#include "shell/Obrazky.h"
 #include "app/Plocha.h"
 #include "window/CHILDWIN.h"
 

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QSettings>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 #include "app/MAIN.h"
 #include "window/CHILDWIN.h"
 

@@ -2,9 +2,9 @@
 
 #include <QAction>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 #include "app/MAIN.h"
-#include "app/Nahodne.h"
+#include "matrix/Nahodne.h"
 #include "files/io/uKodovani.h"
 #include "window/CHILDWIN.h"
 

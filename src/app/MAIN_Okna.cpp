@@ -12,10 +12,10 @@
 #include <QStatusBar>
 #include <QStyle>
 
-#include "app/Chyby.h"
-#include "app/Dotazy.h"
+#include "shell/Chyby.h"
+#include "shell/Dotazy.h"
 #include "app/MAIN.h"
-#include "app/Obrazky.h"
+#include "shell/Obrazky.h"
 #include "app/Plocha.h"
 #include "window/CHILDWIN.h"
 

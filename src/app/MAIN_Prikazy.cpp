@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "app/MAIN.h"
-#include "app/Obrazky.h"
+#include "shell/Obrazky.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {

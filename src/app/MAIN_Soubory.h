@@ -1,7 +1,7 @@
 #pragma once
 // Open, Save and Save As: the binary ".vl2" file and the semicolon ".csv" text file, chosen by the
 // extension of the name with its letter case. Every failure becomes the command's one message.
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 
 namespace velorin::gui {
 

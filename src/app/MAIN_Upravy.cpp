@@ -2,10 +2,10 @@
 
 #include <QAction>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 #include "app/MAIN.h"
 #include "window/CHILDWIN.h"
-#include "window/uPridat.h"
+#include "dialogs/uPridat.h"
 
 namespace velorin::gui {
 

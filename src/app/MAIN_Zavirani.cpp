@@ -2,7 +2,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 #include "app/MAIN.h"
 #include "window/CHILDWIN.h"
 

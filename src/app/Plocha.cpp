@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/Obrazky.h"
+#include "shell/Obrazky.h"
 
 namespace velorin::gui {
 

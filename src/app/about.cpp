@@ -1,6 +1,6 @@
 #include "app/about.h"
 
-#include "app/Obrazky.h"
+#include "shell/Obrazky.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 #include "app/MAIN.h"
 #include "window/CHILDWIN.h"
 

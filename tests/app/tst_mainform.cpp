@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "app/Aplikace.h"
-#include "app/Chyby.h"
+#include "shell/Chyby.h"
 #include "app/MAIN.h"
 #include "gui/Matrices.h"
 #include "gui/ScriptedAnswers.h"

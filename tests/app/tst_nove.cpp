@@ -8,8 +8,8 @@
 #include <QMdiSubWindow>
 
 #include "app/MAIN_Nove.h"
-#include "app/Nahodne.h"
-#include "app/Obrazky.h"
+#include "matrix/Nahodne.h"
+#include "shell/Obrazky.h"
 #include "gui/Prostredi.h"
 #include "gui/Matrices.h"
 

@@ -1,6 +1,6 @@
 // Every command of the main window that has a picture shows the picture of its number, in both sizes.
 #include "app/MAIN.h"
-#include "app/Obrazky.h"
+#include "shell/Obrazky.h"
 
 #include <QAction>
 #include <QMenu>

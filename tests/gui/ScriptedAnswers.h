@@ -18,7 +18,7 @@
 #include <QString>
 #include <QTest>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 
 class ScriptedAnswers : public velorin::gui::TDotazy {
 public:

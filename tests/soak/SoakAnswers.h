@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 
 class SoakAnswers : public velorin::gui::TDotazy {
 public:

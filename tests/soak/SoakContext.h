@@ -19,7 +19,7 @@
 #include <QProgressBar>
 
 #include "app/Aplikace.h"
-#include "app/Chyby.h"
+#include "shell/Chyby.h"
 #include "soak/SoakAnswers.h"
 #include "soak/SoakLog.h"
 #include "soak/SoakMatrices.h"

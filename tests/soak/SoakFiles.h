@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 #include "export/SylkCteni.h"
-#include "export/uExport.h"
+#include "dialogs/uExport.h"
 #include "files/uSoubory.h"
 #include "soak/SoakContext.h"
 

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/SouborovyDialog.h"
+#include "shell/SouborovyDialog.h"
 #include "gui/Prostredi.h"
 
 using namespace velorin::gui;

@@ -1,8 +1,8 @@
-#include "app/Chyby.h"
+#include "shell/Chyby.h"
 
 #include <exception>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 
 namespace velorin::gui {
 

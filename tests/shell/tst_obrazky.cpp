@@ -1,6 +1,6 @@
 // The pictures of the shared list, the program icon and the background come out of the resources
 // whole, in both sizes, and each picture is a picture of its own.
-#include "app/Obrazky.h"
+#include "shell/Obrazky.h"
 
 #include <QImage>
 #include <QTest>

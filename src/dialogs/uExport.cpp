@@ -1,4 +1,4 @@
-#include "export/uExport.h"
+#include "dialogs/uExport.h"
 
 #include <cmath>
 #include <exception>

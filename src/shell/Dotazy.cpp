@@ -1,4 +1,4 @@
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 
 #include <QDialog>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/SouborovyDialog.h"
+#include "shell/SouborovyDialog.h"
 
 namespace velorin::gui {
 

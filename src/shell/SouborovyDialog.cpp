@@ -1,10 +1,10 @@
-#include "app/SouborovyDialog.h"
+#include "shell/SouborovyDialog.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 
 namespace velorin::gui {
 

@@ -1,4 +1,4 @@
-#include "window/uPridat.h"
+#include "dialogs/uPridat.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 #include "app/MAIN.h"
 #include "window/CHILDWIN.h"
 

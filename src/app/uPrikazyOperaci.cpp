@@ -1,4 +1,4 @@
-#include "dialogs/uPrikazyOperaci.h"
+#include "app/uPrikazyOperaci.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 // the user left it in from one export to the next.
 #include <QDialog>
 
-#include "app/Dotazy.h"
+#include "shell/Dotazy.h"
 #include "matrix/uVelorin.h"
 
 class QCheckBox;

@@ -21,7 +21,7 @@
 #include "gui/Prostredi.h"
 #include "gui/Matrices.h"
 #include "export/SylkCteni.h"
-#include "export/uExport.h"
+#include "dialogs/uExport.h"
 
 using namespace velorin;
 using namespace velorin::gui;

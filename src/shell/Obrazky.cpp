@@ -1,4 +1,4 @@
-#include "app/Obrazky.h"
+#include "shell/Obrazky.h"
 
 #include <QDir>
 #include <QString>

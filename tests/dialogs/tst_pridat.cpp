@@ -10,7 +10,7 @@
 #include "gui/Prostredi.h"
 #include "gui/Matrices.h"
 #include "gui/Vyber.h"
-#include "window/uPridat.h"
+#include "dialogs/uPridat.h"
 
 using namespace velorin;
 using namespace velorin::gui;

@@ -1,4 +1,4 @@
-#include "app/Nahodne.h"
+#include "matrix/Nahodne.h"
 
 namespace velorin {
 
