@@ -3,9 +3,10 @@
 // Both forms run the same step, mirrored: the upper form takes pivot rows from the top and clears the
 // rows below, the lower form takes them from the bottom and clears the rows above. The rows are rebuilt
 // in place by the row steps, so no row is built anew per step and a row whose arithmetic fails stays as
-// it was.
+// it was; rows of reals stay packed between the steps.
 #include <exception>
 
+#include "matrix/BaleneRadky.h"
 #include "matrix/HorniAHodnost.h"
 #include "matrix/RadkovyKrok.h"
 
@@ -21,15 +22,16 @@ struct Eliminace {
     int smer;
     bool Jednicky;
     bool CelaCisla;
+    TBaleneRadky baleni{M};
 
     bool Horni() const { return smer > 0; }
 
     // A step that would read outside the matrix fails.
-    TKomplexniZlomek& Bunka(int32_t r, int32_t c)
+    bool JeNula(int32_t r, int32_t c)
     {
         if (r < 0 || r >= M.PocetRadku || c < 0 || c >= M.PocetSloupcu)
             throw EGaussNelze(ZpravaGauss);
-        return M.Prvky[r][c];
+        return baleni.JeNula(r, c);
     }
 
     // Rows on the working side of the pivot row r, from its neighbour outwards.
@@ -45,11 +47,11 @@ struct Eliminace {
     // moves the search one column to the right (for a system, possibly into its right-hand side).
     void HledejPivot(int32_t r, int32_t& sloupec)
     {
-        while (Bunka(r, sloupec).JeNula()) {
+        while (JeNula(r, sloupec)) {
             bool prohozeno = false;
             ProRadkyZaPivotem(r, [&](int32_t k) {
-                if (!M.Prvky[k][sloupec].JeNula()) {
-                    M.ProhodRadky(k, r);
+                if (!baleni.JeNula(k, sloupec)) {
+                    baleni.ProhodRadky(k, r);
                     if (Horni())
                         M.ZmenaZnamenka = !M.ZmenaZnamenka;
                     prohozeno = true;
@@ -63,21 +65,24 @@ struct Eliminace {
     void Eliminuj(int32_t r, int32_t sloupec)
     {
         ProRadkyZaPivotem(r, [&](int32_t k) {
-            const TKomplexniZlomek f = M.Prvky[k][sloupec].Deleno(M.Prvky[r][sloupec]).Opacny();
-            PrictiNasobekRadku(M.Prvky[k], M.Prvky[r], f);
+            TKomplexniZlomek kopieBunky, kopiePivotu;
+            TKomplexniZlomek& bunka = baleni.BunkaProOperaci(k, sloupec, &kopieBunky);
+            const TKomplexniZlomek f = bunka.Deleno(baleni.BunkaProOperaci(r, sloupec, &kopiePivotu)).Opacny();
+            baleni.PrictiNasobek(k, r, f);
             // A real residue that should have cancelled: the cell is exactly zero by construction.
-            TKomplexniZlomek& cell = M.Prvky[k][sloupec];
-            if (!cell.JeNula()) {
+            if (!baleni.JeNula(k, sloupec)) {
                 if (Horni())
                     M.Nepresna = true;
-                cell = TKomplexniZlomek::CreateInt(0);
+                baleni.NastavPresnouNulu(k, sloupec);
             }
         });
     }
 
     void UpravPivotniRadek(int32_t r, int32_t sloupec)
     {
-        TRadekVelorin& radek = M.Prvky[r];
+        if (!CelaCisla && !Jednicky)
+            return;
+        TRadekVelorin& radek = baleni.Radek(r);
         int64_t v;
         if (CelaCisla && NasobekNaCela(radek, v))
             VynasobRadekNaMiste(radek, TKomplexniZlomek::CreateInts(v, 0));
@@ -96,8 +101,8 @@ struct Eliminace {
         const int32_t odkud = Horni() ? M.PocetRadku - 1 : r - 1;
         const int32_t kam = Horni() ? r + 1 : 0;
         for (int32_t k = odkud; k >= kam; --k)
-            if (JeNulovyRadek(M.Prvky[k]))
-                M.OdeberRadek(k);
+            if (baleni.JeNulovyRadek(k))
+                baleni.OdeberRadek(k);
     }
 
     void Krok(int32_t r, int32_t& sloupec)
@@ -159,6 +164,7 @@ TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
     int32_t r = 0, sloupec = -1;
     if (M.PocetRadku > 0)
         HorniKroky(e, Castecne, prubeh, r, sloupec);
+    e.baleni.Zapis();
     return M;
 }
 
@@ -169,6 +175,7 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
     int32_t r = 0, sloupec = -1;
     if (M.PocetRadku > 0)
         HorniKroky(e, false, {}, r, sloupec);
+    e.baleni.Zapis();
     horni(M);
     // Rows the column limit left unreached may still depend on each other: the same steps over the remaining
     // columns remove every row that becomes zero, so the rows left are the rank.
@@ -193,6 +200,7 @@ TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
         if (!ProvedKrok(Castecne, [&] { e.Krok(r, sloupec); }))
             break;
     }
+    e.baleni.Zapis();
     return M;
 }
 

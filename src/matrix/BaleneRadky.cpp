@@ -1,0 +1,260 @@
+// Packed rows of reals for the eliminations; see BaleneRadky.h.
+#include "matrix/BaleneRadky.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "matrix/RadkovyKrok.h"
+
+namespace velorin {
+
+namespace {
+
+size_t Slov(size_t bunek) { return (bunek + 63) / 64; }
+bool Bit(const std::vector<uint64_t>& v, size_t j) { return (v[j / 64] >> (j % 64)) & 1; }
+void NastavBit(std::vector<uint64_t>& v, size_t j, bool b)
+{
+    const uint64_t m = uint64_t{1} << (j % 64);
+    v[j / 64] = b ? v[j / 64] | m : v[j / 64] & ~m;
+}
+uint64_t Maska(bool b) { return b ? ~uint64_t{0} : 0; }
+
+// The 80-bit value as bits: 64 bits of significand, then sign and exponent.
+struct Bity {
+    uint64_t vyznamna;
+    uint16_t znamenkoAExponent;
+};
+
+Bity BityHodnoty(const long double& x)
+{
+    Bity b;
+    std::memcpy(&b.vyznamna, &x, 8);
+    std::memcpy(&b.znamenkoAExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return b;
+}
+
+// A finite value in the form arithmetic gives: the significand's top bit set exactly for exponents above
+// zero. (A file may hold other bit patterns; the cell operations decide what they do.)
+bool KonecnaRadna(const long double& x)
+{
+    const Bity b = BityHodnoty(x);
+    const int exponent = b.znamenkoAExponent & 0x7fff;
+    return exponent != 0x7fff && (exponent != 0) == ((b.vyznamna >> 63) != 0);
+}
+
+// The cells of a packed row whose real part is not zero, in word w.
+template <class B>
+uint64_t Nenulove(const B& b, size_t w)
+{
+    uint64_t m = ~b.nula[w];
+    const size_t n = b.re.size();
+    if ((w + 1) * 64 > n)
+        m &= (uint64_t{1} << (n % 64)) - 1;
+    return m;
+}
+
+} // namespace
+
+TBaleneRadky::Baleny* TBaleneRadky::Zabal(int32_t k)
+{
+    Baleny& b = radky[static_cast<size_t>(k)];
+    if (b.stav != Stav::Bunky)
+        return &b;
+    if (b.nelze)
+        return nullptr;
+    const TRadekVelorin& radek = M.Prvky[static_cast<size_t>(k)];
+    const size_t n = radek.size();
+    for (const TKomplexniZlomek& cell : radek)
+        if (!(cell.Im.Hodnota == 0 && KonecnaRadna(cell.Im.Hodnota)) || !KonecnaRadna(cell.Re.Hodnota)) {
+            b.nelze = true;
+            return nullptr;
+        }
+    b.re.resize(n);
+    b.nula.assign(Slov(n), 0);
+    b.zaporna.assign(Slov(n), 0);
+    b.imZaporna.assign(Slov(n), 0);
+    b.presneNuly.clear();
+    for (size_t j = 0; j < n; ++j) {
+        b.re[j] = radek[j].Re.Hodnota;
+        const Bity x = BityHodnoty(b.re[j]);
+        NastavBit(b.nula, j, x.vyznamna == 0 && (x.znamenkoAExponent & 0x7fff) == 0);
+        NastavBit(b.zaporna, j, x.znamenkoAExponent >> 15);
+        NastavBit(b.imZaporna, j, BityHodnoty(radek[j].Im.Hodnota).znamenkoAExponent >> 15);
+    }
+    b.stav = Stav::Stin;
+    return &b;
+}
+
+TKomplexniZlomek TBaleneRadky::Bunka(const Baleny& b, size_t j) const
+{
+    if (std::find(b.presneNuly.begin(), b.presneNuly.end(), static_cast<int32_t>(j)) != b.presneNuly.end())
+        return TKomplexniZlomek::CreateInt(0);
+    return TKomplexniZlomek::CreateParts(TZlomek::CreateReal(b.re[j]),
+                                         TZlomek::CreateReal(Bit(b.imZaporna, j) ? -0.0L : 0.0L));
+}
+
+void TBaleneRadky::Rozbal(int32_t k)
+{
+    Baleny& b = radky[static_cast<size_t>(k)];
+    if (b.stav != Stav::Vlastni)
+        return;
+    TRadekVelorin& radek = M.Prvky[static_cast<size_t>(k)];
+    for (size_t j = 0; j < radek.size(); ++j)
+        radek[j] = Bunka(b, j);
+    b.stav = Stav::Stin;
+}
+
+void TBaleneRadky::ZmenaBunek(int32_t k)
+{
+    Rozbal(k);
+    Baleny& b = radky[static_cast<size_t>(k)];
+    b.stav = Stav::Bunky;
+    b.nelze = false;
+}
+
+void TBaleneRadky::Zapis()
+{
+    for (size_t k = 0; k < radky.size(); ++k)
+        ZmenaBunek(static_cast<int32_t>(k));
+}
+
+TRadekVelorin& TBaleneRadky::Radek(int32_t k)
+{
+    ZmenaBunek(k);
+    return M.Prvky[static_cast<size_t>(k)];
+}
+
+TKomplexniZlomek& TBaleneRadky::BunkaProOperaci(int32_t k, int32_t c, TKomplexniZlomek* kopie)
+{
+    const Baleny& b = radky[static_cast<size_t>(k)];
+    if (b.stav == Stav::Vlastni) {
+        *kopie = Bunka(b, static_cast<size_t>(c));
+        return *kopie;
+    }
+    TKomplexniZlomek& cell = M.Prvky[static_cast<size_t>(k)][static_cast<size_t>(c)];
+    // An exact part may be reduced in place, and a reduced value may be written differently.
+    if (cell.Re.Typ != 4 || cell.Im.Typ != 4)
+        ZmenaBunek(k);
+    return cell;
+}
+
+bool TBaleneRadky::JeNula(int32_t k, int32_t c) const
+{
+    const Baleny& b = radky[static_cast<size_t>(k)];
+    if (b.stav == Stav::Bunky)
+        return M.Prvky[static_cast<size_t>(k)][static_cast<size_t>(c)].JeNula();
+    return Bit(b.nula, static_cast<size_t>(c));
+}
+
+bool TBaleneRadky::JeNulovyRadek(int32_t k) const
+{
+    const Baleny& b = radky[static_cast<size_t>(k)];
+    if (b.stav == Stav::Bunky)
+        return velorin::JeNulovyRadek(M.Prvky[static_cast<size_t>(k)]);
+    const size_t n = b.re.size();
+    for (size_t w = 0; w < b.nula.size(); ++w) {
+        const uint64_t platne = (w + 1) * 64 <= n ? ~uint64_t{0} : (uint64_t{1} << (n % 64)) - 1;
+        if ((b.nula[w] & platne) != platne)
+            return false;
+    }
+    return true;
+}
+
+void TBaleneRadky::NastavPresnouNulu(int32_t k, int32_t c)
+{
+    Baleny& b = radky[static_cast<size_t>(k)];
+    if (b.stav != Stav::Vlastni) {
+        Radek(k)[static_cast<size_t>(c)] = TKomplexniZlomek::CreateInt(0);
+        return;
+    }
+    // Its value is that of a real +0 with a +0 imaginary part; only writing it back tells them apart.
+    const size_t j = static_cast<size_t>(c);
+    b.re[j] = 0.0L;
+    NastavBit(b.nula, j, true);
+    NastavBit(b.zaporna, j, false);
+    NastavBit(b.imZaporna, j, false);
+    b.presneNuly.push_back(c);
+}
+
+void TBaleneRadky::ProhodRadky(int32_t a, int32_t b)
+{
+    M.ProhodRadky(a, b);
+    std::swap(radky[static_cast<size_t>(a)], radky[static_cast<size_t>(b)]);
+}
+
+void TBaleneRadky::OdeberRadek(int32_t k)
+{
+    M.OdeberRadek(k);
+    radky.erase(radky.begin() + k);
+}
+
+// The real path of PrictiNasobekRadku for a multiplier f = r + s·i (r finite, s = ±0) on packed rows:
+// each real part becomes t + p·r, where a zero product takes the sign of p·r − q·s, and each imaginary
+// zero the sign u ∧ (p ⊕ s) ∧ (q ⊕ r) of signs. Where p is ±0, t + p·r is t unless t is ±0 too, and a
+// sum of two zeros is −0 only when both are: those cells need the signs only, a word at a time. False,
+// with the target unchanged, when a sum is not finite: the cells must then show what the cell operations
+// raise.
+bool TBaleneRadky::BalenyKrok(Baleny& cil, const Baleny& zdroj, const TKomplexniZlomek& f)
+{
+    const long double r = f.Re.Hodnota;
+    const bool zapornyR = std::signbit(r), zapornyS = std::signbit(f.Im.Hodnota);
+    const size_t slov = zdroj.nula.size(), n = zdroj.re.size();
+    const long double* p = zdroj.re.data();
+    long double* t = cil.re.data();
+    vysledky.resize(n);
+    long double* v = vysledky.data();
+    size_t i = 0;
+    for (size_t w = 0; w < slov; ++w)
+        for (uint64_t m = Nenulove(zdroj, w); m != 0; m &= m - 1, ++i) {
+            const size_t j = w * 64 + static_cast<size_t>(__builtin_ctzll(m));
+            long double pr = p[j] * r;
+            if (pr == 0)
+                pr = (Bit(zdroj.zaporna, j) != zapornyR) && (Bit(zdroj.imZaporna, j) == zapornyS) ? -0.0L : 0.0L;
+            const long double soucet = t[j] + pr;
+            if (!(soucet - soucet == 0))  // an infinity or NaN
+                return false;
+            v[i] = soucet;
+        }
+    i = 0;
+    for (size_t w = 0; w < slov; ++w) {
+        const uint64_t zp = zdroj.zaporna[w], zq = zdroj.imZaporna[w], nenulove = Nenulove(zdroj, w);
+        // Zero p: a −0 t turns +0 where p·r − q·s is +0.
+        for (uint64_t m = cil.zaporna[w] & cil.nula[w] & ~nenulove & ~((zp ^ Maska(zapornyR)) & ~(zq ^ Maska(zapornyS)));
+             m != 0; m &= m - 1)
+            t[w * 64 + static_cast<size_t>(__builtin_ctzll(m))] = 0.0L;
+        cil.zaporna[w] &= ~(cil.nula[w] & ~nenulove) | ((zp ^ Maska(zapornyR)) & ~(zq ^ Maska(zapornyS)));
+        cil.imZaporna[w] &= (zp ^ Maska(zapornyS)) & (zq ^ Maska(zapornyR));
+        uint64_t nula = 0, zaporna = 0;
+        for (uint64_t m = nenulove; m != 0; m &= m - 1, ++i) {
+            const unsigned b = static_cast<unsigned>(__builtin_ctzll(m));
+            std::memcpy(&t[w * 64 + b], &v[i], sizeof(long double));
+            const Bity x = BityHodnoty(v[i]);
+            nula |= uint64_t{x.vyznamna == 0 && (x.znamenkoAExponent & 0x7fff) == 0} << b;
+            zaporna |= uint64_t{static_cast<uint64_t>(x.znamenkoAExponent >> 15)} << b;
+        }
+        cil.nula[w] = (cil.nula[w] & ~nenulove) | nula;
+        cil.zaporna[w] = (cil.zaporna[w] & ~nenulove) | zaporna;
+    }
+    cil.presneNuly.clear();
+    cil.stav = Stav::Vlastni;
+    return true;
+}
+
+void TBaleneRadky::PrictiNasobek(int32_t k, int32_t r, const TKomplexniZlomek& f)
+{
+    const bool realny = f.Re.Typ == 4 && f.Im.Typ == 4 && f.Im.Hodnota == 0 && KonecnaRadna(f.Im.Hodnota)
+                        && KonecnaRadna(f.Re.Hodnota)
+                        && M.Prvky[static_cast<size_t>(k)].size() == M.Prvky[static_cast<size_t>(r)].size();
+    if (realny) {
+        Baleny* zdroj = Zabal(r);
+        Baleny* cil = zdroj ? Zabal(k) : nullptr;
+        if (cil && BalenyKrok(*cil, *zdroj, f))
+            return;
+    }
+    Rozbal(r);
+    PrictiNasobekRadku(Radek(k), M.Prvky[static_cast<size_t>(r)], f);
+}
+
+} // namespace velorin

@@ -1,0 +1,67 @@
+#pragma once
+// The rows of a matrix under elimination, each kept packed while it is a row of reals with zero imaginary
+// parts: the 80-bit values side by side and the signs of the zeros as bits. Once values have outgrown the
+// fractions, every step of an elimination rebuilds such rows from such rows; packed, a step reads and
+// writes 16 bytes per cell instead of a whole cell, and the cells a zero of the source row leaves alone
+// are settled by the signs alone, a word of cells at a time. The results are bit for bit those of
+// PrictiNasobekRadku: a step the packed rows cannot take exactly (an exact multiplier, a cell that would
+// overflow or become invalid) runs on the cells. A packed row is written back into its cells when a step
+// needs them and at the end (Zapis).
+#include <cstdint>
+#include <vector>
+
+#include "matrix/uVelorin.h"
+
+namespace velorin {
+
+class TBaleneRadky {
+public:
+    explicit TBaleneRadky(TVelorin& M) : M(M), radky(M.Prvky.size()) {}
+
+    // Every packed row back into its cells; the matrix is then the whole truth again.
+    void Zapis();
+
+    // The row as cells, for a step that changes them.
+    TRadekVelorin& Radek(int32_t k);
+    // The cell for an operation that may reduce its fractions in place: the matrix's own cell, or for a
+    // packed row (reals and exact zeros, which nothing reduces) its copy in *kopie.
+    TKomplexniZlomek& BunkaProOperaci(int32_t k, int32_t c, TKomplexniZlomek* kopie);
+    bool JeNula(int32_t k, int32_t c) const;
+    bool JeNulovyRadek(int32_t k) const;
+    // cell := CreateInt(0)
+    void NastavPresnouNulu(int32_t k, int32_t c);
+    // row k := SectiRadky(row k, VynasobRadek(row r, f))
+    void PrictiNasobek(int32_t k, int32_t r, const TKomplexniZlomek& f);
+    void ProhodRadky(int32_t a, int32_t b);
+    void OdeberRadek(int32_t k);
+
+private:
+    enum class Stav : uint8_t {
+        Bunky,    // only the cells
+        Stin,     // packed, and the cells say the same (the cells may hold exact values)
+        Vlastni,  // packed is the truth; the cells are stale
+    };
+    struct Baleny {
+        Stav stav = Stav::Bunky;
+        bool nelze = false;  // the cells cannot be packed (known until they change)
+        std::vector<long double> re;    // real parts
+        std::vector<uint64_t> nula;     // real part is ±0
+        std::vector<uint64_t> zaporna;  // sign bit of the real part
+        std::vector<uint64_t> imZaporna;  // sign bit of the imaginary zero
+        std::vector<int32_t> presneNuly;  // cells that are CreateInt(0) (only when Vlastni)
+    };
+
+    // The row packed (Stin or Vlastni), or nullptr when its cells are not all of zero imaginary parts and
+    // finite real parts.
+    Baleny* Zabal(int32_t k);
+    void Rozbal(int32_t k);
+    void ZmenaBunek(int32_t k);
+    TKomplexniZlomek Bunka(const Baleny& b, size_t j) const;
+    bool BalenyKrok(Baleny& cil, const Baleny& zdroj, const TKomplexniZlomek& f);
+
+    TVelorin& M;
+    std::vector<Baleny> radky;
+    std::vector<long double> vysledky;
+};
+
+} // namespace velorin
