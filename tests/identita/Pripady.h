@@ -199,4 +199,40 @@ inline void VetsiMatice(Nahoda& n, Zaznam& z)
     Eliminace(z, A);
 }
 
+// Reals with zero imaginary parts, the cells an elimination meets once values have outgrown the fractions:
+// small and huge values (a step may overflow part-way), zeros of both signs, exact zeros and whole cells
+// among them, now and then an infinity or a subnormal.
+inline TKomplexniZlomek RealnaBunka(Nahoda& n)
+{
+    TZlomek re;
+    switch (n.Cislo(0, 9)) {
+    case 0: re = TZlomek::CreateReal(n.Mince() ? 0.0L : -0.0L); break;
+    case 1: re = TZlomek::CreateInt(true, n.Cislo(-9, 9)); break;
+    case 2: re = TZlomek::CreateReal(std::ldexp(static_cast<long double>(n.Znamenko(n.Cislo(1, 1000))), static_cast<int>(n.Cislo(16300, 16383)))); break;
+    case 3: re = TZlomek::CreateReal(n.Mince(8) ? NekonecnyReal(n) : std::ldexp(static_cast<long double>(n.Znamenko(n.Cislo(1, 1000))), -16440)); break;
+    default: re = TZlomek::CreateReal(static_cast<long double>(n.Cislo(-99999, 99999)) / static_cast<long double>(n.Cislo(1, 997))); break;
+    }
+    const TZlomek im = n.Mince(5) ? TZlomek::CreateInt(true, 0) : TZlomek::CreateReal(n.Mince() ? 0.0L : -0.0L);
+    return TKomplexniZlomek::CreateParts(re, im);
+}
+
+inline void RealneMatice(Nahoda& n, Zaznam& z)
+{
+    const int32_t radku = static_cast<int32_t>(n.Cislo(1, 12));
+    const int32_t sloupcu = n.Mince() ? radku + static_cast<int32_t>(n.Cislo(0, 1)) : static_cast<int32_t>(n.Cislo(1, 13));
+    // Most matrices stay small-valued, so their steps run to the end; the others mix in the rarer cells.
+    const bool vsechny = n.Mince(3);
+    TVelorin A = TVelorin::Create(radku, sloupcu, "");
+    for (TRadekVelorin& radek : A.Prvky)
+        for (TKomplexniZlomek& cell : radek)
+            cell = vsechny ? RealnaBunka(n)
+                           : TKomplexniZlomek::CreateParts(
+                                 TZlomek::CreateReal(static_cast<long double>(n.Cislo(-999, 999)) / static_cast<long double>(n.Cislo(1, 97))),
+                                 TZlomek::CreateReal(n.Mince(4) ? -0.0L : 0.0L));
+    A.NastavSoustavu(sloupcu == radku + 1);
+    z.Nadpis("A");
+    z.Matice(A);
+    Eliminace(z, A);
+}
+
 } // namespace velorin::identita

@@ -31,6 +31,7 @@ const Skupina Skupiny[] = {
     {"matice", 1500, [](Nahoda& n, Zaznam& z) { Matice(n, z, 4); }},
     {"stredni", 300, [](Nahoda& n, Zaznam& z) { Matice(n, z, 7); }},
     {"vetsi", 60, VetsiMatice},
+    {"realne", 600, RealneMatice},
 };
 
 uint64_t Seminko(const std::string& skupina, int pripad)
