@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         // A part written as a fraction reads back as a fraction (kinds below 3), a decimal one as kind 3.
         const auto zlomek = [&](const velorin::TZlomek& a, const velorin::TZlomek& b) {
-            return a.Typ < 3 && b.Typ < 3 && !proSoubor;
+            return a.Typ < TypZlomku::Desetinny && b.Typ < TypZlomku::Desetinny && !proSoubor;
         };
         if (!StejnaCast(z.Re, zpet.Re, zlomek(z.Re, zpet.Re)) || !StejnaCast(z.Im, zpet.Im, zlomek(z.Im, zpet.Im)))
             fuzz::Selhani("a written text reads back to another value");
