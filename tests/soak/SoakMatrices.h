@@ -18,6 +18,7 @@ namespace soak {
 using velorin::TKomplexniZlomek;
 using velorin::TVelorin;
 using velorin::TZlomek;
+namespace TypZlomku = velorin::TypZlomku;
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
