@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const velorin::Exception& e) {
             fuzz::Selhani("a written text does not read back");
         }
-        // A part written as a fraction (an exact kind below the decimal) reads back as a fraction, a decimal one as a decimal.
+        // A part written as a fraction (a kind below the decimal) reads back as a fraction, a decimal one
+        // as a decimal.
         const auto zlomek = [&](const velorin::TZlomek& a, const velorin::TZlomek& b) {
             return a.Typ < velorin::TypZlomku::Desetinny && b.Typ < velorin::TypZlomku::Desetinny && !proSoubor;
         };
