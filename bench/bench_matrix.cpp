@@ -18,7 +18,7 @@ double Realnych(const TVelorin& M)
     int pocet = 0;
     for (const TRadekVelorin& radek : M.Prvky)
         for (const TKomplexniZlomek& cell : radek)
-            pocet += cell.Re.Typ == 4 || cell.Im.Typ == 4;
+            pocet += cell.Re.Typ == TypZlomku::Realny || cell.Im.Typ == TypZlomku::Realny;
     return pocet;
 }
 
@@ -78,7 +78,7 @@ void JednotkovyTvar(benchmark::State& state)
     int spravne = 0;
     for (int r = 0; r < n && r < R.PocetRadku; ++r) {
         const TZlomek& v = R.Prvky[r][n].Re;
-        spravne += v.Typ != 4 && v.Citatel == 0 && v.Cela == x[r];
+        spravne += v.Typ != TypZlomku::Realny && v.Citatel == 0 && v.Cela == x[r];
     }
     state.counters["realne"] = Realnych(R);
     state.counters["spravne"] = spravne;

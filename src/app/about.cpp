@@ -1,7 +1,9 @@
 #include "app/about.h"
 
+#include "app/Verze.h"
 #include "shell/Obrazky.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,6 +53,12 @@ QPlainTextEdit* CteciPole(const char* text, QWidget* parent)
 
 } // namespace
 
+void PojmenujAplikaci()
+{
+    QApplication::setApplicationName(QStringLiteral("Velorin 2"));
+    QApplication::setApplicationVersion(QLatin1String(VerzeProgramu));
+}
+
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("O aplikaci"));
@@ -63,7 +71,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     velke.setPointSizeF(velke.pointSizeF() * 2);
     velke.setBold(true);
     lblNazev->setFont(velke);
-    lblVerze = new QLabel(QStringLiteral("v 2.1.5"), this);
+    lblVerze = new QLabel(QStringLiteral("v ") + QLatin1String(VerzeProgramu), this);
 
     lblHistorie = new QLabel(QStringLiteral("Historie:"), this);
     memHistorie = CteciPole(Historie, this);

@@ -26,4 +26,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
+// Gives the application its name and the version the about box shows.
+void PojmenujAplikaci();
+
 } // namespace velorin::gui

@@ -2,11 +2,12 @@
 #include <QApplication>
 
 #include "app/Aplikace.h"
+#include "app/about.h"
 
 int main(int argc, char* argv[])
 {
     QApplication aplikace(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velorin 2"));
+    velorin::gui::PojmenujAplikaci();
     velorin::gui::TAplikace formy;
     formy.MainForm.show();
     return QApplication::exec();

@@ -12,9 +12,11 @@ namespace velorin::gui {
 TfrmNasobeniK::TfrmNasobeniK(TMainForm& hlavni) : TDialogOperace(hlavni, "frmNasobeniK")
 {
     setWindowTitle(QStringLiteral("Násobení konstantou"));
-    cmbVelorin = PridejSeznam(Label2, "Label2", QStringLiteral("Velorin"), "cmbVelorin");
-    edtKonstanta = PridejPole(Label1, "Label1", QStringLiteral("Konstanta"), "edtKonstanta", QStringLiteral("1"));
-    edtVysledek = PridejPole(Label3, "Label3", QStringLiteral("Výsledek:"), "edtVysledek", QStringLiteral("V"));
+    cmbVelorin = PridejSeznam(lblVelorin, "lblVelorin", QStringLiteral("Velorin"), "cmbVelorin");
+    edtKonstanta = PridejPole(lblKonstanta, "lblKonstanta",
+                              QStringLiteral("Konstanta"), "edtKonstanta", QStringLiteral("1"));
+    edtVysledek = PridejPole(lblVysledek, "lblVysledek",
+                             QStringLiteral("Výsledek:"), "edtVysledek", QStringLiteral("V"));
     NastavVelikost(QSize(216, 121), true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmNasobeniK::btnOKClick);
 }

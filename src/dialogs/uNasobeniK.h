@@ -10,11 +10,11 @@ class TfrmNasobeniK : public TDialogOperace {
 public:
     explicit TfrmNasobeniK(TMainForm& hlavni);
 
-    QLabel* Label2;
+    QLabel* lblVelorin;
     QComboBox* cmbVelorin;
-    QLabel* Label1;
+    QLabel* lblKonstanta;
     QLineEdit* edtKonstanta;
-    QLabel* Label3;
+    QLabel* lblVysledek;
     QLineEdit* edtVysledek;
 
     // Opens the dialog; nothing when no matrix window is open.

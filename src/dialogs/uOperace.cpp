@@ -11,9 +11,10 @@ namespace velorin::gui {
 
 TfrmOperaceDvou::TfrmOperaceDvou(TMainForm& hlavni) : TDialogOperace(hlavni, "frmOperaceDvou")
 {
-    cmbVelorin1 = PridejSeznam(Label1, "Label1", QStringLiteral("1. velorin"), "cmbVelorin1");
-    cmbVelorin2 = PridejSeznam(Label2, "Label2", QStringLiteral("2. velorin"), "cmbVelorin2");
-    edtVysledek = PridejPole(Label3, "Label3", QStringLiteral("Výsledek:"), "edtVysledek", QStringLiteral("V"));
+    cmbVelorin1 = PridejSeznam(lblVelorin1, "lblVelorin1", QStringLiteral("1. velorin"), "cmbVelorin1");
+    cmbVelorin2 = PridejSeznam(lblVelorin2, "lblVelorin2", QStringLiteral("2. velorin"), "cmbVelorin2");
+    edtVysledek = PridejPole(lblVysledek, "lblVysledek",
+                             QStringLiteral("Výsledek:"), "edtVysledek", QStringLiteral("V"));
     NastavVelikost(QSize(216, 121), true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmOperaceDvou::btnOKClick);
 }

@@ -15,11 +15,11 @@ public:
     // Operation codes: 1 sum, 2 difference, 3 product.
     int32_t Operace = 0;
 
-    QLabel* Label1;
+    QLabel* lblVelorin1;
     QComboBox* cmbVelorin1;
-    QLabel* Label2;
+    QLabel* lblVelorin2;
     QComboBox* cmbVelorin2;
-    QLabel* Label3;
+    QLabel* lblVysledek;
     QLineEdit* edtVysledek;
 
     // Opens the dialog for operation `kod`; nothing when no matrix window is open.

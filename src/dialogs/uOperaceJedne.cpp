@@ -75,8 +75,9 @@ private:
 
 TfrmOperaceJedne::TfrmOperaceJedne(TMainForm& hlavni) : TDialogOperace(hlavni, "frmOperaceJedne")
 {
-    cmbVelorin = PridejSeznam(Label2, "Label2", QStringLiteral("Velorin"), "cmbVelorin");
-    edtVysledek = PridejPole(Label3, "Label3", QStringLiteral("Výsledek:"), "edtVysledek", QStringLiteral("V"));
+    cmbVelorin = PridejSeznam(lblVelorin, "lblVelorin", QStringLiteral("Velorin"), "cmbVelorin");
+    edtVysledek = PridejPole(lblVysledek, "lblVysledek",
+                             QStringLiteral("Výsledek:"), "edtVysledek", QStringLiteral("V"));
     NastavVelikost(QSize(211, 105), false);
     connect(btnOK, &QPushButton::clicked, this, &TfrmOperaceJedne::btnOKClick);
 }

@@ -17,9 +17,9 @@ public:
     // 6 diagonal, 7 inverse, 8 crop to the grid selection.
     int32_t Operace = 0;
 
-    QLabel* Label2;
+    QLabel* lblVelorin;
     QComboBox* cmbVelorin;
-    QLabel* Label3;
+    QLabel* lblVysledek;
     QLineEdit* edtVysledek;
 
     // Opens the dialog for operation `kod`; nothing when no matrix window is open.

@@ -20,9 +20,9 @@ enum TUmisteni { NaZacatek, PredVyber, ZaVyber, NaKonec };
 TfrmPridat::TfrmPridat(TMainForm& f)
     : QDialog(&f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                       | Qt::MSWindowsFixedSizeDialogHint),
-      Label1(new QLabel(QStringLiteral("Umístění:"), this)),
+      lblUmisteni(new QLabel(QStringLiteral("Umístění:"), this)),
       cmbUmisteni(new QComboBox(this)),
-      Label2(new QLabel(QStringLiteral("Počet:"), this)),
+      lblPocet(new QLabel(QStringLiteral("Počet:"), this)),
       spnPocet(new QSpinBox(this)),
       btnOK(new QPushButton(QStringLiteral("OK"), this)),
       btnStorno(new QPushButton(QStringLiteral("Storno"), this)),
@@ -37,14 +37,14 @@ TfrmPridat::TfrmPridat(TMainForm& f)
     spnPocet->setValue(1);
 
     // The layout of a 150 x 129 dialog, widened where this font needs more room for the labels or items.
-    const int levy = std::max({56, 8 + Label1->sizeHint().width() + 4, 8 + Label2->sizeHint().width() + 4});
+    const int levy = std::max({56, 8 + lblUmisteni->sizeHint().width() + 4, 8 + lblPocet->sizeHint().width() + 4});
     const int sirka = std::max(81, cmbUmisteni->sizeHint().width());
     setFixedSize(levy + sirka + 13, 129);
-    Label1->move(8, 27);
-    Label1->adjustSize();
+    lblUmisteni->move(8, 27);
+    lblUmisteni->adjustSize();
     cmbUmisteni->setGeometry(levy, 24, sirka, std::max(22, cmbUmisteni->sizeHint().height()));
-    Label2->move(8, 60);
-    Label2->adjustSize();
+    lblPocet->move(8, 60);
+    lblPocet->adjustSize();
     spnPocet->setGeometry(levy, 56, sirka, 22);
     btnOK->setGeometry(8, 96, 65, 25);
     btnOK->setDefault(true);

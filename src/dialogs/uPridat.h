@@ -23,9 +23,9 @@ public:
     // 0 adds rows, 1 adds columns; set by each Zobraz.
     int32_t Rezim = 0;
 
-    QLabel* Label1;
+    QLabel* lblUmisteni;
     QComboBox* cmbUmisteni;  // "Na začátek", "Před výběr", "Za výběr", "Na konec"
-    QLabel* Label2;
+    QLabel* lblPocet;
     QSpinBox* spnPocet;
     QPushButton* btnOK;
     QPushButton* btnStorno;

@@ -31,7 +31,7 @@ TKomplexniZlomek NahodnaBunka(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody
         TKomplexniZlomek z = TKomplexniZlomek::CreateParts(TZlomek::Create(zkracovat, cela, citatel, jmenovatel),
                                                            TZlomek::CreateInt(true, 0));
         if (druh == TDruhNahody::Desetinna)
-            z.NastavTyp(3);
+            z.NastavTyp(TypZlomku::Desetinny);
         return z;
     }
     case TDruhNahody::Komplex: {

@@ -43,7 +43,7 @@ int ZnamenkoNuly(const TZlomek& z)
     return b.znamenkoAExponent >> 15;
 }
 
-// The multiplier of a row of reals: f = r + s·i with both parts reals (kind 4), r finite and s = ±0.
+// The multiplier of a row of reals: f = r + s·i with both parts reals (TypZlomku::Realny), r finite and s = ±0.
 struct RealnyNasobek {
     long double r;
     int exponentR;  // biased exponent of r
@@ -65,7 +65,7 @@ void NastavRealnePole(TZlomek& z)
     z.Citatel = 0;
     z.Jmenovatel = 1;
     z.Zkracovat = true;
-    z.Typ = 4;
+    z.Typ = TypZlomku::Realny;
 }
 
 // Hodnota := +0 or -0, written as bits.
@@ -133,7 +133,8 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
     TKomplexniZlomek k = f;
     const int bityR = BityHodnoty(k.Re).znamenkoAExponent;
     const RealnyNasobek rn{k.Re.Hodnota, bityR & 0x7fff, bityR >> 15, ZnamenkoNuly(k.Im)};
-    const bool realne = k.Re.Typ == 4 && k.Im.Typ == 4 && rn.zapornyS >= 0 && rn.exponentR <= NejvetsiExponent;
+    const bool realne = k.Re.Typ == TypZlomku::Realny && k.Im.Typ == TypZlomku::Realny && rn.zapornyS >= 0
+                        && rn.exponentR <= NejvetsiExponent;
     TRadekVelorin& vysledek = Pomocny(cil.size());
     try {
         for (size_t j = 0; j < cil.size(); ++j) {

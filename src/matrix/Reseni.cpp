@@ -14,7 +14,7 @@ namespace {
 
 bool JeRealna(const TKomplexniZlomek& c)
 {
-    return c.Re.Typ == 4 || c.Im.Typ == 4;
+    return c.Re.Typ == TypZlomku::Realny || c.Im.Typ == TypZlomku::Realny;
 }
 
 struct TRedukce {

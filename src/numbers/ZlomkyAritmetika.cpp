@@ -38,7 +38,10 @@ TZlomek Vysledek(const TZlomek& a, const TZlomek& b, int64_t cela, int64_t citat
 }
 
 // An exact zero by its fields (value 0/1, whatever Hodnota says: exact operations read only the fields).
-bool JePresnaNula(const TZlomek& z) { return z.Typ != 4 && z.Cela == 0 && z.Citatel == 0 && z.Jmenovatel == 1; }
+bool JePresnaNula(const TZlomek& z)
+{
+    return z.Typ != TypZlomku::Realny && z.Cela == 0 && z.Citatel == 0 && z.Jmenovatel == 1;
+}
 
 // What the exact path of Plus, Minus or Krat gives when the result is the exact zero: Create(0, 0, d) is
 // 0/1 with Hodnota +0, kind by the rule. (For 0 + 0 and 0 − 0 the path forms Create(0, 0, 1).)
@@ -66,13 +69,13 @@ bool SNulou(const TZlomek& a, const TZlomek& b, const TZlomek& v, bool opacne, b
     r.Citatel = citatel;
     r.Jmenovatel = v.Jmenovatel;
     r.Zkracovat = a.Zkracovat;
-    r.Typ = 0;
+    r.Typ = TypZlomku::Vypocteny;
     r.Hodnota = vnitrni::HodnotaPoli(cela, citatel, v.Jmenovatel);
     const bool nadMezi = vnitrni::NadMezi(r);
     if ((zkratit || a.Zkracovat) && !(v.Zkracovat || nadMezi))
         r.Zkratit();
     if (nadMezi)
-        r.Typ = 4;
+        r.Typ = TypZlomku::Realny;
     PravidloTypu(r, a, b);
     return true;
 }
@@ -103,7 +106,7 @@ TZlomek RealnySoucet(const TZlomek& a, const TZlomek& b, bool minus)
 
 TZlomek TZlomek::Plus(TZlomek& b)
 {
-    if (Typ == 4 || b.Typ == 4)
+    if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
         return CreateReal(vnitrni::RealneSoucet(Hodnota, b.Hodnota));
     if (JePresnaNula(*this) && JePresnaNula(b))
         return Nula(*this, b);
@@ -121,7 +124,7 @@ TZlomek TZlomek::Plus(TZlomek& b)
 
 TZlomek TZlomek::Minus(const TZlomek& b) const
 {
-    if (Typ == 4 || b.Typ == 4)
+    if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
         return CreateReal(vnitrni::RealnyRozdil(Hodnota, b.Hodnota));
     if (JePresnaNula(*this) && JePresnaNula(b))
         return Nula(*this, b);
@@ -139,7 +142,7 @@ TZlomek TZlomek::Minus(const TZlomek& b) const
 
 TZlomek TZlomek::Krat(TZlomek& b)
 {
-    if (Typ == 4 || b.Typ == 4)
+    if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
         return CreateReal(vnitrni::RealnySoucin(Hodnota, b.Hodnota));
     int64_t d, na, nb, n;
     // A zero factor: 0 / d reduced, unless the other factor's denominator is over the limit or its numerator
@@ -155,7 +158,7 @@ TZlomek TZlomek::Krat(TZlomek& b)
 
 TZlomek TZlomek::Prevracena() const
 {
-    if (Typ == 4)
+    if (Typ == TypZlomku::Realny)
         return CreateReal(vnitrni::RealnaPrevracena(Hodnota));
     int64_t n;
     if (!CelyCitatel(*this, n))
@@ -163,7 +166,7 @@ TZlomek TZlomek::Prevracena() const
     if (n == 0)
         throw ENulovyJmenovatel("Jmenovatel nesmí být 0!");
     TZlomek r;
-    if (Vytvor(r, Zkracovat, 0, Jmenovatel, n) && Typ >= 3)
+    if (Vytvor(r, Zkracovat, 0, Jmenovatel, n) && Typ >= TypZlomku::Desetinny)
         r.Typ = Typ;
     return r;
 }
@@ -174,7 +177,7 @@ namespace vnitrni {
 
 TZlomek KratPrevracenou(TZlomek& a, TZlomek p)
 {
-    if (a.Typ == 4 || p.Typ == 4)
+    if (a.Typ == TypZlomku::Realny || p.Typ == TypZlomku::Realny)
         return TZlomek::CreateReal(RealnySoucin(a.Hodnota, p.Hodnota));
     return a.Krat(p);
 }
@@ -187,7 +190,7 @@ TZlomek TZlomek::Opacna() const
     int64_t cela, citatel;
     if (__builtin_sub_overflow(0, Cela, &cela) || __builtin_sub_overflow(0, Citatel, &citatel))
         r = CreateReal(0);
-    else if (Vytvor(r, Zkracovat, cela, citatel, Jmenovatel) && Typ >= 3)
+    else if (Vytvor(r, Zkracovat, cela, citatel, Jmenovatel) && Typ >= TypZlomku::Desetinny)
         r.Typ = Typ;
     r.Hodnota = -Hodnota;
     return r;

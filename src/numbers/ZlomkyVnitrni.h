@@ -39,7 +39,7 @@ inline long double HodnotaPoli(int64_t Cela, int64_t Citatel, int64_t Jmenovatel
 
 // Create's normalisation into r: every constructor and exact operation goes through it, and it leaves the
 // invariant of TZlomek. zkratit reduces whatever Zkracovat says (Create followed by Zkratit). Returns false
-// when a 64-bit step would not fit: r is then a real (Typ 4, fields 0, 0, 1) holding the value of the
+// when a 64-bit step would not fit: r is then a real (fields 0, 0, 1) holding the value of the
 // arguments, and callers must not retype it, because its fraction fields do not hold the value.
 bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel, bool zkratit = false);
 
@@ -49,7 +49,7 @@ TZlomek KratPrevracenou(TZlomek& a, TZlomek p);
 // The kind rule of Plus, Minus and Krat for an exact result r of left operand a and right operand b.
 inline void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b)
 {
-    if (a.Typ >= 3)
+    if (a.Typ >= TypZlomku::Desetinny)
         r.Typ = a.Typ;
     if (b.Typ > r.Typ)
         r.Typ = b.Typ;

@@ -67,7 +67,7 @@ namespace {
 
 // A part that no operation reduces in place: a real, or an exact value that is reduced already (by the
 // invariant, one with Zkracovat or over the limit).
-bool Stala(const TZlomek& z) { return z.Typ == 4 || z.Zkracovat || vnitrni::NadMezi(z); }
+bool Stala(const TZlomek& z) { return z.Typ == TypZlomku::Realny || z.Zkracovat || vnitrni::NadMezi(z); }
 
 } // namespace
 
@@ -115,9 +115,9 @@ void TKomplexniZlomek::PlusSe(TKomplexniZlomek& b) { *this = Plus(b); }
 void TKomplexniZlomek::NastavTyp(int32_t t)
 {
     // A real part's fraction fields do not hold its value: retyping it exact would corrupt it.
-    if (Re.Typ != 4)
+    if (Re.Typ != TypZlomku::Realny)
         Re.Typ = t;
-    if (Im.Typ != 4)
+    if (Im.Typ != TypZlomku::Realny)
         Im.Typ = t;
 }
 

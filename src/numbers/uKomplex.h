@@ -41,7 +41,7 @@ public:
 
     bool JeNula() const { return Re.JeNula() && Im.JeNula(); }
     bool JeJedna() const { return Re.JeJedna() && Im.JeNula(); }
-    // Retypes both parts; a real part (Typ 4) stays real, its fraction fields do not hold its value.
+    // Retypes both parts; a real part (TypZlomku::Realny) stays real, its fraction fields do not hold its value.
     void NastavTyp(int32_t t);
     int32_t DejTyp() const { return Re.Typ; }
 

@@ -42,7 +42,7 @@ TZlomek ImaginarniCast(std::string_view hodnota, bool zaporna)
     return zaporna ? im.Opacna() : im;
 }
 
-bool Smisena(const TZlomek& im) { return im.Cela != 0 && im.Citatel != 0 && im.Typ != 3; }
+bool Smisena(const TZlomek& im) { return im.Cela != 0 && im.Citatel != 0 && im.Typ != TypZlomku::Desetinny; }
 
 // One layout for both text forms; T writes a single part.
 std::string Text(const TKomplexniZlomek& z, std::string (TZlomek::*T)() const)

@@ -69,13 +69,13 @@ bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t J
     r.Citatel = Citatel;
     r.Jmenovatel = Jmenovatel;
     r.Zkracovat = Zkracovat;
-    r.Typ = 0;
+    r.Typ = TypZlomku::Vypocteny;
     r.Hodnota = hodnota;
     // A numerator of size 1 (or 0) has no common divisor to take out.
     if ((zkratit || Zkracovat || NadMezi(r)) && Velikost(r.Citatel) > 1)
         r.Zkratit();
     if (NadMezi(r))
-        r.Typ = 4;
+        r.Typ = TypZlomku::Realny;
     assert(r.DodrzujeInvariant());
     return true;
 }
@@ -92,7 +92,7 @@ TZlomek TZlomek::Create(bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t J
 TZlomek TZlomek::CreateInt(bool Zkracovat, int64_t v)
 {
     TZlomek r = Create(Zkracovat, v, 0, 1);
-    r.Typ = 2;
+    r.Typ = TypZlomku::Cely;
     return r;
 }
 
@@ -103,7 +103,7 @@ TZlomek TZlomek::CreateReal(long double x)
     vnitrni::NastavMez();
     TZlomek r;
     r.Hodnota = x;
-    r.Typ = 4;
+    r.Typ = TypZlomku::Realny;
     return r;
 }
 
@@ -124,14 +124,14 @@ TZlomek TZlomek::CreateCopy(const TZlomek& s, bool Zkracovat)
 
 long double TZlomek::NaRealne() const
 {
-    if (Typ == 4)
+    if (Typ == TypZlomku::Realny)
         return Hodnota;
     return static_cast<long double>(Citatel) / static_cast<long double>(Jmenovatel) + static_cast<long double>(Cela);
 }
 
 void TZlomek::Zkratit()
 {
-    if (Typ == 4)
+    if (Typ == TypZlomku::Realny)
         return;
     const int64_t g = Nsd(Citatel, Jmenovatel);
     if (g > 1) {

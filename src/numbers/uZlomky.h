@@ -4,7 +4,7 @@
 // Invariant after every constructor: Jmenovatel >= 1; |Citatel| < Jmenovatel; Citatel == 0 implies
 // Jmenovatel == 1; Cela and Citatel never have opposite signs; reduced when Zkracovat (or when the limit
 // forced it). A fraction that cannot be kept within MezZlomku, or whose 64-bit arithmetic would not fit,
-// becomes a real (Typ 4): only Hodnota counts from then on.
+// becomes a real (TypZlomku::Realny): only Hodnota counts from then on.
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -24,6 +24,18 @@ public:
     using Exception::Exception;
 };
 
+// The kinds of a fraction (TZlomek::Typ). The matrix file stores the code, so it stays a plain number.
+// Kinds 0 to 2 behave alike in every operation and text; a decimal is exact too, but written as a
+// decimal and handed on to results; a real switches every operation to Hodnota alone. Where a result
+// takes the larger kind of its operands, this order is what it means.
+namespace TypZlomku {
+inline constexpr int32_t Vypocteny = 0;  // exact, computed by an operation
+inline constexpr int32_t ZTextu = 1;     // exact, read from an integer or fraction text
+inline constexpr int32_t Cely = 2;       // exact, made from a whole number
+inline constexpr int32_t Desetinny = 3;  // exact, read from a decimal text or marked as decimal
+inline constexpr int32_t Realny = 4;     // real: only Hodnota counts
+} // namespace TypZlomku
+
 // The limit of numerator and denominator (10^10 from the first construction on).
 extern int64_t MezZlomku;
 // Show the whole part separately in fraction texts; the shell keeps it equal to its menu check mark.
@@ -40,7 +52,7 @@ public:
     int64_t Citatel = 0;
     int64_t Jmenovatel = 1;
     bool Zkracovat = true;
-    int32_t Typ = 0;
+    int32_t Typ = TypZlomku::Vypocteny;
     long double Hodnota = 0;
 
     static TZlomek Create(bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel);

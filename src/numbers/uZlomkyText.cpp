@@ -116,7 +116,7 @@ TZlomek Desetinne(std::string_view celaText, std::string_view cisliceText, int64
     if (vejde && Je64(cela) && Je64(citatel) && Je64(jmenovatel)
         && vnitrni::Vytvor(r, Zkracovat, static_cast<int64_t>(cela), static_cast<int64_t>(citatel),
                            static_cast<int64_t>(jmenovatel))) {
-        r.Typ = 3;
+        r.Typ = TypZlomku::Desetinny;
         return r;
     }
     return TZlomek::CreateReal(RealnaHodnota(zaporne, celaText, cislice, e));
@@ -165,12 +165,12 @@ TZlomek TZlomek::CreateText(const std::string& text, bool Zkracovat)
     TZlomek r;
     if (formy.smiseny.Shoda(text, g)) {
         if (vnitrni::Vytvor(r, Zkracovat, Cele64(g[1], "0"), Cele64(g[3], "0"), Cele64(g[4], "1")))
-            r.Typ = 1;
+            r.Typ = TypZlomku::ZTextu;
         return r;
     }
     if (formy.zlomek.Shoda(text, g)) {
         if (vnitrni::Vytvor(r, Zkracovat, 0, Cele64(g[1], "0"), Cele64(g[2], "1")))
-            r.Typ = 1;
+            r.Typ = TypZlomku::ZTextu;
         return r;
     }
     if (formy.desetinny.Shoda(text, g))
@@ -182,9 +182,9 @@ TZlomek TZlomek::CreateText(const std::string& text, bool Zkracovat)
 
 std::string TZlomek::NaText() const
 {
-    if (Typ == 4)
+    if (Typ == TypZlomku::Realny)
         return vnitrni::DesetinnyText(Hodnota);
-    if (Typ == 3)
+    if (Typ == TypZlomku::Desetinny)
         return vnitrni::DesetinnyText(NaRealne());
     return ZlomkovyText(*this);
 }

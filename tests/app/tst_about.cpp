@@ -1,6 +1,8 @@
 // The about box: its fixed texts, read-only memos with something in them, and OK that closes it.
 #include "app/about.h"
+#include "app/Verze.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@ class TestAbout : public QObject {
 private slots:
     void obsah();
     void okZavira();
+    void verzeZBuildu();
 };
 
 void TestAbout::obsah()
@@ -44,6 +47,16 @@ void TestAbout::okZavira()
     QTest::keyClick(&box, Qt::Key_Return);
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), int(QDialog::Accepted));
+}
+
+// The program reports the build's version, and the about box shows the same one.
+void TestAbout::verzeZBuildu()
+{
+    PojmenujAplikaci();
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Velorin 2"));
+    QCOMPARE(QApplication::applicationVersion(), QLatin1String(VerzeProgramu));
+    TAboutBox box;
+    QCOMPARE(box.lblVerze->text(), QStringLiteral("v ") + QApplication::applicationVersion());
 }
 
 QTEST_MAIN(TestAbout)

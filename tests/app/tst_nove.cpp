@@ -29,7 +29,7 @@ template <class F> void ProKazdou(const TVelorin& m, F f)
 }
 
 // A whole number of a real part, or a failure.
-bool JeCele(const TZlomek& z) { return z.Typ != 4 && z.Citatel == 0; }
+bool JeCele(const TZlomek& z) { return z.Typ != TypZlomku::Realny && z.Citatel == 0; }
 
 } // namespace
 
@@ -223,7 +223,7 @@ private slots:
         p.f.mnuNahodneZlomky->trigger();
         bool nezkracena = false;
         ProKazdou(m, [&](const TKomplexniZlomek& z) {
-            QVERIFY(z.Re.Typ != 3 && z.Im.JeNula());
+            QVERIFY(z.Re.Typ != TypZlomku::Desetinny && z.Im.JeNula());
             QVERIFY(z.Re.Cela >= 0 && z.Re.Cela <= 9 + 9);  // the whole part takes a numerator over the denominator
             QVERIFY(z.Re.Jmenovatel >= 1 && z.Re.Jmenovatel <= 10);
             nezkracena |= z.Re.Citatel != 0 && Nsd(z.Re.Citatel, z.Re.Jmenovatel) > 1;
@@ -232,7 +232,7 @@ private slots:
 
         p.odpovedi.text("10");
         p.f.mnuNahodneDesetinna->trigger();
-        ProKazdou(m, [](const TKomplexniZlomek& z) { QCOMPARE(z.DejTyp(), 3); });
+        ProKazdou(m, [](const TKomplexniZlomek& z) { QCOMPARE(z.DejTyp(), TypZlomku::Desetinny); });
 
         p.odpovedi.text("10");
         p.f.mnuNahodneKomplex->trigger();
@@ -284,7 +284,7 @@ private slots:
         // Whole in 1 .. 10: exactly for an exact part, to the precision of an 80-bit real for a real one.
         const auto celeOdJedneDoDeseti = [](const TZlomek& z) {
             const long double cele = std::round(z.Hodnota);
-            const bool cislo = z.Typ == 4 ? std::fabs(z.Hodnota - cele) <= 1e-15L * cele
+            const bool cislo = z.Typ == TypZlomku::Realny ? std::fabs(z.Hodnota - cele) <= 1e-15L * cele
                                           : z.Citatel == 0 && z.Hodnota == cele;
             return cislo && cele >= 1 && cele <= 10;
         };
@@ -306,7 +306,7 @@ private slots:
             bool presne = true;
             for (int32_t i = 0; i < k; ++i) {
                 const TKomplexniZlomek& x = R.Prvky[i][k];
-                presne &= x.Re.Typ != 4 && x.Im.Typ != 4;
+                presne &= x.Re.Typ != TypZlomku::Realny && x.Im.Typ != TypZlomku::Realny;
                 QVERIFY2(celeOdJedneDoDeseti(x.Re), x.NaText().c_str());
                 QVERIFY2(komplexni ? celeOdJedneDoDeseti(x.Im) : x.Im.JeNula(), x.NaText().c_str());
             }
@@ -330,7 +330,7 @@ private slots:
                 ProKazdou(okno->Obsah.Vyrizni(0, 0, 2, 2), [&](const TKomplexniZlomek& z) {
                     QVERIFY(z.Re.Citatel == 0 || Nsd(z.Re.Citatel, z.Re.Jmenovatel) == 1);
                     if (a == p.f.mnuNahodneSoustavaDesetinna)
-                        QCOMPARE(z.DejTyp(), 3);
+                        QCOMPARE(z.DejTyp(), TypZlomku::Desetinny);
                 });
             }
         }

@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(nova->Soubor, Cesta(soubor));
         QVERIFY(!nova->Obsah.JeSoustava);
         if (binarni) {
-            QCOMPARE(nova->Obsah.Prvky[1][2].Re.Typ, 4);
+            QCOMPARE(nova->Obsah.Prvky[1][2].Re.Typ, TypZlomku::Realny);
             PorovnejPresne(nova->Obsah, ulozena);
         } else {
             QCOMPARE(Texty(nova->Obsah), Texty(ulozena));

@@ -51,8 +51,8 @@ private slots:
     {
         Prostredi p;
         TfrmPridat& d = p.app.frmPridat;
-        QCOMPARE(d.Label1->text(), "Umístění:");
-        QCOMPARE(d.Label2->text(), "Počet:");
+        QCOMPARE(d.lblUmisteni->text(), "Umístění:");
+        QCOMPARE(d.lblPocet->text(), "Počet:");
         QStringList polozky;
         for (int i = 0; i < d.cmbUmisteni->count(); ++i)
             polozky.append(d.cmbUmisteni->itemText(i));
@@ -69,8 +69,8 @@ private slots:
         QCOMPARE(d.height(), 129);
         QVERIFY(d.minimumSize() == d.maximumSize());
         // No text is cut off by the control beside or over it.
-        QVERIFY(d.Label1->geometry().right() < d.cmbUmisteni->geometry().left());
-        QVERIFY(d.Label2->geometry().right() < d.spnPocet->geometry().left());
+        QVERIFY(d.lblUmisteni->geometry().right() < d.cmbUmisteni->geometry().left());
+        QVERIFY(d.lblPocet->geometry().right() < d.spnPocet->geometry().left());
         QVERIFY(d.cmbUmisteni->width() >= d.cmbUmisteni->sizeHint().width());
         QVERIFY(d.cmbUmisteni->geometry().right() < d.width());
     }

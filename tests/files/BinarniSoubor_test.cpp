@@ -213,13 +213,13 @@ TEST(BinarniSoubor, StoredFractionIsNormalisedThenTakesStoredKindAndValue)
     EXPECT_EQ(re.Cela, 0);
     EXPECT_EQ(re.Citatel, 1);
     EXPECT_EQ(re.Jmenovatel, 2);
-    EXPECT_EQ(re.Typ, 3);
+    EXPECT_EQ(re.Typ, TypZlomku::Desetinny);
     EXPECT_EQ(re.Hodnota, 0.5L);
     const TZlomek& im = M.Prvky[0][0].Im;
     EXPECT_EQ(im.Cela, 0);
     EXPECT_EQ(im.Citatel, 1);
     EXPECT_EQ(im.Jmenovatel, 2);
-    EXPECT_EQ(im.Typ, 1);
+    EXPECT_EQ(im.Typ, TypZlomku::ZTextu);
     EXPECT_EQ(im.Hodnota, 7.0L);
 }
 

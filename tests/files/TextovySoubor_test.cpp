@@ -121,7 +121,7 @@ TEST(TextovySoubor, RoundTripKeepsShapeWholeNumbersAndDecimals)
         }
     // One third comes back as the decimal text that was written, read like any typed decimal.
     const TKomplexniZlomek tretina = B.Prvky[2][3];
-    EXPECT_EQ(tretina.Re.Typ, 3);
+    EXPECT_EQ(tretina.Re.Typ, TypZlomku::Desetinny);
     EXPECT_EQ(tretina.NaText(), TKomplexniZlomek::CreateText(A.Prvky[2][3].NaTextProSoubor()).NaText());
     EXPECT_NEAR(static_cast<double>(tretina.Re.NaRealne()), 1.0 / 3, 1e-10);
     // The rows of a matrix without columns survive too.

@@ -40,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const velorin::Exception& e) {
             fuzz::Selhani("a written text does not read back");
         }
-        // A part written as a fraction reads back as a fraction (kinds below 3), a decimal one as kind 3.
+        // A part written as a fraction (a kind below the decimal) reads back as a fraction, a decimal one
+        // as a decimal.
         const auto zlomek = [&](const velorin::TZlomek& a, const velorin::TZlomek& b) {
-            return a.Typ < 3 && b.Typ < 3 && !proSoubor;
+            return a.Typ < velorin::TypZlomku::Desetinny && b.Typ < velorin::TypZlomku::Desetinny && !proSoubor;
         };
         if (!StejnaCast(z.Re, zpet.Re, zlomek(z.Re, zpet.Re)) || !StejnaCast(z.Im, zpet.Im, zlomek(z.Im, zpet.Im)))
             fuzz::Selhani("a written text reads back to another value");

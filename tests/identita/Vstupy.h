@@ -105,9 +105,9 @@ inline TZlomek NahodnyZlomek(Nahoda& n, Druh d)
     case Druh::Nekonecny: z = TZlomek::CreateReal(NekonecnyReal(n)); break;
     default: z = n.Mince() ? TZlomek::CreateInt(zk, 0) : TZlomek::CreateReal(n.Mince() ? 0.0L : -0.0L); break;
     }
-    // Exact values of every kind: read from text (1), whole (2), decimal (3).
-    if (z.Typ != 4 && n.Mince(3))
-        z.Typ = static_cast<int32_t>(n.Cislo(0, 3));
+    // Exact values of every exact kind: computed, read from text, whole, decimal.
+    if (z.Typ != TypZlomku::Realny && n.Mince(3))
+        z.Typ = static_cast<int32_t>(n.Cislo(TypZlomku::Vypocteny, TypZlomku::Desetinny));
     return z;
 }
 

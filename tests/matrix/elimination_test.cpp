@@ -60,7 +60,7 @@ TEST(Elimination, RowsWithAZeroInThePivotColumnAreRebuiltToo)
     A.Prvky[0] = {TKomplexniZlomek::CreateInt(1), Realne(0.5L)};
     A.Prvky[1] = {TKomplexniZlomek::CreateInt(0), TKomplexniZlomek::CreateText("1/3")};
     TVelorin U = HorniTrojuhelnikova(A, false, false, false);
-    EXPECT_EQ(U.Prvky[1][1].DejTyp(), 4);
+    EXPECT_EQ(U.Prvky[1][1].DejTyp(), TypZlomku::Realny);
     EXPECT_EQ(U.Prvky[1][1].Re.Hodnota, 1.0L / 3);
     EXPECT_FALSE(U.Nepresna);
 }
@@ -82,7 +82,7 @@ TEST(Elimination, ForcedValuesAreExactAndMarkTheResult)
     A.Prvky[1] = {Realne(0.5L), TKomplexniZlomek::CreateInt(2)};
     TVelorin U = HorniTrojuhelnikova(A, false, false, false);
     EXPECT_TRUE(U.Nepresna);
-    EXPECT_EQ(U.Prvky[1][0].DejTyp(), 2);
+    EXPECT_EQ(U.Prvky[1][0].DejTyp(), TypZlomku::Cely);
     EXPECT_TRUE(U.Prvky[1][0].JeNula());
 
     // The lower form forces the zero as well, but does not mark it.
@@ -91,7 +91,7 @@ TEST(Elimination, ForcedValuesAreExactAndMarkTheResult)
     B.Prvky[1] = {TKomplexniZlomek::CreateInt(1), Realne(0.1L)};
     TVelorin L = DolniTrojuhelnikova(B, false, false, false);
     EXPECT_FALSE(L.Nepresna);
-    EXPECT_EQ(L.Prvky[0][1].DejTyp(), 2);
+    EXPECT_EQ(L.Prvky[0][1].DejTyp(), TypZlomku::Cely);
     EXPECT_TRUE(L.Prvky[0][1].JeNula());
 
     // 0,7 * (1 / 0,7) is not exactly 1 in 80 bits: the pivot is forced to an exact 1, in both forms.
@@ -99,14 +99,14 @@ TEST(Elimination, ForcedValuesAreExactAndMarkTheResult)
     C.Prvky[0] = {Realne(0.7L), TKomplexniZlomek::CreateInt(1)};
     for (const TVelorin& R : {HorniTrojuhelnikova(C, true, false, false), DolniTrojuhelnikova(C, true, false, false)}) {
         EXPECT_TRUE(R.Nepresna);
-        EXPECT_EQ(R.Prvky[0][0].DejTyp(), 2);
+        EXPECT_EQ(R.Prvky[0][0].DejTyp(), TypZlomku::Cely);
         EXPECT_TRUE(R.Prvky[0][0].JeJedna());
     }
     // 0,5 divides exactly: the pivot is the real 1 and nothing is marked.
     C.Prvky[0][0] = Realne(0.5L);
     TVelorin D = HorniTrojuhelnikova(C, true, false, false);
     EXPECT_FALSE(D.Nepresna);
-    EXPECT_EQ(D.Prvky[0][0].DejTyp(), 4);
+    EXPECT_EQ(D.Prvky[0][0].DejTyp(), TypZlomku::Realny);
 }
 
 TEST(Elimination, LowerForm)

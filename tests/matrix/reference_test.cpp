@@ -97,7 +97,7 @@ Reference Spocitej(const std::vector<std::vector<int>>& A)
 // An exact real cell equals p / q.
 void OcekavejHodnotu(const TKomplexniZlomek& z, Q ocekavano)
 {
-    ASSERT_NE(z.Re.Typ, 4);
+    ASSERT_NE(z.Re.Typ, TypZlomku::Realny);
     EXPECT_TRUE(z.Im.JeNula());
     const i128 citatel = i128{z.Re.Cela} * z.Re.Jmenovatel + z.Re.Citatel;
     EXPECT_TRUE(citatel * ocekavano.q == ocekavano.p * z.Re.Jmenovatel)

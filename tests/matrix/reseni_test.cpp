@@ -34,7 +34,7 @@ TVelorin PraveStrany(const TVelorin& S, int32_t radku)
 
 bool JeRealna(const TKomplexniZlomek& c)
 {
-    return c.Re.Typ == 4 || c.Im.Typ == 4;
+    return c.Re.Typ == TypZlomku::Realny || c.Im.Typ == TypZlomku::Realny;
 }
 
 // Every cell an exact zero: a real that happens to be 0 proves nothing.

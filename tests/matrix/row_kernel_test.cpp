@@ -68,7 +68,7 @@ TEST(RowKernel, AddingAMultipleInPlaceIsTheRowHelpersBitForBit)
             po.Radek(radek);
             ASSERT_EQ(po.text, puvodni.text) << "a failing step changed its row, case " << pripad;
         } else {
-            rychlych += f.Re.Typ == 4 && f.Im.Typ == 4 && f.Im.Hodnota == 0;
+            rychlych += f.Re.Typ == TypZlomku::Realny && f.Im.Typ == TypZlomku::Realny && f.Im.Hodnota == 0;
         }
     }
     EXPECT_GT(rychlych, 1000);  // the 80-bit loop was exercised, not only the cell operations

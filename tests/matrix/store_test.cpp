@@ -18,8 +18,8 @@ TEST(Store, CreateGivesZerosOfWholeKindAndNoFlags)
     TVelorin M = TVelorin::Create(2, 3, "A");
     EXPECT_EQ(M.Nazev, "A");
     EXPECT_EQ(TextyMatice(M), (Texty{{"0", "0", "0"}, {"0", "0", "0"}}));
-    EXPECT_EQ(M.Prvky[1][2].DejTyp(), 2);
-    EXPECT_EQ(M.Prvky[1][2].Im.Typ, 2);
+    EXPECT_EQ(M.Prvky[1][2].DejTyp(), TypZlomku::Cely);
+    EXPECT_EQ(M.Prvky[1][2].Im.Typ, TypZlomku::Cely);
     EXPECT_FALSE(M.JeSoustava || M.ZmenaZnamenka || M.Nepresna);
 
     TVelorin prazdna = TVelorin::Create(0, 0, "");
@@ -62,12 +62,12 @@ TEST(Store, CopyGivesBothPartsTheKindOfTheRealPart)
     A.Prvky[0][1] = TKomplexniZlomek::CreateParts(TZlomek::CreateInt(true, 1), TZlomek::CreateReal(0.5L));
     A.Prvky[0][2] = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(0.25L), TZlomek::CreateInt(true, 3));
     TVelorin K = TVelorin::CreateCopy(A, "");
-    EXPECT_EQ(K.Prvky[0][0].Im.Typ, 3);
+    EXPECT_EQ(K.Prvky[0][0].Im.Typ, TypZlomku::Desetinny);
     // A real imaginary part stays real: its value lives in Hodnota only.
-    EXPECT_EQ(K.Prvky[0][1].Re.Typ, 2);
-    EXPECT_EQ(K.Prvky[0][1].Im.Typ, 4);
+    EXPECT_EQ(K.Prvky[0][1].Re.Typ, TypZlomku::Cely);
+    EXPECT_EQ(K.Prvky[0][1].Im.Typ, TypZlomku::Realny);
     EXPECT_EQ(K.Prvky[0][1].Im.Hodnota, 0.5L);
-    EXPECT_EQ(K.Prvky[0][2].Im.Typ, 4);
+    EXPECT_EQ(K.Prvky[0][2].Im.Typ, TypZlomku::Realny);
     EXPECT_EQ(K.Prvky[0][2].Im.Hodnota, 3.0L);
 }
 

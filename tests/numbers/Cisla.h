@@ -12,6 +12,9 @@
 
 namespace velorin::testy {
 
+// The kinds by name, short enough for the tables of fields.
+using namespace velorin::TypZlomku;
+
 // The expected fields of a fraction.
 struct Pole {
     int64_t Cela;

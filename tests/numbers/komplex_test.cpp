@@ -5,7 +5,7 @@
 namespace velorin::testy {
 namespace {
 
-TZlomek Z(int64_t c, int64_t n = 0, int64_t j = 1, int32_t typ = 0, bool zkracovat = true)
+TZlomek Z(int64_t c, int64_t n = 0, int64_t j = 1, int32_t typ = Vypocteny, bool zkracovat = true)
 {
     TZlomek z = TZlomek::Create(zkracovat, c, n, j);
     z.Typ = typ;
@@ -25,21 +25,21 @@ using Komplex = NastaveniCisel;
 TEST_F(Komplex, Constructors)
 {
     const TKomplexniZlomek nula = TKomplexniZlomek::Create();
-    OcekavejPole(nula.Re, {0, 0, 1, 2});
-    OcekavejPole(nula.Im, {0, 0, 1, 2});
-    OcekavejPole(TKomplexniZlomek::CreateInt(-3).Re, {-3, 0, 1, 2});
+    OcekavejPole(nula.Re, {0, 0, 1, Cely});
+    OcekavejPole(nula.Im, {0, 0, 1, Cely});
+    OcekavejPole(TKomplexniZlomek::CreateInt(-3).Re, {-3, 0, 1, Cely});
     const TKomplexniZlomek dve = TKomplexniZlomek::CreateInts(INT64_MAX, INT64_MIN);
-    OcekavejPole(dve.Re, {INT64_MAX, 0, 1, 2});
-    OcekavejPole(dve.Im, {INT64_MIN, 0, 1, 2});
+    OcekavejPole(dve.Re, {INT64_MAX, 0, 1, Cely});
+    OcekavejPole(dve.Im, {INT64_MIN, 0, 1, Cely});
     // CreateParts adopts the parts as they are; a copy reduces them and keeps Hodnota and Typ.
-    TKomplexniZlomek casti = K(Z(0, 2, 4, 1, false), Z(0, 6, 8, 3, false));
-    OcekavejPole(casti.Re, {0, 2, 4, 1});
+    TKomplexniZlomek casti = K(Z(0, 2, 4, ZTextu, false), Z(0, 6, 8, Desetinny, false));
+    OcekavejPole(casti.Re, {0, 2, 4, ZTextu});
     const TKomplexniZlomek kopie = TKomplexniZlomek::CreateCopy(casti);
-    OcekavejPole(kopie.Re, {0, 1, 2, 1});
-    OcekavejPole(kopie.Im, {0, 3, 4, 3});
+    OcekavejPole(kopie.Re, {0, 1, 2, ZTextu});
+    OcekavejPole(kopie.Im, {0, 3, 4, Desetinny});
     EXPECT_TRUE(kopie.Re.Zkracovat);
     casti.Prevezmi(casti);
-    OcekavejPole(casti.Im, {0, 3, 4, 3});
+    OcekavejPole(casti.Im, {0, 3, 4, Desetinny});
 }
 
 TEST_F(Komplex, TestsAndKind)
@@ -49,23 +49,23 @@ TEST_F(Komplex, TestsAndKind)
     EXPECT_TRUE(TKomplexniZlomek::Create().JeNula());
     EXPECT_FALSE(TKomplexniZlomek::CreateInts(0, 1).JeNula());
     EXPECT_FALSE(TKomplexniZlomek::CreateInts(1, 0).JeNula());
-    EXPECT_EQ(K(Z(1, 0, 1, 3), Z(1, 0, 1, 1)).DejTyp(), 3);
+    EXPECT_EQ(K(Z(1, 0, 1, Desetinny), Z(1, 0, 1, ZTextu)).DejTyp(), Desetinny);
 }
 
 TEST_F(Komplex, NastavTypRetypesExactPartsAndLeavesRealOnes)
 {
-    TKomplexniZlomek z = K(Z(1, 1, 2, 1), Z(2));
-    z.NastavTyp(3);
-    EXPECT_EQ(z.Re.Typ, 3);
-    EXPECT_EQ(z.Im.Typ, 3);
+    TKomplexniZlomek z = K(Z(1, 1, 2, ZTextu), Z(2));
+    z.NastavTyp(Desetinny);
+    EXPECT_EQ(z.Re.Typ, Desetinny);
+    EXPECT_EQ(z.Im.Typ, Desetinny);
     // An exact real part and a real imaginary part: retyping the imaginary part exact would make
     // its fields 0, 0, 1 the value.
     TKomplexniZlomek r = K(Z(1), TZlomek::CreateReal(0.5L));
     r.NastavTyp(r.DejTyp());
-    EXPECT_EQ(r.Im.Typ, 4);
+    EXPECT_EQ(r.Im.Typ, Realny);
     EXPECT_EQ(r.Im.NaRealne(), 0.5L);
-    r.NastavTyp(4);
-    EXPECT_EQ(r.Re.Typ, 4);
+    r.NastavTyp(Realny);
+    EXPECT_EQ(r.Re.Typ, Realny);
     EXPECT_EQ(r.Re.NaRealne(), 1);
 }
 
@@ -85,8 +85,8 @@ TEST_F(Komplex, Arithmetic)
     TKomplexniZlomek c = K(Z(0, 1, 2), Z(0, 1, 3));
     TKomplexniZlomek d = K(Z(0, 2, 3), Z(0, -1, 4));
     const TKomplexniZlomek q = c.Deleno(d);
-    OcekavejPole(q.Re, {0, 36, 73, 0});
-    OcekavejPole(q.Im, {0, 50, 73, 0});
+    OcekavejPole(q.Re, {0, 36, 73, Vypocteny});
+    OcekavejPole(q.Im, {0, 50, 73, Vypocteny});
 
     TKomplexniZlomek s = a;
     s.PlusSe(b);
@@ -108,26 +108,26 @@ TEST_F(Komplex, LeftOperandsDecideReductionAndKind)
 {
     // Re of a product is pr.Minus(qs): with p made unreduced, 3/4 - 1/4 stays 8/16, and Im,
     // ps.Plus(qr), is reduced. Swapped operands would give -8/16 or a reduced Re.
-    TKomplexniZlomek a = K(Z(0, 3, 4, 0, false), Z(0, 1, 4, 0, false));
+    TKomplexniZlomek a = K(Z(0, 3, 4, Vypocteny, false), Z(0, 1, 4, Vypocteny, false));
     TKomplexniZlomek b = TKomplexniZlomek::CreateInts(1, 1);
     const TKomplexniZlomek p = a.Krat(b);
-    OcekavejPole(p.Re, {0, 8, 16, 2});
-    OcekavejPole(p.Im, {1, 0, 1, 2});
+    OcekavejPole(p.Re, {0, 8, 16, Cely});
+    OcekavejPole(p.Im, {1, 0, 1, Cely});
     // Quotient Im is qr.Minus(ps), divided by 2: (1/4 - 3/4) / 2. The divisor's inverse is of
     // kind 0, and the dividend's kind 2 is a left operand's, so it does not pass.
     const TKomplexniZlomek q = a.Deleno(b);
-    OcekavejPole(q.Im, {0, -1, 4, 0});
+    OcekavejPole(q.Im, {0, -1, 4, Vypocteny});
     // The right operand's kinds 1 and 2 pass on, the left operand's do not.
     TKomplexniZlomek cteny = TKomplexniZlomek::CreateText("1+i2");
     TKomplexniZlomek cely = TKomplexniZlomek::CreateInts(1, 2);
-    EXPECT_EQ(cely.Plus(cteny).Re.Typ, 1);
-    EXPECT_EQ(cteny.Plus(cely).Re.Typ, 2);
-    EXPECT_EQ(cteny.Minus(cely).Im.Typ, 2);
+    EXPECT_EQ(cely.Plus(cteny).Re.Typ, ZTextu);
+    EXPECT_EQ(cteny.Plus(cely).Re.Typ, Cely);
+    EXPECT_EQ(cteny.Minus(cely).Im.Typ, Cely);
     // Opacny works on a reduced copy, which also sets Zkracovat.
     const TKomplexniZlomek o = a.Opacny();
-    OcekavejPole(o.Re, {0, -3, 4, 0});
+    OcekavejPole(o.Re, {0, -3, 4, Vypocteny});
     EXPECT_TRUE(o.Re.Zkracovat);
-    OcekavejPole(K(Z(0, 2, 4, 3, false), Z(0)).Opacny().Re, {0, -1, 2, 3});
+    OcekavejPole(K(Z(0, 2, 4, Desetinny, false), Z(0)).Opacny().Re, {0, -1, 2, Desetinny});
 }
 
 // ---- texts ---------------------------------------------------------------------------------
@@ -159,8 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Zapis{K(Z(3), Z(2)), "3+i2"}, Zapis{K(Z(3), Z(-2)), "3-i2"}, Zapis{K(Z(3), Z(1)), "3+i"},
                       Zapis{K(Z(3), Z(-1)), "3-i"}, Zapis{K(Z(3), Z(0, -1, 2)), "3-i1/2"},
                       Zapis{K(Z(0, 1, 2), Z(2, 1, 2)), "1/2+i(2+1/2)"}, Zapis{K(Z(3), Z(-2, -1, 2)), "3+i(-2-1/2)"},
-                      Zapis{K(Z(0, -1, 2), Z(0, -1, 3)), "-1/2-i1/3"}, Zapis{K(Z(3), Z(2, 1, 2, 3)), "3+i2,5"},
-                      Zapis{K(Z(0), Z(-2, -1, 2, 3)), "-i2,5"}, Zapis{K(Z(3), TZlomek::CreateReal(-0.5L)), "3+i-0,5"},
+                      Zapis{K(Z(0, -1, 2), Z(0, -1, 3)), "-1/2-i1/3"}, Zapis{K(Z(3), Z(2, 1, 2, Desetinny)), "3+i2,5"},
+                      Zapis{K(Z(0), Z(-2, -1, 2, Desetinny)), "-i2,5"},
+                      Zapis{K(Z(3), TZlomek::CreateReal(-0.5L)), "3+i-0,5"},
                       Zapis{K(TZlomek::CreateReal(1e20L), TZlomek::CreateReal(1)), "1E20+i"}));
 
 TEST_F(Komplex, NaTextWithoutWholePartAndForTheFile)
@@ -200,13 +201,13 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, CteniKomplexu,
 TEST_F(Komplex, ReadKinds)
 {
     const TKomplexniZlomek nula = TKomplexniZlomek::CreateText("");
-    EXPECT_EQ(nula.Re.Typ, 1);
-    EXPECT_EQ(nula.Im.Typ, 1);
+    EXPECT_EQ(nula.Re.Typ, ZTextu);
+    EXPECT_EQ(nula.Im.Typ, ZTextu);
     const TKomplexniZlomek i = TKomplexniZlomek::CreateText("3+i");
-    EXPECT_EQ(i.Re.Typ, 1);
-    EXPECT_EQ(i.Im.Typ, 2);
-    EXPECT_EQ(TKomplexniZlomek::CreateText("3+i2,5").Im.Typ, 3);
-    EXPECT_EQ(TKomplexniZlomek::CreateText("-i(2,5)").Im.Typ, 3);
+    EXPECT_EQ(i.Re.Typ, ZTextu);
+    EXPECT_EQ(i.Im.Typ, Cely);
+    EXPECT_EQ(TKomplexniZlomek::CreateText("3+i2,5").Im.Typ, Desetinny);
+    EXPECT_EQ(TKomplexniZlomek::CreateText("-i(2,5)").Im.Typ, Desetinny);
 }
 
 TEST_F(Komplex, ReadErrors)

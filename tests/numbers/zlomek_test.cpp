@@ -29,21 +29,26 @@ TEST_P(Create, NormalisesFieldsAndKeepsTheValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, Create,
-    ::testing::Values(Vytvoreni{true, 0, 6, 4, {1, 1, 2, 0}, 1.5L}, Vytvoreni{false, 0, 6, 4, {1, 2, 4, 0}, 1.5L},
-                      Vytvoreni{true, -3, 1, 4, {-2, -3, 4, 0}, -2.75L}, Vytvoreni{true, 3, -1, 4, {2, 3, 4, 0}, 2.75L},
-                      Vytvoreni{true, 0, 1, -2, {0, -1, 2, 0}, -0.5L}, Vytvoreni{true, 5, 0, -7, {5, 0, 1, 0}, 5},
-                      Vytvoreni{true, 0, -7, -2, {3, 1, 2, 0}, 3.5L}, Vytvoreni{true, 1, 7, -2, {-2, -1, 2, 0}, -2.5L},
-                      Vytvoreni{false, 0, 2, 8, {0, 2, 8, 0}, 0.25L}, Vytvoreni{true, 0, 0, -5, {0, 0, 1, 0}, 0},
+    ::testing::Values(Vytvoreni{true, 0, 6, 4, {1, 1, 2, Vypocteny}, 1.5L},
+                      Vytvoreni{false, 0, 6, 4, {1, 2, 4, Vypocteny}, 1.5L},
+                      Vytvoreni{true, -3, 1, 4, {-2, -3, 4, Vypocteny}, -2.75L},
+                      Vytvoreni{true, 3, -1, 4, {2, 3, 4, Vypocteny}, 2.75L},
+                      Vytvoreni{true, 0, 1, -2, {0, -1, 2, Vypocteny}, -0.5L},
+                      Vytvoreni{true, 5, 0, -7, {5, 0, 1, Vypocteny}, 5},
+                      Vytvoreni{true, 0, -7, -2, {3, 1, 2, Vypocteny}, 3.5L},
+                      Vytvoreni{true, 1, 7, -2, {-2, -1, 2, Vypocteny}, -2.5L},
+                      Vytvoreni{false, 0, 2, 8, {0, 2, 8, Vypocteny}, 0.25L},
+                      Vytvoreni{true, 0, 0, -5, {0, 0, 1, Vypocteny}, 0},
                       // the limit: exactly 10^10 is within, one more cannot be reduced and becomes real
-                      Vytvoreni{false, 0, 1, E10, {0, 1, E10, 0}, 1e-10L},
-                      Vytvoreni{false, 0, 1, E10 + 1, {0, 1, E10 + 1, 4}, 1.0L / (E10 + 1)},
-                      Vytvoreni{false, 0, 2, 2 * E10, {0, 1, E10, 0}, 1e-10L},
-                      Vytvoreni{false, 0, -3 * E10 - 1, 3 * E10, {-1, -1, 3 * E10, 4}, -1 - 1.0L / (3 * E10)},
+                      Vytvoreni{false, 0, 1, E10, {0, 1, E10, Vypocteny}, 1e-10L},
+                      Vytvoreni{false, 0, 1, E10 + 1, {0, 1, E10 + 1, Realny}, 1.0L / (E10 + 1)},
+                      Vytvoreni{false, 0, 2, 2 * E10, {0, 1, E10, Vypocteny}, 1e-10L},
+                      Vytvoreni{false, 0, -3 * E10 - 1, 3 * E10, {-1, -1, 3 * E10, Realny}, -1 - 1.0L / (3 * E10)},
                       // fields that would not fit: a real holding the value of the arguments
-                      Vytvoreni{true, MAX, 3, 2, {0, 0, 1, 4}, 9223372036854775808.0L + 0.5L},
-                      Vytvoreni{true, MIN, -5, 2, {0, 0, 1, 4}, -9223372036854775808.0L - 2.5L},
-                      Vytvoreni{true, 0, MIN, -1, {0, 0, 1, 4}, 9223372036854775808.0L},
-                      Vytvoreni{true, 0, 1, MIN, {0, 0, 1, 4}, -1.0L / 9223372036854775808.0L}));
+                      Vytvoreni{true, MAX, 3, 2, {0, 0, 1, Realny}, 9223372036854775808.0L + 0.5L},
+                      Vytvoreni{true, MIN, -5, 2, {0, 0, 1, Realny}, -9223372036854775808.0L - 2.5L},
+                      Vytvoreni{true, 0, MIN, -1, {0, 0, 1, Realny}, 9223372036854775808.0L},
+                      Vytvoreni{true, 0, 1, MIN, {0, 0, 1, Realny}, -1.0L / 9223372036854775808.0L}));
 
 TEST(Zlomek, ZeroDenominatorIsRefused)
 {
@@ -53,23 +58,23 @@ TEST(Zlomek, ZeroDenominatorIsRefused)
 TEST(Zlomek, OtherConstructors)
 {
     const TZlomek i = TZlomek::CreateInt(true, -7);
-    OcekavejPole(i, {-7, 0, 1, 2});
+    OcekavejPole(i, {-7, 0, 1, Cely});
     EXPECT_EQ(i.Hodnota, -7);
 
     const TZlomek r = TZlomek::CreateReal(-0.5L);
-    OcekavejPole(r, {0, 0, 1, 4});
+    OcekavejPole(r, {0, 0, 1, Realny});
     EXPECT_EQ(r.Hodnota, -0.5L);
     EXPECT_FALSE(r.JeZaporna());
     EXPECT_FALSE(r.JeNula());
     EXPECT_EQ(r.NaRealne(), -0.5L);
 
     TZlomek s = TZlomek::Create(false, 0, 2, 4);
-    s.Typ = 3;
+    s.Typ = Desetinny;
     s.Hodnota = 0.75L; // a copy takes the source's Hodnota and Typ, whatever its fields say
     const TZlomek k = TZlomek::CreateCopy(s, true);
-    OcekavejPole(k, {0, 1, 2, 3});
+    OcekavejPole(k, {0, 1, 2, Desetinny});
     EXPECT_EQ(k.Hodnota, 0.75L);
-    OcekavejPole(TZlomek::CreateCopy(s, false), {0, 2, 4, 3});
+    OcekavejPole(TZlomek::CreateCopy(s, false), {0, 2, 4, Desetinny});
 }
 
 TEST(Zlomek, TestsCompareTheRealValue)
@@ -104,7 +109,7 @@ TEST(Zlomek, NsdAndNsn)
 
 // ---- arithmetic -----------------------------------------------------------------------------
 
-TZlomek Z(int64_t c, int64_t n, int64_t j, int32_t typ = 0, bool zkracovat = true)
+TZlomek Z(int64_t c, int64_t n, int64_t j, int32_t typ = Vypocteny, bool zkracovat = true)
 {
     TZlomek z = TZlomek::Create(zkracovat, c, n, j);
     z.Typ = typ;
@@ -113,55 +118,55 @@ TZlomek Z(int64_t c, int64_t n, int64_t j, int32_t typ = 0, bool zkracovat = tru
 
 TEST(ZlomekAritmetika, ExactResults)
 {
-    OcekavejPole(Z(0, 1, 2).Plus(Z(0, 1, 3)), {0, 5, 6, 0});
-    OcekavejPole(Z(2, 1, 2).Plus(Z(-3, -1, 4)), {0, -3, 4, 0});
-    OcekavejPole(Z(0, 1, 2).Minus(Z(0, 1, 3)), {0, 1, 6, 0});
-    OcekavejPole(Z(-1, -1, 2).Minus(Z(1, 1, 2)), {-3, 0, 1, 0});
-    OcekavejPole(Z(2, 1, 2).Krat(Z(-1, -1, 3)), {-3, -1, 3, 0});
-    OcekavejPole(Z(2, 1, 2).Deleno(Z(0, 5, 4)), {2, 0, 1, 0});
-    OcekavejPole(Z(2, 1, 2).Prevracena(), {0, 2, 5, 0});
-    OcekavejPole(Z(-2, -1, 2).Prevracena(), {0, -2, 5, 0});
-    OcekavejPole(Z(0, 1, 3).Prevracena(), {3, 0, 1, 0});
-    OcekavejPole(Z(-2, -1, 2).Opacna(), {2, 1, 2, 0});
+    OcekavejPole(Z(0, 1, 2).Plus(Z(0, 1, 3)), {0, 5, 6, Vypocteny});
+    OcekavejPole(Z(2, 1, 2).Plus(Z(-3, -1, 4)), {0, -3, 4, Vypocteny});
+    OcekavejPole(Z(0, 1, 2).Minus(Z(0, 1, 3)), {0, 1, 6, Vypocteny});
+    OcekavejPole(Z(-1, -1, 2).Minus(Z(1, 1, 2)), {-3, 0, 1, Vypocteny});
+    OcekavejPole(Z(2, 1, 2).Krat(Z(-1, -1, 3)), {-3, -1, 3, Vypocteny});
+    OcekavejPole(Z(2, 1, 2).Deleno(Z(0, 5, 4)), {2, 0, 1, Vypocteny});
+    OcekavejPole(Z(2, 1, 2).Prevracena(), {0, 2, 5, Vypocteny});
+    OcekavejPole(Z(-2, -1, 2).Prevracena(), {0, -2, 5, Vypocteny});
+    OcekavejPole(Z(0, 1, 3).Prevracena(), {3, 0, 1, Vypocteny});
+    OcekavejPole(Z(-2, -1, 2).Opacna(), {2, 1, 2, Vypocteny});
     EXPECT_EQ(Z(-2, -1, 2).Opacna().Hodnota, 2.5L);
 }
 
 TEST(ZlomekAritmetika, LeftOperandDecidesReductionAndOnlyMinusKeepsItUnreduced)
 {
     // With Zkracovat false: Plus and Krat always reduce the result, Minus only as Create does.
-    OcekavejPole(Z(0, 1, 4, 0, false).Plus(Z(0, 1, 4, 0, false)), {0, 1, 2, 0});
-    OcekavejPole(Z(0, 3, 4, 0, false).Minus(Z(0, 1, 4, 0, false)), {0, 8, 16, 0});
-    OcekavejPole(Z(0, 1, 2, 0, false).Krat(Z(0, 2, 4, 0, false)), {0, 1, 4, 0});
+    OcekavejPole(Z(0, 1, 4, Vypocteny, false).Plus(Z(0, 1, 4, Vypocteny, false)), {0, 1, 2, Vypocteny});
+    OcekavejPole(Z(0, 3, 4, Vypocteny, false).Minus(Z(0, 1, 4, Vypocteny, false)), {0, 8, 16, Vypocteny});
+    OcekavejPole(Z(0, 1, 2, Vypocteny, false).Krat(Z(0, 2, 4, Vypocteny, false)), {0, 1, 4, Vypocteny});
     // The right operand's Zkracovat does not matter.
-    OcekavejPole(Z(0, 3, 4, 0, true).Minus(Z(0, 1, 4, 0, false)), {0, 1, 2, 0});
-    OcekavejPole(Z(0, 3, 4, 0, false).Minus(Z(0, 1, 4, 0, true)), {0, 8, 16, 0});
-    EXPECT_FALSE(Z(0, 3, 4, 0, false).Minus(Z(0, 1, 4)).Zkracovat);
+    OcekavejPole(Z(0, 3, 4, Vypocteny, true).Minus(Z(0, 1, 4, Vypocteny, false)), {0, 1, 2, Vypocteny});
+    OcekavejPole(Z(0, 3, 4, Vypocteny, false).Minus(Z(0, 1, 4, Vypocteny, true)), {0, 8, 16, Vypocteny});
+    EXPECT_FALSE(Z(0, 3, 4, Vypocteny, false).Minus(Z(0, 1, 4)).Zkracovat);
 }
 
 TEST(ZlomekAritmetika, PlusAndKratReduceOperandsInPlaceOnlyOverTheLimit)
 {
-    TZlomek a = Z(0, 2, 4, 0, false);
-    TZlomek b = Z(0, 1, 3, 0, false);
+    TZlomek a = Z(0, 2, 4, Vypocteny, false);
+    TZlomek b = Z(0, 1, 3, Vypocteny, false);
     a.Plus(b);
-    OcekavejPole(a, {0, 2, 4, 0}); // 4 * 3 is within the limit: untouched
+    OcekavejPole(a, {0, 2, 4, Vypocteny}); // 4 * 3 is within the limit: untouched
 
-    TZlomek c = Z(0, 2, E10, 0, false);
-    TZlomek d = Z(0, 3, 6, 0, false);
+    TZlomek c = Z(0, 2, E10, Vypocteny, false);
+    TZlomek d = Z(0, 3, 6, Vypocteny, false);
     const TZlomek soucet = c.Plus(d);
-    OcekavejPole(c, {0, 1, E10 / 2, 0});
-    OcekavejPole(d, {0, 1, 2, 0});
-    OcekavejPole(soucet, {0, E10 / 4 + 1, E10 / 2, 0});
+    OcekavejPole(c, {0, 1, E10 / 2, Vypocteny});
+    OcekavejPole(d, {0, 1, 2, Vypocteny});
+    OcekavejPole(soucet, {0, E10 / 4 + 1, E10 / 2, Vypocteny});
 
-    TZlomek e = Z(0, 2, E10, 0, false);
-    TZlomek f = Z(0, 3, 6, 0, false);
-    OcekavejPole(e.Krat(f), {0, 1, E10, 0});
-    OcekavejPole(e, {0, 1, E10 / 2, 0});
-    OcekavejPole(f, {0, 1, 2, 0});
+    TZlomek e = Z(0, 2, E10, Vypocteny, false);
+    TZlomek f = Z(0, 3, 6, Vypocteny, false);
+    OcekavejPole(e.Krat(f), {0, 1, E10, Vypocteny});
+    OcekavejPole(e, {0, 1, E10 / 2, Vypocteny});
+    OcekavejPole(f, {0, 1, 2, Vypocteny});
 
-    TZlomek g = Z(0, 2, E10, 0, false);
-    const TZlomek h = Z(0, 3, 6, 0, false);
+    TZlomek g = Z(0, 2, E10, Vypocteny, false);
+    const TZlomek h = Z(0, 3, 6, Vypocteny, false);
     g.Minus(h);
-    OcekavejPole(g, {0, 2, E10, 0}); // Minus never touches its operands
+    OcekavejPole(g, {0, 2, E10, Vypocteny}); // Minus never touches its operands
 }
 
 struct Druhy {
@@ -176,46 +181,51 @@ TEST_P(PravidloTypu, PlusMinusKratDeleno)
     EXPECT_EQ(Z(1, 1, 2, d.a).Plus(Z(0, 1, 4, d.b)).Typ, d.vysledek);
     EXPECT_EQ(Z(1, 1, 2, d.a).Minus(Z(0, 1, 4, d.b)).Typ, d.vysledek);
     EXPECT_EQ(Z(1, 1, 2, d.a).Krat(Z(0, 1, 4, d.b)).Typ, d.vysledek);
-    // Deleno goes through Prevracena, which hands on only kinds 3 and 4.
-    EXPECT_EQ(Z(1, 1, 2, d.a).Deleno(Z(0, 1, 4, d.b)).Typ, std::max(d.a >= 3 ? d.a : 0, d.b >= 3 ? d.b : 0));
+    // Deleno goes through Prevracena, which hands on only a decimal or a real kind.
+    const auto predany = [](int32_t typ) { return typ >= Desetinny ? typ : Vypocteny; };
+    EXPECT_EQ(Z(1, 1, 2, d.a).Deleno(Z(0, 1, 4, d.b)).Typ, std::max(predany(d.a), predany(d.b)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabulka, PravidloTypu,
-                         ::testing::Values(Druhy{3, 0, 3}, Druhy{0, 3, 3}, Druhy{1, 2, 2}, Druhy{2, 1, 1},
-                                           Druhy{2, 0, 0}, Druhy{0, 2, 2}, Druhy{1, 1, 1}, Druhy{3, 2, 3},
-                                           Druhy{2, 3, 3}, Druhy{4, 0, 4}, Druhy{0, 4, 4}, Druhy{4, 3, 4},
-                                           Druhy{3, 4, 4}));
+                         ::testing::Values(Druhy{Desetinny, Vypocteny, Desetinny},
+                                           Druhy{Vypocteny, Desetinny, Desetinny},
+                                           Druhy{ZTextu, Cely, Cely}, Druhy{Cely, ZTextu, ZTextu},
+                                           Druhy{Cely, Vypocteny, Vypocteny}, Druhy{Vypocteny, Cely, Cely},
+                                           Druhy{ZTextu, ZTextu, ZTextu}, Druhy{Desetinny, Cely, Desetinny},
+                                           Druhy{Cely, Desetinny, Desetinny}, Druhy{Realny, Vypocteny, Realny},
+                                           Druhy{Vypocteny, Realny, Realny}, Druhy{Realny, Desetinny, Realny},
+                                           Druhy{Desetinny, Realny, Realny}));
 
 TEST(ZlomekAritmetika, OverTheLimitResultIsRealUnlessTheLeftOperandIsDecimal)
 {
     // 1/100000 + 1/100001 = 200001/10000100000, which cannot be reduced.
     TZlomek r = Z(0, 1, 100000).Plus(Z(0, 1, 100001));
-    OcekavejPole(r, {0, 200001, 10000100000, 4});
-    const TZlomek d = Z(0, 1, 100000, 3).Plus(Z(0, 1, 100001));
-    OcekavejPole(d, {0, 200001, 10000100000, 3});
+    OcekavejPole(r, {0, 200001, 10000100000, Realny});
+    const TZlomek d = Z(0, 1, 100000, Desetinny).Plus(Z(0, 1, 100001));
+    OcekavejPole(d, {0, 200001, 10000100000, Desetinny});
     EXPECT_TRUE(Blizko(d.NaRealne(), 200001.0L / 10000100000.0L));
     // and from then on the real kind switches to real arithmetic
-    EXPECT_EQ(r.Plus(Z(0, 1, 2)).Typ, 4);
+    EXPECT_EQ(r.Plus(Z(0, 1, 2)).Typ, Realny);
     EXPECT_TRUE(Blizko(r.Plus(Z(0, 1, 2)).Hodnota, 0.5L + 200001.0L / 10000100000.0L));
 }
 
 TEST(ZlomekAritmetika, PrevracenaAndOpacnaKinds)
 {
-    EXPECT_EQ(Z(0, 1, 3, 3).Prevracena().Typ, 3);
-    EXPECT_EQ(Z(0, 1, 3, 2).Prevracena().Typ, 0);
-    EXPECT_EQ(Z(0, 1, 3, 1).Opacna().Typ, 0);
-    EXPECT_EQ(Z(0, 1, 3, 3).Opacna().Typ, 3);
+    EXPECT_EQ(Z(0, 1, 3, Desetinny).Prevracena().Typ, Desetinny);
+    EXPECT_EQ(Z(0, 1, 3, Cely).Prevracena().Typ, Vypocteny);
+    EXPECT_EQ(Z(0, 1, 3, ZTextu).Opacna().Typ, Vypocteny);
+    EXPECT_EQ(Z(0, 1, 3, Desetinny).Opacna().Typ, Desetinny);
     const TZlomek r = TZlomek::CreateReal(0.25L).Opacna();
-    EXPECT_EQ(r.Typ, 4);
+    EXPECT_EQ(r.Typ, Realny);
     EXPECT_EQ(r.Hodnota, -0.25L);
     const TZlomek p = TZlomek::CreateReal(4).Prevracena();
-    EXPECT_EQ(p.Typ, 4);
+    EXPECT_EQ(p.Typ, Realny);
     EXPECT_EQ(p.Hodnota, 0.25L);
 }
 
 TEST(ZlomekAritmetika, ExactZeroCannotBeInverted)
 {
-    const TZlomek nula = Z(0, 0, 1, 1);
+    const TZlomek nula = Z(0, 0, 1, ZTextu);
     EXPECT_EQ(Zprava<ENulovyJmenovatel>([&] { nula.Prevracena(); }), "Jmenovatel nesmí být 0!");
     TZlomek a = Z(1, 1, 2);
     EXPECT_EQ(Zprava<ENulovyJmenovatel>([&] { a.Deleno(nula); }), "Jmenovatel nesmí být 0!");
@@ -237,7 +247,7 @@ TEST(ZlomekPreteceni, ProductOfValuesNearTheLimitIsRealWithTheRightValue)
     const __int128 n = Citatel128(a) * Citatel128(b);
     const __int128 d = static_cast<__int128>(a.Jmenovatel) * b.Jmenovatel;
     const TZlomek r = a.Krat(b);
-    EXPECT_EQ(r.Typ, 4);
+    EXPECT_EQ(r.Typ, Realny);
     EXPECT_TRUE(Blizko(r.Hodnota, Podil(n, d)));
     EXPECT_TRUE(Blizko(r.NaRealne(), Podil(n, d)));
 }
@@ -253,7 +263,7 @@ class ZlomekPreteceniTabulka : public ::testing::TestWithParam<Preteceni> {};
 TEST_P(ZlomekPreteceniTabulka, FallsBackToRealInsteadOfWrapping)
 {
     const TZlomek r = GetParam().operace();
-    EXPECT_EQ(r.Typ, 4);
+    EXPECT_EQ(r.Typ, Realny);
     EXPECT_TRUE(Blizko(r.Hodnota, GetParam().hodnota));
 }
 
@@ -281,8 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ZlomekPreteceni, DecimalLeftOperandDoesNotRetypeTheFallBack)
 {
     // Its fields are 0, 0, 1: calling it decimal would make it read as 0.
-    const TZlomek r = Z(E10, 0, 1, 3).Krat(Z(E10, 0, 1));
-    EXPECT_EQ(r.Typ, 4);
+    const TZlomek r = Z(E10, 0, 1, Desetinny).Krat(Z(E10, 0, 1));
+    EXPECT_EQ(r.Typ, Realny);
     EXPECT_EQ(r.NaRealne(), 1e20L);
 }
 
@@ -326,7 +336,7 @@ TEST(RealneChyby, OperationsWithinRangeDoNotRaise)
     EXPECT_EQ(R(VELKE).Minus(R(VELKE)).Hodnota, 0);
     EXPECT_EQ(R(NEKONECNO).Plus(R(1)).Hodnota, NEKONECNO); // an infinity carried in is no new error
     EXPECT_EQ(R(0.5L).Deleno(R(0.25L)).Hodnota, 2);
-    EXPECT_EQ(R(std::numeric_limits<long double>::min()).Krat(R(0.5L)).Typ, 4); // underflow is no error
+    EXPECT_EQ(R(std::numeric_limits<long double>::min()).Krat(R(0.5L)).Typ, Realny); // underflow is no error
 }
 
 } // namespace

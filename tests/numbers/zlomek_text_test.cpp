@@ -27,36 +27,42 @@ INSTANTIATE_TEST_SUITE_P(
     Tabulka, CteniZlomku,
     ::testing::Values(
         // form 1: whole number with an optional signed fraction
-        Cteni{"", true, {0, 0, 1, 1}}, Cteni{"   ", true, {0, 0, 1, 1}}, Cteni{"7", true, {7, 0, 1, 1}},
-        Cteni{"7  ", true, {7, 0, 1, 1}}, Cteni{"-5", true, {-5, 0, 1, 1}}, Cteni{"3 1/2", true, {3, 1, 2, 1}},
-        Cteni{"3+1/2", true, {3, 1, 2, 1}}, Cteni{"3-1/2", true, {2, 1, 2, 1}},
-        Cteni{"-3 1/2", true, {-2, -1, 2, 1}}, Cteni{"-2-1/2", true, {-2, -1, 2, 1}},
-        Cteni{"-0 1/2", true, {0, 1, 2, 1}}, Cteni{"-1/2", true, {0, -1, 2, 1}}, Cteni{" 1/2", true, {0, 1, 2, 1}},
-        Cteni{"2 6/4", false, {3, 2, 4, 1}}, Cteni{"9223372036854775807", true, {INT64_MAX, 0, 1, 1}},
-        Cteni{"-9223372036854775808", true, {INT64_MIN, 0, 1, 1}},
+        Cteni{"", true, {0, 0, 1, ZTextu}}, Cteni{"   ", true, {0, 0, 1, ZTextu}}, Cteni{"7", true, {7, 0, 1, ZTextu}},
+        Cteni{"7  ", true, {7, 0, 1, ZTextu}}, Cteni{"-5", true, {-5, 0, 1, ZTextu}},
+        Cteni{"3 1/2", true, {3, 1, 2, ZTextu}},
+        Cteni{"3+1/2", true, {3, 1, 2, ZTextu}}, Cteni{"3-1/2", true, {2, 1, 2, ZTextu}},
+        Cteni{"-3 1/2", true, {-2, -1, 2, ZTextu}}, Cteni{"-2-1/2", true, {-2, -1, 2, ZTextu}},
+        Cteni{"-0 1/2", true, {0, 1, 2, ZTextu}}, Cteni{"-1/2", true, {0, -1, 2, ZTextu}},
+        Cteni{" 1/2", true, {0, 1, 2, ZTextu}},
+        Cteni{"2 6/4", false, {3, 2, 4, ZTextu}}, Cteni{"9223372036854775807", true, {INT64_MAX, 0, 1, ZTextu}},
+        Cteni{"-9223372036854775808", true, {INT64_MIN, 0, 1, ZTextu}},
         // the kind replaces the real kind that the limit set: the fields hold the exact value
-        Cteni{"0 1/10000000001", true, {0, 1, E10 + 1, 1}},
+        Cteni{"0 1/10000000001", true, {0, 1, E10 + 1, ZTextu}},
         // form 2: plain fraction
-        Cteni{"6/4", true, {1, 1, 2, 1}}, Cteni{"6/4", false, {1, 2, 4, 1}}, Cteni{"12/5 ", true, {2, 2, 5, 1}},
-        Cteni{"-12/5", true, {-2, -2, 5, 1}}, Cteni{"1/10000000001", true, {0, 1, E10 + 1, 1}},
+        Cteni{"6/4", true, {1, 1, 2, ZTextu}}, Cteni{"6/4", false, {1, 2, 4, ZTextu}},
+        Cteni{"12/5 ", true, {2, 2, 5, ZTextu}},
+        Cteni{"-12/5", true, {-2, -2, 5, ZTextu}}, Cteni{"1/10000000001", true, {0, 1, E10 + 1, ZTextu}},
         // form 3: decimal with the comma
-        Cteni{"3,25", true, {3, 1, 4, 3}}, Cteni{"3,25", false, {3, 25, 100, 3}}, Cteni{"-3,25", true, {-3, -1, 4, 3}},
-        Cteni{"-0,5", true, {0, -1, 2, 3}}, Cteni{"-00,5", true, {0, 1, 2, 3}}, Cteni{"0,05", true, {0, 1, 20, 3}},
-        Cteni{"3,14159265358979", true, {3, 283185307, 2000000000, 3}},
-        Cteni{"123456789012,345", true, {123456789012, 69, 200, 3}},
-        Cteni{"-9223372036854775808,5", true, {INT64_MIN, -1, 2, 3}},
+        Cteni{"3,25", true, {3, 1, 4, Desetinny}}, Cteni{"3,25", false, {3, 25, 100, Desetinny}},
+        Cteni{"-3,25", true, {-3, -1, 4, Desetinny}},
+        Cteni{"-0,5", true, {0, -1, 2, Desetinny}}, Cteni{"-00,5", true, {0, 1, 2, Desetinny}},
+        Cteni{"0,05", true, {0, 1, 20, Desetinny}},
+        Cteni{"3,14159265358979", true, {3, 283185307, 2000000000, Desetinny}},
+        Cteni{"123456789012,345", true, {123456789012, 69, 200, Desetinny}},
+        Cteni{"-9223372036854775808,5", true, {INT64_MIN, -1, 2, Desetinny}},
         // form 4: decimal with an exponent
-        Cteni{"1,5E3", true, {1500, 0, 1, 3}}, Cteni{"-1,5E3", true, {-1500, 0, 1, 3}},
-        Cteni{"2,5E-1", true, {0, 1, 4, 3}}, Cteni{"1,5E0", true, {1, 1, 2, 3}}, Cteni{"-0,5E1", true, {-5, 0, 1, 3}},
-        Cteni{"1,2345678901E3", true, {1234, 5678901, 10000000, 3}},
+        Cteni{"1,5E3", true, {1500, 0, 1, Desetinny}}, Cteni{"-1,5E3", true, {-1500, 0, 1, Desetinny}},
+        Cteni{"2,5E-1", true, {0, 1, 4, Desetinny}}, Cteni{"1,5E0", true, {1, 1, 2, Desetinny}},
+        Cteni{"-0,5E1", true, {-5, 0, 1, Desetinny}},
+        Cteni{"1,2345678901E3", true, {1234, 5678901, 10000000, Desetinny}},
         // exact whenever the 64-bit fields can hold the value, even where the scaled digits would not
-        Cteni{"1,23456789012346E17", true, {123456789010000000, 0, 1, 3}},
-        Cteni{"9,2233720368E18", true, {9223372036800000000, 0, 1, 3}},
-        Cteni{"1,5E-18", true, {0, 3, 2000000000000000000, 3}},
-        Cteni{"1234567890,5E-18", false, {0, 2469135781, 2000000000000000000, 3}},
-        Cteni{"1,5E-10", true, {0, 3, 2 * E10, 3}}, // over the limit but exact: decimal kind kept
-        Cteni{"1E15", true, {1000000000000000, 0, 1, 3}}, Cteni{"1E-5", true, {0, 1, 100000, 3}},
-        Cteni{"-2E3 ", true, {-2000, 0, 1, 3}}, Cteni{"9E18", true, {9000000000000000000, 0, 1, 3}}));
+        Cteni{"1,23456789012346E17", true, {123456789010000000, 0, 1, Desetinny}},
+        Cteni{"9,2233720368E18", true, {9223372036800000000, 0, 1, Desetinny}},
+        Cteni{"1,5E-18", true, {0, 3, 2000000000000000000, Desetinny}},
+        Cteni{"1234567890,5E-18", false, {0, 2469135781, 2000000000000000000, Desetinny}},
+        Cteni{"1,5E-10", true, {0, 3, 2 * E10, Desetinny}}, // over the limit but exact: decimal kind kept
+        Cteni{"1E15", true, {1000000000000000, 0, 1, Desetinny}}, Cteni{"1E-5", true, {0, 1, 100000, Desetinny}},
+        Cteni{"-2E3 ", true, {-2000, 0, 1, Desetinny}}, Cteni{"9E18", true, {9000000000000000000, 0, 1, Desetinny}}));
 
 TEST_F(NastaveniCisel, DecimalsBeyondTheExactRangeReadAsReals)
 {
@@ -75,7 +81,7 @@ TEST_F(NastaveniCisel, DecimalsBeyondTheExactRangeReadAsReals)
     for (const auto& r : radky) {
         SCOPED_TRACE(r.text);
         const TZlomek z = TZlomek::CreateText(r.text, true);
-        EXPECT_EQ(z.Typ, 4);
+        EXPECT_EQ(z.Typ, Realny);
         EXPECT_EQ(z.Hodnota, r.hodnota); // the nearest 80-bit real
     }
 }
@@ -124,7 +130,7 @@ struct Zapis {
     const char* neoddelene;
 };
 
-TZlomek Z(int64_t c, int64_t n, int64_t j, int32_t typ = 0)
+TZlomek Z(int64_t c, int64_t n, int64_t j, int32_t typ = Vypocteny)
 {
     TZlomek z = TZlomek::Create(true, c, n, j);
     z.Typ = typ;
@@ -143,26 +149,26 @@ TEST_P(ZapisZlomku, NaTextWithAndWithoutTheWholePart)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, ZapisZlomku,
-    ::testing::Values(Zapis{Z(5, 0, 1), "5", "5"}, Zapis{Z(0, 0, 1), "0", "0"}, Zapis{Z(-7, 0, 1, 2), "-7", "-7"},
-                      Zapis{Z(2, 1, 2), "2+1/2", "5/2"}, Zapis{Z(-2, -1, 2, 1), "-2-1/2", "-5/2"},
+    ::testing::Values(Zapis{Z(5, 0, 1), "5", "5"}, Zapis{Z(0, 0, 1), "0", "0"}, Zapis{Z(-7, 0, 1, Cely), "-7", "-7"},
+                      Zapis{Z(2, 1, 2), "2+1/2", "5/2"}, Zapis{Z(-2, -1, 2, ZTextu), "-2-1/2", "-5/2"},
                       Zapis{Z(0, 1, 2), "1/2", "1/2"}, Zapis{Z(0, -1, 2), "-1/2", "-1/2"},
                       Zapis{TZlomek::Create(false, 0, 6, 4), "1+2/4", "6/4"},
                       // the improper numerator would not fit: the whole part is written apart
                       Zapis{Z(4000000000000000000, 1, 3), "4000000000000000000+1/3", "4000000000000000000+1/3"},
-                      Zapis{Z(3, 1, 4, 3), "3,25", "3,25"}, Zapis{Z(-3, -1, 4, 3), "-3,25", "-3,25"},
+                      Zapis{Z(3, 1, 4, Desetinny), "3,25", "3,25"}, Zapis{Z(-3, -1, 4, Desetinny), "-3,25", "-3,25"},
                       Zapis{TZlomek::CreateReal(-0.5L), "-0,5", "-0,5"},
                       Zapis{TZlomek::CreateReal(std::numeric_limits<long double>::infinity()), "INF", "INF"}));
 
 TEST_F(NastaveniCisel, NaTextProSouborIsAlwaysDecimal)
 {
     EXPECT_EQ(Z(2, 1, 2).NaTextProSoubor(), "2,5");
-    EXPECT_EQ(Z(0, 1, 3, 1).NaTextProSoubor(), "0,333333333333333");
+    EXPECT_EQ(Z(0, 1, 3, ZTextu).NaTextProSoubor(), "0,333333333333333");
     EXPECT_EQ(TZlomek::CreateReal(1e20L).NaTextProSoubor(), "1E20");
     // kind 3 and the file form write the fields' value, kind 4 its real value
-    TZlomek z = Z(1, 0, 1, 3);
+    TZlomek z = Z(1, 0, 1, Desetinny);
     z.Hodnota = 7;
     EXPECT_EQ(z.NaText(), "1");
-    z.Typ = 4;
+    z.Typ = Realny;
     EXPECT_EQ(z.NaText(), "7");
     EXPECT_EQ(z.NaTextProSoubor(), "7");
 }
@@ -237,7 +243,7 @@ TEST_F(NastaveniCisel, EveryExactTextReadsBackToTheSameFraction)
         for (const TZlomek& z : hodnoty) {
             const std::string text = z.NaText();
             SCOPED_TRACE(text);
-            OcekavejPole(TZlomek::CreateText(text, true), {z.Cela, z.Citatel, z.Jmenovatel, 1});
+            OcekavejPole(TZlomek::CreateText(text, true), {z.Cela, z.Citatel, z.Jmenovatel, ZTextu});
         }
     }
 }

@@ -18,6 +18,7 @@ namespace soak {
 using velorin::TKomplexniZlomek;
 using velorin::TVelorin;
 using velorin::TZlomek;
+namespace TypZlomku = velorin::TypZlomku;
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -162,7 +163,7 @@ inline bool Presna(const TVelorin& m)
 {
     for (const auto& radek : m.Prvky)
         for (const TKomplexniZlomek& z : radek)
-            if (z.Re.Typ == 4 || z.Im.Typ == 4)
+            if (z.Re.Typ == TypZlomku::Realny || z.Im.Typ == TypZlomku::Realny)
                 return false;
     return !m.Nepresna;
 }

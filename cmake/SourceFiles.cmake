@@ -1,0 +1,182 @@
+# The files of every target, listed by hand: a name that is misspelt or missing on disk stops the
+# configure, and a new file is one more line in its list. Paths are relative to the project root
+# (the fuzz project in tests/fuzz prefixes them with it).
+
+# ---- core (no Qt), one list per area ----
+set(velorin_numbers_SOURCES
+  src/numbers/CeleCislo.cpp
+  src/numbers/DesetinnyText.cpp
+  src/numbers/Exception.h
+  src/numbers/Normalizace.h
+  src/numbers/Realne.cpp
+  src/numbers/Vzor.cpp
+  src/numbers/Vzor.h
+  src/numbers/ZlomkyAritmetika.cpp
+  src/numbers/ZlomkyVnitrni.h
+  src/numbers/uKomplex.cpp
+  src/numbers/uKomplex.h
+  src/numbers/uKomplexText.cpp
+  src/numbers/uZlomky.cpp
+  src/numbers/uZlomky.h
+  src/numbers/uZlomkyText.cpp
+)
+set(velorin_matrix_SOURCES
+  src/matrix/Aritmetika.cpp
+  src/matrix/DeterminantInverze.cpp
+  src/matrix/Gauss.cpp
+  src/matrix/HorniAHodnost.h
+  src/matrix/Nahodne.cpp
+  src/matrix/Nahodne.h
+  src/matrix/RadkovyKrok.cpp
+  src/matrix/RadkovyKrok.h
+  src/matrix/Radky.cpp
+  src/matrix/Reseni.cpp
+  src/matrix/Reseni.h
+  src/matrix/Velikost.cpp
+  src/matrix/Velikost.h
+  src/matrix/Velorin.cpp
+  src/matrix/VelorinUpravy.cpp
+  src/matrix/uVelorin.h
+)
+# Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
+set(velorin_fileio_SOURCES
+  src/files/io/uKodovani.cpp
+  src/files/io/uKodovani.h
+  src/files/io/uNovySoubor.cpp
+  src/files/io/uNovySoubor.h
+)
+set(velorin_sylk_SOURCES
+  src/export/FreeExcelSylk.cpp
+  src/export/FreeExcelSylk.h
+)
+set(velorin_files_SOURCES
+  src/files/ZaznamZlomku.h
+  src/files/uBinarniSoubor.cpp
+  src/files/uSoubory.h
+  src/files/uTextovySoubor.cpp
+)
+
+# ---- GUI library, by layer: each folder may include only the folders listed before it ----
+set(velorin_gui_SOURCES
+  src/shell/Chyby.cpp
+  src/shell/Chyby.h
+  src/shell/Dotazy.cpp
+  src/shell/Dotazy.h
+  src/shell/Obrazky.cpp
+  src/shell/Obrazky.h
+  src/shell/SouborovyDialog.cpp
+  src/shell/SouborovyDialog.h
+
+  src/window/CHILDWIN.cpp
+  src/window/CHILDWIN.h
+  src/window/CHILDWIN_Model.cpp
+  src/window/CHILDWIN_Model.h
+  src/window/CHILDWIN_Mrizka.cpp
+  src/window/CHILDWIN_Mrizka.h
+
+  src/dialogs/uDialogOperace.cpp
+  src/dialogs/uDialogOperace.h
+  src/dialogs/uExport.cpp
+  src/dialogs/uExport.h
+  src/dialogs/uNasobeniK.cpp
+  src/dialogs/uNasobeniK.h
+  src/dialogs/uOperace.cpp
+  src/dialogs/uOperace.h
+  src/dialogs/uOperaceJedne.cpp
+  src/dialogs/uOperaceJedne.h
+  src/dialogs/uPridat.cpp
+  src/dialogs/uPridat.h
+
+  src/app/Aplikace.cpp
+  src/app/Aplikace.h
+  src/app/MAIN.cpp
+  src/app/MAIN.h
+  src/app/MAIN_Nastaveni.cpp
+  src/app/MAIN_Nove.cpp
+  src/app/MAIN_Nove.h
+  src/app/MAIN_Okna.cpp
+  src/app/MAIN_Prikazy.cpp
+  src/app/MAIN_Soubory.cpp
+  src/app/MAIN_Soubory.h
+  src/app/MAIN_Upravy.cpp
+  src/app/MAIN_Upravy.h
+  src/app/MAIN_Zavirani.cpp
+  src/app/Plocha.cpp
+  src/app/Plocha.h
+  src/app/PrekladQt.cpp
+  src/app/PrekladQt.h
+  src/app/about.cpp
+  src/app/about.h
+  src/app/uPrikazyOperaci.cpp
+  src/app/uPrikazyOperaci.h
+
+  # Pictures and icons, compiled in; the main window calls Q_INIT_RESOURCE so that the linker keeps them.
+  src/app/resources/obrazky.qrc
+)
+set(velorin2_SOURCES
+  src/app/main.cpp
+)
+
+# ---- tests: one GoogleTest program per core area, one Qt Test program per file ----
+set(test_numbers_SOURCES
+  tests/numbers/komplex_test.cpp
+  tests/numbers/zlomek_test.cpp
+  tests/numbers/zlomek_text_test.cpp
+)
+set(test_matrix_SOURCES
+  tests/matrix/arithmetic_test.cpp
+  tests/matrix/determinant_inverse_test.cpp
+  tests/matrix/elimination_test.cpp
+  tests/matrix/reference_test.cpp
+  tests/matrix/reseni_test.cpp
+  tests/matrix/row_kernel_test.cpp
+  tests/matrix/rows_test.cpp
+  tests/matrix/store_test.cpp
+  tests/matrix/systems_test.cpp
+)
+set(test_files_SOURCES
+  tests/files/BinarniSoubor_test.cpp
+  tests/files/Kodovani_test.cpp
+  tests/files/TextovySoubor_test.cpp
+)
+set(test_export_SOURCES
+  tests/export/FreeExcelSylk_test.cpp
+)
+set(test_identita_SOURCES
+  tests/identita/identita_test.cpp
+)
+set(velorin_QT_TESTS
+  tests/shell/tst_dotazy.cpp
+  tests/shell/tst_obrazky.cpp
+  tests/window/tst_childwin.cpp
+  tests/dialogs/tst_export.cpp
+  tests/dialogs/tst_nasobeni_k.cpp
+  tests/dialogs/tst_operace_dvou.cpp
+  tests/dialogs/tst_operace_jedne.cpp
+  tests/dialogs/tst_operace_prubeh.cpp
+  tests/dialogs/tst_pridat.cpp
+  tests/dialogs/tst_prikazy_operaci.cpp
+  tests/app/tst_about.cpp
+  tests/app/tst_mainform.cpp
+  tests/app/tst_nove.cpp
+  tests/app/tst_obrazky_akci.cpp
+  tests/app/tst_soubory.cpp
+  tests/app/tst_upravy.cpp
+  tests/app/tst_zavirani.cpp
+  tests/soak/tst_soak.cpp
+)
+
+# ---- benchmarks: bench_* link the core, benchgui_* the GUI ----
+set(velorin_BENCHMARKS_CORE
+  bench/bench_files.cpp
+  bench/bench_matrix.cpp
+  bench/bench_numbers.cpp
+  bench/bench_srovnani.cpp
+)
+set(velorin_BENCHMARKS_GUI
+  bench/benchgui_window.cpp
+)
+
+# The whole core in one list, for a build that compiles it in one piece (the fuzz project).
+set(velorin_core_SOURCES ${velorin_numbers_SOURCES} ${velorin_matrix_SOURCES} ${velorin_fileio_SOURCES}
+    ${velorin_sylk_SOURCES} ${velorin_files_SOURCES})
