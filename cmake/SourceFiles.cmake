@@ -24,6 +24,8 @@ set(velorin_matrix_SOURCES
   src/matrix/Aritmetika.cpp
   src/matrix/DeterminantInverze.cpp
   src/matrix/Gauss.cpp
+  src/matrix/BaleneRadky.cpp
+  src/matrix/BaleneRadky.h
   src/matrix/HorniAHodnost.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
