@@ -22,10 +22,10 @@ set(velorin_numbers_SOURCES
 )
 set(velorin_matrix_SOURCES
   src/matrix/Aritmetika.cpp
-  src/matrix/DeterminantInverze.cpp
-  src/matrix/Gauss.cpp
   src/matrix/BaleneRadky.cpp
   src/matrix/BaleneRadky.h
+  src/matrix/DeterminantInverze.cpp
+  src/matrix/Gauss.cpp
   src/matrix/HorniAHodnost.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
