@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(Stav(OkenniAkce(f)), 1);
         QVERIFY(!Soustava(f));
 
-        f.ZobrazVOkne(Soustava({{"1", "2", "3", "4"}, {"4", "5", "6", "7"}, {"7", "8", "9", "1"}}, "B"));
+        f.ZobrazVOkne(velorin::test::Soustava({{"1", "2", "3", "4"}, {"4", "5", "6", "7"}, {"7", "8", "9", "1"}}, "B"));
         TMDIChild* b = f.AktivniOkno();
         QVERIFY(a != b);
         QVERIFY(Soustava(f));
