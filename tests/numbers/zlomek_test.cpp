@@ -1,6 +1,7 @@
 // The fraction value: normalisation, the limit, the kind rule, reduction of operands, the real
 // fall-back when 64-bit fields cannot hold a result, and the floating-point errors.
 #include "Cisla.h"
+#include "NazevRadku.h"
 
 namespace velorin::testy {
 namespace {
@@ -43,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Vytvoreni{true, MAX, 3, 2, {0, 0, 1, 4}, 9223372036854775808.0L + 0.5L},
                       Vytvoreni{true, MIN, -5, 2, {0, 0, 1, 4}, -9223372036854775808.0L - 2.5L},
                       Vytvoreni{true, 0, MIN, -1, {0, 0, 1, 4}, 9223372036854775808.0L},
-                      Vytvoreni{true, 0, 1, MIN, {0, 0, 1, 4}, -1.0L / 9223372036854775808.0L}));
+                      Vytvoreni{true, 0, 1, MIN, {0, 0, 1, 4}, -1.0L / 9223372036854775808.0L}),
+    [](const auto& i) {
+        const Vytvoreni& v = i.param;
+        return NazevRadku(i.index, std::to_string(v.Cela) + " " + std::to_string(v.Citatel) + "/"
+                                       + std::to_string(v.Jmenovatel) + (v.Zkracovat ? "" : " kept"));
+    });
 
 TEST(Zlomek, ZeroDenominatorIsRefused)
 {
@@ -184,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, PravidloTypu,
                          ::testing::Values(Druhy{3, 0, 3}, Druhy{0, 3, 3}, Druhy{1, 2, 2}, Druhy{2, 1, 1},
                                            Druhy{2, 0, 0}, Druhy{0, 2, 2}, Druhy{1, 1, 1}, Druhy{3, 2, 3},
                                            Druhy{2, 3, 3}, Druhy{4, 0, 4}, Druhy{0, 4, 4}, Druhy{4, 3, 4},
-                                           Druhy{3, 4, 4}));
+                                           Druhy{3, 4, 4}),
+    [](const auto& i) {
+        return NazevRadku(i.index, "kinds " + std::to_string(i.param.a) + " " + std::to_string(i.param.b));
+    });
 
 TEST(ZlomekAritmetika, OverTheLimitResultIsRealUnlessTheLeftOperandIsDecimal)
 {
