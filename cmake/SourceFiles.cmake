@@ -51,6 +51,10 @@ set(velorin_sylk_SOURCES
   src/export/FreeExcelSylk.cpp
   src/export/FreeExcelSylk.h
 )
+set(velorin_list_SOURCES
+  src/export/ZapisList.cpp
+  src/export/ZapisList.h
+)
 set(velorin_files_SOURCES
   src/files/ZaznamZlomku.h
   src/files/uBinarniSoubor.cpp
@@ -129,6 +133,7 @@ set(test_matrix_SOURCES
   tests/matrix/arithmetic_test.cpp
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
+  tests/matrix/random_fill_test.cpp
   tests/matrix/reference_test.cpp
   tests/matrix/reseni_test.cpp
   tests/matrix/row_kernel_test.cpp
@@ -143,6 +148,7 @@ set(test_files_SOURCES
 )
 set(test_export_SOURCES
   tests/export/FreeExcelSylk_test.cpp
+  tests/export/ZapisList_test.cpp
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp
@@ -181,4 +187,4 @@ set(velorin_BENCHMARKS_GUI
 
 # The whole core in one list, for a build that compiles it in one piece (the fuzz project).
 set(velorin_core_SOURCES ${velorin_numbers_SOURCES} ${velorin_matrix_SOURCES} ${velorin_fileio_SOURCES}
-    ${velorin_sylk_SOURCES} ${velorin_files_SOURCES})
+    ${velorin_sylk_SOURCES} ${velorin_list_SOURCES} ${velorin_files_SOURCES})

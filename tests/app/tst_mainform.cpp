@@ -14,14 +14,16 @@
 #include "app/Aplikace.h"
 #include "shell/Chyby.h"
 #include "app/MAIN.h"
-#include "gui/Matrices.h"
 #include "gui/ScriptedAnswers.h"
 #include "gui/TestSettings.h"
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Mrizka.h"
+#include "matrix/Matice.h"
 
 using namespace velorin;
 using namespace velorin::gui;
+using velorin::test::Matice;
+using velorin::test::Soustava;
 
 class TestMainForm : public QObject {
     Q_OBJECT
@@ -146,7 +148,7 @@ private slots:
             f.mnuZpravaNepresne->trigger();
             f.mnuOddelitCelouCast->trigger();
             f.mnuImgJ->trigger();
-            f.ZobrazVOkne(MatrixOf({{"1"}}));  // an open matrix is discarded without a question
+            f.ZobrazVOkne(Matice({{"1"}}));  // an open matrix is discarded without a question
             QVERIFY(f.close());
         }
         const QSettings s = TestSettings::store();
@@ -167,7 +169,7 @@ private slots:
         TestSettings nastaveni;
         TMainForm f;
         f.show();
-        f.ZobrazVOkne(MatrixOf({{"2+i3"}}));
+        f.ZobrazVOkne(Matice({{"2+i3"}}));
         ScriptedAnswers odpovedi;
         f.NastavDotazy(&odpovedi);
         odpovedi.text("Q").text("ab").text("").text("č").text("x");
@@ -223,13 +225,13 @@ private slots:
         QCOMPARE(Stav(StaleAkce(f)), 1);
         QVERIFY(!Soustava(f));
 
-        f.ZobrazVOkne(MatrixOf({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}, "A"));
+        f.ZobrazVOkne(Matice({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}, "A"));
         TMDIChild* a = f.AktivniOkno();
         QCOMPARE(Stav(MaticoveAkce(f)), 1);
         QCOMPARE(Stav(OkenniAkce(f)), 1);
         QVERIFY(!Soustava(f));
 
-        f.ZobrazVOkne(SystemOf({{"1", "2", "3", "4"}, {"4", "5", "6", "7"}, {"7", "8", "9", "1"}}, "B"));
+        f.ZobrazVOkne(velorin::test::Soustava({{"1", "2", "3", "4"}, {"4", "5", "6", "7"}, {"7", "8", "9", "1"}}, "B"));
         TMDIChild* b = f.AktivniOkno();
         QVERIFY(a != b);
         QVERIFY(Soustava(f));
@@ -241,7 +243,7 @@ private slots:
         QCOMPARE(f.OknaMatic(), (QList<TMDIChild*>{a, b}));
 
         // The rule looks at the shape, not at the system flag.
-        f.ZobrazVOkne(MatrixOf({{"1", "2"}}, "C"));
+        f.ZobrazVOkne(Matice({{"1", "2"}}, "C"));
         QVERIFY(Soustava(f));
         f.mnuZavrit->trigger();
         QTest::qWait(0);
@@ -274,7 +276,7 @@ private slots:
         const QList<QAction*> vyjmoutKopirovat{f.mnuVyjmout, f.tobVyjmout, f.mnuKopirovat, f.tobKopirovat};
         const QList<QAction*> vlozit{f.mnuVlozit, f.tobVlozit};
         QGuiApplication::clipboard()->setText(QStringLiteral("5/7"));
-        f.ZobrazVOkne(MatrixOf({{"12", "3"}}));
+        f.ZobrazVOkne(Matice({{"12", "3"}}));
         TMrizka* g = f.AktivniOkno()->stgVelorin;
         g->setFocus();
         QCOMPARE(Stav(vyjmoutKopirovat + vlozit), 0);  // the grid is no text field
@@ -308,10 +310,10 @@ private slots:
         TMainForm f;
         f.resize(900, 700);
         f.show();
-        f.ZobrazVOkne(MatrixOf({{"1"}}, "A"));
-        f.ZobrazVOkne(MatrixOf({{"1"}}, "B&C"));
+        f.ZobrazVOkne(Matice({{"1"}}, "A"));
+        f.ZobrazVOkne(Matice({{"1"}}, "B&C"));
         TMDIChild* b = f.AktivniOkno();
-        f.ZobrazVOkne(MatrixOf({{"1"}}, "D"));
+        f.ZobrazVOkne(Matice({{"1"}}, "D"));
         f.Plocha()->setActiveSubWindow(b->Ram());
         emit f.mnuOkna->aboutToShow();
         QStringList polozky;

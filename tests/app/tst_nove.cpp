@@ -1,7 +1,7 @@
 // New matrices and systems (the size boxes, the name rule, the kind of the New button) and the random
-// fills: the "Maximum" box, the range of the draws, the kinds of cell, and random systems whose hidden
-// solution comes back from the identity form.
-#include <cmath>
+// fill commands: the "Maximum" box and the range it gives, the fill each command runs, the picture of the
+// random button, and the error of a system fill on a matrix of the wrong shape.
+#include <random>
 
 #include <QIcon>
 #include <QMap>
@@ -11,7 +11,6 @@
 #include "matrix/Nahodne.h"
 #include "shell/Obrazky.h"
 #include "gui/Prostredi.h"
-#include "gui/Matrices.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -32,6 +31,8 @@ template <class F> void ProKazdou(const TVelorin& m, F f)
 bool JeCele(const TZlomek& z) { return z.Typ != TypZlomku::Realny && z.Citatel == 0; }
 
 } // namespace
+
+Q_DECLARE_METATYPE(velorin::TDruhNahody)
 
 class TestNove : public QObject {
     Q_OBJECT
@@ -201,176 +202,57 @@ private slots:
                  QString::fromStdString(okno->Obsah.Prvky[0][0].NaText()));
     }
 
-    void maximumAboveTwoTo31GivesNegativeValues()
-    {
-        // "-1" is 2^32 - 1 in its low 32 bits; draws from the upper half are taken as signed values.
-        TVelorin m = TVelorin::Create(8, 8, "A");
-        std::mt19937 nahoda(3);
-        VyplnNahodne(m, nahoda, RozsahZMaxima(-1), TDruhNahody::Cela);
-        int zapornych = 0;
-        ProKazdou(m, [&](const TKomplexniZlomek& z) { zapornych += z.Re.Cela < 0; });
-        QVERIFY(zapornych > 0 && zapornych < 64);
-    }
-
-    void plainFillKinds()
-    {
-        Prostredi p;
-        TMDIChild* okno = p.Otevri(TVelorin::Create(10, 10, "A"));
-        p.f.Nahoda().seed(11);
-        const TVelorin& m = okno->Obsah;
-
-        p.odpovedi.text("10");
-        p.f.mnuNahodneZlomky->trigger();
-        bool nezkracena = false;
-        ProKazdou(m, [&](const TKomplexniZlomek& z) {
-            QVERIFY(z.Re.Typ != TypZlomku::Desetinny && z.Im.JeNula());
-            QVERIFY(z.Re.Cela >= 0 && z.Re.Cela <= 9 + 9);  // the whole part takes a numerator over the denominator
-            QVERIFY(z.Re.Jmenovatel >= 1 && z.Re.Jmenovatel <= 10);
-            nezkracena |= z.Re.Citatel != 0 && Nsd(z.Re.Citatel, z.Re.Jmenovatel) > 1;
-        });
-        QVERIFY2(nezkracena, "a plain fraction fill keeps fractions such as 2/4 unreduced");
-
-        p.odpovedi.text("10");
-        p.f.mnuNahodneDesetinna->trigger();
-        ProKazdou(m, [](const TKomplexniZlomek& z) { QCOMPARE(z.DejTyp(), TypZlomku::Desetinny); });
-
-        p.odpovedi.text("10");
-        p.f.mnuNahodneKomplex->trigger();
-        bool imaginarni = false;
-        ProKazdou(m, [&](const TKomplexniZlomek& z) {
-            QVERIFY(JeCele(z.Re) && JeCele(z.Im));
-            QVERIFY(z.Re.Cela >= 0 && z.Re.Cela <= 9 && z.Im.Cela >= 0 && z.Im.Cela <= 9);
-            imaginarni |= !z.Im.JeNula();
-        });
-        QVERIFY(imaginarni);
-        // A plain complex fill leaves the picture of the random button alone.
-        QCOMPARE(Obraz(p.f.tobNahodne->icon()), Obraz(Obrazek(18)));
-
-        // Maximum 1: every draw is 0, fractions included.
-        for (QAction* a : {p.f.mnuNahodneCisla, p.f.mnuNahodneZlomky, p.f.mnuNahodneDesetinna, p.f.mnuNahodneKomplex}) {
-            p.odpovedi.text("1");
-            a->trigger();
-            ProKazdou(m, [](const TKomplexniZlomek& z) { QVERIFY(z.JeNula() && z.Re.Jmenovatel == 1); });
-        }
-        QVERIFY(p.odpovedi.done());
-        QCOMPARE(m.PocetRadku, 10);
-        QCOMPARE(m.Nazev, std::string("A"));
-    }
-
-    // The identity form (the upper form with ones on the diagonal, then the lower form) of a random system
-    // gives back its hidden solution: whole numbers from 1 to the maximum, both parts for complex ones.
-    // Fractions can outgrow the limit during the elimination; a solution that fell back to reals must
-    // still be the whole number to the last bits, and most stay exact.
-    void randomSystemSolvesToItsHiddenSolution_data()
+    // Each command runs the fill of its kind, with the maximum typed and the frame's generator, on the active
+    // window's matrix, and the grid shows the result. Only the complex system fill changes the picture.
+    void fillsByCommand_data()
     {
         QTest::addColumn<QString>("akce");
-        QTest::addColumn<bool>("komplexni");
-        QTest::addColumn<int>("presnychAspon");  // of the 12 systems, those with an exact solution
-        QTest::newRow("whole numbers") << "mnuNahodneSoustavaCisla" << false << 12;
-        QTest::newRow("fractions") << "mnuNahodneSoustavaZlomky" << false << 6;
-        QTest::newRow("decimal numbers") << "mnuNahodneSoustavaDesetinna" << false << 6;
-        QTest::newRow("complex numbers") << "mnuNahodneSoustavaKomplex" << true << 12;
+        QTest::addColumn<TDruhNahody>("druh");
+        QTest::addColumn<bool>("soustava");
+        const std::pair<const char*, TDruhNahody> druhy[] = {{"Cisla", TDruhNahody::Cela},
+                                                           {"Zlomky", TDruhNahody::Zlomky},
+                                                           {"Desetinna", TDruhNahody::Desetinna},
+                                                           {"Komplex", TDruhNahody::Komplex}};
+        for (bool soustava : {false, true})
+            for (const auto& [jmeno, druh] : druhy) {
+                const QString akce = QStringLiteral("mnuNahodne") + (soustava ? "Soustava" : "") + jmeno;
+                QTest::newRow(qPrintable(akce)) << akce << druh << soustava;
+            }
     }
-    void randomSystemSolvesToItsHiddenSolution()
+    void fillsByCommand()
     {
         QFETCH(QString, akce);
-        QFETCH(bool, komplexni);
-        QFETCH(int, presnychAspon);
+        QFETCH(TDruhNahody, druh);
+        QFETCH(bool, soustava);
         Prostredi p;
         auto* prikaz = p.f.findChild<QAction*>(akce);
         QVERIFY(prikaz);
-        TMDIChild* okno = p.Otevri(SystemOf({{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}}));
-        const int32_t k = 3;
-        // Whole in 1 .. 10: exactly for an exact part, to the precision of an 80-bit real for a real one.
-        const auto celeOdJedneDoDeseti = [](const TZlomek& z) {
-            const long double cele = std::round(z.Hodnota);
-            const bool cislo = z.Typ == TypZlomku::Realny ? std::fabs(z.Hodnota - cele) <= 1e-15L * cele
-                                          : z.Citatel == 0 && z.Hodnota == cele;
-            return cislo && cele >= 1 && cele <= 10;
-        };
-        int regularnich = 0, presnych = 0;
-        for (unsigned seed = 1; seed <= 12; ++seed) {
-            p.f.Nahoda().seed(seed);
-            p.odpovedi.text("10");
-            prikaz->trigger();
-            QVERIFY(p.odpovedi.done());
-            const TVelorin& m = okno->Obsah;
-            QVERIFY(m.JeSoustava);
-            TKomplexniZlomek D;
-            int32_t h = 0;
-            DeterminantAHodnost(m.Vyrizni(0, 0, k, k), D, h);
-            if (h < k)
-                continue;
-            ++regularnich;
-            const TVelorin R = DolniTrojuhelnikova(HorniTrojuhelnikova(m, true, false, false), false, false, false);
-            bool presne = true;
-            for (int32_t i = 0; i < k; ++i) {
-                const TKomplexniZlomek& x = R.Prvky[i][k];
-                presne &= x.Re.Typ != TypZlomku::Realny && x.Im.Typ != TypZlomku::Realny;
-                QVERIFY2(celeOdJedneDoDeseti(x.Re), x.NaText().c_str());
-                QVERIFY2(komplexni ? celeOdJedneDoDeseti(x.Im) : x.Im.JeNula(), x.NaText().c_str());
-            }
-            presnych += presne;
-        }
-        QVERIFY2(regularnich >= 10, "most random 3 x 3 systems are regular");
-        QVERIFY(presnych >= std::min(presnychAspon, regularnich));
-        QCOMPARE(Obraz(p.f.tobNahodne->icon()), Obraz(Obrazek(komplexni ? 21 : 18)));
-    }
-
-    // A system's fractions are reduced; the decimal kind marks every coefficient with kind 3.
-    void systemFractionsAreReduced()
-    {
-        Prostredi p;
-        TMDIChild* okno = p.Otevri(SystemOf({{"0", "0", "0"}, {"0", "0", "0"}}));
-        for (QAction* a : {p.f.mnuNahodneSoustavaZlomky, p.f.mnuNahodneSoustavaDesetinna}) {
-            for (unsigned seed = 1; seed <= 20; ++seed) {
-                p.f.Nahoda().seed(seed);
-                p.odpovedi.text("10");
-                a->trigger();
-                ProKazdou(okno->Obsah.Vyrizni(0, 0, 2, 2), [&](const TKomplexniZlomek& z) {
-                    QVERIFY(z.Re.Citatel == 0 || Nsd(z.Re.Citatel, z.Re.Jmenovatel) == 1);
-                    if (a == p.f.mnuNahodneSoustavaDesetinna)
-                        QCOMPARE(z.DejTyp(), TypZlomku::Desetinny);
-                });
-            }
-        }
+        const TVelorin puvodni = Soustava({{"1", "2", "3"}, {"4", "5", "6"}}, "Q");
+        TMDIChild* okno = p.Otevri(puvodni);
+        p.f.Nahoda().seed(17);
+        p.odpovedi.text("7");
+        prikaz->trigger();
         QVERIFY(p.odpovedi.done());
-    }
 
-    // Maximum 2: coefficients 0 or 1, solution values 1 or 2, so some choice of 1s and 2s solves every row.
-    void systemWithMaximumTwo()
-    {
-        Prostredi p;
-        TMDIChild* okno = p.Otevri(SystemOf({{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}}));
-        p.f.Nahoda().seed(5);
-        p.odpovedi.text("2");
-        p.f.mnuNahodneSoustavaCisla->trigger();
-        const TVelorin& m = okno->Obsah;
-        bool vyreseno = false;
-        for (int volba = 0; volba < 8 && !vyreseno; ++volba) {
-            vyreseno = true;
-            for (const TRadekVelorin& radek : m.Prvky) {
-                int64_t soucet = 0;
-                for (int j = 0; j < 3; ++j) {
-                    QVERIFY(radek[j].Re.Cela == 0 || radek[j].Re.Cela == 1);
-                    soucet += radek[j].Re.Cela * (1 + ((volba >> j) & 1));
-                }
-                vyreseno &= soucet == radek[3].Re.Cela;
-            }
-        }
-        QVERIFY(vyreseno);
-
-        // Maximum 1: coefficients 0, solution values 1, right-hand sides 0.
-        p.odpovedi.text("1");
-        p.f.mnuNahodneSoustavaKomplex->trigger();
-        ProKazdou(m, [](const TKomplexniZlomek& z) { QVERIFY(z.JeNula()); });
-        QVERIFY(p.odpovedi.done());
+        TVelorin ocekavano = puvodni;
+        std::mt19937 nahoda(17);
+        (soustava ? VyplnSoustavu : VyplnNahodne)(ocekavano, nahoda, 7, druh);
+        QCOMPARE(Texty(okno->Obsah), Texty(ocekavano));
+        for (int32_t i = 0; i < 2; ++i)
+            for (int32_t j = 0; j < 3; ++j)
+                QCOMPARE(okno->Obsah.Prvky[i][j].DejTyp(), ocekavano.Prvky[i][j].DejTyp());
+        QCOMPARE(okno->Obsah.Nazev, std::string("Q"));
+        QVERIFY(okno->Obsah.JeSoustava);
+        QCOMPARE(okno->stgVelorin->model()->index(1, 2).data().toString(),
+                 QString::fromStdString(ocekavano.Prvky[1][2].NaText()));
+        const bool komplexniSoustava = soustava && druh == TDruhNahody::Komplex;
+        QCOMPARE(Obraz(p.f.tobNahodne->icon()), Obraz(Obrazek(komplexniSoustava ? 21 : 18)));
     }
 
     void systemFillNeedsOneMoreColumn()
     {
         Prostredi p;
-        TMDIChild* okno = p.Otevri(MatrixOf({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}));
+        TMDIChild* okno = p.Otevri(Matice({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}));
         const std::vector<TRadekVelorin> predtim = okno->Obsah.Prvky;
         for (QAction* a : {p.f.mnuNahodneSoustavaCisla, p.f.mnuNahodneSoustavaZlomky, p.f.mnuNahodneSoustavaDesetinna,
                            p.f.mnuNahodneSoustavaKomplex}) {

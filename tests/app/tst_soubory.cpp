@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 
 #include "gui/Prostredi.h"
-#include "gui/Matrices.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -97,8 +96,8 @@ private slots:
         const bool binarni = soubor.endsWith(".vl2");
         Prostredi p;
         // The binary file keeps fractions, reals and decimal marks; the text file keeps decimal values.
-        TVelorin m = binarni ? SystemOf({{"1/3", "2+i3", "-7"}, {"0,125", "5", "1/7"}})
-                             : MatrixOf({{"1", "-2", "3,5"}, {"i4", "0", "12345"}});
+        TVelorin m = binarni ? Soustava({{"1/3", "2+i3", "-7"}, {"0,125", "5", "1/7"}})
+                             : Matice({{"1", "-2", "3,5"}, {"i4", "0", "12345"}});
         if (binarni)
             m.Prvky[1][2].Re = TZlomek::CreateReal(3.14159265358979323846L);
         TMDIChild* okno = p.Otevri(m);
@@ -137,7 +136,7 @@ private slots:
     void saveWritesToTheWindowsFile()
     {
         Prostredi p;
-        TMDIChild* okno = p.Otevri(MatrixOf({{"1", "2"}}));
+        TMDIChild* okno = p.Otevri(Matice({{"1", "2"}}));
         p.odpovedi.file(Cesta("b.csv"));
         p.f.mnuUlozitJako->trigger();
         QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;2\r\n"));
@@ -158,7 +157,7 @@ private slots:
     void extensionCaseCounts()
     {
         Prostredi p;
-        TMDIChild* okno = p.Otevri(MatrixOf({{"1", "2"}}));
+        TMDIChild* okno = p.Otevri(Matice({{"1", "2"}}));
         // A capital CSV is not a text file: Save writes the binary format.
         p.odpovedi.file(Cesta("X.CSV"));
         p.f.mnuUlozitJako->trigger();
@@ -181,7 +180,7 @@ private slots:
     void cancelDoesNothing()
     {
         Prostredi p;
-        TMDIChild* okno = p.Otevri(MatrixOf({{"1"}}));
+        TMDIChild* okno = p.Otevri(Matice({{"1"}}));
         const QStringList soubory = QDir(slozka_.path()).entryList(QDir::Files);
         p.odpovedi.cancel().cancel().cancel();
         p.f.mnuUlozit->trigger();
@@ -225,7 +224,7 @@ private slots:
     void failedSaveKeepsTheNewName()
     {
         Prostredi p;
-        TMDIChild* okno = p.Otevri(MatrixOf({{"1"}}));
+        TMDIChild* okno = p.Otevri(Matice({{"1"}}));
         const QString cesta = Cesta("neni/x.vl2");
         p.odpovedi.file(cesta).ok();
         p.f.mnuUlozitJako->trigger();
@@ -250,7 +249,7 @@ private slots:
         TSouborovyDialog& exportovat = p.app.frmExport.dlgExport;
         for (const TSouborovyDialog* d : {&ulozit, &otevrit, &exportovat})
             QCOMPARE(d->PocatecniSlozka(), QDir::homePath());
-        p.Otevri(MatrixOf({{"1"}}));
+        p.Otevri(Matice({{"1"}}));
 
         const QString zde = QDir(slozka_.path()).absolutePath();
         for (const auto& [jmeno, chyba, slozka] : {std::tuple{QStringLiteral("/proc/a.vl2"), true, QDir::homePath()},

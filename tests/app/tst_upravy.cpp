@@ -5,7 +5,6 @@
 #include <QMdiSubWindow>
 
 #include "gui/Prostredi.h"
-#include "gui/Matrices.h"
 #include "gui/Vyber.h"
 
 using namespace velorin;
@@ -16,7 +15,7 @@ namespace {
 // A 4 x 4 matrix whose cell (r, c) holds 10 r + c, so every row and column is recognisable.
 TVelorin Ctyri()
 {
-    return MatrixOf({{"11", "12", "13", "14"}, {"21", "22", "23", "24"}, {"31", "32", "33", "34"},
+    return Matice({{"11", "12", "13", "14"}, {"21", "22", "23", "24"}, {"31", "32", "33", "34"},
                      {"41", "42", "43", "44"}});
 }
 
@@ -59,7 +58,7 @@ private slots:
         QFETCH(QString, nazev);
         QFETCH(QString, titulek);
         Prostredi p;
-        TMDIChild* okno = p.Otevri(MatrixOf({{"1"}}));
+        TMDIChild* okno = p.Otevri(Matice({{"1"}}));
         okno->NastavSoubor(soubor);
         odpoved.isNull() ? p.odpovedi.cancel() : p.odpovedi.text(odpoved);
         p.f.mnuNazev->trigger();
@@ -133,7 +132,7 @@ private slots:
     void systemLosingItsRightHandSideIsNoLongerOne()
     {
         Prostredi p;
-        TMDIChild* okno = p.Otevri(SystemOf({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "1", "2", "3"}}));
+        TMDIChild* okno = p.Otevri(Soustava({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "1", "2", "3"}}));
         QVERIFY(okno->Obsah.JeSoustava);
         OznacOblast(okno, 0, 3, 2, 3);
         p.f.mnuSloupceOdebrat->trigger();
@@ -155,7 +154,7 @@ private slots:
     void showPanel()
     {
         Prostredi p;
-        TMDIChild* okno = p.Otevri(MatrixOf({{"1", "2"}, {"3", "4"}}));
+        TMDIChild* okno = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         const int sirka = okno->Ram()->width();
         p.f.tobZobrazitParametry->trigger();
         QVERIFY(okno->pnlParametry->isVisible());

@@ -10,7 +10,6 @@
 
 #include "dialogs/uDialogOperace.h"
 #include "files/uSoubory.h"
-#include "gui/Matrices.h"
 #include "gui/Prostredi.h"
 #include "window/CHILDWIN_Model.h"
 
@@ -56,12 +55,12 @@ class TestZavirani : public QObject {
     TMDIChild* Proved(Prostredi& p, Uprava u)
     {
         if (u == Uprava::Otevreny) {
-            UlozBinarni(MatrixOf({{"1", "2"}, {"3", "4"}}), QFile::encodeName(Cesta("o.vl2")).toStdString());
+            UlozBinarni(Matice({{"1", "2"}, {"3", "4"}}), QFile::encodeName(Cesta("o.vl2")).toStdString());
             p.odpovedi.file(Cesta("o.vl2"));
             p.f.mnuOtevrit->trigger();
             return p.f.AktivniOkno();
         }
-        TMDIChild* o = p.Otevri(MatrixOf({{"1", "2"}, {"3", "4"}}));
+        TMDIChild* o = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         switch (u) {
         case Uprava::Nic:
         case Uprava::Otevreny: break;
@@ -168,7 +167,7 @@ private slots:
         Prostredi p;
         QFile::remove(Cesta("a.vl2"));
         QFile::remove(Cesta("n.csv"));
-        TMDIChild* o = p.Otevri(MatrixOf({{"1", "2"}}));
+        TMDIChild* o = p.Otevri(Matice({{"1", "2"}}));
         if (!soubor.isEmpty())
             o->NastavSoubor(Cesta(soubor));
         Napis(o, 0, 1, "7", true);
@@ -198,11 +197,11 @@ private slots:
     void quittingAsksOnceForEveryChangedWindow()
     {
         Prostredi p;
-        TMDIChild* a = p.Otevri(MatrixOf({{"1"}}, "A"));
+        TMDIChild* a = p.Otevri(Matice({{"1"}}, "A"));
         a->NastavSoubor(Cesta("q.vl2"));
         Napis(a, 0, 0, "2", true);
-        p.Otevri(MatrixOf({{"1"}}, "B"));  // untouched
-        TMDIChild* c = p.Otevri(MatrixOf({{"1"}}, "C"));
+        p.Otevri(Matice({{"1"}}, "B"));  // untouched
+        TMDIChild* c = p.Otevri(Matice({{"1"}}, "C"));
         Napis(c, 0, 0, "3", false);  // still being typed when the program closes
 
         const QString otazka = QStringLiteral("Velorin „A (q.vl2)“ a „C“ obsahují neuložené změny. Uložit je?");
@@ -233,7 +232,7 @@ private slots:
     void quittingWithoutChangesAsksNothing()
     {
         Prostredi p;
-        p.Otevri(MatrixOf({{"1"}}));
+        p.Otevri(Matice({{"1"}}));
         p.f.mnuKonec->trigger();
         QVERIFY(!p.f.isVisible());
         QVERIFY(p.odpovedi.asked.isEmpty());
@@ -251,8 +250,8 @@ private slots:
         Prostredi p;
         QApplication::setActiveWindow(&p.f);
         QVERIFY(QTest::qWaitForWindowActive(&p.f));
-        TMDIChild* a = p.Otevri(MatrixOf({{"1"}}, "A"));
-        TMDIChild* b = p.Otevri(MatrixOf({{"1"}}, "B"));
+        TMDIChild* a = p.Otevri(Matice({{"1"}}, "A"));
+        TMDIChild* b = p.Otevri(Matice({{"1"}}, "B"));
         b->stgVelorin->setFocus();
         QTest::keySequence(b->stgVelorin, klavesa);
         Usadit();

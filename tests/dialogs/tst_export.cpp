@@ -1,5 +1,5 @@
-// The export dialog: its controls and the option rules, and the sheets it writes, read back from the file
-// cell by cell (position, value, borders, font) for each layout; cancel and failures that leave it open.
+// The export dialog: its controls and the option rules, each option passed on to the sheet's layout, the
+// active window's matrix exported; the save dialog, cancel and failures that leave it open.
 #include <cmath>
 #include <functional>
 #include <set>
@@ -19,9 +19,9 @@
 #include <QTemporaryDir>
 
 #include "gui/Prostredi.h"
-#include "gui/Matrices.h"
 #include "export/SylkCteni.h"
 #include "dialogs/uExport.h"
+#include "export/ZapisList.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -76,6 +76,12 @@ struct Volby {
     bool zlomkyText = false, reaIm = false;
 };
 const Volby kNic{false, false, false, false, false, false, false, false};
+const Volby kVse{true, true, true, true, true, true, true, true};
+const std::pair<bool Volby::*, const char*> kVolby[] = {
+    {&Volby::nazev, "name"},          {&Volby::ramecek, "frame"},     {&Volby::odReseni, "separator"},
+    {&Volby::ocislovat, "numbering"}, {&Volby::tucne, "bold"},        {&Volby::odsadit, "indent"},
+    {&Volby::zlomkyText, "fractions as text"}, {&Volby::reaIm, "split complex"},
+};
 
 void Nastav(TfrmExport& d, const Volby& v)
 {
@@ -91,12 +97,11 @@ void Nastav(TfrmExport& d, const Volby& v)
 
 QStringList Soubory(const QTemporaryDir& dir) { return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
 
-// Exports `m` from a new window with the options set by `nastav` (nothing: as the dialog stands) and reads
-// the file back. The dialog must close and leave nothing but the file.
-sylk::List Export(Prostredi& p, TVelorin m, const std::function<void(TfrmExport&)>& nastav = {})
+// Exports `m` from a new window into `soubor` with the options set by `nastav` (nothing: as the dialog
+// stands). The dialog must close and leave nothing beside the file.
+void Export(Prostredi& p, TVelorin m, const QString& soubor, const std::function<void(TfrmExport&)>& nastav = {})
 {
-    QTemporaryDir dir;
-    const QString soubor = dir.filePath(QStringLiteral("list.xls"));
+    const QStringList predtim = QDir(QFileInfo(soubor).path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     p.Otevri(std::move(m));
     TfrmExport& d = p.app.frmExport;
     bool zavreno = false;
@@ -110,9 +115,16 @@ sylk::List Export(Prostredi& p, TVelorin m, const std::function<void(TfrmExport&
         })
         .file(soubor);
     p.f.mnuExport->trigger();
-    if (!p.odpovedi.done() || !zavreno || Soubory(dir) != QStringList{QStringLiteral("list.xls")})
+    QStringList potom = QDir(QFileInfo(soubor).path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    potom.removeOne(QFileInfo(soubor).fileName());
+    if (!p.odpovedi.done() || !zavreno || !QFileInfo::exists(soubor) || potom != predtim)
         throw std::runtime_error("the export did not finish cleanly");
-    return sylk::Precti(soubor.toStdString());
+}
+
+QByteArray Obsah(const QString& soubor)
+{
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Answers as scripted, but the save dialog is the program's own file dialog.
@@ -122,6 +134,8 @@ public:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Volby)
 
 class TestExport : public QObject {
     Q_OBJECT
@@ -193,8 +207,8 @@ private slots:
     {
         Prostredi p;
         TfrmExport& d = p.app.frmExport;
-        const TVelorin soustava = SystemOf({{"1", "2", "3"}, {"4", "5", "6"}});
-        const TVelorin matice = MatrixOf({{"1", "2"}});
+        const TVelorin soustava = Soustava({{"1", "2", "3"}, {"4", "5", "6"}});
+        const TVelorin matice = Matice({{"1", "2"}});
         struct Stav {
             bool povoleno, zaskrtnuto;
         };
@@ -223,7 +237,7 @@ private slots:
     void volbyZustavaji()
     {
         Prostredi p;
-        p.Otevri(MatrixOf({{"1"}}));
+        p.Otevri(Matice({{"1"}}));
         TfrmExport& d = p.app.frmExport;
         Volby jine = kNic;
         jine.odsadit = true;
@@ -253,144 +267,53 @@ private slots:
         QCOMPARE(videno.reaIm, true);
     }
 
-    // Every option at its initial state: name, frame, bold numbering, indent, decimals, complex as text.
-    void vseZapnuto()
+    // Each option of the dialog reaches the layout as its own option: the file is byte for byte the one the
+    // layout writes for the same choice. Rows switch one option on from none, or off from all.
+    void volbyDoListu_data()
     {
-        Prostredi p;
-        const sylk::List l = Export(p, MatrixOf({{"1", "1/2"}, {"0", "3"}}));
-        QCOMPARE(l.Pisma, (std::vector<std::string>{kPismo, kTucne, kSOkraji}));
-        QCOMPARE(Rozdil(l, {T(2, 2, "A", "", 5),
-                            N(4, 2, 1, "", 6), N(5, 2, 2, "", 6), N(3, 3, 1, "", 6), N(3, 4, 2, "", 6),
-                            N(4, 3, 1, "LT", 7), N(4, 4, 0.5, "RT", 7),
-                            N(5, 3, 0, "LB", 7), N(5, 4, 3, "RB", 7)}),
-                 QString());
-        QVERIFY(l.Ukoncen);
+        QTest::addColumn<Volby>("volby");
+        QTest::newRow("none") << kNic;
+        QTest::newRow("all") << kVse;
+        for (const auto& [volba, jmeno] : kVolby) {
+            Volby jen = kNic, bez = kVse;
+            jen.*volba = true;
+            bez.*volba = false;
+            QTest::newRow(qPrintable(QStringLiteral("only ") + jmeno)) << jen;
+            QTest::newRow(qPrintable(QStringLiteral("all but ") + jmeno)) << bez;
+        }
     }
-
-    void nicZaskrtnuto()
+    void volbyDoListu()
     {
+        QFETCH(Volby, volby);
+        const TVelorin m = Soustava({{"1/2+i1/3", "2", "-5/4"}, {"4", "i", "6"}}, "S");
         Prostredi p;
-        const sylk::List l = Export(p, MatrixOf({{"1", "1/2"}, {"0", "3"}}), [](TfrmExport& d) { Nastav(d, kNic); });
-        QCOMPARE(l.Pisma, std::vector<std::string>{kPismo});
-        QCOMPARE(Rozdil(l, {N(1, 1, 1, "", 5), N(1, 2, 0.5, "", 5), N(2, 1, 0, "", 5), N(2, 2, 3, "", 5)}), QString());
-    }
-
-    // Numbering in plain type, the name and the indent: the name at (2, 2), the block below the labels.
-    void nazevOdsazeniCislovani()
-    {
-        Prostredi p;
-        Volby v = kNic;
-        v.nazev = v.odsadit = v.ocislovat = true;
-        const sylk::List l =
-            Export(p, MatrixOf({{"1", "2", "3"}}, "Matice; č. 1"), [&](TfrmExport& d) { Nastav(d, v); });
-        QCOMPARE(l.Pisma, std::vector<std::string>{kPismo});
-        QCOMPARE(Rozdil(l, {T(2, 2, "Matice; č. 1", "", 5), N(4, 2, 1, "", 5), N(3, 3, 1, "", 5), N(3, 4, 2, "", 5),
-                            N(3, 5, 3, "", 5), N(4, 3, 1, "", 5), N(4, 4, 2, "", 5), N(4, 5, 3, "", 5)}),
-                 QString());
-    }
-
-    // A 2 x 3 system with the separator and no frame: only the right-hand side gets a line on its left, and
-    // its label cell holds the number 3 first, then "=".
-    void soustavaOddelena()
-    {
-        Prostredi p;
-        Volby v = kNic;
-        v.odReseni = v.ocislovat = v.tucne = true;
-        const sylk::List l =
-            Export(p, SystemOf({{"1", "2", "3"}, {"4", "5", "6"}}), [&](TfrmExport& d) { Nastav(d, v); });
-        QCOMPARE(l.Pisma, (std::vector<std::string>{kPismo, kTucne, kSOkraji}));
-        QCOMPARE(Rozdil(l, {N(1, 2, 1, "", 6), N(1, 3, 2, "", 6), T(1, 4, "=", "", 6), N(2, 1, 1, "", 6),
-                            N(3, 1, 2, "", 6), N(2, 2, 1, "", 5), N(2, 3, 2, "", 5), N(2, 4, 3, "L", 7),
-                            N(3, 2, 4, "", 5), N(3, 3, 5, "", 5), N(3, 4, 6, "L", 7)}),
-                 QString());
-        std::vector<std::string> zapisy;
-        for (const sylk::Bunka& b : l.Bunky)
-            if (b.Y == 1 && b.X == 4)
-                zapisy.push_back(b.JeText ? b.Text : std::to_string(int(b.Cislo)));
-        QCOMPARE(zapisy, (std::vector<std::string>{"3", "="}));
-
-        // The same system without the separator is written like any matrix.
-        v.odReseni = false;
-        const sylk::List bez =
-            Export(p, SystemOf({{"1", "2", "3"}, {"4", "5", "6"}}), [&](TfrmExport& d) { Nastav(d, v); });
-        QCOMPARE(bez.Na(2, 4)->Okraje, std::string());
-        QCOMPARE(bez.Pisma, (std::vector<std::string>{kPismo, kTucne}));
-    }
-
-    // Real and imaginary parts in columns of their own; the frame goes round the 2S columns.
-    void rozdeleno()
-    {
-        Prostredi p;
-        Volby v = kNic;
-        v.ocislovat = v.ramecek = v.reaIm = true;
-        const sylk::List l = Export(p, MatrixOf({{"1/2+i1/3", "-2"}}), [&](TfrmExport& d) { Nastav(d, v); });
-        QCOMPARE(l.Pisma, (std::vector<std::string>{kPismo, kSOkraji}));
-        QCOMPARE(Rozdil(l, {T(1, 2, "1 Re", "", 5), T(1, 3, "1 Im", "", 5), T(1, 4, "2 Re", "", 5),
-                            T(1, 5, "2 Im", "", 5), N(2, 1, 1, "", 5), N(2, 2, 0.5, "LTB", 6),
-                            N(2, 3, 1.0 / 3, "TB", 6), N(2, 4, -2, "TB", 6), N(2, 5, 0, "RTB", 6)}),
-                 QString());
-    }
-
-    // A split system with fractions as text: "= Re" and "= Im" label the right-hand side, the separator
-    // stands left of its real part.
-    void rozdelenaSoustava()
-    {
-        Prostredi p;
-        Volby v = kNic;
-        v.ocislovat = v.tucne = v.odReseni = v.zlomkyText = v.reaIm = true;
-        const sylk::List l = Export(p, SystemOf({{"2+1/3", "1/2-i3"}}), [&](TfrmExport& d) { Nastav(d, v); });
-        QCOMPARE(Rozdil(l, {T(1, 2, "1 Re", "", 6), T(1, 3, "1 Im", "", 6), T(1, 4, "= Re", "", 6),
-                            T(1, 5, "= Im", "", 6), N(2, 1, 1, "", 6), T(2, 2, "2+1/3", "", 5), T(2, 3, "0", "", 5),
-                            T(2, 4, "1/2", "L", 7), T(2, 5, "-3", "", 5)}),
-                 QString());
-        QCOMPARE(l.Bunky.size(), size_t(11));  // "2 Re" and "2 Im" first, then the "=" labels
-    }
-
-    // One cell in each value form: a complex value is one text, its decimal or its exact form; a real value
-    // a number, or its text as the matrix window shows it.
-    void hodnoty_data()
-    {
-        QTest::addColumn<bool>("zlomkyText");
-        QTest::addColumn<QString>("bunka");
-        QTest::addColumn<QString>("text");  // null: a number cell
-        QTest::addColumn<double>("cislo");
-        QTest::newRow("complex, decimals") << false << "1/2+i1/3" << "0,5+i0,333333333333333" << 0.0;
-        QTest::newRow("complex, text") << true << "1/2+i1/3" << "1/2+i1/3" << 0.0;
-        QTest::newRow("whole complex, decimals") << false << "2+i3" << "2+i3" << 0.0;
-        QTest::newRow("imaginary only, text") << true << "-i7/3" << "i(-2-1/3)" << 0.0;
-        QTest::newRow("fraction, decimals") << false << "-5/4" << QString() << -1.25;
-        QTest::newRow("fraction, text") << true << "1/3" << "1/3" << 0.0;
-        QTest::newRow("mixed fraction, text") << true << "-5/4" << "-1-1/4" << 0.0;
-        QTest::newRow("decimal, text") << true << "0,25" << "0,25" << 0.0;
-        QTest::newRow("zero, decimals") << false << "0" << QString() << 0.0;
-        // A number cell holds a double; a real beyond it keeps its decimal text rather than become infinite.
-        QTest::newRow("real beyond a double") << false << "-1E400" << "-1E400" << 0.0;
-        QTest::newRow("real within a double") << false << "1E300" << QString() << 1e300;
-    }
-    void hodnoty()
-    {
-        QFETCH(bool, zlomkyText);
-        QFETCH(QString, bunka);
-        QFETCH(QString, text);
-        QFETCH(double, cislo);
-        Prostredi p;
-        TVelorin m = TVelorin::Create(1, 1, "A");
-        m.Prvky[0][0] = TKomplexniZlomek::CreateText(bunka.toStdString());
-        Volby v = kNic;
-        v.zlomkyText = zlomkyText;
-        const sylk::List l = Export(p, std::move(m), [&](TfrmExport& d) { Nastav(d, v); });
-        const QByteArray t = text.toUtf8();
-        QCOMPARE(Rozdil(l, {text.isNull() ? N(1, 1, cislo, "", 5) : T(1, 1, t.constData(), "", 5)}), QString());
+        QTemporaryDir dir;
+        const QString zDialogu = dir.filePath(QStringLiteral("dialog.xls"));
+        const QString primo = dir.filePath(QStringLiteral("primo.xls"));
+        Export(p, m, zDialogu, [&](TfrmExport& d) { Nastav(d, volby); });
+        const TVolby v{volby.odsadit ? 1 : 0, volby.nazev ? 1 : 0, volby.ocislovat ? 1 : 0, volby.tucne,
+                       volby.ramecek, volby.odReseni, volby.zlomkyText, volby.reaIm};
+        {
+            TFreeExcelS xls(primo.toStdString());
+            ZapisList(m, v, xls);
+            xls.Finish();
+        }
+        const QByteArray ocekavano = Obsah(primo);
+        QVERIFY(!ocekavano.isEmpty());
+        QCOMPARE(Obsah(zDialogu), ocekavano);
     }
 
     // What the window shows is what is exported: a later change of the matrix, a second window.
     void aktivniOkno()
     {
         Prostredi p;
-        p.Otevri(MatrixOf({{"7"}}, "B"));
+        p.Otevri(Matice({{"7"}}, "B"));
         Volby v = kNic;
         v.nazev = true;
-        const sylk::List l = Export(p, MatrixOf({{"1"}, {"2"}}, "A"), [&](TfrmExport& d) { Nastav(d, v); });
+        QTemporaryDir dir;
+        const QString soubor = dir.filePath(QStringLiteral("list.xls"));
+        Export(p, Matice({{"1"}, {"2"}}, "A"), soubor, [&](TfrmExport& d) { Nastav(d, v); });
+        const sylk::List l = sylk::Precti(soubor.toStdString());
         QCOMPARE(Rozdil(l, {T(1, 1, "A", "", 5), N(2, 1, 1, "", 5), N(3, 1, 2, "", 5)}), QString());
     }
 
@@ -407,7 +330,7 @@ private slots:
             QVERIFY(stary.open(QIODevice::WriteOnly));
             stary.write("stary obsah");
         }
-        p.Otevri(MatrixOf({{"1/4"}}));
+        p.Otevri(Matice({{"1/4"}}));
         TfrmExport& d = p.app.frmExport;
         Nastav(d, kNic);
 
@@ -463,7 +386,7 @@ private slots:
     {
         Prostredi p;
         QTemporaryDir dir;
-        p.Otevri(MatrixOf({{"1"}}));
+        p.Otevri(Matice({{"1"}}));
         TfrmExport& d = p.app.frmExport;
         bool otevreno = false;
         p.odpovedi
@@ -498,7 +421,7 @@ private slots:
         QTemporaryDir dir;
         if (!zustane.isEmpty())
             QVERIFY(QDir(dir.path()).mkdir(jmeno));
-        p.Otevri(MatrixOf({{"1", "2"}}));
+        p.Otevri(Matice({{"1", "2"}}));
         TfrmExport& d = p.app.frmExport;
         bool otevreno = false;
         p.odpovedi

@@ -16,19 +16,19 @@ private slots:
     void konstanta_data()
     {
         QTest::addColumn<QString>("konstanta");
-        QTest::addColumn<QString>("vysledek");
-        QTest::newRow("initial 1") << QString() << "1,1/2;-3,0";
-        QTest::newRow("0") << "0" << "0,0;0,0";
-        QTest::newRow("fraction") << "-2/3" << "-2/3,-1/3;2,0";
-        QTest::newRow("imaginary unit") << "i1" << "i,i(1/2);-i3,0";
+        QTest::addColumn<Bunky>("vysledek");
+        QTest::newRow("initial 1") << QString() << Bunky{{"1", "1/2"}, {"-3", "0"}};
+        QTest::newRow("0") << "0" << Bunky{{"0", "0"}, {"0", "0"}};
+        QTest::newRow("fraction") << "-2/3" << Bunky{{"-2/3", "-1/3"}, {"2", "0"}};
+        QTest::newRow("imaginary unit") << "i1" << Bunky{{"i", "i(1/2)"}, {"-i3", "0"}};
     }
     void konstanta()
     {
         QFETCH(QString, konstanta);
-        QFETCH(QString, vysledek);
+        QFETCH(Bunky, vysledek);
 
         Prostredi p;
-        TMDIChild* S = p.Otevri(Z("1,1/2;-3,0"));
+        TMDIChild* S = p.Otevri(Matice({{"1", "1/2"}, {"-3", "0"}}));
         TfrmNasobeniK& dlg = p.app.frmNasobeniK;
         p.odpovedi.dialog([&](QDialog&) {
             QCOMPARE(dlg.edtKonstanta->text(), QStringLiteral("1"));
@@ -41,14 +41,14 @@ private slots:
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 2);
         QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("V"));
-        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Z(vysledek)));
-        QCOMPARE(Texty(S->Obsah), Texty(Z("1,1/2;-3,0")));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Matice(vysledek)));
+        QCOMPARE(Texty(S->Obsah), Texty(Matice({{"1", "1/2"}, {"-3", "0"}})));
     }
 
     void spatnaKonstanta()
     {
         Prostredi p;
-        p.Otevri(Z("1,2"));
+        p.Otevri(Matice({{"1", "2"}}));
         TfrmNasobeniK& dlg = p.app.frmNasobeniK;
         QSignalSpy zavreno(&dlg, &QDialog::finished);
         int zavrenoPoChybe = -1;

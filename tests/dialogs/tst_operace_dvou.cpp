@@ -23,33 +23,33 @@ private slots:
     void vysledky_data()
     {
         QTest::addColumn<int>("kod");
-        QTest::addColumn<QString>("P");
-        QTest::addColumn<QString>("Q");
+        QTest::addColumn<Bunky>("P");
+        QTest::addColumn<Bunky>("Q");
         QTest::addColumn<QString>("prvni");
         QTest::addColumn<QString>("druha");
-        QTest::addColumn<QString>("vysledek");
-        const QString p = QStringLiteral("1,2;3,4");
-        const QString q = QStringLiteral("0,1;1,0");
-        QTest::newRow("sum") << 1 << p << q << "P" << "Q" << "1,3;4,4";
-        QTest::newRow("P - Q") << 2 << p << q << "P" << "Q" << "1,1;2,4";
-        QTest::newRow("Q - P") << 2 << p << q << "Q" << "P" << "-1,-1;-2,-4";
-        QTest::newRow("P Q") << 3 << p << q << "P" << "Q" << "2,1;4,3";
-        QTest::newRow("Q P") << 3 << p << q << "Q" << "P" << "3,4;1,2";
-        QTest::newRow("square of one window") << 3 << p << q << "P" << "P" << "7,10;15,22";
-        QTest::newRow("2 x 3 times 3 x 2") << 3 << "1,2,3;4,5,6" << "1,0;0,1;1,1" << "P" << "Q" << "4,5;10,11";
+        QTest::addColumn<Bunky>("vysledek");
+        const Bunky p = {{"1", "2"}, {"3", "4"}};
+        const Bunky q = {{"0", "1"}, {"1", "0"}};
+        QTest::newRow("sum") << 1 << p << q << "P" << "Q" << Bunky{{"1", "3"}, {"4", "4"}};
+        QTest::newRow("P - Q") << 2 << p << q << "P" << "Q" << Bunky{{"1", "1"}, {"2", "4"}};
+        QTest::newRow("Q - P") << 2 << p << q << "Q" << "P" << Bunky{{"-1", "-1"}, {"-2", "-4"}};
+        QTest::newRow("P Q") << 3 << p << q << "P" << "Q" << Bunky{{"2", "1"}, {"4", "3"}};
+        QTest::newRow("Q P") << 3 << p << q << "Q" << "P" << Bunky{{"3", "4"}, {"1", "2"}};
+        QTest::newRow("square of one window") << 3 << p << q << "P" << "P" << Bunky{{"7", "10"}, {"15", "22"}};
+        QTest::newRow("2 x 3 times 3 x 2") << 3 << Bunky{{"1", "2", "3"}, {"4", "5", "6"}} << Bunky{{"1", "0"}, {"0", "1"}, {"1", "1"}} << "P" << "Q" << Bunky{{"4", "5"}, {"10", "11"}};
     }
     void vysledky()
     {
         QFETCH(int, kod);
-        QFETCH(QString, P);
-        QFETCH(QString, Q);
+        QFETCH(Bunky, P);
+        QFETCH(Bunky, Q);
         QFETCH(QString, prvni);
         QFETCH(QString, druha);
-        QFETCH(QString, vysledek);
+        QFETCH(Bunky, vysledek);
 
         Prostredi p;
-        p.Otevri(Z(P, "P"));
-        p.Otevri(Z(Q, "Q"));
+        p.Otevri(Matice(P, "P"));
+        p.Otevri(Matice(Q, "Q"));
         TfrmOperaceDvou& dlg = p.app.frmOperaceDvou;
         p.odpovedi.dialog([&](QDialog&) {
             dlg.cmbVelorin1->setCurrentText(prvni);
@@ -62,7 +62,7 @@ private slots:
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 3);
         QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("R"));
-        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Z(vysledek)));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Matice(vysledek)));
     }
 
     // P is 2 x 3 and Q is 3 x 2: P and Q cannot be added or subtracted, P cannot be multiplied by itself.
@@ -88,8 +88,8 @@ private slots:
         QFETCH(QString, zprava);
 
         Prostredi p;
-        p.Otevri(Z("1,2,3;4,5,6", "P"));
-        p.Otevri(Z("1,0;0,1;1,1", "Q"));
+        p.Otevri(Matice({{"1", "2", "3"}, {"4", "5", "6"}}, "P"));
+        p.Otevri(Matice({{"1", "0"}, {"0", "1"}, {"1", "1"}}, "Q"));
         TfrmOperaceDvou& dlg = p.app.frmOperaceDvou;
         QSignalSpy zavreno(&dlg, &QDialog::finished);
         QStringList poChybe;

@@ -41,45 +41,45 @@ private slots:
     void eliminace_data()
     {
         QTest::addColumn<int>("kod");
-        QTest::addColumn<QString>("zdroj");
+        QTest::addColumn<Bunky>("zdroj");
         QTest::addColumn<bool>("soustava");
         QTest::addColumn<bool>("jednicky");
         QTest::addColumn<bool>("cela");
         QTest::addColumn<QString>("otazka");  // answered Yes
-        QTest::addColumn<QString>("vysledek");
+        QTest::addColumn<Bunky>("vysledek");
 
-        const QString soustava = QStringLiteral("2,1,5;1,3,10");
-        const QString reseni = QStringLiteral("1,0,1;0,1,3");
+        const Bunky soustava = {{"2", "1", "5"}, {"1", "3", "10"}};
+        const Bunky reseni = {{"1", "0", "1"}, {"0", "1", "3"}};
         // The identity form normalises whatever the settings say.
         QTest::newRow("identity") << 5 << soustava << true << false << false << QString() << reseni;
         QTest::newRow("identity, ones") << 5 << soustava << true << true << false << QString() << reseni;
         QTest::newRow("identity, whole") << 5 << soustava << true << false << true << QString() << reseni;
         // The diagonal form never normalises; whole numbers scale both passes.
-        QTest::newRow("diagonal, ones") << 6 << soustava << true << true << false << QString() << "2,0,2;0,5/2,15/2";
-        QTest::newRow("diagonal, whole") << 6 << soustava << true << false << true << QString() << "2,0,2;0,5,15";
-        QTest::newRow("upper") << 3 << "1,2;3,4" << false << false << false << QString() << "1,2;0,-2";
-        QTest::newRow("upper, ones") << 3 << "1,2;3,4" << false << true << false << QString() << "1,2;0,1";
-        QTest::newRow("lower") << 4 << "1,2;3,4" << false << false << false << QString() << "-1/2,0;3,4";
-        QTest::newRow("inverse") << 7 << "2,0;0,4" << false << true << true << QString() << "1/2,0;0,1/4";
+        QTest::newRow("diagonal, ones") << 6 << soustava << true << true << false << QString() << Bunky{{"2", "0", "2"}, {"0", "5/2", "15/2"}};
+        QTest::newRow("diagonal, whole") << 6 << soustava << true << false << true << QString() << Bunky{{"2", "0", "2"}, {"0", "5", "15"}};
+        QTest::newRow("upper") << 3 << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false << QString() << Bunky{{"1", "2"}, {"0", "-2"}};
+        QTest::newRow("upper, ones") << 3 << Bunky{{"1", "2"}, {"3", "4"}} << false << true << false << QString() << Bunky{{"1", "2"}, {"0", "1"}};
+        QTest::newRow("lower") << 4 << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false << QString() << Bunky{{"-1/2", "0"}, {"3", "4"}};
+        QTest::newRow("inverse") << 7 << Bunky{{"2", "0"}, {"0", "4"}} << false << true << true << QString() << Bunky{{"1/2", "0"}, {"0", "1/4"}};
         // Yes to the partial result: the unchanged matrix.
-        QTest::newRow("upper of zeros, yes") << 3 << "0,0;0,0" << false << false << false << kOtazkaGauss << "0,0;0,0";
-        QTest::newRow("identity of zeros, yes") << 5 << "0,0;0,0" << false << false << false << kOtazkaGauss
-                                                << "0,0;0,0";
-        QTest::newRow("singular inverse, yes") << 7 << "1,2;2,4" << false << false << false << kOtazkaInverze
-                                               << "1,2;2,4";
+        QTest::newRow("upper of zeros, yes") << 3 << Bunky{{"0", "0"}, {"0", "0"}} << false << false << false << kOtazkaGauss << Bunky{{"0", "0"}, {"0", "0"}};
+        QTest::newRow("identity of zeros, yes") << 5 << Bunky{{"0", "0"}, {"0", "0"}} << false << false << false << kOtazkaGauss
+                                                << Bunky{{"0", "0"}, {"0", "0"}};
+        QTest::newRow("singular inverse, yes") << 7 << Bunky{{"1", "2"}, {"2", "4"}} << false << false << false << kOtazkaInverze
+                                               << Bunky{{"1", "2"}, {"2", "4"}};
     }
     void eliminace()
     {
         QFETCH(int, kod);
-        QFETCH(QString, zdroj);
+        QFETCH(Bunky, zdroj);
         QFETCH(bool, soustava);
         QFETCH(bool, jednicky);
         QFETCH(bool, cela);
         QFETCH(QString, otazka);
-        QFETCH(QString, vysledek);
+        QFETCH(Bunky, vysledek);
 
         Prostredi p;
-        TVelorin S = Z(zdroj);
+        TVelorin S = Matice(zdroj);
         S.NastavSoustavu(soustava);
         TMDIChild* W = p.Otevri(std::move(S));
         p.f.mnuGaussJednicky->setChecked(jednicky);
@@ -98,8 +98,8 @@ private slots:
         TMDIChild* R = p.f.AktivniOkno();
         QVERIFY(R != W);
         QCOMPARE(R->Titulek(), QStringLiteral("V"));
-        QCOMPARE(Texty(R->Obsah), Texty(Z(vysledek)));
-        QCOMPARE(Texty(W->Obsah), Texty(Z(zdroj)));
+        QCOMPARE(Texty(R->Obsah), Texty(Matice(vysledek)));
+        QCOMPARE(Texty(W->Obsah), Texty(Matice(zdroj)));
         QVERIFY(W->gauProgress->isHidden());
     }
 
@@ -107,20 +107,20 @@ private slots:
     void castecnyVysledekOdmitnut_data()
     {
         QTest::addColumn<int>("kod");
-        QTest::addColumn<QString>("zdroj");
+        QTest::addColumn<Bunky>("zdroj");
         QTest::addColumn<QString>("otazka");
-        QTest::newRow("upper of zeros") << 3 << "0,0;0,0" << kOtazkaGauss;
-        QTest::newRow("lower, more rows than columns") << 4 << "1,2;3,4;5,6" << kOtazkaGauss;
-        QTest::newRow("singular inverse") << 7 << "1,2;2,4" << kOtazkaInverze;
+        QTest::newRow("upper of zeros") << 3 << Bunky{{"0", "0"}, {"0", "0"}} << kOtazkaGauss;
+        QTest::newRow("lower, more rows than columns") << 4 << Bunky{{"1", "2"}, {"3", "4"}, {"5", "6"}} << kOtazkaGauss;
+        QTest::newRow("singular inverse") << 7 << Bunky{{"1", "2"}, {"2", "4"}} << kOtazkaInverze;
     }
     void castecnyVysledekOdmitnut()
     {
         QFETCH(int, kod);
-        QFETCH(QString, zdroj);
+        QFETCH(Bunky, zdroj);
         QFETCH(QString, otazka);
 
         Prostredi p;
-        TMDIChild* W = p.Otevri(Z(zdroj));
+        TMDIChild* W = p.Otevri(Matice(zdroj));
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         QSignalSpy prijato(&dlg, &QDialog::accepted);
         QSignalSpy zavreno(&dlg, &QDialog::finished);
@@ -139,13 +139,13 @@ private slots:
         QVERIFY(ukazatelSkryt);
         QCOMPARE(prijato.count(), 0);
         QCOMPARE(p.PocetOken(), 1);
-        QCOMPARE(Texty(W->Obsah), Texty(Z(zdroj)));
+        QCOMPARE(Texty(W->Obsah), Texty(Matice(zdroj)));
     }
 
     void inverzeJenCtvercova()
     {
         Prostredi p;
-        p.Otevri(Z("1,2,3;4,5,6"));
+        p.Otevri(Matice({{"1", "2", "3"}, {"4", "5", "6"}}));
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         QSignalSpy zavreno(&dlg, &QDialog::finished);
         int otevrenoPoChybe = -1;
@@ -169,7 +169,7 @@ private slots:
     void oriznutiVyberu()
     {
         Prostredi p;
-        TMDIChild* W = p.Otevri(Z("1,2,3;4,5,6;7,8,9"));
+        TMDIChild* W = p.Otevri(Matice({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}));
         QAbstractItemModel* model = W->stgVelorin->model();
         W->stgVelorin->selectionModel()->select(QItemSelection(model->index(0, 1), model->index(1, 2)),
                                                 QItemSelectionModel::ClearAndSelect);
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 2);
         QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("Výřez"));
-        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Z("2,3;5,6")));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Matice({{"2", "3"}, {"5", "6"}})));
     }
 
     // The warning follows the mark of the tested matrix: the source for the opposite and the transpose,
@@ -191,28 +191,28 @@ private slots:
     void nepresnyVysledek_data()
     {
         QTest::addColumn<int>("kod");
-        QTest::addColumn<QString>("zdroj");
+        QTest::addColumn<Bunky>("zdroj");
         QTest::addColumn<bool>("zprava");
         QTest::addColumn<bool>("ano");  // the partial-result question is answered Yes
         QTest::addColumn<bool>("varovani");
-        QTest::newRow("opposite") << 1 << "1,2;3,4" << true << false << true;
-        QTest::newRow("transpose") << 2 << "1,2;3,4" << true << false << true;
-        QTest::newRow("crop") << 8 << "1,2;3,4" << true << false << false;
-        QTest::newRow("upper form keeps the mark") << 3 << "1,2;3,4" << true << false << true;
-        QTest::newRow("inverse") << 7 << "2,0;0,4" << true << false << false;
-        QTest::newRow("copy of a singular source") << 7 << "1,2;2,4" << true << true << true;
-        QTest::newRow("opposite, warning off") << 1 << "1,2;3,4" << false << false << false;
+        QTest::newRow("opposite") << 1 << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
+        QTest::newRow("transpose") << 2 << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
+        QTest::newRow("crop") << 8 << Bunky{{"1", "2"}, {"3", "4"}} << true << false << false;
+        QTest::newRow("upper form keeps the mark") << 3 << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
+        QTest::newRow("inverse") << 7 << Bunky{{"2", "0"}, {"0", "4"}} << true << false << false;
+        QTest::newRow("copy of a singular source") << 7 << Bunky{{"1", "2"}, {"2", "4"}} << true << true << true;
+        QTest::newRow("opposite, warning off") << 1 << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false;
     }
     void nepresnyVysledek()
     {
         QFETCH(int, kod);
-        QFETCH(QString, zdroj);
+        QFETCH(Bunky, zdroj);
         QFETCH(bool, zprava);
         QFETCH(bool, ano);
         QFETCH(bool, varovani);
 
         Prostredi p;
-        TVelorin S = Z(zdroj);
+        TVelorin S = Matice(zdroj);
         S.Nepresna = true;
         p.Otevri(std::move(S));
         p.f.mnuZpravaNepresne->setChecked(zprava);
@@ -235,7 +235,7 @@ private slots:
     void rozepsanaBunka()
     {
         Prostredi p;
-        TMDIChild* W = p.Otevri(Z("1,2;3,4"));
+        TMDIChild* W = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         QAbstractItemModel* model = W->stgVelorin->model();
         model->setData(model->index(0, 0), QStringLiteral("7"), Qt::EditRole);
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
@@ -243,8 +243,8 @@ private slots:
         p.f.mnuOpacna->trigger();
 
         QVERIFY(p.odpovedi.done());
-        QCOMPARE(Texty(W->Obsah), Texty(Z("7,2;3,4")));
-        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Z("-7,-2;-3,-4")));
+        QCOMPARE(Texty(W->Obsah), Texty(Matice({{"7", "2"}, {"3", "4"}})));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Matice({{"-7", "-2"}, {"-3", "-4"}})));
     }
 };
 

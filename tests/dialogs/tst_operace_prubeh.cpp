@@ -60,7 +60,7 @@ private slots:
     {
         Prostredi p;
         p.f.mnuZpravaNepresne->setChecked(false);
-        TMDIChild* jine = p.Otevri(Z("1,2;3,4", "Jiné"));
+        TMDIChild* jine = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "Jiné"));
         TMDIChild* W = p.Otevri(NahodnaVelorin(150, "S"));
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         PocitadloKresleni kresleni(jine, [&] { return dlg.Pocita(); });

@@ -8,7 +8,6 @@
 #include <QSpinBox>
 
 #include "gui/Prostredi.h"
-#include "gui/Matrices.h"
 #include "gui/Vyber.h"
 #include "dialogs/uPridat.h"
 
@@ -96,8 +95,8 @@ private slots:
         QFETCH(int, umisteni);
         QFETCH(QList<int>, vysledek);
         Prostredi p;
-        TMDIChild* okno = p.Otevri(radky ? MatrixOf({{"1", "1", "1"}, {"2", "2", "2"}, {"3", "3", "3"}})
-                                         : MatrixOf({{"1", "2", "3"}, {"1", "2", "3"}, {"1", "2", "3"}}));
+        TMDIChild* okno = p.Otevri(radky ? Matice({{"1", "1", "1"}, {"2", "2", "2"}, {"3", "3", "3"}})
+                                         : Matice({{"1", "2", "3"}, {"1", "2", "3"}, {"1", "2", "3"}}));
         OznacOblast(okno, 1, 1, 1, 1);
         // A text typed but not committed gives way to the matrix's values.
         okno->stgVelorin->model()->setData(okno->stgVelorin->model()->index(0, 0), QStringLiteral("99"));
@@ -119,7 +118,7 @@ private slots:
     void afterSelectionCountsFromItsFirstRow()
     {
         Prostredi p;
-        TMDIChild* okno = p.Otevri(MatrixOf({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
+        TMDIChild* okno = p.Otevri(Matice({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
         OznacOblast(okno, 1, 0, 3, 0);
         p.odpovedi.dialog(Vyplnit(2, 1));
         p.f.mnuRadkyPridat->trigger();
@@ -129,7 +128,7 @@ private slots:
     void columnsKeepTheSystemFlag()
     {
         Prostredi p;
-        TMDIChild* okno = p.Otevri(SystemOf({{"1", "2", "3"}, {"4", "5", "6"}}));
+        TMDIChild* okno = p.Otevri(Soustava({{"1", "2", "3"}, {"4", "5", "6"}}));
         p.odpovedi.dialog(Vyplnit(3, 1));
         p.f.mnuSloupcePridat->trigger();
         QCOMPARE(okno->Obsah.PocetSloupcu, 4);
@@ -139,7 +138,7 @@ private slots:
     void choicesAreKeptBetweenUses()
     {
         Prostredi p;
-        p.Otevri(MatrixOf({{"1", "2"}, {"3", "4"}}));
+        p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         p.odpovedi.dialog(Vyplnit(3, 3));
         p.f.mnuRadkyPridat->trigger();
         QString umisteni;
@@ -164,7 +163,7 @@ private slots:
     void countThatIsNoNumberIsOne()
     {
         Prostredi p;
-        TMDIChild* okno = p.Otevri(MatrixOf({{"1"}}));
+        TMDIChild* okno = p.Otevri(Matice({{"1"}}));
         p.odpovedi.dialog([](QDialog& d) {
             auto& dlg = static_cast<TfrmPridat&>(d);
             dlg.cmbUmisteni->setCurrentIndex(3);

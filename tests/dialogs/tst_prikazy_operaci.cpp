@@ -69,7 +69,7 @@ private slots:
         a->trigger();
         QVERIFY(p.odpovedi.asked.isEmpty());
 
-        p.Otevri(Z("1,2;3,4"));
+        p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         QVERIFY(a->isEnabled());
         QDialog* otevreny = nullptr;
         p.odpovedi.dialog([&](QDialog& d) {
@@ -103,9 +103,9 @@ private slots:
     {
         QFETCH(QString, akce);
         Prostredi p;
-        p.Otevri(Z("1", "A"));
-        TMDIChild* B = p.Otevri(Z("2", "B"));
-        TMDIChild* C = p.Otevri(Z("3", "C"));
+        p.Otevri(Matice({{"1"}}, "A"));
+        TMDIChild* B = p.Otevri(Matice({{"2"}}, "B"));
+        TMDIChild* C = p.Otevri(Matice({{"3"}}, "C"));
         p.Aktivuj(C);
         p.Aktivuj(B);
         QCOMPARE(p.f.AktivniOkno(), B);
@@ -136,7 +136,7 @@ private slots:
     void textyMeziPouzitimi()
     {
         Prostredi p;
-        TMDIChild* A = p.Otevri(Z("1,2;3,4", "A"));
+        TMDIChild* A = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "A"));
         TfrmOperaceJedne& jedne = p.app.frmOperaceJedne;
         TfrmNasobeniK& konstanta = p.app.frmNasobeniK;
         p.odpovedi.dialog([&](QDialog&) {

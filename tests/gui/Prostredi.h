@@ -13,6 +13,7 @@
 #include "app/Aplikace.h"
 #include "gui/ScriptedAnswers.h"
 #include "gui/TestSettings.h"
+#include "matrix/Matice.h"
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Mrizka.h"
 
@@ -39,19 +40,11 @@ struct Prostredi {
     int PocetOken() const { return int(f.OknaMatic().size()); }
 };
 
-// A matrix written as "1,2;3,4": rows separated by semicolons, cells by commas, each cell a number text.
-inline velorin::TVelorin Z(const QString& popis, const std::string& nazev = "A")
-{
-    const QStringList radky = popis.split(u';');
-    const auto sloupcu = int32_t(radky.constFirst().split(u',').size());
-    velorin::TVelorin m = velorin::TVelorin::Create(int32_t(radky.size()), sloupcu, nazev);
-    for (int32_t r = 0; r < m.PocetRadku; ++r) {
-        const QStringList bunky = radky[r].split(u',');
-        for (int32_t c = 0; c < sloupcu; ++c)
-            m.Prvky[size_t(r)][size_t(c)] = velorin::TKomplexniZlomek::CreateText(bunky[c].trimmed().toStdString());
-    }
-    return m;
-}
+// Matrices in tests are written as their cell texts (matrix/Matice.h); Bunky carries them in data tables.
+using velorin::test::Matice;
+using velorin::test::Soustava;
+using Bunky = velorin::test::Texty;
+Q_DECLARE_METATYPE(Bunky)
 
 // The cell texts of a matrix, row by row, cells separated by " | ".
 inline QStringList Texty(const velorin::TVelorin& m)

@@ -1,27 +1,15 @@
 #pragma once
-// Building matrices from cell texts and reading them back as texts, for compact test tables.
+// Reading matrices back as texts, and cells and rows from texts, for compact test tables.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "matrix/Matice.h"
 #include "matrix/uVelorin.h"
 
 namespace velorin::test {
-
-using Texty = std::vector<std::vector<std::string>>;
-
-// Every row must have the same number of cells.
-inline TVelorin Matice(const Texty& radky)
-{
-    const int32_t sloupcu = radky.empty() ? 0 : static_cast<int32_t>(radky[0].size());
-    TVelorin M = TVelorin::Create(static_cast<int32_t>(radky.size()), sloupcu, "");
-    for (size_t r = 0; r < radky.size(); ++r)
-        for (size_t c = 0; c < radky[r].size(); ++c)
-            M.Prvky[r][c] = TKomplexniZlomek::CreateText(radky[r][c]);
-    return M;
-}
 
 // A cell holding a real (kind 4) value.
 inline TKomplexniZlomek Realne(long double x)

@@ -1,5 +1,6 @@
 // Row helpers and the scaling of a row to whole numbers.
 #include "MaticeTest.h"
+#include "NazevRadku.h"
 
 namespace velorin::test {
 namespace {
@@ -55,7 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         Skalovani{{Realne(0.5L), TKomplexniZlomek::CreateText("1/3")}, {"1,5", "1"}},
         // The common multiple of 9999999999 and 10^10 does not fit in 64 bits: the row stays as it is.
         Skalovani{Radek({"1/9999999999", "1/10000000000", "1/2"}), {"1/9999999999", "1/10000000000", "1/2"}},
-        Skalovani{{}, {}}));
+        Skalovani{{}, {}}),
+    [](const auto& i) {
+        std::string t;  // the row it becomes
+        for (const std::string& x : i.param.ocekavano)
+            t += x + " ";
+        return NazevRadku(i.index, t);
+    });
 
 } // namespace
 } // namespace velorin::test

@@ -3,6 +3,7 @@
 
 #include "MaticeTest.h"
 #include "matrix/Velikost.h"
+#include "NazevRadku.h"
 
 namespace velorin::test {
 namespace {
@@ -202,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChybnaUprava{[](TVelorin& M) { M.Vyrizni(0, 3, 1, 1); }, Rozmery},
         ChybnaUprava{[](TVelorin& M) { M.Vyrizni(0, 0, 5, 3); }, Rozmery},
         ChybnaUprava{[](TVelorin& M) { M.Vyrizni(0, 0, 4, 4); }, Rozmery},
-        ChybnaUprava{[](TVelorin& M) { M.Vyrizni(3, 2, 2147483647, 1); }, Rozmery}));
+        ChybnaUprava{[](TVelorin& M) { M.Vyrizni(3, 2, 2147483647, 1); }, Rozmery}),
+    [](const auto& i) { return NazevRadku(i.index, i.param.zprava); });
 
 TEST(Store, VyrizniCopiesTheBlockWithoutFlags)
 {

@@ -1,6 +1,7 @@
 // The complex cell value: construction, arithmetic in its fixed operand order, the two text forms
 // and reading with the current imaginary symbol.
 #include "Cisla.h"
+#include "NazevRadku.h"
 
 namespace velorin::testy {
 namespace {
@@ -162,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Zapis{K(Z(0, -1, 2), Z(0, -1, 3)), "-1/2-i1/3"}, Zapis{K(Z(3), Z(2, 1, 2, Desetinny)), "3+i2,5"},
                       Zapis{K(Z(0), Z(-2, -1, 2, Desetinny)), "-i2,5"},
                       Zapis{K(Z(3), TZlomek::CreateReal(-0.5L)), "3+i-0,5"},
-                      Zapis{K(TZlomek::CreateReal(1e20L), TZlomek::CreateReal(1)), "1E20+i"}));
+                      Zapis{K(TZlomek::CreateReal(1e20L), TZlomek::CreateReal(1)), "1E20+i"}),
+    [](const auto& i) { return NazevRadku(i.index, i.param.text); });
 
 TEST_F(Komplex, NaTextWithoutWholePartAndForTheFile)
 {
@@ -196,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, CteniKomplexu,
                                            Cteni{"3+i(1/2", 3, 0.5L}, Cteni{"1/2+i(2+1/2)", 0.5L, 2.5L},
                                            Cteni{"-1/2-i1/3", -0.5L, -1.0L / 3}, Cteni{"3,5-i0,25", 3.5L, -0.25L},
                                            Cteni{"3+i-0,5", 3, -0.5L}, Cteni{"2 1/2", 2.5L, 0},
-                                           Cteni{"1E20+i", 1e20L, 1}, Cteni{"-i-2", 0, 2}));
+                                           Cteni{"1E20+i", 1e20L, 1}, Cteni{"-i-2", 0, 2}),
+                         [](const auto& i) { return NazevRadku(i.index, i.param.text); });
 
 TEST_F(Komplex, ReadKinds)
 {

@@ -1,6 +1,7 @@
 // The fraction value: normalisation, the limit, the kind rule, reduction of operands, the real
 // fall-back when 64-bit fields cannot hold a result, and the floating-point errors.
 #include "Cisla.h"
+#include "NazevRadku.h"
 
 namespace velorin::testy {
 namespace {
@@ -48,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Vytvoreni{true, MAX, 3, 2, {0, 0, 1, Realny}, 9223372036854775808.0L + 0.5L},
                       Vytvoreni{true, MIN, -5, 2, {0, 0, 1, Realny}, -9223372036854775808.0L - 2.5L},
                       Vytvoreni{true, 0, MIN, -1, {0, 0, 1, Realny}, 9223372036854775808.0L},
-                      Vytvoreni{true, 0, 1, MIN, {0, 0, 1, Realny}, -1.0L / 9223372036854775808.0L}));
+                      Vytvoreni{true, 0, 1, MIN, {0, 0, 1, Realny}, -1.0L / 9223372036854775808.0L}),
+    [](const auto& i) {
+        const Vytvoreni& v = i.param;
+        return NazevRadku(i.index, std::to_string(v.Cela) + " " + std::to_string(v.Citatel) + "/"
+                                       + std::to_string(v.Jmenovatel) + (v.Zkracovat ? "" : " kept"));
+    });
 
 TEST(Zlomek, ZeroDenominatorIsRefused)
 {
@@ -194,7 +200,10 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, PravidloTypu,
                                            Druhy{ZTextu, ZTextu, ZTextu}, Druhy{Desetinny, Cely, Desetinny},
                                            Druhy{Cely, Desetinny, Desetinny}, Druhy{Realny, Vypocteny, Realny},
                                            Druhy{Vypocteny, Realny, Realny}, Druhy{Realny, Desetinny, Realny},
-                                           Druhy{Desetinny, Realny, Realny}));
+                                           Druhy{Desetinny, Realny, Realny}),
+    [](const auto& i) {
+        return NazevRadku(i.index, "kinds " + std::to_string(i.param.a) + " " + std::to_string(i.param.b));
+    });
 
 TEST(ZlomekAritmetika, OverTheLimitResultIsRealUnlessTheLeftOperandIsDecimal)
 {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Cisla.h"
+#include "NazevRadku.h"
 
 namespace velorin::testy {
 namespace {
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cteni{"1234567890,5E-18", false, {0, 2469135781, 2000000000000000000, Desetinny}},
         Cteni{"1,5E-10", true, {0, 3, 2 * E10, Desetinny}}, // over the limit but exact: decimal kind kept
         Cteni{"1E15", true, {1000000000000000, 0, 1, Desetinny}}, Cteni{"1E-5", true, {0, 1, 100000, Desetinny}},
-        Cteni{"-2E3 ", true, {-2000, 0, 1, Desetinny}}, Cteni{"9E18", true, {9000000000000000000, 0, 1, Desetinny}}));
+        Cteni{"-2E3 ", true, {-2000, 0, 1, Desetinny}}, Cteni{"9E18", true, {9000000000000000000, 0, 1, Desetinny}}),
+    [](const auto& i) { return NazevRadku(i.index, i.param.text); });
 
 TEST_F(NastaveniCisel, DecimalsBeyondTheExactRangeReadAsReals)
 {
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChybaCteni{"1/99999999999999999999", "'99999999999999999999' is not a valid integer value"},
                       ChybaCteni{"1,5E2147483648", "'2147483648' is not a valid integer value"},
                       ChybaCteni{"1,5E-2147483649", "'-2147483649' is not a valid integer value"},
-                      ChybaCteni{"1,5E5000", "Floating point overflow"}));
+                      ChybaCteni{"1,5E5000", "Floating point overflow"}),
+    [](const auto& i) { return NazevRadku(i.index, i.param.text); });
 
 TEST_F(NastaveniCisel, FormatErrorHasItsOwnClass)
 {
@@ -157,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Zapis{Z(4000000000000000000, 1, 3), "4000000000000000000+1/3", "4000000000000000000+1/3"},
                       Zapis{Z(3, 1, 4, Desetinny), "3,25", "3,25"}, Zapis{Z(-3, -1, 4, Desetinny), "-3,25", "-3,25"},
                       Zapis{TZlomek::CreateReal(-0.5L), "-0,5", "-0,5"},
-                      Zapis{TZlomek::CreateReal(std::numeric_limits<long double>::infinity()), "INF", "INF"}));
+                      Zapis{TZlomek::CreateReal(std::numeric_limits<long double>::infinity()), "INF", "INF"}),
+    [](const auto& i) { return NazevRadku(i.index, i.param.oddelene); });
 
 TEST_F(NastaveniCisel, NaTextProSouborIsAlwaysDecimal)
 {
@@ -195,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Desetinne{999999999999999.9L, "1E15"}, Desetinne{99999999999999.99L, "100000000000000"},
                       Desetinne{-2e20L, "-2E20"}, Desetinne{1.5e-20L, "1,5E-20"}, Desetinne{1e100L, "1E100"},
                       Desetinne{-1.25e-4000L, "-1,25E-4000"}, Desetinne{0, "0"}, Desetinne{-0.0L, "0"},
-                      Desetinne{120, "120"}, Desetinne{-1234.5L, "-1234,5"}));
+                      Desetinne{120, "120"}, Desetinne{-1234.5L, "-1234,5"}),
+    [](const auto& i) { return NazevRadku(i.index, i.param.text); });
 
 // The writer and the reader must not follow the process locale. The other tests run in the "C"
 // locale, where a writer that followed it would write "."; under a comma locale a reader built on

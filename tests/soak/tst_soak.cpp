@@ -17,7 +17,9 @@
 #include "gui/TestSettings.h"
 #include "soak/SoakCells.h"
 #include "soak/SoakFiles.h"
+#include "soak/SoakNew.h"
 #include "soak/SoakOperations.h"
+#include "soak/SoakWindows.h"
 
 using namespace soak;
 

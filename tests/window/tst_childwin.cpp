@@ -15,15 +15,17 @@
 #include <QToolTip>
 
 #include "app/MAIN.h"
-#include "gui/Matrices.h"
 #include "gui/ScriptedAnswers.h"
 #include "gui/TestSettings.h"
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
+#include "matrix/Matice.h"
 
 using namespace velorin;
 using namespace velorin::gui;
+using velorin::test::Matice;
+using velorin::test::Soustava;
 
 namespace {
 
@@ -136,7 +138,7 @@ private slots:
     {
         QFETCH(QString, napsano);
         QFETCH(QString, ocekavano);
-        TMDIChild* o = Otevri(MatrixOf({{"7", "1"}, {"2", "3"}}));
+        TMDIChild* o = Otevri(Matice({{"7", "1"}, {"2", "3"}}));
         Vyber(o, 0, 0);
         QLineEdit* editor = Napis(o, napsano.isEmpty() ? QStringLiteral("x") : napsano);
         QVERIFY(editor);
@@ -167,7 +169,7 @@ private slots:
     {
         QFETCH(QString, napsano);
         QFETCH(QString, vHlaseni);
-        TMDIChild* o = Otevri(MatrixOf({{"7", "1"}, {"2", "3"}}));
+        TMDIChild* o = Otevri(Matice({{"7", "1"}, {"2", "3"}}));
         Vyber(o, 0, 0);
         QLineEdit* editor = Napis(o, napsano);
         QVERIFY(editor);
@@ -182,7 +184,7 @@ private slots:
 
     void movingWithoutTypingLeavesValuesAlone()
     {
-        TVelorin m = MatrixOf({{"1", "2"}});
+        TVelorin m = Matice({{"1", "2"}});
         m.Prvky[0][0] = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(1.0L / 3.0L), TZlomek::CreateInt(true, 0));
         m.Prvky[0][1] = TKomplexniZlomek::CreateText("123456789012,345");
         const TVelorin puvodni = m;
@@ -204,10 +206,10 @@ private slots:
 
     void deactivationAndPotvrdBunkuCommit()
     {
-        TMDIChild* a = Otevri(MatrixOf({{"1", "2"}}, "A"));
+        TMDIChild* a = Otevri(Matice({{"1", "2"}}, "A"));
         Vyber(a, 0, 1);
         Napis(a, "5");
-        TMDIChild* b = Otevri(MatrixOf({{"3"}}, "B"));  // activating another window commits in A
+        TMDIChild* b = Otevri(Matice({{"3"}}, "B"));  // activating another window commits in A
         QCOMPARE(Hodnota(a, 0, 1), Text("5"));
         QCOMPARE(a->AktSloupec, 1);  // the cell stays current
 
@@ -220,7 +222,7 @@ private slots:
 
     void recalculationUsesCommittedValues()
     {
-        TMDIChild* o = Otevri(MatrixOf({{"1", "0"}, {"0", "1"}}));
+        TMDIChild* o = Otevri(Matice({{"1", "0"}, {"0", "1"}}));
         o->ZobrazitParametry();
         QCOMPARE(o->edtDeterminant->text(), QString::fromStdString(Text("1")));
         QVERIFY(!o->btnPrepocitat->isEnabled());
@@ -237,7 +239,7 @@ private slots:
 
     void commitAfterRowsWereRemoved()
     {
-        TMDIChild* o = Otevri(MatrixOf({{"1"}, {"2"}, {"3"}}));
+        TMDIChild* o = Otevri(Matice({{"1"}, {"2"}, {"3"}}));
         Vyber(o, 2, 0);
         QCOMPARE(o->AktRadek, 2);
         o->Obsah.OdeberRadky(1, 2);
@@ -253,7 +255,7 @@ private slots:
 
     void refillOverwritesATypedText()
     {
-        TMDIChild* o = Otevri(MatrixOf({{"1", "2"}}));
+        TMDIChild* o = Otevri(Matice({{"1", "2"}}));
         Vyber(o, 0, 0);
         QLineEdit* editor = Napis(o, "8");
         o->Obsah.Prvky[0][0] = TKomplexniZlomek::CreateInt(6);
@@ -265,7 +267,7 @@ private slots:
 
     void headersAndSystemSeparator()
     {
-        TMDIChild* s = Otevri(SystemOf({{"1", "2", "3"}, {"4", "5", "6"}}));
+        TMDIChild* s = Otevri(Soustava({{"1", "2", "3"}, {"4", "5", "6"}}));
         auto* m = Model(s);
         QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("1"));
         QCOMPARE(m->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("2"));
@@ -282,7 +284,7 @@ private slots:
             QVERIFY(QColor(obraz.pixel(xVedle, y)) != QColor(Qt::black));
         }
 
-        TMDIChild* o = Otevri(MatrixOf({{"1", "2", "3"}, {"4", "5", "6"}}));
+        TMDIChild* o = Otevri(Matice({{"1", "2", "3"}, {"4", "5", "6"}}));
         QCOMPARE(Model(o)->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("3"));
         const QImage obyc = o->stgVelorin->grab().toImage();
         QVERIFY(QColor(obyc.pixel(x, 12)) != QColor(Qt::black));
@@ -290,7 +292,7 @@ private slots:
 
     void draggingARow()
     {
-        TMDIChild* o = Otevri(SystemOf({{"1", "1", "1", "1", "1"}, {"2", "2", "2", "2", "2"}, {"3", "3", "3", "3", "3"},
+        TMDIChild* o = Otevri(Soustava({{"1", "1", "1", "1", "1"}, {"2", "2", "2", "2", "2"}, {"3", "3", "3", "3", "3"},
                                         {"4", "4", "4", "4", "4"}}));
         Vyber(o, 2, 1);
         Napis(o, "7");  // typed, not committed: the text goes with its row
@@ -314,7 +316,7 @@ private slots:
 
     void draggingAColumnOfASystem()
     {
-        TMDIChild* o = Otevri(SystemOf({{"1", "2", "3"}, {"4", "5", "6"}}));
+        TMDIChild* o = Otevri(Soustava({{"1", "2", "3"}, {"4", "5", "6"}}));
         QHeaderView* h = o->stgVelorin->horizontalHeader();
         h->moveSection(0, 2);  // column 1 to position 3
         QCOMPARE(h->logicalIndex(0), 0);
@@ -344,9 +346,9 @@ private slots:
         QFETCH(int, typ);
         QFETCH(QString, hodnost);
         QFETCH(QString, determinant);
-        TVelorin m = typ == 0 ? MatrixOf({{"1", "2"}, {"2", "4"}})
-                   : typ == 1 ? MatrixOf({{"2", "1"}, {"1", "3"}})
-                              : MatrixOf({{"i1", "1"}, {"1", "1+i1"}});
+        TVelorin m = typ == 0 ? Matice({{"1", "2"}, {"2", "4"}})
+                   : typ == 1 ? Matice({{"2", "1"}, {"1", "3"}})
+                              : Matice({{"i1", "1"}, {"1", "1+i1"}});
         TMDIChild* o = Otevri(std::move(m));
         QVERIFY(o->pnlParametry->isHidden());
         o->ZobrazitParametry();
@@ -394,7 +396,7 @@ private slots:
 
     void panelWidensAndNarrowsTheWindow()
     {
-        TMDIChild* o = Otevri(MatrixOf({{"1", "2"}, {"3", "4"}}));
+        TMDIChild* o = Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         const int W = o->Ram()->width();
         o->ZobrazitParametry();
         QCOMPARE(o->Ram()->width(), W + 117);
@@ -412,7 +414,7 @@ private slots:
 
     void captionFollowsTheFile()
     {
-        TMDIChild* o = Otevri(MatrixOf({{"1"}}, "A"));
+        TMDIChild* o = Otevri(Matice({{"1"}}, "A"));
         QCOMPARE(o->Titulek(), QStringLiteral("A"));
         o->NastavSoubor(QStringLiteral("/some/folder/a.vl2"));
         QCOMPARE(o->Titulek(), QStringLiteral("A (a.vl2)"));
@@ -422,7 +424,7 @@ private slots:
         QCOMPARE(o->Titulek(), QStringLiteral("B[*]"));
 
         // An unnamed matrix has an empty title bar, not the previous caption nor the form's "MDI Child".
-        TMDIChild* bez = Otevri(MatrixOf({{"1"}}, ""));
+        TMDIChild* bez = Otevri(Matice({{"1"}}, ""));
         QCOMPARE(bez->Ram()->windowTitle(), QString());
         o->Obsah.NastavNazev("");
         o->NastavSoubor(QString());
@@ -431,7 +433,7 @@ private slots:
 
     void fittingColumnsToTheirTexts()
     {
-        TVelorin m = MatrixOf({{"1", "2", "-13-1/7+i12-5/9"}, {"4", "5", "6"}});
+        TVelorin m = Matice({{"1", "2", "-13-1/7+i12-5/9"}, {"4", "5", "6"}});
         m.Prvky[1][0] = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(1.0L / 3.0L), TZlomek::CreateInt(true, 0));
         TMDIChild* o = Otevri(std::move(m));
         TMrizka* g = o->stgVelorin;
@@ -496,7 +498,7 @@ private slots:
 
     void toolTipShowsACutOffText()
     {
-        TMDIChild* o = Otevri(MatrixOf({{"1", "-13-1/7+i12-5/9"}}));
+        TMDIChild* o = Otevri(Matice({{"1", "-13-1/7+i12-5/9"}}));
         Tip(o, 0, 0);
         QVERIFY(!QToolTip::isVisible());  // the whole text shows: no tip
         Tip(o, 0, 1);
@@ -510,7 +512,7 @@ private slots:
 
     void areaSelectionEndsOnMouseRelease()
     {
-        TMDIChild* o = Otevri(MatrixOf({{"1", "2"}, {"3", "4"}}));
+        TMDIChild* o = Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         Vyber(o, 0, 0);
         f_->tobVybrat->setChecked(true);
         o->ZacitVyberOblasti();
