@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/MAIN.h"
+#include "shell/Ramec.h"
 #include "export/FreeExcelSylk.h"
 #include "window/CHILDWIN.h"
 
@@ -154,8 +154,8 @@ void ZapisList(const TVelorin& m, const TVolby& v, TFreeExcelS& xls)
 
 } // namespace
 
-TfrmExport::TfrmExport(TMainForm& f)
-    : QDialog(&f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+TfrmExport::TfrmExport(TRamec& f)
+    : QDialog(f.HlavniOkno(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                       | Qt::MSWindowsFixedSizeDialogHint),
       dlgExport{QStringLiteral("Uložit velorin"), QStringLiteral("Excel sešit (*.xls)"), QStringLiteral("xls"), {}, {}},
       f_(f)
@@ -287,14 +287,6 @@ void TfrmExport::Exportuj(const std::string& soubor) const
     } catch (const std::exception&) {
         throw Exception("Nelze zapisovat do souboru.");
     }
-}
-
-void PripojExport(TMainForm& f, TfrmExport& dialog)
-{
-    f.Pripoj(f.mnuExport, [&f, &dialog] {
-        if (TMDIChild* okno = f.AktivniOkno())
-            dialog.Zobraz(okno->Obsah);
-    });
 }
 
 } // namespace velorin::gui
