@@ -28,27 +28,27 @@ class TestMainForm : public QObject {
 
     QList<QAction*> MaticoveAkce(TMainForm& f)
     {
-        return {f.mnuVelorin->menuAction(), f.mnuNazev, f.mnuVybrat, f.mnuRadky->menuAction(),
-                f.mnuSloupce->menuAction(), f.mnuOriznout, f.mnuNahodne->menuAction(), f.mnuZobrazitParametry,
-                f.mnuTransponovat, f.mnuOpacna, f.mnuInverzni, f.mnuNasobitK, f.mnuHorniTrojuh, f.mnuDolniTrojuh,
-                f.mnuDiagonalni, f.mnuJednotkova, f.mnuScitat, f.mnuOdecitat, f.mnuNasobit, f.mnuUlozit,
-                f.mnuUlozitJako, f.mnuExport, f.tobUlozit, f.tobNahodne, f.tobZobrazitParametry, f.tobTransponovat,
-                f.tobInverzni, f.tobOpacna, f.tobNasobitK, f.tobHorniTrojuh, f.tobDolniTrojuh, f.tobDiagonalni,
-                f.tobJednotkova, f.tobScitat, f.tobOdcitat, f.tobNasobit, f.tobNazev, f.tobVybrat,
-                f.tobRadkyPridat, f.tobRadkyOdebrat, f.tobSloupcePridat, f.tobSloupceOdebrat, f.tobOriznout};
+        return {f.Akce(TPrikaz::mnuVelorin), f.Akce(TPrikaz::mnuNazev), f.Akce(TPrikaz::mnuVybrat), f.Akce(TPrikaz::mnuRadky),
+                f.Akce(TPrikaz::mnuSloupce), f.Akce(TPrikaz::mnuOriznout), f.Akce(TPrikaz::mnuNahodne), f.Akce(TPrikaz::mnuZobrazitParametry),
+                f.Akce(TPrikaz::mnuTransponovat), f.Akce(TPrikaz::mnuOpacna), f.Akce(TPrikaz::mnuInverzni), f.Akce(TPrikaz::mnuNasobitK), f.Akce(TPrikaz::mnuHorniTrojuh), f.Akce(TPrikaz::mnuDolniTrojuh),
+                f.Akce(TPrikaz::mnuDiagonalni), f.Akce(TPrikaz::mnuJednotkova), f.Akce(TPrikaz::mnuScitat), f.Akce(TPrikaz::mnuOdecitat), f.Akce(TPrikaz::mnuNasobit), f.Akce(TPrikaz::mnuUlozit),
+                f.Akce(TPrikaz::mnuUlozitJako), f.Akce(TPrikaz::mnuExport), f.Akce(TPrikaz::mnuUlozit), f.Akce(TPrikaz::tobNahodne), f.Akce(TPrikaz::tobZobrazitParametry), f.Akce(TPrikaz::mnuTransponovat),
+                f.Akce(TPrikaz::mnuInverzni), f.Akce(TPrikaz::mnuOpacna), f.Akce(TPrikaz::mnuNasobitK), f.Akce(TPrikaz::mnuHorniTrojuh), f.Akce(TPrikaz::mnuDolniTrojuh), f.Akce(TPrikaz::mnuDiagonalni),
+                f.Akce(TPrikaz::mnuJednotkova), f.Akce(TPrikaz::mnuScitat), f.Akce(TPrikaz::mnuOdecitat), f.Akce(TPrikaz::mnuNasobit), f.Akce(TPrikaz::mnuNazev), f.Akce(TPrikaz::tobVybrat),
+                f.Akce(TPrikaz::mnuRadkyPridat), f.Akce(TPrikaz::mnuRadkyOdebrat), f.Akce(TPrikaz::mnuSloupcePridat), f.Akce(TPrikaz::mnuSloupceOdebrat), f.Akce(TPrikaz::mnuOriznout)};
     }
     QList<QAction*> OkenniAkce(TMainForm& f)
     {
-        return {f.mnuKaskadne, f.mnuDlazdiceH, f.mnuDlazdiceV, f.mnuMinimalizovatVse, f.tobKaskadne,
-                f.tobDlazdiceV, f.tobDlazdiceH, f.mnuZavrit, f.mnuPrizpusobitSloupce};
+        return {f.Akce(TPrikaz::mnuKaskadne), f.Akce(TPrikaz::mnuDlazdiceH), f.Akce(TPrikaz::mnuDlazdiceV), f.Akce(TPrikaz::mnuMinimalizovatVse), f.Akce(TPrikaz::tobKaskadne),
+                f.Akce(TPrikaz::tobDlazdiceV), f.Akce(TPrikaz::tobDlazdiceH), f.Akce(TPrikaz::mnuZavrit), f.Akce(TPrikaz::mnuPrizpusobitSloupce)};
     }
     QList<QAction*> StaleAkce(TMainForm& f)
     {
-        return {f.mnuSoubor->menuAction(), f.mnuNova->menuAction(), f.mnuNovaVelorin, f.mnuNovaSoustava,
-                f.mnuOtevrit, f.mnuKonec, f.mnuNastaveni->menuAction(), f.mnuGaussJednicky, f.mnuGaussCela,
-                f.mnuImgI, f.mnuImgJ, f.mnuImgVlastni, f.mnuZpravaNepresne, f.mnuOddelitCelouCast,
-                f.mnuOAplikaci, f.tolNova, f.tobOtevrit, f.mnuPNovaVelorin, f.mnuPNahodneCisla,
-                f.mnuPNahodneSoustavaKomplex};
+        return {f.Akce(TPrikaz::mnuSoubor), f.Akce(TPrikaz::mnuNova), f.Akce(TPrikaz::mnuNovaVelorin), f.Akce(TPrikaz::mnuNovaSoustava),
+                f.Akce(TPrikaz::mnuOtevrit), f.Akce(TPrikaz::mnuKonec), f.Akce(TPrikaz::mnuNastaveni), f.Akce(TPrikaz::mnuGaussJednicky), f.Akce(TPrikaz::mnuGaussCela),
+                f.Akce(TPrikaz::mnuImgI), f.Akce(TPrikaz::mnuImgJ), f.Akce(TPrikaz::mnuImgVlastni), f.Akce(TPrikaz::mnuZpravaNepresne), f.Akce(TPrikaz::mnuOddelitCelouCast),
+                f.Akce(TPrikaz::mnuOAplikaci), f.Akce(TPrikaz::tolNova), f.Akce(TPrikaz::mnuOtevrit), f.Akce(TPrikaz::mnuPNovaVelorin), f.Akce(TPrikaz::mnuPNahodneCisla),
+                f.Akce(TPrikaz::mnuPNahodneSoustavaKomplex)};
     }
     // Enabled state of a group: 1 all on, 0 all off, -1 mixed.
     static int Stav(const QList<QAction*>& akce)
@@ -60,8 +60,8 @@ class TestMainForm : public QObject {
     }
     static bool Soustava(TMainForm& f)
     {
-        const bool menu = f.mnuNahodneSoustava->menuAction()->isEnabled();
-        return menu == f.tobNahodneSoustava->isEnabled() ? menu : throw std::logic_error("button differs");
+        const bool menu = f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled();
+        return menu == f.Akce(TPrikaz::tobNahodneSoustava)->isEnabled() ? menu : throw std::logic_error("button differs");
     }
 
 private slots:
@@ -70,8 +70,8 @@ private slots:
         TestSettings nastaveni;
         velorin::OddelitCelouCast = false;
         TMainForm f;
-        QVERIFY(f.mnuImgI->isChecked());
-        QVERIFY(!f.mnuImgJ->isChecked() && !f.mnuImgVlastni->isChecked());
+        QVERIFY(f.Akce(TPrikaz::mnuImgI)->isChecked());
+        QVERIFY(!f.Akce(TPrikaz::mnuImgJ)->isChecked() && !f.Akce(TPrikaz::mnuImgVlastni)->isChecked());
         QCOMPARE(velorin::ImaginarniZnak, 'i');
         QVERIFY(!f.GaussJednicky() && !f.GaussCela());
         QVERIFY(f.ZpravaNepresne() && f.OddelitCelouCast());
@@ -94,18 +94,18 @@ private slots:
         QVERIFY(!f.GaussCela());
         QVERIFY(!f.ZpravaNepresne());
         QVERIFY(f.OddelitCelouCast());  // missing: stays on
-        QVERIFY(f.mnuImgVlastni->isChecked());
-        QVERIFY(!f.mnuImgI->isChecked() && !f.mnuImgJ->isChecked());
-        QCOMPARE(f.mnuImgVlastni->text(), QStringLiteral("Vlastní ( q )..."));
+        QVERIFY(f.Akce(TPrikaz::mnuImgVlastni)->isChecked());
+        QVERIFY(!f.Akce(TPrikaz::mnuImgI)->isChecked() && !f.Akce(TPrikaz::mnuImgJ)->isChecked());
+        QCOMPARE(f.Akce(TPrikaz::mnuImgVlastni)->text(), QStringLiteral("Vlastní ( q )..."));
         QCOMPARE(velorin::ImaginarniZnak, 'q');
 
         // Choosing the custom item later proposes the stored letter.
         ScriptedAnswers odpovedi;
         f.NastavDotazy(&odpovedi);
         odpovedi.cancel();
-        f.mnuImgVlastni->trigger();
+        f.Akce(TPrikaz::mnuImgVlastni)->trigger();
         QCOMPARE(odpovedi.asked.at(0).proposed, QStringLiteral("q"));
-        QVERIFY(f.mnuImgVlastni->isChecked());
+        QVERIFY(f.Akce(TPrikaz::mnuImgVlastni)->isChecked());
         QVERIFY(odpovedi.done());
     }
 
@@ -132,7 +132,7 @@ private slots:
         TestSettings::store().setValue("ImaginarniPromenna", ulozeno);
         TMainForm f;
         QCOMPARE(velorin::ImaginarniZnak, znak);
-        for (QAction* a : {f.mnuImgI, f.mnuImgJ, f.mnuImgVlastni})
+        for (QAction* a : {f.Akce(TPrikaz::mnuImgI), f.Akce(TPrikaz::mnuImgJ), f.Akce(TPrikaz::mnuImgVlastni)})
             QCOMPARE(a->isChecked(), a->objectName() == zaskrtnuta);
     }
 
@@ -142,10 +142,10 @@ private slots:
         {
             TMainForm f;
             f.show();
-            f.mnuGaussCela->trigger();
-            f.mnuZpravaNepresne->trigger();
-            f.mnuOddelitCelouCast->trigger();
-            f.mnuImgJ->trigger();
+            f.Akce(TPrikaz::mnuGaussCela)->trigger();
+            f.Akce(TPrikaz::mnuZpravaNepresne)->trigger();
+            f.Akce(TPrikaz::mnuOddelitCelouCast)->trigger();
+            f.Akce(TPrikaz::mnuImgJ)->trigger();
             f.ZobrazVOkne(MatrixOf({{"1"}}));  // an open matrix is discarded without a question
             QVERIFY(f.close());
         }
@@ -159,7 +159,7 @@ private slots:
 
         TMainForm znovu;  // and read back
         QVERIFY(znovu.GaussCela() && !znovu.GaussJednicky() && !znovu.ZpravaNepresne() && !znovu.OddelitCelouCast());
-        QVERIFY(znovu.mnuImgJ->isChecked());
+        QVERIFY(znovu.Akce(TPrikaz::mnuImgJ)->isChecked());
     }
 
     void customSymbolInputLoop()
@@ -171,7 +171,7 @@ private slots:
         ScriptedAnswers odpovedi;
         f.NastavDotazy(&odpovedi);
         odpovedi.text("Q").text("ab").text("").text("č").text("x");
-        f.mnuImgVlastni->trigger();
+        f.Akce(TPrikaz::mnuImgVlastni)->trigger();
         QVERIFY(odpovedi.done());
         QStringList nabidnuto;
         for (const auto& q : odpovedi.asked) {
@@ -181,35 +181,35 @@ private slots:
         }
         QCOMPARE(nabidnuto, (QStringList{"", "", "ab", "", ""}));
         QCOMPARE(velorin::ImaginarniZnak, 'x');
-        QCOMPARE(f.mnuImgVlastni->text(), QStringLiteral("Vlastní ( x )..."));
-        QVERIFY(f.mnuImgVlastni->isChecked() && !f.mnuImgI->isChecked());
+        QCOMPARE(f.Akce(TPrikaz::mnuImgVlastni)->text(), QStringLiteral("Vlastní ( x )..."));
+        QVERIFY(f.Akce(TPrikaz::mnuImgVlastni)->isChecked() && !f.Akce(TPrikaz::mnuImgI)->isChecked());
         // Every window shows the new symbol at once.
         QCOMPARE(f.AktivniOkno()->stgVelorin->model()->index(0, 0).data().toString(), QStringLiteral("2+x3"));
 
         // Back to "i", then a rejected letter brings back the last custom one; Cancel changes nothing.
-        f.mnuImgI->trigger();
+        f.Akce(TPrikaz::mnuImgI)->trigger();
         odpovedi.text("7").cancel();
-        f.mnuImgVlastni->trigger();
+        f.Akce(TPrikaz::mnuImgVlastni)->trigger();
         QCOMPARE(odpovedi.asked.at(5).proposed, QStringLiteral("x"));
         QCOMPARE(odpovedi.asked.at(6).proposed, QStringLiteral("x"));
-        QVERIFY(f.mnuImgI->isChecked() && !f.mnuImgVlastni->isChecked());
+        QVERIFY(f.Akce(TPrikaz::mnuImgI)->isChecked() && !f.Akce(TPrikaz::mnuImgVlastni)->isChecked());
         QCOMPARE(velorin::ImaginarniZnak, 'i');
         QVERIFY(odpovedi.done());
-        f.mnuImgI->trigger();  // choosing the checked item again keeps it checked
-        QVERIFY(f.mnuImgI->isChecked());
+        f.Akce(TPrikaz::mnuImgI)->trigger();  // choosing the checked item again keeps it checked
+        QVERIFY(f.Akce(TPrikaz::mnuImgI)->isChecked());
     }
 
     void triangularOptionsExcludeEachOther()
     {
         TestSettings nastaveni;
         TMainForm f;
-        f.mnuGaussJednicky->trigger();
+        f.Akce(TPrikaz::mnuGaussJednicky)->trigger();
         QVERIFY(f.GaussJednicky() && !f.GaussCela());
-        f.mnuGaussCela->trigger();
+        f.Akce(TPrikaz::mnuGaussCela)->trigger();
         QVERIFY(f.GaussCela() && !f.GaussJednicky());
-        f.mnuGaussJednicky->trigger();
+        f.Akce(TPrikaz::mnuGaussJednicky)->trigger();
         QVERIFY(f.GaussJednicky() && !f.GaussCela());
-        f.mnuGaussJednicky->trigger();
+        f.Akce(TPrikaz::mnuGaussJednicky)->trigger();
         QVERIFY(!f.GaussJednicky() && !f.GaussCela());
     }
 
@@ -243,7 +243,7 @@ private slots:
         // The rule looks at the shape, not at the system flag.
         f.ZobrazVOkne(MatrixOf({{"1", "2"}}, "C"));
         QVERIFY(Soustava(f));
-        f.mnuZavrit->trigger();
+        f.Akce(TPrikaz::mnuZavrit)->trigger();
         QTest::qWait(0);
         QCOMPARE(f.OknaMatic().size(), 2);
 
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(Stav(OkenniAkce(f)), 1);
         QCOMPARE(f.AktivniOkno(), b);
         QVERIFY(Soustava(f));
-        f.mnuZavrit->trigger();
+        f.Akce(TPrikaz::mnuZavrit)->trigger();
         QTest::qWait(0);
         QVERIFY(f.OknaMatic().isEmpty());
         QCOMPARE(Stav(MaticoveAkce(f)), 0);
@@ -271,8 +271,8 @@ private slots:
         f.show();
         QApplication::setActiveWindow(&f);
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        const QList<QAction*> vyjmoutKopirovat{f.mnuVyjmout, f.tobVyjmout, f.mnuKopirovat, f.tobKopirovat};
-        const QList<QAction*> vlozit{f.mnuVlozit, f.tobVlozit};
+        const QList<QAction*> vyjmoutKopirovat{f.Akce(TPrikaz::mnuVyjmout), f.Akce(TPrikaz::mnuVyjmout), f.Akce(TPrikaz::mnuKopirovat), f.Akce(TPrikaz::mnuKopirovat)};
+        const QList<QAction*> vlozit{f.Akce(TPrikaz::mnuVlozit), f.Akce(TPrikaz::mnuVlozit)};
         QGuiApplication::clipboard()->setText(QStringLiteral("5/7"));
         f.ZobrazVOkne(MatrixOf({{"12", "3"}}));
         TMrizka* g = f.AktivniOkno()->stgVelorin;
@@ -289,12 +289,12 @@ private slots:
         QCOMPARE(Stav(vlozit), 1);
         editor->selectAll();
         QCOMPARE(Stav(vyjmoutKopirovat), 1);
-        f.mnuKopirovat->trigger();
+        f.Akce(TPrikaz::mnuKopirovat)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
-        f.mnuVyjmout->trigger();
+        f.Akce(TPrikaz::mnuVyjmout)->trigger();
         QCOMPARE(editor->text(), QString());
         QCOMPARE(Stav(vyjmoutKopirovat), 0);
-        f.mnuVlozit->trigger();
+        f.Akce(TPrikaz::mnuVlozit)->trigger();
         QCOMPARE(editor->text(), QStringLiteral("12"));
         QGuiApplication::clipboard()->clear();
         QCOMPARE(Stav(vlozit), 0);
@@ -313,10 +313,10 @@ private slots:
         TMDIChild* b = f.AktivniOkno();
         f.ZobrazVOkne(MatrixOf({{"1"}}, "D"));
         f.Plocha()->setActiveSubWindow(b->Ram());
-        emit f.mnuOkna->aboutToShow();
+        emit f.Akce(TPrikaz::mnuOkna)->menu()->aboutToShow();
         QStringList polozky;
         QAction* zaskrtnuta = nullptr;
-        for (QAction* a : f.mnuOkna->actions())
+        for (QAction* a : f.Akce(TPrikaz::mnuOkna)->menu()->actions())
             if (!a->isSeparator() && a->isCheckable()) {
                 polozky << a->text();
                 if (a->isChecked())
@@ -324,27 +324,27 @@ private slots:
             }
         QCOMPARE(polozky, (QStringList{"&1 A", "&2 B&&C", "&3 D"}));
         QVERIFY(zaskrtnuta && zaskrtnuta->text() == "&2 B&&C");
-        emit f.mnuOkna->aboutToShow();  // rebuilt, not appended
+        emit f.Akce(TPrikaz::mnuOkna)->menu()->aboutToShow();  // rebuilt, not appended
         // The four commands, a separator and the column fitting, then the separated list.
-        QCOMPARE(f.mnuOkna->actions().size(), 4 + 2 + 1 + 3);
-        QCOMPARE(f.mnuOkna->actions().at(5), f.mnuPrizpusobitSloupce);
-        QCOMPARE(f.mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
-        f.mnuOkna->actions().at(4 + 2 + 1)->trigger();
+        QCOMPARE(f.Akce(TPrikaz::mnuOkna)->menu()->actions().size(), 4 + 2 + 1 + 3);
+        QCOMPARE(f.Akce(TPrikaz::mnuOkna)->menu()->actions().at(5), f.Akce(TPrikaz::mnuPrizpusobitSloupce));
+        QCOMPARE(f.Akce(TPrikaz::mnuPrizpusobitSloupce)->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
+        f.Akce(TPrikaz::mnuOkna)->menu()->actions().at(4 + 2 + 1)->trigger();
         QCOMPARE(f.AktivniOkno()->Titulek(), QStringLiteral("A"));
 
         // Tiling vertically puts the three side by side over the whole workspace; horizontally one above another.
-        f.mnuDlazdiceV->trigger();
+        f.Akce(TPrikaz::mnuDlazdiceV)->trigger();
         const QSize plocha = f.Plocha()->viewport()->size();
         for (TMDIChild* o : f.OknaMatic()) {
             QCOMPARE(o->Ram()->width(), plocha.width() / 3);
             QCOMPARE(o->Ram()->height(), plocha.height());
         }
-        f.mnuDlazdiceH->trigger();
+        f.Akce(TPrikaz::mnuDlazdiceH)->trigger();
         for (TMDIChild* o : f.OknaMatic()) {
             QCOMPARE(o->Ram()->width(), plocha.width());
             QCOMPARE(o->Ram()->height(), plocha.height() / 3);
         }
-        f.mnuMinimalizovatVse->trigger();
+        f.Akce(TPrikaz::mnuMinimalizovatVse)->trigger();
         for (TMDIChild* o : f.OknaMatic())
             QVERIFY(o->Ram()->isMinimized());
     }
@@ -382,7 +382,7 @@ private slots:
             minimalizovany->Ram()->showMinimized();
         f.Plocha()->setActiveSubWindow(aktivni->Ram());
 
-        (tlacitkem ? f.tobKaskadne : f.mnuKaskadne)->trigger();
+        (tlacitkem ? f.Akce(TPrikaz::tobKaskadne) : f.Akce(TPrikaz::mnuKaskadne))->trigger();
 
         const QRect plocha = f.Plocha()->viewport()->rect();
         QSet<int> posuny;
@@ -414,7 +414,7 @@ private slots:
         aplikace.MainForm.NastavDotazy(&odpovedi);
         QDialog* ukazany = nullptr;
         odpovedi.dialog([&](QDialog& d) { ukazany = &d; });
-        aplikace.MainForm.mnuOAplikaci->trigger();
+        aplikace.MainForm.Akce(TPrikaz::mnuOAplikaci)->trigger();
         QCOMPARE(ukazany, static_cast<QDialog*>(&aplikace.AboutBox));
         QCOMPARE(odpovedi.asked.at(0).caption, QStringLiteral("O aplikaci"));
         QVERIFY(odpovedi.done());
@@ -508,12 +508,12 @@ private slots:
         f.NastavDotazy(&odpovedi);
         odpovedi.ok();
         bool dobehl = false;
-        f.Pripoj(f.mnuExport, [&] {
+        f.Pripoj(TPrikaz::mnuExport, [&] {
             throw EMimoRozsah("Špatně zadané rozměry");
             dobehl = true;
         });
-        f.mnuExport->setEnabled(true);
-        f.mnuExport->trigger();
+        f.Akce(TPrikaz::mnuExport)->setEnabled(true);
+        f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(!dobehl);
         QCOMPARE(odpovedi.errors(), QStringList{"Špatně zadané rozměry."});
         QVERIFY(odpovedi.done());

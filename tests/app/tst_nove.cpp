@@ -48,7 +48,7 @@ private slots:
         Prostredi p;
         auto nova = [&p] {
             p.odpovedi.text("2").text("2");
-            p.f.mnuNovaVelorin->trigger();
+            p.f.Akce(TPrikaz::mnuNovaVelorin)->trigger();
             return p.f.AktivniOkno();
         };
         TMDIChild* a = nova();
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(nova()->Titulek(), "C");
         // A system takes its name by the same rule.
         p.odpovedi.text("3");
-        p.f.mnuNovaSoustava->trigger();
+        p.f.Akce(TPrikaz::mnuNovaSoustava)->trigger();
         QCOMPARE(p.f.AktivniOkno()->Titulek(), "D");
         // Past "Z" the codes go on.
         for (int i = 0; i < 22; ++i)
@@ -108,7 +108,7 @@ private slots:
         Prostredi p;
         for (const QString& o : odpovedi)
             o.isEmpty() ? p.odpovedi.cancel() : p.odpovedi.text(o);
-        (soustava ? p.f.mnuNovaSoustava : p.f.mnuNovaVelorin)->trigger();
+        (soustava ? p.f.Akce(TPrikaz::mnuNovaSoustava) : p.f.Akce(TPrikaz::mnuNovaVelorin))->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.asked.size(), boxy.size());
@@ -137,23 +137,23 @@ private slots:
     void newButtonKeepsTheLastKind()
     {
         Prostredi p;
-        QCOMPARE(p.f.DruhNova(), 0);
+        QCOMPARE(p.f.DruhNova(), TDruhNova::Velorin);
         p.odpovedi.text("2");
-        p.f.mnuNovaSoustava->trigger();
-        QCOMPARE(p.f.DruhNova(), 1);
-        QCOMPARE(Obraz(p.f.tolNova->icon()), Obraz(Obrazek(35)));
+        p.f.Akce(TPrikaz::mnuNovaSoustava)->trigger();
+        QCOMPARE(p.f.DruhNova(), TDruhNova::Soustava);
+        QCOMPARE(Obraz(p.f.Akce(TPrikaz::tolNova)->icon()), Obraz(Obrazek(35)));
         // A cancelled command changes nothing.
         p.odpovedi.cancel();
-        p.f.mnuNovaVelorin->trigger();
-        QCOMPARE(p.f.DruhNova(), 1);
+        p.f.Akce(TPrikaz::mnuNovaVelorin)->trigger();
+        QCOMPARE(p.f.DruhNova(), TDruhNova::Soustava);
         // The body of the button repeats the system command.
         p.odpovedi.text("2");
-        p.f.tolNova->trigger();
+        p.f.Akce(TPrikaz::tolNova)->trigger();
         QCOMPARE(p.odpovedi.asked.last().caption, "Počet neznámých");
         p.odpovedi.text("2").text("2");
-        p.f.mnuNovaVelorin->trigger();
-        QCOMPARE(p.f.DruhNova(), 0);
-        QCOMPARE(Obraz(p.f.tolNova->icon()), Obraz(Obrazek(34)));
+        p.f.Akce(TPrikaz::mnuNovaVelorin)->trigger();
+        QCOMPARE(p.f.DruhNova(), TDruhNova::Velorin);
+        QCOMPARE(Obraz(p.f.Akce(TPrikaz::tolNova)->icon()), Obraz(Obrazek(34)));
         QVERIFY(p.odpovedi.done());
     }
 
@@ -181,7 +181,7 @@ private slots:
         TMDIChild* okno = p.Otevri(TVelorin::Create(12, 12, "A"));
         p.f.Nahoda().seed(7);
         odpoved.isEmpty() ? p.odpovedi.cancel() : p.odpovedi.text(odpoved);
-        p.f.mnuNahodneCisla->trigger();
+        p.f.Akce(TPrikaz::mnuNahodneCisla)->trigger();
         QVERIFY(p.odpovedi.done());
         const ScriptedAnswers::Question& q = p.odpovedi.asked.at(0);
         QCOMPARE(q.caption, "Maximum");
@@ -220,7 +220,7 @@ private slots:
         const TVelorin& m = okno->Obsah;
 
         p.odpovedi.text("10");
-        p.f.mnuNahodneZlomky->trigger();
+        p.f.Akce(TPrikaz::mnuNahodneZlomky)->trigger();
         bool nezkracena = false;
         ProKazdou(m, [&](const TKomplexniZlomek& z) {
             QVERIFY(z.Re.Typ != 3 && z.Im.JeNula());
@@ -231,11 +231,11 @@ private slots:
         QVERIFY2(nezkracena, "a plain fraction fill keeps fractions such as 2/4 unreduced");
 
         p.odpovedi.text("10");
-        p.f.mnuNahodneDesetinna->trigger();
+        p.f.Akce(TPrikaz::mnuNahodneDesetinna)->trigger();
         ProKazdou(m, [](const TKomplexniZlomek& z) { QCOMPARE(z.DejTyp(), 3); });
 
         p.odpovedi.text("10");
-        p.f.mnuNahodneKomplex->trigger();
+        p.f.Akce(TPrikaz::mnuNahodneKomplex)->trigger();
         bool imaginarni = false;
         ProKazdou(m, [&](const TKomplexniZlomek& z) {
             QVERIFY(JeCele(z.Re) && JeCele(z.Im));
@@ -244,10 +244,10 @@ private slots:
         });
         QVERIFY(imaginarni);
         // A plain complex fill leaves the picture of the random button alone.
-        QCOMPARE(Obraz(p.f.tobNahodne->icon()), Obraz(Obrazek(18)));
+        QCOMPARE(Obraz(p.f.Akce(TPrikaz::tobNahodne)->icon()), Obraz(Obrazek(18)));
 
         // Maximum 1: every draw is 0, fractions included.
-        for (QAction* a : {p.f.mnuNahodneCisla, p.f.mnuNahodneZlomky, p.f.mnuNahodneDesetinna, p.f.mnuNahodneKomplex}) {
+        for (QAction* a : {p.f.Akce(TPrikaz::mnuNahodneCisla), p.f.Akce(TPrikaz::mnuNahodneZlomky), p.f.Akce(TPrikaz::mnuNahodneDesetinna), p.f.Akce(TPrikaz::mnuNahodneKomplex)}) {
             p.odpovedi.text("1");
             a->trigger();
             ProKazdou(m, [](const TKomplexniZlomek& z) { QVERIFY(z.JeNula() && z.Re.Jmenovatel == 1); });
@@ -314,7 +314,7 @@ private slots:
         }
         QVERIFY2(regularnich >= 10, "most random 3 x 3 systems are regular");
         QVERIFY(presnych >= std::min(presnychAspon, regularnich));
-        QCOMPARE(Obraz(p.f.tobNahodne->icon()), Obraz(Obrazek(komplexni ? 21 : 18)));
+        QCOMPARE(Obraz(p.f.Akce(TPrikaz::tobNahodne)->icon()), Obraz(Obrazek(komplexni ? 21 : 18)));
     }
 
     // A system's fractions are reduced; the decimal kind marks every coefficient with kind 3.
@@ -322,14 +322,14 @@ private slots:
     {
         Prostredi p;
         TMDIChild* okno = p.Otevri(SystemOf({{"0", "0", "0"}, {"0", "0", "0"}}));
-        for (QAction* a : {p.f.mnuNahodneSoustavaZlomky, p.f.mnuNahodneSoustavaDesetinna}) {
+        for (QAction* a : {p.f.Akce(TPrikaz::mnuNahodneSoustavaZlomky), p.f.Akce(TPrikaz::mnuNahodneSoustavaDesetinna)}) {
             for (unsigned seed = 1; seed <= 20; ++seed) {
                 p.f.Nahoda().seed(seed);
                 p.odpovedi.text("10");
                 a->trigger();
                 ProKazdou(okno->Obsah.Vyrizni(0, 0, 2, 2), [&](const TKomplexniZlomek& z) {
                     QVERIFY(z.Re.Citatel == 0 || Nsd(z.Re.Citatel, z.Re.Jmenovatel) == 1);
-                    if (a == p.f.mnuNahodneSoustavaDesetinna)
+                    if (a == p.f.Akce(TPrikaz::mnuNahodneSoustavaDesetinna))
                         QCOMPARE(z.DejTyp(), 3);
                 });
             }
@@ -344,7 +344,7 @@ private slots:
         TMDIChild* okno = p.Otevri(SystemOf({{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}}));
         p.f.Nahoda().seed(5);
         p.odpovedi.text("2");
-        p.f.mnuNahodneSoustavaCisla->trigger();
+        p.f.Akce(TPrikaz::mnuNahodneSoustavaCisla)->trigger();
         const TVelorin& m = okno->Obsah;
         bool vyreseno = false;
         for (int volba = 0; volba < 8 && !vyreseno; ++volba) {
@@ -362,7 +362,7 @@ private slots:
 
         // Maximum 1: coefficients 0, solution values 1, right-hand sides 0.
         p.odpovedi.text("1");
-        p.f.mnuNahodneSoustavaKomplex->trigger();
+        p.f.Akce(TPrikaz::mnuNahodneSoustavaKomplex)->trigger();
         ProKazdou(m, [](const TKomplexniZlomek& z) { QVERIFY(z.JeNula()); });
         QVERIFY(p.odpovedi.done());
     }
@@ -372,8 +372,8 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(MatrixOf({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}));
         const std::vector<TRadekVelorin> predtim = okno->Obsah.Prvky;
-        for (QAction* a : {p.f.mnuNahodneSoustavaCisla, p.f.mnuNahodneSoustavaZlomky, p.f.mnuNahodneSoustavaDesetinna,
-                           p.f.mnuNahodneSoustavaKomplex}) {
+        for (QAction* a : {p.f.Akce(TPrikaz::mnuNahodneSoustavaCisla), p.f.Akce(TPrikaz::mnuNahodneSoustavaZlomky), p.f.Akce(TPrikaz::mnuNahodneSoustavaDesetinna),
+                           p.f.Akce(TPrikaz::mnuNahodneSoustavaKomplex)}) {
             p.odpovedi = ScriptedAnswers();
             p.odpovedi.ok();
             a->trigger();
@@ -385,13 +385,13 @@ private slots:
                     QCOMPARE(okno->Obsah.Prvky[r][c].NaText(), predtim[r][c].NaText());
         }
         // The complex system fill failed: the picture stays.
-        QCOMPARE(Obraz(p.f.tobNahodne->icon()), Obraz(Obrazek(18)));
+        QCOMPARE(Obraz(p.f.Akce(TPrikaz::tobNahodne)->icon()), Obraz(Obrazek(18)));
     }
 
     void fillsWithoutWindowDoNothing()
     {
         Prostredi p;
-        for (QAction* a : {p.f.mnuNahodneCisla, p.f.mnuNahodneSoustavaKomplex})
+        for (QAction* a : {p.f.Akce(TPrikaz::mnuNahodneCisla), p.f.Akce(TPrikaz::mnuNahodneSoustavaKomplex)})
             a->trigger();
         QVERIFY(p.odpovedi.asked.isEmpty());
     }

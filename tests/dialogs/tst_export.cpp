@@ -109,7 +109,7 @@ sylk::List Export(Prostredi& p, TVelorin m, const std::function<void(TfrmExport&
             zavreno = !d.isVisible() && d.result() == QDialog::Accepted;
         })
         .file(soubor);
-    p.f.mnuExport->trigger();
+    p.f.Akce(TPrikaz::mnuExport)->trigger();
     if (!p.odpovedi.done() || !zavreno || Soubory(dir) != QStringList{QStringLiteral("list.xls")})
         throw std::runtime_error("the export did not finish cleanly");
     return sylk::Precti(soubor.toStdString());
@@ -241,8 +241,8 @@ private slots:
                           d.rdbZlomkyText->isChecked(), d.rdbKomplexReaIm->isChecked()};
                 d.btnStorno->click();
             });
-        p.f.mnuExport->trigger();
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(videno.nazev, false);
         QCOMPARE(videno.ramecek, false);
@@ -437,7 +437,7 @@ private slots:
             obsluha.start();
             d.btnOK->click();
         });
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         p.f.NastavDotazy(&p.odpovedi);
 
         QVERIFY(odpovedi.done());
@@ -454,8 +454,8 @@ private slots:
     void bezOknaNic()
     {
         Prostredi p;
-        p.f.mnuExport->setEnabled(true);  // the handler itself must not open the dialog either
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->setEnabled(true);  // the handler itself must not open the dialog either
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(p.odpovedi.asked.isEmpty());
     }
 
@@ -474,7 +474,7 @@ private slots:
                 d.btnStorno->click();
             })
             .cancel();
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(p.odpovedi.done());
         QVERIFY(otevreno);
         QCOMPARE(p.odpovedi.asked.at(1).caption, QStringLiteral("Uložit velorin"));
@@ -510,7 +510,7 @@ private slots:
             })
             .file(dir.filePath(jmeno))
             .ok();
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.errors(), QStringList{QStringLiteral("Nelze zapisovat do souboru.")});
         QVERIFY(otevreno);

@@ -182,7 +182,7 @@ inline void NovaVelorin(Soak& s, QAction* akce)
     if (m.PocetRadku != radky || m.PocetSloupcu != sloupce || m.JeSoustava)
         s.Problem(QStringLiteral("new matrix %1 x %2 (system %3)").arg(m.PocetRadku).arg(m.PocetSloupcu).arg(m.JeSoustava));
     detail::OverNulovou(s, m);
-    if (s.f.DruhNova() != 0)
+    if (s.f.DruhNova() != TDruhNova::Velorin)
         s.Problem(QStringLiteral("the New button does not repeat a new matrix"));
 }
 
@@ -206,37 +206,37 @@ inline void NovaSoustava(Soak& s, QAction* akce)
     if (m.PocetRadku != neznamych || m.PocetSloupcu != neznamych + 1 || !m.JeSoustava)
         s.Problem(QStringLiteral("new system %1 x %2 (system %3)").arg(m.PocetRadku).arg(m.PocetSloupcu).arg(m.JeSoustava));
     detail::OverNulovou(s, m);
-    if (s.f.DruhNova() != 1)
+    if (s.f.DruhNova() != TDruhNova::Soustava)
         s.Problem(QStringLiteral("the New button does not repeat a new system"));
-    if (!s.f.mnuNahodneSoustava->menuAction()->isEnabled())
+    if (!s.f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled())
         s.Problem(QStringLiteral("the system fill is disabled for a new system"));
 }
 
 // The body of the New button repeats the last kind of "new".
 inline void NovaTlacitkem(Soak& s)
 {
-    s.log.Dopln(s.f.DruhNova() == 1 ? QStringLiteral("repeats a system") : QStringLiteral("repeats a matrix"));
-    if (s.f.DruhNova() == 1)
-        NovaSoustava(s, s.f.tolNova);
+    s.log.Dopln(s.f.DruhNova() == TDruhNova::Soustava ? QStringLiteral("repeats a system") : QStringLiteral("repeats a matrix"));
+    if (s.f.DruhNova() == TDruhNova::Soustava)
+        NovaSoustava(s, s.f.Akce(TPrikaz::tolNova));
     else
-        NovaVelorin(s, s.f.tolNova);
+        NovaVelorin(s, s.f.Akce(TPrikaz::tolNova));
 }
 
 // A random fill of the active matrix: plain (druh 0 to 3: whole numbers, fractions, decimals, complex) or,
 // with soustava, a random system.
 inline void Vyplnit(Soak& s, int druh, bool soustava)
 {
-    static const std::array<QAction* TMainForm::*, 4> plne = {&TMainForm::mnuNahodneCisla, &TMainForm::mnuNahodneZlomky,
-                                                             &TMainForm::mnuNahodneDesetinna, &TMainForm::mnuNahodneKomplex};
-    static const std::array<QAction* TMainForm::*, 4> plnePopup = {&TMainForm::mnuPNahodneCisla, &TMainForm::mnuPNahodneZlomky,
-                                                                  &TMainForm::mnuPNahodneDesetinna, &TMainForm::mnuPNahodneKomplex};
-    static const std::array<QAction* TMainForm::*, 4> soustavy = {
-        &TMainForm::mnuNahodneSoustavaCisla, &TMainForm::mnuNahodneSoustavaZlomky,
-        &TMainForm::mnuNahodneSoustavaDesetinna, &TMainForm::mnuNahodneSoustavaKomplex};
-    static const std::array<QAction* TMainForm::*, 4> soustavyPopup = {
-        &TMainForm::mnuPNahodneSoustavaCisla, &TMainForm::mnuPNahodneSoustavaZlomky,
-        &TMainForm::mnuPNahodneSoustavaDesetinna, &TMainForm::mnuPNahodneSoustavaKomplex};
-    QAction* akce = s.f.*(soustava ? (s.Sance(0.5) ? soustavy : soustavyPopup) : (s.Sance(0.5) ? plne : plnePopup))[size_t(druh)];
+    static const std::array<TPrikaz, 4> plne = {TPrikaz::mnuNahodneCisla, TPrikaz::mnuNahodneZlomky,
+                                                             TPrikaz::mnuNahodneDesetinna, TPrikaz::mnuNahodneKomplex};
+    static const std::array<TPrikaz, 4> plnePopup = {TPrikaz::mnuPNahodneCisla, TPrikaz::mnuPNahodneZlomky,
+                                                                  TPrikaz::mnuPNahodneDesetinna, TPrikaz::mnuPNahodneKomplex};
+    static const std::array<TPrikaz, 4> soustavy = {
+        TPrikaz::mnuNahodneSoustavaCisla, TPrikaz::mnuNahodneSoustavaZlomky,
+        TPrikaz::mnuNahodneSoustavaDesetinna, TPrikaz::mnuNahodneSoustavaKomplex};
+    static const std::array<TPrikaz, 4> soustavyPopup = {
+        TPrikaz::mnuPNahodneSoustavaCisla, TPrikaz::mnuPNahodneSoustavaZlomky,
+        TPrikaz::mnuPNahodneSoustavaDesetinna, TPrikaz::mnuPNahodneSoustavaKomplex};
+    QAction* akce = s.f.Akce((soustava ? (s.Sance(0.5) ? soustavy : soustavyPopup) : (s.Sance(0.5) ? plne : plnePopup))[size_t(druh)]);
 
     TMDIChild* o = s.Aktivni();
     if (!o)
@@ -287,15 +287,15 @@ inline void Vyplnit(Soak& s, int druh, bool soustava)
 // One-matrix operations 1 to 8 through their dialog.
 inline void OperaceJedne(Soak& s, int kod)
 {
-    static const std::array<std::pair<QAction* TMainForm::*, QAction* TMainForm::*>, 8> akce = {{
-        {&TMainForm::mnuOpacna, &TMainForm::tobOpacna},
-        {&TMainForm::mnuTransponovat, &TMainForm::tobTransponovat},
-        {&TMainForm::mnuHorniTrojuh, &TMainForm::tobHorniTrojuh},
-        {&TMainForm::mnuDolniTrojuh, &TMainForm::tobDolniTrojuh},
-        {&TMainForm::mnuJednotkova, &TMainForm::tobJednotkova},
-        {&TMainForm::mnuDiagonalni, &TMainForm::tobDiagonalni},
-        {&TMainForm::mnuInverzni, &TMainForm::tobInverzni},
-        {&TMainForm::mnuOriznout, &TMainForm::tobOriznout},
+    static const std::array<std::pair<TPrikaz, TPrikaz>, 8> akce = {{
+        {TPrikaz::mnuOpacna, TPrikaz::mnuOpacna},
+        {TPrikaz::mnuTransponovat, TPrikaz::mnuTransponovat},
+        {TPrikaz::mnuHorniTrojuh, TPrikaz::mnuHorniTrojuh},
+        {TPrikaz::mnuDolniTrojuh, TPrikaz::mnuDolniTrojuh},
+        {TPrikaz::mnuJednotkova, TPrikaz::mnuJednotkova},
+        {TPrikaz::mnuDiagonalni, TPrikaz::mnuDiagonalni},
+        {TPrikaz::mnuInverzni, TPrikaz::mnuInverzni},
+        {TPrikaz::mnuOriznout, TPrikaz::mnuOriznout},
     }};
     static const char* const titulky[] = {"Opačná velorin", "Transponovaná velorin", "Horní trojúhelníková velorin",
                                           "Dolní trojúhelníková velorin", "Jednotková velorin", "Diagonální velorin",
@@ -318,8 +318,8 @@ inline void OperaceJedne(Soak& s, int kod)
         return *ano;
     };
     s.odp.dialog = [&](QDialog& dlg) {
-        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || d.Operace != kod)
-            s.Problem(QStringLiteral("the one-matrix dialog came as \"%1\" with code %2").arg(dlg.windowTitle()).arg(d.Operace));
+        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || int(d.Operace) != kod)
+            s.Problem(QStringLiteral("the one-matrix dialog came as \"%1\" with code %2").arg(dlg.windowTitle()).arg(int(d.Operace)));
         detail::OverSeznam(s, d.cmbVelorin);
         const int i = detail::ZvolPolozku(s, d.cmbVelorin);
         detail::ZvolNazev(s, d.edtVysledek);
@@ -350,7 +350,7 @@ inline void OperaceJedne(Soak& s, int kod)
         detail::PotvrdNeboZrus(d);
     };
     const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
-    (s.f.*(s.Sance(0.5) ? menu : tlacitko))->trigger();
+    (s.f.Akce(s.Sance(0.5) ? menu : tlacitko))->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the one-matrix dialog was not shown"));
 
@@ -398,10 +398,10 @@ inline void OperaceJedne(Soak& s, int kod)
 // Sum, difference, product through the two-matrix dialog.
 inline void OperaceDvou(Soak& s, int kod)
 {
-    static const std::array<std::pair<QAction* TMainForm::*, QAction* TMainForm::*>, 3> akce = {{
-        {&TMainForm::mnuScitat, &TMainForm::tobScitat},
-        {&TMainForm::mnuOdecitat, &TMainForm::tobOdcitat},
-        {&TMainForm::mnuNasobit, &TMainForm::tobNasobit},
+    static const std::array<std::pair<TPrikaz, TPrikaz>, 3> akce = {{
+        {TPrikaz::mnuScitat, TPrikaz::mnuScitat},
+        {TPrikaz::mnuOdecitat, TPrikaz::mnuOdecitat},
+        {TPrikaz::mnuNasobit, TPrikaz::mnuNasobit},
     }};
     static const char* const titulky[] = {"Sčítání", "Odčítání", "Násobení"};
     velorin::gui::TfrmOperaceDvou& d = s.app.frmOperaceDvou;
@@ -409,7 +409,7 @@ inline void OperaceDvou(Soak& s, int kod)
     TVelorin R;
     QString N, chyba;
     s.odp.dialog = [&](QDialog& dlg) {
-        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || d.Operace != kod)
+        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || int(d.Operace) != kod)
             s.Problem(QStringLiteral("the two-matrix dialog came as \"%1\"").arg(dlg.windowTitle()));
         detail::OverSeznam(s, d.cmbVelorin1);
         detail::OverSeznam(s, d.cmbVelorin2);
@@ -442,7 +442,7 @@ inline void OperaceDvou(Soak& s, int kod)
         detail::PotvrdNeboZrus(d);
     };
     const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
-    (s.f.*(s.Sance(0.5) ? menu : tlacitko))->trigger();
+    (s.f.Akce(s.Sance(0.5) ? menu : tlacitko))->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the two-matrix dialog was not shown"));
     s.OcekavejChyby(chyba.isEmpty() ? QStringList{} : QStringList{chyba}, QStringLiteral("two-matrix operation"));
@@ -492,7 +492,7 @@ inline void NasobitK(Soak& s)
         s.PovolAritmetiku({&W->Obsah, &konstanta});
         detail::PotvrdNeboZrus(d);
     };
-    (s.Sance(0.5) ? s.f.mnuNasobitK : s.f.tobNasobitK)->trigger();
+    (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuNasobitK) : s.f.Akce(TPrikaz::mnuNasobitK))->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the constant dialog was not shown"));
     s.OcekavejChyby(chyba.isEmpty() ? QStringList{} : QStringList{chyba}, QStringLiteral("multiply by a constant"));
@@ -511,7 +511,7 @@ inline void NasobitK(Soak& s)
 inline void Prejmenovat(Soak& s)
 {
     TMDIChild* o = s.Aktivni();
-    QAction* akce = s.Sance(0.5) ? s.f.mnuNazev : s.f.tobNazev;
+    QAction* akce = s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuNazev) : s.f.Akce(TPrikaz::mnuNazev);
     if (!o)
         return akce->trigger();
     const QString stary = Q(o->Obsah.Nazev);
@@ -537,9 +537,9 @@ inline void Aktivovat(Soak& s)
     if (s.Sance(0.3)) {
         // Through the window list of "Okna": one item per window in the order they were opened, the
         // active one checked.
-        emit s.f.mnuOkna->aboutToShow();
+        emit s.f.Akce(TPrikaz::mnuOkna)->menu()->aboutToShow();
         const QList<QMdiSubWindow*> poradi = s.f.Plocha()->subWindowList(QMdiArea::CreationOrder);
-        const QList<QAction*> akce = s.f.mnuOkna->actions();
+        const QList<QAction*> akce = s.f.Akce(TPrikaz::mnuOkna)->menu()->actions();
         const qsizetype prvni = akce.size() - poradi.size();
         for (qsizetype i = 0; i < poradi.size(); ++i) {
             const QAction* a = akce.value(prvni + i);
@@ -559,7 +559,7 @@ inline void Aktivovat(Soak& s)
         return s.Problem(QStringLiteral("the window did not become the active one"));
     // Each activation recomputes the system rule from the shape.
     const bool soustava = o->Obsah.PocetSloupcu == o->Obsah.PocetRadku + 1;
-    if (jine && s.f.mnuNahodneSoustava->menuAction()->isEnabled() != soustava)
+    if (jine && s.f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled() != soustava)
         s.Problem(QStringLiteral("the system fill is %1 for a %2 x %3 matrix")
                       .arg(soustava ? "disabled" : "enabled")
                       .arg(o->Obsah.PocetRadku)
@@ -572,8 +572,8 @@ inline void Nastaveni(Soak& s)
     switch (s.Nahodne(0, 7)) {
     case 0:
     case 1: {
-        QAction* zvolena = s.Sance(0.5) ? f.mnuGaussJednicky : f.mnuGaussCela;
-        QAction* druha = zvolena == f.mnuGaussJednicky ? f.mnuGaussCela : f.mnuGaussJednicky;
+        QAction* zvolena = s.Sance(0.5) ? f.Akce(TPrikaz::mnuGaussJednicky) : f.Akce(TPrikaz::mnuGaussCela);
+        QAction* druha = zvolena == f.Akce(TPrikaz::mnuGaussJednicky) ? f.Akce(TPrikaz::mnuGaussCela) : f.Akce(TPrikaz::mnuGaussJednicky);
         const bool bylo = zvolena->isChecked(), druheBylo = druha->isChecked();
         zvolena->trigger();
         s.log.Dopln(QStringLiteral("%1 %2").arg(zvolena->text()).arg(zvolena->isChecked() ? "on" : "off"));
@@ -583,7 +583,7 @@ inline void Nastaveni(Soak& s)
     }
     case 2:
     case 3: {
-        QAction* a = s.Sance(0.5) ? f.mnuZpravaNepresne : f.mnuOddelitCelouCast;
+        QAction* a = s.Sance(0.5) ? f.Akce(TPrikaz::mnuZpravaNepresne) : f.Akce(TPrikaz::mnuOddelitCelouCast);
         const bool bylo = a->isChecked();
         a->trigger();
         s.log.Dopln(QStringLiteral("%1 %2").arg(a->text()).arg(a->isChecked() ? "on" : "off"));
@@ -593,10 +593,10 @@ inline void Nastaveni(Soak& s)
     }
     case 4:
     case 5: {
-        QAction* a = s.Sance(0.5) ? f.mnuImgI : f.mnuImgJ;
+        QAction* a = s.Sance(0.5) ? f.Akce(TPrikaz::mnuImgI) : f.Akce(TPrikaz::mnuImgJ);
         a->trigger();
         s.log.Dopln(QStringLiteral("symbol %1").arg(QChar(velorin::ImaginarniZnak)));
-        if (!a->isChecked() || velorin::ImaginarniZnak != (a == f.mnuImgI ? 'i' : 'j'))
+        if (!a->isChecked() || velorin::ImaginarniZnak != (a == f.Akce(TPrikaz::mnuImgI) ? 'i' : 'j'))
             s.Problem(QStringLiteral("the symbol did not change"));
         return;
     }
@@ -626,27 +626,27 @@ inline void Nastaveni(Soak& s)
             break;
     }
     s.odp.input = skript.Handler(s.problemy);
-    const bool bylaVlastni = f.mnuImgVlastni->isChecked();
-    f.mnuImgVlastni->trigger();
+    const bool bylaVlastni = f.Akce(TPrikaz::mnuImgVlastni)->isChecked();
+    f.Akce(TPrikaz::mnuImgVlastni)->trigger();
     s.log.Dopln(QStringLiteral("custom symbol %1").arg(odpoved ? *odpoved : QStringLiteral("Cancel")));
     if (!skript.Empty())
         s.Problem(QStringLiteral("fewer symbol boxes than expected"));
     if (!odpoved) {
-        if (velorin::ImaginarniZnak != predtim || f.mnuImgVlastni->isChecked() != bylaVlastni)
+        if (velorin::ImaginarniZnak != predtim || f.Akce(TPrikaz::mnuImgVlastni)->isChecked() != bylaVlastni)
             s.Problem(QStringLiteral("Cancel changed the symbol"));
         return;
     }
     const QChar znak = odpoved->at(0);
-    if (velorin::ImaginarniZnak != znak.toLatin1() || f.VlastniZnak() != znak.toLatin1() || !f.mnuImgVlastni->isChecked()
-        || f.mnuImgVlastni->text() != QStringLiteral("Vlastní ( %1 )...").arg(znak))
+    if (velorin::ImaginarniZnak != znak.toLatin1() || f.VlastniZnak() != znak.toLatin1() || !f.Akce(TPrikaz::mnuImgVlastni)->isChecked()
+        || f.Akce(TPrikaz::mnuImgVlastni)->text() != QStringLiteral("Vlastní ( %1 )...").arg(znak))
         s.Problem(QStringLiteral("the custom symbol %1 was not taken").arg(znak));
 }
 
 inline void Usporadat(Soak& s)
 {
     TMainForm& f = s.f;
-    QAction* a = s.Jeden(std::vector<QAction*>{f.mnuKaskadne, f.mnuDlazdiceH, f.mnuDlazdiceV, f.mnuMinimalizovatVse,
-                                               f.tobKaskadne, f.tobDlazdiceH, f.tobDlazdiceV, f.mnuPrizpusobitSloupce});
+    QAction* a = s.Jeden(std::vector<QAction*>{f.Akce(TPrikaz::mnuKaskadne), f.Akce(TPrikaz::mnuDlazdiceH), f.Akce(TPrikaz::mnuDlazdiceV), f.Akce(TPrikaz::mnuMinimalizovatVse),
+                                               f.Akce(TPrikaz::tobKaskadne), f.Akce(TPrikaz::tobDlazdiceH), f.Akce(TPrikaz::tobDlazdiceV), f.Akce(TPrikaz::mnuPrizpusobitSloupce)});
     s.log.Dopln(a->objectName());
     a->trigger();
 }
@@ -675,7 +675,7 @@ inline void Panel(Soak& s)
         o->btnPrepocitat->click();
     } else {
         s.log.Dopln(QStringLiteral("Hodnost a Determinant"));
-        (s.Sance(0.5) ? s.f.mnuZobrazitParametry : s.f.tobZobrazitParametry)->trigger();
+        (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuZobrazitParametry) : s.f.Akce(TPrikaz::tobZobrazitParametry))->trigger();
         if (o->pnlParametry->isHidden())
             s.Problem(QStringLiteral("the panel is not shown"));
     }
@@ -696,7 +696,7 @@ inline void OAplikaci(Soak& s)
             s.Problem(QStringLiteral("the about box came as \"%1\"").arg(d.windowTitle()));
         d.accept();
     };
-    s.f.mnuOAplikaci->trigger();
+    s.f.Akce(TPrikaz::mnuOAplikaci)->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         s.Problem(QStringLiteral("the about box was not shown"));
 }
