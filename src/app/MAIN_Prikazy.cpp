@@ -104,8 +104,9 @@ void TMainForm::VytvorPrikazy()
     ZaregistrujPrikazy();
     PripojVlastniPrikazy();
 
-    skupinaMatice_ = {mnuVelorin->menuAction(), mnuNazev, mnuVybrat, mnuRadky->menuAction(),
-                      mnuSloupce->menuAction(), mnuOriznout, mnuNahodne->menuAction(), mnuZobrazitParametry,
+    skupinaMatice_ = {mnuVelorin->menuAction(), mnuNazev, mnuVybrat, mnuRadky->menuAction(), mnuRadkyPridat,
+                      mnuRadkyOdebrat, mnuSloupce->menuAction(), mnuSloupcePridat, mnuSloupceOdebrat, mnuOriznout,
+                      mnuNahodne->menuAction(), mnuZobrazitParametry,
                       mnuTransponovat, mnuOpacna, mnuInverzni, mnuNasobitK, mnuHorniTrojuh, mnuDolniTrojuh,
                       mnuDiagonalni, mnuJednotkova, mnuScitat, mnuOdecitat, mnuNasobit, mnuUlozit, mnuUlozitJako,
                       mnuExport, tobNahodne, tobZobrazitParametry, tobVybrat};

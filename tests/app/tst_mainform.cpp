@@ -8,8 +8,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMetaEnum>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/Aplikace.h"
 #include "shell/Chyby.h"
@@ -26,29 +29,41 @@ using namespace velorin::gui;
 class TestMainForm : public QObject {
     Q_OBJECT
 
+    // Each command once: a tool button that repeats a menu item is that item's action.
     QList<QAction*> MaticoveAkce(TMainForm& f)
     {
-        return {f.Akce(TPrikaz::mnuVelorin), f.Akce(TPrikaz::mnuNazev), f.Akce(TPrikaz::mnuVybrat), f.Akce(TPrikaz::mnuRadky),
-                f.Akce(TPrikaz::mnuSloupce), f.Akce(TPrikaz::mnuOriznout), f.Akce(TPrikaz::mnuNahodne), f.Akce(TPrikaz::mnuZobrazitParametry),
-                f.Akce(TPrikaz::mnuTransponovat), f.Akce(TPrikaz::mnuOpacna), f.Akce(TPrikaz::mnuInverzni), f.Akce(TPrikaz::mnuNasobitK), f.Akce(TPrikaz::mnuHorniTrojuh), f.Akce(TPrikaz::mnuDolniTrojuh),
-                f.Akce(TPrikaz::mnuDiagonalni), f.Akce(TPrikaz::mnuJednotkova), f.Akce(TPrikaz::mnuScitat), f.Akce(TPrikaz::mnuOdecitat), f.Akce(TPrikaz::mnuNasobit), f.Akce(TPrikaz::mnuUlozit),
-                f.Akce(TPrikaz::mnuUlozitJako), f.Akce(TPrikaz::mnuExport), f.Akce(TPrikaz::mnuUlozit), f.Akce(TPrikaz::tobNahodne), f.Akce(TPrikaz::tobZobrazitParametry), f.Akce(TPrikaz::mnuTransponovat),
-                f.Akce(TPrikaz::mnuInverzni), f.Akce(TPrikaz::mnuOpacna), f.Akce(TPrikaz::mnuNasobitK), f.Akce(TPrikaz::mnuHorniTrojuh), f.Akce(TPrikaz::mnuDolniTrojuh), f.Akce(TPrikaz::mnuDiagonalni),
-                f.Akce(TPrikaz::mnuJednotkova), f.Akce(TPrikaz::mnuScitat), f.Akce(TPrikaz::mnuOdecitat), f.Akce(TPrikaz::mnuNasobit), f.Akce(TPrikaz::mnuNazev), f.Akce(TPrikaz::tobVybrat),
-                f.Akce(TPrikaz::mnuRadkyPridat), f.Akce(TPrikaz::mnuRadkyOdebrat), f.Akce(TPrikaz::mnuSloupcePridat), f.Akce(TPrikaz::mnuSloupceOdebrat), f.Akce(TPrikaz::mnuOriznout)};
+        QList<QAction*> akce;
+        for (TPrikaz p : {TPrikaz::mnuVelorin, TPrikaz::mnuNazev, TPrikaz::mnuVybrat, TPrikaz::mnuRadky,
+                          TPrikaz::mnuRadkyPridat, TPrikaz::mnuRadkyOdebrat, TPrikaz::mnuSloupce,
+                          TPrikaz::mnuSloupcePridat, TPrikaz::mnuSloupceOdebrat, TPrikaz::mnuOriznout,
+                          TPrikaz::mnuNahodne, TPrikaz::mnuZobrazitParametry, TPrikaz::mnuTransponovat,
+                          TPrikaz::mnuOpacna, TPrikaz::mnuInverzni, TPrikaz::mnuNasobitK, TPrikaz::mnuHorniTrojuh,
+                          TPrikaz::mnuDolniTrojuh, TPrikaz::mnuDiagonalni, TPrikaz::mnuJednotkova, TPrikaz::mnuScitat,
+                          TPrikaz::mnuOdecitat, TPrikaz::mnuNasobit, TPrikaz::mnuUlozit, TPrikaz::mnuUlozitJako,
+                          TPrikaz::mnuExport, TPrikaz::tobNahodne, TPrikaz::tobZobrazitParametry, TPrikaz::tobVybrat})
+            akce.append(f.Akce(p));
+        return akce;
     }
     QList<QAction*> OkenniAkce(TMainForm& f)
     {
-        return {f.Akce(TPrikaz::mnuKaskadne), f.Akce(TPrikaz::mnuDlazdiceH), f.Akce(TPrikaz::mnuDlazdiceV), f.Akce(TPrikaz::mnuMinimalizovatVse), f.Akce(TPrikaz::tobKaskadne),
-                f.Akce(TPrikaz::tobDlazdiceV), f.Akce(TPrikaz::tobDlazdiceH), f.Akce(TPrikaz::mnuZavrit), f.Akce(TPrikaz::mnuPrizpusobitSloupce)};
+        QList<QAction*> akce;
+        for (TPrikaz p : {TPrikaz::mnuKaskadne, TPrikaz::mnuDlazdiceH, TPrikaz::mnuDlazdiceV,
+                          TPrikaz::mnuMinimalizovatVse, TPrikaz::tobKaskadne, TPrikaz::tobDlazdiceV,
+                          TPrikaz::tobDlazdiceH, TPrikaz::mnuZavrit, TPrikaz::mnuPrizpusobitSloupce})
+            akce.append(f.Akce(p));
+        return akce;
     }
     QList<QAction*> StaleAkce(TMainForm& f)
     {
-        return {f.Akce(TPrikaz::mnuSoubor), f.Akce(TPrikaz::mnuNova), f.Akce(TPrikaz::mnuNovaVelorin), f.Akce(TPrikaz::mnuNovaSoustava),
-                f.Akce(TPrikaz::mnuOtevrit), f.Akce(TPrikaz::mnuKonec), f.Akce(TPrikaz::mnuNastaveni), f.Akce(TPrikaz::mnuGaussJednicky), f.Akce(TPrikaz::mnuGaussCela),
-                f.Akce(TPrikaz::mnuImgI), f.Akce(TPrikaz::mnuImgJ), f.Akce(TPrikaz::mnuImgVlastni), f.Akce(TPrikaz::mnuZpravaNepresne), f.Akce(TPrikaz::mnuOddelitCelouCast),
-                f.Akce(TPrikaz::mnuOAplikaci), f.Akce(TPrikaz::tolNova), f.Akce(TPrikaz::mnuOtevrit), f.Akce(TPrikaz::mnuPNovaVelorin), f.Akce(TPrikaz::mnuPNahodneCisla),
-                f.Akce(TPrikaz::mnuPNahodneSoustavaKomplex)};
+        QList<QAction*> akce;
+        for (TPrikaz p : {TPrikaz::mnuSoubor, TPrikaz::mnuNova, TPrikaz::mnuNovaVelorin, TPrikaz::mnuNovaSoustava,
+                          TPrikaz::mnuOtevrit, TPrikaz::mnuKonec, TPrikaz::mnuNastaveni, TPrikaz::mnuGaussJednicky,
+                          TPrikaz::mnuGaussCela, TPrikaz::mnuImgI, TPrikaz::mnuImgJ, TPrikaz::mnuImgVlastni,
+                          TPrikaz::mnuZpravaNepresne, TPrikaz::mnuOddelitCelouCast, TPrikaz::mnuOAplikaci,
+                          TPrikaz::tolNova, TPrikaz::mnuPNovaVelorin, TPrikaz::mnuPNahodneCisla,
+                          TPrikaz::mnuPNahodneSoustavaKomplex})
+            akce.append(f.Akce(p));
+        return akce;
     }
     // Enabled state of a group: 1 all on, 0 all off, -1 mixed.
     static int Stav(const QList<QAction*>& akce)
@@ -65,6 +80,60 @@ class TestMainForm : public QObject {
     }
 
 private slots:
+    // Every command reaches the action of its name. A tool button that repeats a menu item shows that
+    // item's own action, so one handler and one enabling serve both; the others have actions of their own.
+    void commandsAndToolButtons()
+    {
+        TestSettings nastaveni;
+        TMainForm f;
+        const QMetaEnum jmena = QMetaEnum::fromType<TPrikaz>();
+        for (int i = 0; i < jmena.keyCount(); ++i) {
+            const QAction* a = f.Akce(TPrikaz(jmena.value(i)));
+            QVERIFY2(a && a->objectName() == QLatin1String(jmena.key(i)), jmena.key(i));
+        }
+        const struct {
+            const char* tlacitko;
+            TPrikaz prikaz;
+        } tlacitka[] = {
+            {"tolNova", TPrikaz::tolNova},
+            {"tobOtevrit", TPrikaz::mnuOtevrit},
+            {"tobUlozit", TPrikaz::mnuUlozit},
+            {"tobVyjmout", TPrikaz::mnuVyjmout},
+            {"tobKopirovat", TPrikaz::mnuKopirovat},
+            {"tobVlozit", TPrikaz::mnuVlozit},
+            {"tobKaskadne", TPrikaz::tobKaskadne},
+            {"tobDlazdiceV", TPrikaz::tobDlazdiceV},
+            {"tobDlazdiceH", TPrikaz::tobDlazdiceH},
+            {"tobNahodne", TPrikaz::tobNahodne},
+            {"tobNahodneSoustava", TPrikaz::tobNahodneSoustava},
+            {"tobZobrazitParametry", TPrikaz::tobZobrazitParametry},
+            {"tobTransponovat", TPrikaz::mnuTransponovat},
+            {"tobInverzni", TPrikaz::mnuInverzni},
+            {"tobOpacna", TPrikaz::mnuOpacna},
+            {"tobNasobitK", TPrikaz::mnuNasobitK},
+            {"tobHorniTrojuh", TPrikaz::mnuHorniTrojuh},
+            {"tobDolniTrojuh", TPrikaz::mnuDolniTrojuh},
+            {"tobDiagonalni", TPrikaz::mnuDiagonalni},
+            {"tobJednotkova", TPrikaz::mnuJednotkova},
+            {"tobScitat", TPrikaz::mnuScitat},
+            {"tobOdcitat", TPrikaz::mnuOdecitat},
+            {"tobNasobit", TPrikaz::mnuNasobit},
+            {"tobNazev", TPrikaz::mnuNazev},
+            {"tobVybrat", TPrikaz::tobVybrat},
+            {"tobRadkyPridat", TPrikaz::mnuRadkyPridat},
+            {"tobRadkyOdebrat", TPrikaz::mnuRadkyOdebrat},
+            {"tobSloupcePridat", TPrikaz::mnuSloupcePridat},
+            {"tobSloupceOdebrat", TPrikaz::mnuSloupceOdebrat},
+            {"tobOriznout", TPrikaz::mnuOriznout},
+        };
+        for (const auto& [tlacitko, prikaz] : tlacitka) {
+            const auto* b = f.findChild<QToolButton*>(QLatin1String(tlacitko));
+            QVERIFY2(b && b->defaultAction() == f.Akce(prikaz), tlacitko);
+        }
+        QCOMPARE(f.findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^to[bl]"))).size(),
+                 qsizetype(std::size(tlacitka)));
+    }
+
     void defaultsWithoutStore()
     {
         TestSettings nastaveni;
@@ -271,8 +340,9 @@ private slots:
         f.show();
         QApplication::setActiveWindow(&f);
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        const QList<QAction*> vyjmoutKopirovat{f.Akce(TPrikaz::mnuVyjmout), f.Akce(TPrikaz::mnuVyjmout), f.Akce(TPrikaz::mnuKopirovat), f.Akce(TPrikaz::mnuKopirovat)};
-        const QList<QAction*> vlozit{f.Akce(TPrikaz::mnuVlozit), f.Akce(TPrikaz::mnuVlozit)};
+        // The tool buttons are these actions too.
+        const QList<QAction*> vyjmoutKopirovat{f.Akce(TPrikaz::mnuVyjmout), f.Akce(TPrikaz::mnuKopirovat)};
+        const QList<QAction*> vlozit{f.Akce(TPrikaz::mnuVlozit)};
         QGuiApplication::clipboard()->setText(QStringLiteral("5/7"));
         f.ZobrazVOkne(MatrixOf({{"12", "3"}}));
         TMrizka* g = f.AktivniOkno()->stgVelorin;
