@@ -1,8 +1,8 @@
 #pragma once
 // TMainForm: the frame of the program. It owns the command tree (menus, tool bars, pop-ups), the black
 // workspace with the matrix windows, the five settings, the question interface and the command helper.
-// Windows, dialogs and the wiring of commands see it through TRamec (shell/Ramec.h); where a new command
-// goes is described there and in the README.
+// Windows, dialogs and the wiring of commands see it through TRamec (shell/Ramec.h), which also says
+// where a new command goes.
 #include <functional>
 #include <memory>
 #include <random>

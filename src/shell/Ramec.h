@@ -2,6 +2,10 @@
 // TRamec: what the matrix windows, the dialogs and the wiring of commands need from the frame, without
 // knowing the frame itself. The frame (TMainForm) implements it; its menus, tool bars and actions stay
 // private, and every other part of the program reaches a command through its TPrikaz.
+//
+// A new command: its action in the command tree (app/MAIN_Prikazy.cpp), named as the command; a value of
+// the same name in TPrikaz; its handler connected with Pripoj by a wiring function in src/app, called from
+// TAplikace. A tool button that repeats the menu item exactly is added with the item's own action.
 #include <functional>
 #include <random>
 
