@@ -70,6 +70,7 @@ set(velorin_gui_SOURCES
   src/shell/Dotazy.h
   src/shell/Obrazky.cpp
   src/shell/Obrazky.h
+  src/shell/Ramec.h
   src/shell/SouborovyDialog.cpp
   src/shell/SouborovyDialog.h
 

@@ -18,7 +18,7 @@ TAplikace::TAplikace()
       frmExport(MainForm),
       SouborovePrikazy(MainForm)
 {
-    MainForm.Pripoj(MainForm.mnuOAplikaci, [this] { MainForm.Dotazy().Modalne(AboutBox); });
+    MainForm.Pripoj(TPrikaz::mnuOAplikaci, [this] { MainForm.Dotazy().Modalne(AboutBox); });
     PripojNoveANahodne(MainForm);
     PripojUpravy(MainForm, frmPridat);
     PripojOperace(MainForm, frmOperaceDvou, frmNasobeniK, frmOperaceJedne);

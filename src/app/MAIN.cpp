@@ -54,7 +54,7 @@ TMainForm::~TMainForm()
     disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
 }
 
-void TMainForm::Pripoj(QAction* akce, std::function<void()> handler)
+void TMainForm::PripojAkci(QAction* akce, std::function<void()> handler)
 {
     connect(akce, &QAction::triggered, this, [this, h = std::move(handler)] { Spust(h); });
 }

@@ -1,17 +1,8 @@
 #pragma once
 // TMainForm: the frame of the program. It owns the command tree (menus, tool bars, pop-ups), the black
 // workspace with the matrix windows, the five settings, the question interface and the command helper.
-//
-// Commands of other files plug in without editing this class:
-//  - every menu item, tool button and pop-up item is a public QAction named as in the command tree
-//    (mnuOtevrit, tobUlozit, mnuPNahodneCisla, ...); submenus are QMenu members (mnuNahodne, ...).
-//  - a tool button or pop-up item twin of a menu item triggers that item: connect the menu item only.
-//  - connect a handler with Pripoj(mnuOtevrit, [&] { ... }); it runs through the error box helper, so a
-//    handler simply throws on failure.
-//  - act on the active matrix window: AktivniOkno() (nullptr when none); open a new matrix: ZobrazVOkne.
-//  - ask the user through Dotazy() (app/Dotazy.h).
-//  - a group of commands lives in its own file with a connecting function (PripojXxx(TMainForm&, ...));
-//    its dialogs and that call join TAplikace (app/Aplikace.h), which creates every form at start-up.
+// Windows, dialogs and the wiring of commands see it through TRamec (shell/Ramec.h), which also says
+// where a new command goes.
 #include <functional>
 #include <memory>
 #include <random>
@@ -20,7 +11,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "matrix/uVelorin.h"
+#include "shell/Ramec.h"
 
 class QAction;
 class QMdiArea;
@@ -35,12 +26,53 @@ class TDotazy;
 class TMDIChild;
 class TPlocha;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TRamec {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* rodic = nullptr);
     ~TMainForm() override;
 
+    // ---- TRamec ----
+    QWidget* HlavniOkno() override { return this; }
+    QAction* Akce(TPrikaz prikaz) const override;
+    void Pripoj(TPrikaz prikaz, std::function<void()> handler) override;
+    bool Spust(const std::function<void()>& prikaz) override;
+    TDotazy& Dotazy() const override { return *dotazy_; }
+    void ZobrazVOkne(TVelorin matice) override;
+    TMDIChild* AktivniOkno() const override;
+    QList<TMDIChild*> OknaMatic() const override;
+    bool GaussJednicky() const override;
+    bool GaussCela() const override;
+    bool ZpravaNepresne() const override;
+    std::mt19937& Nahoda() override { return nahoda_; }
+    void NastavDruhNova(TDruhNova druh) override;
+    void NastavObrazekNahodne(TObrazek obrazek) override;
+
+    // Replaces the answerer (tests install a scripted one; nullptr restores the Qt dialogs). Not owned.
+    void NastavDotazy(TDotazy* dotazy);
+    QMdiArea* Plocha() const;
+    // The outer size and place a new matrix window gets before ZobrazVOkne fits it to its matrix.
+    QRect VychoziUmisteniOkna() const;
+
+    // ---- unsaved changes ----
+    // Saves a window as the Save command does (Save As when it has no file yet): true when written,
+    // false when the user cancelled; throws when the writing failed. Set by the file commands.
+    void NastavUkladani(std::function<bool(TMDIChild*)> ulozit) { ukladani_ = std::move(ulozit); }
+    // Before `okna` close: one question about those the user changed since they were last saved. "Ano"
+    // saves them (false if one is not saved), "Ne" lets them go, "Zrušit" keeps them (false).
+    bool SmiZavrit(const QList<TMDIChild*>& okna);
+
+    bool OddelitCelouCast() const;
+    // The letter last chosen as the custom imaginary symbol; 0 when none yet.
+    char VlastniZnak() const { return vlastniZnak_; }
+    // The kind of "new" command the body of tolNova repeats.
+    TDruhNova DruhNova() const { return druhNova_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     // ---- the command tree ----
     // "&Soubor"
     QMenu* mnuSoubor;
@@ -115,14 +147,11 @@ public:
     QMenu* mnuNapoveda;
     QAction* mnuOAplikaci;
 
-    // Tool bars. tolNova, tobNahodne and tobNahodneSoustava carry the pop-up menus below.
+    // Tool bars. A button that repeats a menu item exactly shows that item's action (its button widget
+    // carries the button's name); the actions below have a picture, hint or state of their own.
+    // tolNova, tobNahodne and tobNahodneSoustava carry the pop-up menus below.
     QToolBar* tlbSoubor;
     QAction* tolNova;
-    QAction* tobOtevrit;
-    QAction* tobUlozit;
-    QAction* tobVyjmout;
-    QAction* tobKopirovat;
-    QAction* tobVlozit;
     QAction* tobKaskadne;
     QAction* tobDlazdiceV;
     QAction* tobDlazdiceH;
@@ -130,25 +159,8 @@ public:
     QAction* tobNahodne;
     QAction* tobNahodneSoustava;
     QAction* tobZobrazitParametry;
-    QAction* tobTransponovat;
-    QAction* tobInverzni;
-    QAction* tobOpacna;
-    QAction* tobNasobitK;
-    QAction* tobHorniTrojuh;
-    QAction* tobDolniTrojuh;
-    QAction* tobDiagonalni;
-    QAction* tobJednotkova;
-    QAction* tobScitat;
-    QAction* tobOdcitat;
-    QAction* tobNasobit;
     QToolBar* tlbRadkySloupce;
-    QAction* tobNazev;
     QAction* tobVybrat;  // checkable: held down while an area is being selected
-    QAction* tobRadkyPridat;
-    QAction* tobRadkyOdebrat;
-    QAction* tobSloupcePridat;
-    QAction* tobSloupceOdebrat;
-    QAction* tobOriznout;
 
     // Pop-up menus; every item triggers its menu twin (mnuPNahodneCisla -> mnuNahodneCisla, ...).
     QMenu* ppmNovy;
@@ -165,58 +177,6 @@ public:
     QAction* mnuPNahodneSoustavaDesetinna;
     QAction* mnuPNahodneSoustavaKomplex;
 
-    // ---- commands ----
-    // Connects `handler` to `akce`; it runs through Spust.
-    void Pripoj(QAction* akce, std::function<void()> handler);
-    // Runs one command: an exception ends it and shows the error box ("Velorin 2", the message with its
-    // full stop). Returns false when the command failed.
-    bool Spust(const std::function<void()>& prikaz);
-
-    // ---- questions ----
-    TDotazy& Dotazy() const { return *dotazy_; }
-    // Replaces the answerer (tests install a scripted one; nullptr restores the Qt dialogs). Not owned.
-    void NastavDotazy(TDotazy* dotazy);
-
-    // ---- matrix windows ----
-    // Opens `matice` in a new matrix window that owns it, sized to the matrix, and activates it.
-    void ZobrazVOkne(TVelorin matice);
-    // The active matrix window, or nullptr when none is open.
-    TMDIChild* AktivniOkno() const;
-    // The open matrix windows, the most recently active first.
-    QList<TMDIChild*> OknaMatic() const;
-    QMdiArea* Plocha() const;
-    // The outer size and place a new matrix window gets before ZobrazVOkne fits it to its matrix.
-    QRect VychoziUmisteniOkna() const;
-
-    // ---- unsaved changes ----
-    // Saves a window as the Save command does (Save As when it has no file yet): true when written,
-    // false when the user cancelled; throws when the writing failed. Set by the file commands.
-    void NastavUkladani(std::function<bool(TMDIChild*)> ulozit) { ukladani_ = std::move(ulozit); }
-    // Before `okna` close: one question about those the user changed since they were last saved. "Ano"
-    // saves them (false if one is not saved), "Ne" lets them go, "Zrušit" keeps them (false).
-    bool SmiZavrit(const QList<TMDIChild*>& okna);
-
-    // ---- settings (the check marks are the settings) ----
-    bool GaussJednicky() const;
-    bool GaussCela() const;
-    bool ZpravaNepresne() const;
-    bool OddelitCelouCast() const;
-    // The letter last chosen as the custom imaginary symbol; 0 when none yet.
-    char VlastniZnak() const { return vlastniZnak_; }
-
-    // The kind of "new" command the body of tolNova repeats: 0 a matrix (picture 34), 1 a system (35).
-    int DruhNova() const { return druhNova_; }
-    void NastavDruhNova(int druh);
-    // Picture of the random-fill button (18, or 21 after a random complex system).
-    void NastavObrazekNahodne(int obrazek);
-    // The random generator of the random fills, seeded from the clock at start.
-    std::mt19937& Nahoda() { return nahoda_; }
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     // The command tree (MAIN_Prikazy.cpp).
     void VytvorPrikazy();
     void VytvorMenuSoubor();
@@ -226,7 +186,8 @@ private:
     void VytvorNastrojoveLisy();
     void VytvorPopupMenu();
     void PripojVlastniPrikazy();
-    QAction* Tlacitko(QToolBar* lista, QAction* dvojce, int obrazek = -2);
+    void ZaregistrujPrikazy();
+    void PripojAkci(QAction* akce, std::function<void()> handler);
 
     // Settings (MAIN_Nastaveni.cpp).
     void NactiNastaveni();
@@ -253,9 +214,11 @@ private:
     QList<QAction*> seznamOken_;  // the window list items of "&Okna"
     QMetaObject::Connection sledovaniPole_;  // selection changes of the focused text field
     char vlastniZnak_ = 0;
-    int druhNova_ = 0;
+    TDruhNova druhNova_ = TDruhNova::Velorin;
     std::mt19937 nahoda_;
     std::function<bool(TMDIChild*)> ukladani_;
+
+    QList<QAction*> prikazy_;  // by TPrikaz
 
     // Enabling groups.
     QList<QAction*> skupinaMatice_;

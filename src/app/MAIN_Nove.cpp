@@ -39,7 +39,7 @@ void mnuNovaVelorinClick(TMainForm& f)
     if (sloupce == 0)
         return;
     f.ZobrazVOkne(TVelorin::Create(radky, sloupce, NazevNove(f)));
-    f.NastavDruhNova(0);
+    f.NastavDruhNova(TDruhNova::Velorin);
 }
 
 void mnuNovaSoustavaClick(TMainForm& f)
@@ -53,7 +53,7 @@ void mnuNovaSoustavaClick(TMainForm& f)
     TVelorin soustava = TVelorin::Create(neznamych, sloupce, NazevNove(f));
     soustava.NastavSoustavu(true);
     f.ZobrazVOkne(std::move(soustava));
-    f.NastavDruhNova(1);
+    f.NastavDruhNova(TDruhNova::Soustava);
 }
 
 // The range of the draws. Cancel keeps the proposed "10"; an answer that is no whole number counts as 10.
@@ -89,7 +89,7 @@ void VyplnitSoustavu(TMainForm& f, TDruhNahody druh)
     okno->Obnov();
     okno->OznacZmenu();
     if (druh == TDruhNahody::Komplex)
-        f.NastavObrazekNahodne(21);
+        f.NastavObrazekNahodne(TObrazek::NahodneSoustava);
 }
 
 } // namespace
@@ -103,23 +103,23 @@ std::string NazevNove(const TMainForm& f)
 
 void PripojNoveANahodne(TMainForm& f)
 {
-    f.Pripoj(f.mnuNovaVelorin, [&f] { mnuNovaVelorinClick(f); });
-    f.Pripoj(f.mnuNovaSoustava, [&f] { mnuNovaSoustavaClick(f); });
+    f.Pripoj(TPrikaz::mnuNovaVelorin, [&f] { mnuNovaVelorinClick(f); });
+    f.Pripoj(TPrikaz::mnuNovaSoustava, [&f] { mnuNovaSoustavaClick(f); });
 
-    const std::pair<QAction*, TDruhNahody> vyplne[] = {
-        {f.mnuNahodneCisla, TDruhNahody::Cela},
-        {f.mnuNahodneZlomky, TDruhNahody::Zlomky},
-        {f.mnuNahodneDesetinna, TDruhNahody::Desetinna},
-        {f.mnuNahodneKomplex, TDruhNahody::Komplex},
+    const std::pair<TPrikaz, TDruhNahody> vyplne[] = {
+        {TPrikaz::mnuNahodneCisla, TDruhNahody::Cela},
+        {TPrikaz::mnuNahodneZlomky, TDruhNahody::Zlomky},
+        {TPrikaz::mnuNahodneDesetinna, TDruhNahody::Desetinna},
+        {TPrikaz::mnuNahodneKomplex, TDruhNahody::Komplex},
     };
     for (const auto& [akce, druh] : vyplne)
         f.Pripoj(akce, [&f, druh] { VyplnitNahodne(f, druh); });
 
-    const std::pair<QAction*, TDruhNahody> soustavy[] = {
-        {f.mnuNahodneSoustavaCisla, TDruhNahody::Cela},
-        {f.mnuNahodneSoustavaZlomky, TDruhNahody::Zlomky},
-        {f.mnuNahodneSoustavaDesetinna, TDruhNahody::Desetinna},
-        {f.mnuNahodneSoustavaKomplex, TDruhNahody::Komplex},
+    const std::pair<TPrikaz, TDruhNahody> soustavy[] = {
+        {TPrikaz::mnuNahodneSoustavaCisla, TDruhNahody::Cela},
+        {TPrikaz::mnuNahodneSoustavaZlomky, TDruhNahody::Zlomky},
+        {TPrikaz::mnuNahodneSoustavaDesetinna, TDruhNahody::Desetinna},
+        {TPrikaz::mnuNahodneSoustavaKomplex, TDruhNahody::Komplex},
     };
     for (const auto& [akce, druh] : soustavy)
         f.Pripoj(akce, [&f, druh] { VyplnitSoustavu(f, druh); });

@@ -181,10 +181,9 @@ void TMainForm::AktualizujUpravy()
     const bool vyber = pole && pole->hasSelectedText();
     const QMimeData* schranka = QGuiApplication::clipboard()->mimeData();
     const bool text = pole && schranka && schranka->hasText();
-    for (QAction* a : {mnuVyjmout, tobVyjmout, mnuKopirovat, tobKopirovat})
+    for (QAction* a : {mnuVyjmout, mnuKopirovat})
         a->setEnabled(vyber);
-    for (QAction* a : {mnuVlozit, tobVlozit})
-        a->setEnabled(text);
+    mnuVlozit->setEnabled(text);
 }
 
 // ---- the "Okna" menu ----
@@ -269,12 +268,12 @@ void TMainForm::MinimalizovatVse()
         p->showMinimized();
 }
 
-void TMainForm::NastavDruhNova(int druh)
+void TMainForm::NastavDruhNova(TDruhNova druh)
 {
     druhNova_ = druh;
-    tolNova->setIcon(Obrazek(druh == 1 ? 35 : 34));
+    tolNova->setIcon(Obrazek(druh == TDruhNova::Soustava ? TObrazek::NovaSoustava : TObrazek::NovaVelorin));
 }
 
-void TMainForm::NastavObrazekNahodne(int obrazek) { tobNahodne->setIcon(Obrazek(obrazek)); }
+void TMainForm::NastavObrazekNahodne(TObrazek obrazek) { tobNahodne->setIcon(Obrazek(obrazek)); }
 
 } // namespace velorin::gui

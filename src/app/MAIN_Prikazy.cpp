@@ -2,6 +2,7 @@
 // pictures and hints, and the commands the main window serves itself.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -25,12 +26,12 @@ void NastavHint(QAction* a, const QString& hint)
     a->setStatusTip(delic < 0 ? hint : hint.mid(delic + 1));
 }
 
-QAction* Polozka(QMenu* menu, const char* jmeno, const QString& text, int obrazek = -1, const QString& hint = {},
+QAction* Polozka(QMenu* menu, const char* jmeno, const QString& text, TObrazek obrazek = TObrazek::Zadny, const QString& hint = {},
                  const QKeySequence& klavesa = {})
 {
     QAction* a = menu->addAction(text);
     a->setObjectName(QLatin1String(jmeno));
-    if (obrazek >= 0)
+    if (obrazek != TObrazek::Zadny)
         a->setIcon(Obrazek(obrazek));
     if (!hint.isEmpty())
         NastavHint(a, hint);
@@ -47,12 +48,12 @@ QAction* Prepinac(QMenu* menu, const char* jmeno, const QString& text, bool zapn
     return a;
 }
 
-QMenu* Podmenu(QMenu* rodic, const char* jmeno, const QString& text, int obrazek = -1, const QString& hint = {})
+QMenu* Podmenu(QMenu* rodic, const char* jmeno, const QString& text, TObrazek obrazek = TObrazek::Zadny, const QString& hint = {})
 {
     QMenu* m = rodic->addMenu(text);
     m->setObjectName(QLatin1String(jmeno));
     m->menuAction()->setObjectName(QLatin1String(jmeno));
-    if (obrazek >= 0)
+    if (obrazek != TObrazek::Zadny)
         m->menuAction()->setIcon(Obrazek(obrazek));
     if (!hint.isEmpty())
         NastavHint(m->menuAction(), hint);
@@ -70,7 +71,7 @@ QMenu* HlavniMenu(QMenuBar* lista, const char* jmeno, const QString& text, const
 }
 
 // A pop-up item that runs its menu twin.
-QAction* PolozkaPopup(QMenu* menu, const char* jmeno, const QString& text, int obrazek, QAction* dvojce)
+QAction* PolozkaPopup(QMenu* menu, const char* jmeno, const QString& text, TObrazek obrazek, QAction* dvojce)
 {
     QAction* a = Polozka(menu, jmeno, text, obrazek);
     QObject::connect(a, &QAction::triggered, dvojce, &QAction::trigger);
@@ -100,16 +101,15 @@ void TMainForm::VytvorPrikazy()
     VytvorMenuUpravyOknaNapoveda();
     VytvorPopupMenu();
     VytvorNastrojoveLisy();
+    ZaregistrujPrikazy();
     PripojVlastniPrikazy();
 
-    skupinaMatice_ = {mnuVelorin->menuAction(), mnuNazev, mnuVybrat, mnuRadky->menuAction(),
-                      mnuSloupce->menuAction(), mnuOriznout, mnuNahodne->menuAction(), mnuZobrazitParametry,
+    skupinaMatice_ = {mnuVelorin->menuAction(), mnuNazev, mnuVybrat, mnuRadky->menuAction(), mnuRadkyPridat,
+                      mnuRadkyOdebrat, mnuSloupce->menuAction(), mnuSloupcePridat, mnuSloupceOdebrat, mnuOriznout,
+                      mnuNahodne->menuAction(), mnuZobrazitParametry,
                       mnuTransponovat, mnuOpacna, mnuInverzni, mnuNasobitK, mnuHorniTrojuh, mnuDolniTrojuh,
                       mnuDiagonalni, mnuJednotkova, mnuScitat, mnuOdecitat, mnuNasobit, mnuUlozit, mnuUlozitJako,
-                      mnuExport, tobUlozit, tobNahodne, tobZobrazitParametry, tobTransponovat, tobInverzni,
-                      tobOpacna, tobNasobitK, tobHorniTrojuh, tobDolniTrojuh, tobDiagonalni, tobJednotkova,
-                      tobScitat, tobOdcitat, tobNasobit, tobNazev, tobVybrat, tobRadkyPridat, tobRadkyOdebrat,
-                      tobSloupcePridat, tobSloupceOdebrat, tobOriznout};
+                      mnuExport, tobNahodne, tobZobrazitParametry, tobVybrat};
     skupinaSoustava_ = {mnuNahodneSoustava->menuAction(), tobNahodneSoustava};
     skupinaOkna_ = {mnuKaskadne, mnuDlazdiceH, mnuDlazdiceV, mnuMinimalizovatVse, tobKaskadne, tobDlazdiceV,
                     tobDlazdiceH, mnuPrizpusobitSloupce};
@@ -119,96 +119,109 @@ void TMainForm::VytvorPrikazy()
     AktualizujUpravy();
 }
 
+void TMainForm::ZaregistrujPrikazy()
+{
+    // Every command's action carries its command's name.
+    const QMetaEnum jmena = QMetaEnum::fromType<TPrikaz>();
+    prikazy_.resize(jmena.keyCount());
+    for (int i = 0; i < jmena.keyCount(); ++i)
+        prikazy_[jmena.value(i)] = findChild<QAction*>(QLatin1String(jmena.key(i)));
+}
+
+QAction* TMainForm::Akce(TPrikaz prikaz) const { return prikazy_.at(static_cast<qsizetype>(prikaz)); }
+
+void TMainForm::Pripoj(TPrikaz prikaz, std::function<void()> handler) { PripojAkci(Akce(prikaz), std::move(handler)); }
+
 void TMainForm::VytvorMenuSoubor()
 {
     mnuSoubor = HlavniMenu(menuBar(), "mnuSoubor", QStringLiteral("&Soubor"), QStringLiteral("Souborové akce"));
-    mnuNova = Podmenu(mnuSoubor, "mnuNova", QStringLiteral("&Nová"), 6,
+    mnuNova = Podmenu(mnuSoubor, "mnuNova", QStringLiteral("&Nová"), TObrazek::Nova,
                       QStringLiteral("Nová|Vytvořit novou velorin či soustavu"));
-    mnuNovaVelorin = Polozka(mnuNova, "mnuNovaVelorin", QStringLiteral("&Velorin"), 34,
+    mnuNovaVelorin = Polozka(mnuNova, "mnuNovaVelorin", QStringLiteral("&Velorin"), TObrazek::NovaVelorin,
                              QStringLiteral("New|Create a new file"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuNovaSoustava = Polozka(mnuNova, "mnuNovaSoustava", QStringLiteral("&Soustava"), 35);
-    mnuOtevrit = Polozka(mnuSoubor, "mnuOtevrit", QStringLiteral("&Otevřít"), 7,
+    mnuNovaSoustava = Polozka(mnuNova, "mnuNovaSoustava", QStringLiteral("&Soustava"), TObrazek::NovaSoustava);
+    mnuOtevrit = Polozka(mnuSoubor, "mnuOtevrit", QStringLiteral("&Otevřít"), TObrazek::Otevrit,
                          QStringLiteral("Otevřít|Otevřít existující velorin"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuZavrit = Polozka(mnuSoubor, "mnuZavrit", QStringLiteral("&Zavřít"), -1,
+    mnuZavrit = Polozka(mnuSoubor, "mnuZavrit", QStringLiteral("&Zavřít"), TObrazek::Zadny,
                         QStringLiteral("Zavřít|Zavřít aktuální velorin"));
     // The usual keys of a window inside a frame.
     mnuZavrit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    mnuUlozit = Polozka(mnuSoubor, "mnuUlozit", QStringLiteral("&Uložit"), 8,
+    mnuUlozit = Polozka(mnuSoubor, "mnuUlozit", QStringLiteral("&Uložit"), TObrazek::Ulozit,
                         QStringLiteral("Uložit|Uložit nynější velorin"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuUlozitJako = Polozka(mnuSoubor, "mnuUlozitJako", QStringLiteral("Uložit &Jako..."), -1,
+    mnuUlozitJako = Polozka(mnuSoubor, "mnuUlozitJako", QStringLiteral("Uložit &Jako..."), TObrazek::Zadny,
                             QStringLiteral("Uložit|Uložit velorin pod jiným jménem"));
     mnuExport = Polozka(mnuSoubor, "mnuExport", QStringLiteral("Export..."));
     mnuSoubor->addSeparator();
-    mnuKonec = Polozka(mnuSoubor, "mnuKonec", QStringLiteral("&Konec"), -1, QStringLiteral("Konec|Ukončit aplikaci"));
+    mnuKonec = Polozka(mnuSoubor, "mnuKonec", QStringLiteral("&Konec"), TObrazek::Zadny, QStringLiteral("Konec|Ukončit aplikaci"));
 }
 
 void TMainForm::VytvorMenuVelorin()
 {
     mnuVelorin = HlavniMenu(menuBar(), "mnuVelorin", QStringLiteral("&Velorin"), QStringLiteral("Operace s Velorin"));
     QMenu* m = mnuVelorin;
-    mnuNazev = Polozka(m, "mnuNazev", QStringLiteral("Změnit ná&zev"), 45,
+    mnuNazev = Polozka(m, "mnuNazev", QStringLiteral("Změnit ná&zev"), TObrazek::Nazev,
                        QStringLiteral("Změnit název|Umožňuje změnit název aktuální velorin"));
-    mnuVybrat = Polozka(m, "mnuVybrat", QStringLiteral("Vybrat o&blast"), 39, QStringLiteral("Výběr|Vybrat část velorin"));
+    mnuVybrat = Polozka(m, "mnuVybrat", QStringLiteral("Vybrat o&blast"), TObrazek::Vybrat, QStringLiteral("Výběr|Vybrat část velorin"));
     mnuRadky = Podmenu(m, "mnuRadky", QStringLiteral("Řá&dky"));
-    mnuRadkyPridat = Polozka(mnuRadky, "mnuRadkyPridat", QStringLiteral("&Přidat..."), 41,
+    mnuRadkyPridat = Polozka(mnuRadky, "mnuRadkyPridat", QStringLiteral("&Přidat..."), TObrazek::RadkyPridat,
                              QStringLiteral("Přidat řádky|Přidá nové nulové řádky do velorin"));
-    mnuRadkyOdebrat = Polozka(mnuRadky, "mnuRadkyOdebrat", QStringLiteral("O&debrat"), 42,
+    mnuRadkyOdebrat = Polozka(mnuRadky, "mnuRadkyOdebrat", QStringLiteral("O&debrat"), TObrazek::RadkyOdebrat,
                               QStringLiteral("Odebrat řádky|Odebere řádky z velorin"));
     mnuSloupce = Podmenu(m, "mnuSloupce", QStringLiteral("S&loupce"));
-    mnuSloupcePridat = Polozka(mnuSloupce, "mnuSloupcePridat", QStringLiteral("&Přidat..."), 43,
+    mnuSloupcePridat = Polozka(mnuSloupce, "mnuSloupcePridat", QStringLiteral("&Přidat..."), TObrazek::SloupcePridat,
                                QStringLiteral("Přidat sloupce|Přidá nové nulové sloupce do velorin"));
-    mnuSloupceOdebrat = Polozka(mnuSloupce, "mnuSloupceOdebrat", QStringLiteral("Odebrat"), 44,
+    mnuSloupceOdebrat = Polozka(mnuSloupce, "mnuSloupceOdebrat", QStringLiteral("Odebrat"), TObrazek::SloupceOdebrat,
                                 QStringLiteral("Odebrat sloupce|Odebere sloupce z velorin"));
-    mnuOriznout = Polozka(m, "mnuOriznout", QStringLiteral("Oří&znout"), 40, QStringLiteral("Vyříznout|Vyřízne část velorin"));
+    mnuOriznout = Polozka(m, "mnuOriznout", QStringLiteral("Oří&znout"), TObrazek::Oriznout, QStringLiteral("Vyříznout|Vyřízne část velorin"));
     m->addSeparator();
-    mnuNahodne = Podmenu(m, "mnuNahodne", QStringLiteral("Vyplnit ná&hodně"), 18,
+    mnuNahodne = Podmenu(m, "mnuNahodne", QStringLiteral("Vyplnit ná&hodně"), TObrazek::NahodneCisla,
                          QStringLiteral("Vyplnit náhodně|Náhodně vyplnit buňky velorin"));
-    mnuNahodneSoustava = Podmenu(mnuNahodne, "mnuNahodneSoustava", QStringLiteral("&Soustava"), 21);
-    mnuNahodneSoustavaCisla = Polozka(mnuNahodneSoustava, "mnuNahodneSoustavaCisla", QStringLiteral("&Celá čísla"), 18,
+    mnuNahodneSoustava = Podmenu(mnuNahodne, "mnuNahodneSoustava", QStringLiteral("&Soustava"), TObrazek::NahodneSoustava);
+    mnuNahodneSoustavaCisla = Polozka(mnuNahodneSoustava, "mnuNahodneSoustavaCisla", QStringLiteral("&Celá čísla"), TObrazek::NahodneCisla,
                                       QStringLiteral("Vyplnit soustavou rovnic|Vyplní velorin náhodou soustavou rovnic"));
-    mnuNahodneSoustavaZlomky = Polozka(mnuNahodneSoustava, "mnuNahodneSoustavaZlomky", QStringLiteral("&Zlomky"), 19,
+    mnuNahodneSoustavaZlomky = Polozka(mnuNahodneSoustava, "mnuNahodneSoustavaZlomky", QStringLiteral("&Zlomky"), TObrazek::NahodneZlomky,
                                        QStringLiteral("Vyplnit soustavu náhodnými zlomky"));
     mnuNahodneSoustavaDesetinna =
-        Polozka(mnuNahodneSoustava, "mnuNahodneSoustavaDesetinna", QStringLiteral("&Desetinná čísla"), 20,
+        Polozka(mnuNahodneSoustava, "mnuNahodneSoustavaDesetinna", QStringLiteral("&Desetinná čísla"), TObrazek::NahodneDesetinna,
                 QStringLiteral("Vyplnit soustavu náhodnými desetinnými čísly"));
     mnuNahodneSoustavaKomplex =
-        Polozka(mnuNahodneSoustava, "mnuNahodneSoustavaKomplex", QStringLiteral("&Komplexní čísla"), 38,
+        Polozka(mnuNahodneSoustava, "mnuNahodneSoustavaKomplex", QStringLiteral("&Komplexní čísla"), TObrazek::NahodneKomplex,
                 QStringLiteral("Vyplnit soustavu náhodnými komplexními čísly"));
-    mnuNahodneCisla = Polozka(mnuNahodne, "mnuNahodneCisla", QStringLiteral("&Celá čísla"), 18,
+    mnuNahodneCisla = Polozka(mnuNahodne, "mnuNahodneCisla", QStringLiteral("&Celá čísla"), TObrazek::NahodneCisla,
                               QStringLiteral("Vyplnit náhodně celými čísly"));
-    mnuNahodneZlomky = Polozka(mnuNahodne, "mnuNahodneZlomky", QStringLiteral("&Zlomky"), 19,
+    mnuNahodneZlomky = Polozka(mnuNahodne, "mnuNahodneZlomky", QStringLiteral("&Zlomky"), TObrazek::NahodneZlomky,
                                QStringLiteral("Vyplnit náhodně zlomky"));
-    mnuNahodneDesetinna = Polozka(mnuNahodne, "mnuNahodneDesetinna", QStringLiteral("&Desetinná čísla"), 20,
+    mnuNahodneDesetinna = Polozka(mnuNahodne, "mnuNahodneDesetinna", QStringLiteral("&Desetinná čísla"), TObrazek::NahodneDesetinna,
                                   QStringLiteral("Vyplnit náhodnými desetinnými čísly"));
-    mnuNahodneKomplex = Polozka(mnuNahodne, "mnuNahodneKomplex", QStringLiteral("&Komplexní čísla"), 38,
+    mnuNahodneKomplex = Polozka(mnuNahodne, "mnuNahodneKomplex", QStringLiteral("&Komplexní čísla"), TObrazek::NahodneKomplex,
                                 QStringLiteral("Vyplnit náhodnými komplexními čísly"));
     m->addSeparator();
     mnuZobrazitParametry =
-        Polozka(m, "mnuZobrazitParametry", QStringLiteral("&Hodnost a Determinant"), 37,
+        Polozka(m, "mnuZobrazitParametry", QStringLiteral("&Hodnost a Determinant"), TObrazek::ZobrazitParametry,
                 QStringLiteral("Zobrazit parametry|Zobrazí parametry velorin jako determinant a hodnost"));
     mnuTransponovat =
-        Polozka(m, "mnuTransponovat", QStringLiteral("&Transponovat"), 22,
+        Polozka(m, "mnuTransponovat", QStringLiteral("&Transponovat"), TObrazek::Transponovat,
                 QStringLiteral("Transponovat velorin|Provede převrácení velorin podle hlavní diagonály"));
-    mnuOpacna = Polozka(m, "mnuOpacna", QStringLiteral("Opačná &velorin"), 23,
+    mnuOpacna = Polozka(m, "mnuOpacna", QStringLiteral("Opačná &velorin"), TObrazek::Opacna,
                         QStringLiteral("Opačná velorin|Vytvoří opačnou velorin"));
-    mnuInverzni = Polozka(m, "mnuInverzni", QStringLiteral("&Inverzní velorin"), 33,
+    mnuInverzni = Polozka(m, "mnuInverzni", QStringLiteral("&Inverzní velorin"), TObrazek::Inverzni,
                           QStringLiteral("Inverzní velorin|Vytvoří inverzní velorin"));
-    mnuNasobitK = Polozka(m, "mnuNasobitK", QStringLiteral("Násobit &konstantou"), 24,
+    mnuNasobitK = Polozka(m, "mnuNasobitK", QStringLiteral("Násobit &konstantou"), TObrazek::NasobitK,
                           QStringLiteral("Násobit konstantou|Vynásobí položky velorin konstantou"));
-    mnuHorniTrojuh = Polozka(m, "mnuHorniTrojuh", QStringLiteral("&Horní trojúhelníková velorin"), 25,
+    mnuHorniTrojuh = Polozka(m, "mnuHorniTrojuh", QStringLiteral("&Horní trojúhelníková velorin"), TObrazek::HorniTrojuh,
                              QStringLiteral("Horní trojúhelníková velorin|Vytvoří nuly pod hlavní diagonálou"));
-    mnuDolniTrojuh = Polozka(m, "mnuDolniTrojuh", QStringLiteral("&Dolní trojúhelníková velorin"), 26,
+    mnuDolniTrojuh = Polozka(m, "mnuDolniTrojuh", QStringLiteral("&Dolní trojúhelníková velorin"), TObrazek::DolniTrojuh,
                              QStringLiteral("Dolní trojúhelníková velorin|Vytvoří nuly nad hlavní diagonálou"));
-    mnuDiagonalni = Polozka(m, "mnuDiagonalni", QStringLiteral("Diagonální velorin"), 36,
+    mnuDiagonalni = Polozka(m, "mnuDiagonalni", QStringLiteral("Diagonální velorin"), TObrazek::Diagonalni,
                             QStringLiteral("Diagonální velorin|Nastaví nuly pod a nad hlavní diagonálou"));
     mnuJednotkova = Polozka(
-        m, "mnuJednotkova", QStringLiteral("&Jednotková velorin"), 27,
+        m, "mnuJednotkova", QStringLiteral("&Jednotková velorin"), TObrazek::Jednotkova,
         QStringLiteral("Jednotková velorin|Vytvoří velorin,která má na hlavní diagonále jedničky a pod a nad diagonálou nuly"));
     m->addSeparator();
-    mnuScitat = Polozka(m, "mnuScitat", QStringLiteral("&Sčítat..."), 29, QStringLiteral("Sčítat velorin|Sečte dvě velorin"));
-    mnuOdecitat = Polozka(m, "mnuOdecitat", QStringLiteral("O&dečítat..."), 30,
+    mnuScitat = Polozka(m, "mnuScitat", QStringLiteral("&Sčítat..."), TObrazek::Scitat, QStringLiteral("Sčítat velorin|Sečte dvě velorin"));
+    mnuOdecitat = Polozka(m, "mnuOdecitat", QStringLiteral("O&dečítat..."), TObrazek::Odecitat,
                           QStringLiteral("Odečítat velorin|Odečte dvě velorin"));
-    mnuNasobit = Polozka(m, "mnuNasobit", QStringLiteral("&Násobit.."), 31, QStringLiteral("Násobit velorin|Vynásobí dvě velorin"));
+    mnuNasobit = Polozka(m, "mnuNasobit", QStringLiteral("&Násobit.."), TObrazek::Nasobit, QStringLiteral("Násobit velorin|Vynásobí dvě velorin"));
 }
 
 void TMainForm::VytvorMenuNastaveni()
@@ -219,12 +232,12 @@ void TMainForm::VytvorMenuNastaveni()
     mnuGaussCela = Prepinac(mnuNastaveniGauss, "mnuGaussCela", QStringLiteral("Celá čísla"), false);
     mnuImaginarniPromenna = Podmenu(mnuNastaveni, "mnuImaginarniPromenna", QStringLiteral("&Imaginární proměnná"));
     mnuImgI = Prepinac(mnuImaginarniPromenna, "mnuImgI", QStringLiteral("Ma&tematická ( i )"), true);
-    mnuImgI->setData(105);
+    mnuImgI->setData(int('i'));
     mnuImgJ = Prepinac(mnuImaginarniPromenna, "mnuImgJ", QStringLiteral("&Elektrotechnická ( j )"), false);
-    mnuImgJ->setData(106);
+    mnuImgJ->setData(int('j'));
     mnuImgVlastni = Prepinac(mnuImaginarniPromenna, "mnuImgVlastni", QStringLiteral("&Vlastní..."), false);
     mnuImgVlastni->setData(0);
-    mnuZpravy = Podmenu(mnuNastaveni, "mnuZpravy", QStringLiteral("&Zprávy"), -1, QStringLiteral("Zobrazování zpráv"));
+    mnuZpravy = Podmenu(mnuNastaveni, "mnuZpravy", QStringLiteral("&Zprávy"), TObrazek::Zadny, QStringLiteral("Zobrazování zpráv"));
     mnuZpravaNepresne =
         Prepinac(mnuZpravy, "mnuZpravaNepresne", QStringLiteral("Zobrazovat hlášku o nepřesném výpočtu"), true);
     mnuZlomky = Podmenu(mnuNastaveni, "mnuZlomky", QStringLiteral("Z&lomky"));
@@ -234,149 +247,156 @@ void TMainForm::VytvorMenuNastaveni()
 void TMainForm::VytvorMenuUpravyOknaNapoveda()
 {
     mnuUpravy = HlavniMenu(menuBar(), "mnuUpravy", QStringLiteral("&Úpravy"), QStringLiteral("Edit commands"));
-    mnuVyjmout = Polozka(mnuUpravy, "mnuVyjmout", QStringLiteral("Vy&jmout"), 0,
+    mnuVyjmout = Polozka(mnuUpravy, "mnuVyjmout", QStringLiteral("Vy&jmout"), TObrazek::Vyjmout,
                          QStringLiteral("Vyjmout|Vyjme text buňky a umístí ho do schránky"),
                          QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuKopirovat = Polozka(mnuUpravy, "mnuKopirovat", QStringLiteral("&Kopírovat"), 1,
+    mnuKopirovat = Polozka(mnuUpravy, "mnuKopirovat", QStringLiteral("&Kopírovat"), TObrazek::Kopirovat,
                            QStringLiteral("Kopírovat|Kopírovat označený text do schránky"),
                            QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuVlozit = Polozka(mnuUpravy, "mnuVlozit", QStringLiteral("&Vložit"), 2,
+    mnuVlozit = Polozka(mnuUpravy, "mnuVlozit", QStringLiteral("&Vložit"), TObrazek::Vlozit,
                         QStringLiteral("Vložit|Vložit text ze schránky"), QKeySequence(Qt::CTRL | Qt::Key_V));
 
     mnuOkna = HlavniMenu(menuBar(), "mnuOkna", QStringLiteral("&Okna"), QStringLiteral("Window related commands"));
-    mnuKaskadne = Polozka(mnuOkna, "mnuKaskadne", QStringLiteral("&Kaskádně"), 17, QStringLiteral("Kaskádově"));
-    mnuDlazdiceH = Polozka(mnuOkna, "mnuDlazdiceH", QStringLiteral("Dlaždice &Horizontálně"), 15,
+    mnuKaskadne = Polozka(mnuOkna, "mnuKaskadne", QStringLiteral("&Kaskádně"), TObrazek::Kaskadne, QStringLiteral("Kaskádově"));
+    mnuDlazdiceH = Polozka(mnuOkna, "mnuDlazdiceH", QStringLiteral("Dlaždice &Horizontálně"), TObrazek::DlazdiceH,
                            QStringLiteral("Dlaždice Horizontálně"));
-    mnuDlazdiceV = Polozka(mnuOkna, "mnuDlazdiceV", QStringLiteral("Dlaždice &Vertikálně"), 16,
+    mnuDlazdiceV = Polozka(mnuOkna, "mnuDlazdiceV", QStringLiteral("Dlaždice &Vertikálně"), TObrazek::DlazdiceV,
                            QStringLiteral("Dlaždice Vertikálně"));
-    mnuMinimalizovatVse = Polozka(mnuOkna, "mnuMinimalizovatVse", QStringLiteral("&Minimalizovat vše"), -1,
+    mnuMinimalizovatVse = Polozka(mnuOkna, "mnuMinimalizovatVse", QStringLiteral("&Minimalizovat vše"), TObrazek::Zadny,
                                   QStringLiteral("Minimalizovat vše"));
     mnuOkna->addSeparator();
-    mnuPrizpusobitSloupce = Polozka(mnuOkna, "mnuPrizpusobitSloupce", QStringLiteral("&Přizpůsobit šířku sloupců"), -1,
+    mnuPrizpusobitSloupce = Polozka(mnuOkna, "mnuPrizpusobitSloupce", QStringLiteral("&Přizpůsobit šířku sloupců"), TObrazek::Zadny,
                                     QStringLiteral("Přizpůsobit šířku sloupců|Rozšířit sloupce aktivní velorin "
                                                    "podle nejdelšího textu"));
 
     mnuNapoveda = HlavniMenu(menuBar(), "mnuNapoveda", QStringLiteral("&Nápověda"), QStringLiteral("Témata nápovědy"));
-    mnuOAplikaci = Polozka(mnuNapoveda, "mnuOAplikaci", QStringLiteral("O &Aplikaci..."), -1, QStringLiteral("O aplikaci"));
+    mnuOAplikaci = Polozka(mnuNapoveda, "mnuOAplikaci", QStringLiteral("O &Aplikaci..."), TObrazek::Zadny, QStringLiteral("O aplikaci"));
 }
 
 void TMainForm::VytvorPopupMenu()
 {
     ppmNovy = new QMenu(this);
     ppmNovy->setObjectName(QStringLiteral("ppmNovy"));
-    mnuPNovaVelorin = PolozkaPopup(ppmNovy, "mnuPNovaVelorin", QStringLiteral("Nová velorin"), 34, mnuNovaVelorin);
-    mnuPNovaSoustava = PolozkaPopup(ppmNovy, "mnuPNovaSoustava", QStringLiteral("Nová soustava"), 35, mnuNovaSoustava);
+    mnuPNovaVelorin = PolozkaPopup(ppmNovy, "mnuPNovaVelorin", QStringLiteral("Nová velorin"), TObrazek::NovaVelorin, mnuNovaVelorin);
+    mnuPNovaSoustava = PolozkaPopup(ppmNovy, "mnuPNovaSoustava", QStringLiteral("Nová soustava"), TObrazek::NovaSoustava, mnuNovaSoustava);
 
     ppmNahodne = new QMenu(this);
     ppmNahodne->setObjectName(QStringLiteral("ppmNahodne"));
     mnuPNahodneCisla = PolozkaPopup(ppmNahodne, "mnuPNahodneCisla", QStringLiteral("Vyplnit celými náhodnými čísly"),
-                                    18, mnuNahodneCisla);
+                                    TObrazek::NahodneCisla, mnuNahodneCisla);
     mnuPNahodneZlomky =
-        PolozkaPopup(ppmNahodne, "mnuPNahodneZlomky", QStringLiteral("Vyplnit náhodnými zlomky"), 19, mnuNahodneZlomky);
+        PolozkaPopup(ppmNahodne, "mnuPNahodneZlomky", QStringLiteral("Vyplnit náhodnými zlomky"), TObrazek::NahodneZlomky, mnuNahodneZlomky);
     mnuPNahodneDesetinna = PolozkaPopup(ppmNahodne, "mnuPNahodneDesetinna",
-                                        QStringLiteral("Vyplnit náhodnými desetinnými čísly"), 20, mnuNahodneDesetinna);
+                                        QStringLiteral("Vyplnit náhodnými desetinnými čísly"), TObrazek::NahodneDesetinna, mnuNahodneDesetinna);
     mnuPNahodneKomplex = PolozkaPopup(ppmNahodne, "mnuPNahodneKomplex",
-                                      QStringLiteral("Vyplnit náhodnými komplexními čísly"), 38, mnuNahodneKomplex);
+                                      QStringLiteral("Vyplnit náhodnými komplexními čísly"), TObrazek::NahodneKomplex, mnuNahodneKomplex);
 
     ppmNahodneSoustava = new QMenu(this);
     ppmNahodneSoustava->setObjectName(QStringLiteral("ppmNahodneSoustava"));
     mnuPNahodneSoustavaCisla =
         PolozkaPopup(ppmNahodneSoustava, "mnuPNahodneSoustavaCisla", QStringLiteral("Vyplnit soustavu celými náhodnými čísly"),
-                     18, mnuNahodneSoustavaCisla);
+                     TObrazek::NahodneCisla, mnuNahodneSoustavaCisla);
     mnuPNahodneSoustavaZlomky =
         PolozkaPopup(ppmNahodneSoustava, "mnuPNahodneSoustavaZlomky", QStringLiteral("Vyplnit soustavu náhodnými zlomky"),
-                     19, mnuNahodneSoustavaZlomky);
+                     TObrazek::NahodneZlomky, mnuNahodneSoustavaZlomky);
     mnuPNahodneSoustavaDesetinna = PolozkaPopup(ppmNahodneSoustava, "mnuPNahodneSoustavaDesetinna",
-                                                QStringLiteral("Vyplnit soustavu náhodnými desetinnými čísly"), 20,
+                                                QStringLiteral("Vyplnit soustavu náhodnými desetinnými čísly"), TObrazek::NahodneDesetinna,
                                                 mnuNahodneSoustavaDesetinna);
     mnuPNahodneSoustavaKomplex = PolozkaPopup(ppmNahodneSoustava, "mnuPNahodneSoustavaKomplex",
-                                              QStringLiteral("Vyplnit soustavu náhodnými komplexními čísly"), 38,
+                                              QStringLiteral("Vyplnit soustavu náhodnými komplexními čísly"), TObrazek::NahodneKomplex,
                                               mnuNahodneSoustavaKomplex);
-}
-
-// A tool button linked to a menu item: the item's caption, hint and picture (unless `obrazek` says
-// otherwise), and pressing it runs the item.
-QAction* TMainForm::Tlacitko(QToolBar* lista, QAction* dvojce, int obrazek)
-{
-    auto* a = new QAction(obrazek == -2 ? dvojce->icon() : Obrazek(obrazek), dvojce->text(), this);
-    a->setToolTip(dvojce->toolTip());
-    a->setStatusTip(dvojce->statusTip());
-    connect(a, &QAction::triggered, dvojce, &QAction::trigger);
-    lista->addAction(a);
-    return a;
 }
 
 void TMainForm::VytvorNastrojoveLisy()
 {
-    auto pojmenuj = [](QAction* a, const char* jmeno) {
+    // A button that repeats its menu item exactly: the item's own action; the button widget is named.
+    auto tlacitko = [](QToolBar* lista, QAction* akce, const char* jmeno) {
+        lista->addAction(akce);
+        lista->widgetForAction(akce)->setObjectName(QLatin1String(jmeno));
+    };
+    // A button with an action of its own, named alike.
+    auto vlastni = [](QToolBar* lista, QAction* a, const char* jmeno) {
         a->setObjectName(QLatin1String(jmeno));
+        lista->addAction(a);
+        lista->widgetForAction(a)->setObjectName(QLatin1String(jmeno));
         return a;
     };
-    // A button with its own tool tip that runs a menu item.
-    auto tlacitkoSHintem = [&](QToolBar* lista, const char* jmeno, QAction* dvojce, int obrazek, const QString& hint) {
-        QAction* a = pojmenuj(Tlacitko(lista, dvojce, obrazek), jmeno);
+    // A button with its own picture and hint that runs a menu item.
+    auto tlacitkoSHintem = [&](QToolBar* lista, const char* jmeno, QAction* dvojce, TObrazek obrazek,
+                               const QString& hint) {
+        auto* a = new QAction(Obrazek(obrazek), dvojce->text(), this);
         NastavHint(a, hint);
-        return a;
+        connect(a, &QAction::triggered, dvojce, &QAction::trigger);
+        return vlastni(lista, a, jmeno);
     };
     // A button whose body and arrow both open a pop-up menu.
-    auto tlacitkoSMenu = [&](QToolBar* lista, QAction* a, QMenu* menu, QToolButton::ToolButtonPopupMode rezim) {
+    auto tlacitkoSMenu = [&](QToolBar* lista, QAction* a, const char* jmeno, QMenu* menu,
+                             QToolButton::ToolButtonPopupMode rezim) {
         a->setMenu(menu);
-        lista->addAction(a);
+        vlastni(lista, a, jmeno);
         if (auto* b = qobject_cast<QToolButton*>(lista->widgetForAction(a)))
             b->setPopupMode(rezim);
+        return a;
     };
 
     tlbSoubor = Lista(this, "tlbSoubor", QStringLiteral("Soubor"));
     tlbSoubor->setFloatable(true);
-    tolNova = pojmenuj(new QAction(Obrazek(34), QStringLiteral("Nová"), this), "tolNova");
+    tolNova = new QAction(Obrazek(TObrazek::NovaVelorin), QStringLiteral("Nová"), this);
     NastavHint(tolNova, QStringLiteral("New|Create a new file"));
-    tlacitkoSMenu(tlbSoubor, tolNova, ppmNovy, QToolButton::MenuButtonPopup);
-    tobOtevrit = pojmenuj(Tlacitko(tlbSoubor, mnuOtevrit), "tobOtevrit");
-    tobUlozit = pojmenuj(Tlacitko(tlbSoubor, mnuUlozit), "tobUlozit");
+    tlacitkoSMenu(tlbSoubor, tolNova, "tolNova", ppmNovy, QToolButton::MenuButtonPopup);
+    tlacitko(tlbSoubor, mnuOtevrit, "tobOtevrit");
+    tlacitko(tlbSoubor, mnuUlozit, "tobUlozit");
     tlbSoubor->addSeparator();
-    tobVyjmout = pojmenuj(Tlacitko(tlbSoubor, mnuVyjmout), "tobVyjmout");
-    tobKopirovat = pojmenuj(Tlacitko(tlbSoubor, mnuKopirovat), "tobKopirovat");
-    tobVlozit = pojmenuj(Tlacitko(tlbSoubor, mnuVlozit), "tobVlozit");
+    tlacitko(tlbSoubor, mnuVyjmout, "tobVyjmout");
+    tlacitko(tlbSoubor, mnuKopirovat, "tobKopirovat");
+    tlacitko(tlbSoubor, mnuVlozit, "tobVlozit");
     tlbSoubor->addSeparator();
-    tobKaskadne = tlacitkoSHintem(tlbSoubor, "tobKaskadne", mnuKaskadne, 17, QStringLiteral("Cascade"));
-    tobDlazdiceV = tlacitkoSHintem(tlbSoubor, "tobDlazdiceV", mnuDlazdiceH, 15, QStringLiteral("Tile Horizontally"));
-    tobDlazdiceH = tlacitkoSHintem(tlbSoubor, "tobDlazdiceH", mnuDlazdiceV, 16, QStringLiteral("Tile Vertically"));
+    tobKaskadne = tlacitkoSHintem(tlbSoubor, "tobKaskadne", mnuKaskadne, TObrazek::Kaskadne, QStringLiteral("Cascade"));
+    tobDlazdiceV = tlacitkoSHintem(tlbSoubor, "tobDlazdiceV", mnuDlazdiceH, TObrazek::DlazdiceH,
+                                   QStringLiteral("Tile Horizontally"));
+    tobDlazdiceH = tlacitkoSHintem(tlbSoubor, "tobDlazdiceH", mnuDlazdiceV, TObrazek::DlazdiceV,
+                                   QStringLiteral("Tile Vertically"));
 
     tlbVelorin = Lista(this, "tlbVelorin", QStringLiteral("Velorin"));
-    tobNahodne = pojmenuj(new QAction(Obrazek(18), mnuNahodne->menuAction()->text(), this), "tobNahodne");
+    tobNahodne = new QAction(Obrazek(TObrazek::NahodneCisla), mnuNahodne->menuAction()->text(), this);
     tobNahodne->setToolTip(mnuNahodne->menuAction()->toolTip());
     tobNahodne->setStatusTip(mnuNahodne->menuAction()->statusTip());
-    tlacitkoSMenu(tlbVelorin, tobNahodne, ppmNahodne, QToolButton::InstantPopup);
+    tlacitkoSMenu(tlbVelorin, tobNahodne, "tobNahodne", ppmNahodne, QToolButton::InstantPopup);
     // No hint: the button shows no tool tip (see eventFilter).
-    tobNahodneSoustava = pojmenuj(new QAction(Obrazek(21), QString(), this), "tobNahodneSoustava");
-    tlacitkoSMenu(tlbVelorin, tobNahodneSoustava, ppmNahodneSoustava, QToolButton::InstantPopup);
+    tobNahodneSoustava = new QAction(Obrazek(TObrazek::NahodneSoustava), QString(), this);
+    tlacitkoSMenu(tlbVelorin, tobNahodneSoustava, "tobNahodneSoustava", ppmNahodneSoustava, QToolButton::InstantPopup);
     tlbVelorin->addSeparator();
-    tobZobrazitParametry = pojmenuj(Tlacitko(tlbVelorin, mnuZobrazitParametry), "tobZobrazitParametry");
-    tobZobrazitParametry->setText(QString());
-    tobZobrazitParametry->setToolTip(QString());
-    tobZobrazitParametry->setStatusTip(QString());
-    tobTransponovat = pojmenuj(Tlacitko(tlbVelorin, mnuTransponovat), "tobTransponovat");
-    tobInverzni = pojmenuj(Tlacitko(tlbVelorin, mnuInverzni), "tobInverzni");
-    tobOpacna = pojmenuj(Tlacitko(tlbVelorin, mnuOpacna), "tobOpacna");
-    tobNasobitK = pojmenuj(Tlacitko(tlbVelorin, mnuNasobitK), "tobNasobitK");
-    tobHorniTrojuh = pojmenuj(Tlacitko(tlbVelorin, mnuHorniTrojuh), "tobHorniTrojuh");
-    tobDolniTrojuh = pojmenuj(Tlacitko(tlbVelorin, mnuDolniTrojuh), "tobDolniTrojuh");
-    tobDiagonalni = pojmenuj(Tlacitko(tlbVelorin, mnuDiagonalni), "tobDiagonalni");
-    tobJednotkova = pojmenuj(Tlacitko(tlbVelorin, mnuJednotkova), "tobJednotkova");
+    // No caption and no hint either.
+    tobZobrazitParametry = new QAction(mnuZobrazitParametry->icon(), QString(), this);
+    connect(tobZobrazitParametry, &QAction::triggered, mnuZobrazitParametry, &QAction::trigger);
+    vlastni(tlbVelorin, tobZobrazitParametry, "tobZobrazitParametry");
+    tlacitko(tlbVelorin, mnuTransponovat, "tobTransponovat");
+    tlacitko(tlbVelorin, mnuInverzni, "tobInverzni");
+    tlacitko(tlbVelorin, mnuOpacna, "tobOpacna");
+    tlacitko(tlbVelorin, mnuNasobitK, "tobNasobitK");
+    tlacitko(tlbVelorin, mnuHorniTrojuh, "tobHorniTrojuh");
+    tlacitko(tlbVelorin, mnuDolniTrojuh, "tobDolniTrojuh");
+    tlacitko(tlbVelorin, mnuDiagonalni, "tobDiagonalni");
+    tlacitko(tlbVelorin, mnuJednotkova, "tobJednotkova");
     tlbVelorin->addSeparator();
-    tobScitat = pojmenuj(Tlacitko(tlbVelorin, mnuScitat), "tobScitat");
-    tobOdcitat = pojmenuj(Tlacitko(tlbVelorin, mnuOdecitat), "tobOdcitat");
-    tobNasobit = pojmenuj(Tlacitko(tlbVelorin, mnuNasobit), "tobNasobit");
+    tlacitko(tlbVelorin, mnuScitat, "tobScitat");
+    tlacitko(tlbVelorin, mnuOdecitat, "tobOdcitat");
+    tlacitko(tlbVelorin, mnuNasobit, "tobNasobit");
 
     tlbRadkySloupce = Lista(this, "tlbRadkySloupce", QStringLiteral("Řádky a sloupce"));
-    tobNazev = pojmenuj(Tlacitko(tlbRadkySloupce, mnuNazev), "tobNazev");
-    tobVybrat = pojmenuj(Tlacitko(tlbRadkySloupce, mnuVybrat), "tobVybrat");
+    tlacitko(tlbRadkySloupce, mnuNazev, "tobNazev");
+    // Checkable, unlike its menu item: held down while an area is being selected.
+    tobVybrat = new QAction(mnuVybrat->icon(), mnuVybrat->text(), this);
+    tobVybrat->setToolTip(mnuVybrat->toolTip());
+    tobVybrat->setStatusTip(mnuVybrat->statusTip());
     tobVybrat->setCheckable(true);
-    tobRadkyPridat = pojmenuj(Tlacitko(tlbRadkySloupce, mnuRadkyPridat), "tobRadkyPridat");
-    tobRadkyOdebrat = pojmenuj(Tlacitko(tlbRadkySloupce, mnuRadkyOdebrat), "tobRadkyOdebrat");
-    tobSloupcePridat = pojmenuj(Tlacitko(tlbRadkySloupce, mnuSloupcePridat), "tobSloupcePridat");
-    tobSloupceOdebrat = pojmenuj(Tlacitko(tlbRadkySloupce, mnuSloupceOdebrat), "tobSloupceOdebrat");
-    tobOriznout = pojmenuj(Tlacitko(tlbRadkySloupce, mnuOriznout), "tobOriznout");
+    connect(tobVybrat, &QAction::triggered, mnuVybrat, &QAction::trigger);
+    vlastni(tlbRadkySloupce, tobVybrat, "tobVybrat");
+    tlacitko(tlbRadkySloupce, mnuRadkyPridat, "tobRadkyPridat");
+    tlacitko(tlbRadkySloupce, mnuRadkyOdebrat, "tobRadkyOdebrat");
+    tlacitko(tlbRadkySloupce, mnuSloupcePridat, "tobSloupcePridat");
+    tlacitko(tlbRadkySloupce, mnuSloupceOdebrat, "tobSloupceOdebrat");
+    tlacitko(tlbRadkySloupce, mnuOriznout, "tobOriznout");
 
     for (QAction* bezHintu : {tobNahodneSoustava, tobZobrazitParametry})
         if (QWidget* w = tlbVelorin->widgetForAction(bezHintu))
@@ -396,41 +416,41 @@ void TMainForm::PripojVlastniPrikazy()
 {
     // The body of tolNova repeats the last "new" command.
     connect(tolNova, &QAction::triggered, this,
-            [this] { (druhNova_ == 1 ? mnuNovaSoustava : mnuNovaVelorin)->trigger(); });
+            [this] { (druhNova_ == TDruhNova::Soustava ? mnuNovaSoustava : mnuNovaVelorin)->trigger(); });
 
-    Pripoj(mnuZavrit, [this] {
+    PripojAkci(mnuZavrit, [this] {
         if (TMDIChild* okno = AktivniOkno())
             okno->Ram()->close();
     });
-    Pripoj(mnuKonec, [this] { close(); });
+    PripojAkci(mnuKonec, [this] { close(); });
 
-    Pripoj(mnuVyjmout, [] {
+    PripojAkci(mnuVyjmout, [] {
         if (QLineEdit* e = TextovePole())
             e->cut();
     });
-    Pripoj(mnuKopirovat, [] {
+    PripojAkci(mnuKopirovat, [] {
         if (QLineEdit* e = TextovePole())
             e->copy();
     });
-    Pripoj(mnuVlozit, [] {
+    PripojAkci(mnuVlozit, [] {
         if (QLineEdit* e = TextovePole())
             e->paste();
     });
 
-    Pripoj(mnuKaskadne, [this] { Kaskadne(); });
-    Pripoj(mnuDlazdiceH, [this] { Dlazdice(true); });
-    Pripoj(mnuDlazdiceV, [this] { Dlazdice(false); });
-    Pripoj(mnuMinimalizovatVse, [this] { MinimalizovatVse(); });
-    Pripoj(mnuPrizpusobitSloupce, [this] {
+    PripojAkci(mnuKaskadne, [this] { Kaskadne(); });
+    PripojAkci(mnuDlazdiceH, [this] { Dlazdice(true); });
+    PripojAkci(mnuDlazdiceV, [this] { Dlazdice(false); });
+    PripojAkci(mnuMinimalizovatVse, [this] { MinimalizovatVse(); });
+    PripojAkci(mnuPrizpusobitSloupce, [this] {
         if (TMDIChild* okno = AktivniOkno())
             okno->PrizpusobitSloupce();
     });
     connect(mnuOkna, &QMenu::aboutToShow, this, [this] { AktualizujSeznamOken(); });
 
     for (QAction* a : {mnuImgI, mnuImgJ, mnuImgVlastni})
-        Pripoj(a, [this, a] { mnuImgVlastniClick(a); });
-    Pripoj(mnuGaussJednicky, [this] { mnuGaussClick(mnuGaussJednicky, mnuGaussCela); });
-    Pripoj(mnuGaussCela, [this] { mnuGaussClick(mnuGaussCela, mnuGaussJednicky); });
+        PripojAkci(a, [this, a] { mnuImgVlastniClick(a); });
+    PripojAkci(mnuGaussJednicky, [this] { mnuGaussClick(mnuGaussJednicky, mnuGaussCela); });
+    PripojAkci(mnuGaussCela, [this] { mnuGaussClick(mnuGaussCela, mnuGaussJednicky); });
     connect(mnuOddelitCelouCast, &QAction::toggled, this, [](bool zapnuto) { velorin::OddelitCelouCast = zapnuto; });
 }
 

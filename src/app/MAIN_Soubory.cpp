@@ -28,9 +28,9 @@ TSouborovePrikazy::TSouborovePrikazy(TMainForm& f)
               QStringLiteral("vl2"), QString(), QString()},
       f_(f)
 {
-    f.Pripoj(f.mnuOtevrit, [this] { mnuOtevritClick(); });
-    f.Pripoj(f.mnuUlozit, [this] { mnuUlozitClick(); });
-    f.Pripoj(f.mnuUlozitJako, [this] { mnuUlozitJakoClick(); });
+    f.Pripoj(TPrikaz::mnuOtevrit, [this] { mnuOtevritClick(); });
+    f.Pripoj(TPrikaz::mnuUlozit, [this] { mnuUlozitClick(); });
+    f.Pripoj(TPrikaz::mnuUlozitJako, [this] { mnuUlozitJakoClick(); });
     f.NastavUkladani([this](TMDIChild* okno) { return Uloz(*okno); });
 }
 

@@ -32,7 +32,7 @@ void mnuVybratClick(TMainForm& f)
         return;
     // The next mouse-button release over the grid ends the selection and releases the button.
     okno->ZacitVyberOblasti();
-    f.tobVybrat->setChecked(true);
+    f.Akce(TPrikaz::tobVybrat)->setChecked(true);
 }
 
 // Removes the selected rows (or columns); never all of them, a matrix keeps at least one.
@@ -60,13 +60,13 @@ void Odebrat(TMainForm& f, bool radky)
 
 void PripojUpravy(TMainForm& f, TfrmPridat& pridat)
 {
-    f.Pripoj(f.mnuNazev, [&f] { mnuNazevClick(f); });
-    f.Pripoj(f.mnuVybrat, [&f] { mnuVybratClick(f); });
-    f.Pripoj(f.mnuRadkyOdebrat, [&f] { Odebrat(f, true); });
-    f.Pripoj(f.mnuSloupceOdebrat, [&f] { Odebrat(f, false); });
-    f.Pripoj(f.mnuRadkyPridat, [&pridat] { pridat.Zobraz(0); });
-    f.Pripoj(f.mnuSloupcePridat, [&pridat] { pridat.Zobraz(1); });
-    f.Pripoj(f.mnuZobrazitParametry, [&f] {
+    f.Pripoj(TPrikaz::mnuNazev, [&f] { mnuNazevClick(f); });
+    f.Pripoj(TPrikaz::mnuVybrat, [&f] { mnuVybratClick(f); });
+    f.Pripoj(TPrikaz::mnuRadkyOdebrat, [&f] { Odebrat(f, true); });
+    f.Pripoj(TPrikaz::mnuSloupceOdebrat, [&f] { Odebrat(f, false); });
+    f.Pripoj(TPrikaz::mnuRadkyPridat, [&pridat] { pridat.Zobraz(0); });
+    f.Pripoj(TPrikaz::mnuSloupcePridat, [&pridat] { pridat.Zobraz(1); });
+    f.Pripoj(TPrikaz::mnuZobrazitParametry, [&f] {
         if (TMDIChild* okno = f.AktivniOkno())
             okno->ZobrazitParametry();
     });

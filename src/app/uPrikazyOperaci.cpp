@@ -2,29 +2,47 @@
 
 #include <utility>
 
-#include <QAction>
-
-#include "app/MAIN.h"
+#include "dialogs/uExport.h"
 #include "dialogs/uNasobeniK.h"
 #include "dialogs/uOperace.h"
 #include "dialogs/uOperaceJedne.h"
+#include "shell/Ramec.h"
+#include "window/CHILDWIN.h"
 
 namespace velorin::gui {
 
-void PripojOperace(TMainForm& f, TfrmOperaceDvou& dvou, TfrmNasobeniK& konstanta, TfrmOperaceJedne& jedne)
+void PripojOperace(TRamec& f, TfrmOperaceDvou& dvou, TfrmNasobeniK& konstanta, TfrmOperaceJedne& jedne)
 {
-    const std::pair<QAction*, int32_t> jednaVelorin[] = {
-        {f.mnuOpacna, 1},   {f.mnuTransponovat, 2}, {f.mnuHorniTrojuh, 3}, {f.mnuDolniTrojuh, 4},
-        {f.mnuJednotkova, 5}, {f.mnuDiagonalni, 6},   {f.mnuInverzni, 7},    {f.mnuOriznout, 8},
+    const std::pair<TPrikaz, TOperaceJedne> jednaVelorin[] = {
+        {TPrikaz::mnuOpacna, TOperaceJedne::Opacna},
+        {TPrikaz::mnuTransponovat, TOperaceJedne::Transponovat},
+        {TPrikaz::mnuHorniTrojuh, TOperaceJedne::HorniTrojuh},
+        {TPrikaz::mnuDolniTrojuh, TOperaceJedne::DolniTrojuh},
+        {TPrikaz::mnuJednotkova, TOperaceJedne::Jednotkova},
+        {TPrikaz::mnuDiagonalni, TOperaceJedne::Diagonalni},
+        {TPrikaz::mnuInverzni, TOperaceJedne::Inverzni},
+        {TPrikaz::mnuOriznout, TOperaceJedne::Oriznout},
     };
-    for (const auto& [akce, kod] : jednaVelorin)
-        f.Pripoj(akce, [&jedne, kod] { jedne.Zobraz(kod); });
+    for (const auto& [prikaz, operace] : jednaVelorin)
+        f.Pripoj(prikaz, [&jedne, operace] { jedne.Zobraz(operace); });
 
-    const std::pair<QAction*, int32_t> dveVelorin[] = {{f.mnuScitat, 1}, {f.mnuOdecitat, 2}, {f.mnuNasobit, 3}};
-    for (const auto& [akce, kod] : dveVelorin)
-        f.Pripoj(akce, [&dvou, kod] { dvou.Zobraz(kod); });
+    const std::pair<TPrikaz, TOperaceDvou> dveVelorin[] = {
+        {TPrikaz::mnuScitat, TOperaceDvou::Scitat},
+        {TPrikaz::mnuOdecitat, TOperaceDvou::Odecitat},
+        {TPrikaz::mnuNasobit, TOperaceDvou::Nasobit},
+    };
+    for (const auto& [prikaz, operace] : dveVelorin)
+        f.Pripoj(prikaz, [&dvou, operace] { dvou.Zobraz(operace); });
 
-    f.Pripoj(f.mnuNasobitK, [&konstanta] { konstanta.Zobraz(); });
+    f.Pripoj(TPrikaz::mnuNasobitK, [&konstanta] { konstanta.Zobraz(); });
+}
+
+void PripojExport(TRamec& f, TfrmExport& dialog)
+{
+    f.Pripoj(TPrikaz::mnuExport, [&f, &dialog] {
+        if (TMDIChild* okno = f.AktivniOkno())
+            dialog.Zobraz(okno->Obsah);
+    });
 }
 
 } // namespace velorin::gui

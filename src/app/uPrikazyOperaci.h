@@ -1,14 +1,18 @@
 #pragma once
-// The main window's commands that open the three operation dialogs.
+// The frame's commands that open the operation dialogs and the export dialog.
 namespace velorin::gui {
 
-class TMainForm;
+class TRamec;
+class TfrmExport;
 class TfrmNasobeniK;
 class TfrmOperaceDvou;
 class TfrmOperaceJedne;
 
 // Connects every menu item of the one-matrix, two-matrix and constant operations (their tool buttons
-// trigger the menu items) to the dialogs.
-void PripojOperace(TMainForm& f, TfrmOperaceDvou& dvou, TfrmNasobeniK& konstanta, TfrmOperaceJedne& jedne);
+// are the same actions) to the dialogs.
+void PripojOperace(TRamec& f, TfrmOperaceDvou& dvou, TfrmNasobeniK& konstanta, TfrmOperaceJedne& jedne);
+
+// Connects "Export..." of the frame: the dialog for the active window's matrix, nothing without one.
+void PripojExport(TRamec& f, TfrmExport& dialog);
 
 } // namespace velorin::gui

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "shell/Dotazy.h"
-#include "app/MAIN.h"
+#include "shell/Ramec.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
 
-TDialogOperace::TDialogOperace(TMainForm& hlavni, const char* jmeno)
-    : QDialog(&hlavni), hlavni_(hlavni), radky_(new QGridLayout)
+TDialogOperace::TDialogOperace(TRamec& hlavni, const char* jmeno)
+    : QDialog(hlavni.HlavniOkno()), hlavni_(hlavni), radky_(new QGridLayout)
 {
     setObjectName(QLatin1String(jmeno));
     setModal(true);

@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace velorin::gui {
 
-class TMainForm;
+class TRamec;
 class TMDIChild;
 
 class TDialogOperace : public QDialog {
@@ -28,7 +28,7 @@ public:
     QPushButton* btnCancel;  // Esc
 
 protected:
-    TDialogOperace(TMainForm& hlavni, const char* jmeno);
+    TDialogOperace(TRamec& hlavni, const char* jmeno);
 
     // One labelled row of the form: a drop-down list of the open matrix windows, or an edit box.
     QComboBox* PridejSeznam(QLabel*& popisek, const char* jmenoPopisku, const QString& text, const char* jmeno);
@@ -46,7 +46,7 @@ protected:
     TMDIChild& Okno(const QComboBox* seznam) const;
     // Names `vysledek` and opens it in a new matrix window.
     void Otevri(TVelorin vysledek, const QString& nazev);
-    TMainForm& hlavni_;
+    TRamec& hlavni_;
 
 private:
     QGridLayout* radky_;

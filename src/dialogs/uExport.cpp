@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/MAIN.h"
+#include "shell/Ramec.h"
 #include "export/FreeExcelSylk.h"
 #include "export/ZapisList.h"
 #include "window/CHILDWIN.h"
@@ -55,8 +55,8 @@ QFrame* Panel(QWidget* rodic, const char* jmeno, QLabel* popisek, QRadioButton* 
 
 } // namespace
 
-TfrmExport::TfrmExport(TMainForm& f)
-    : QDialog(&f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+TfrmExport::TfrmExport(TRamec& f)
+    : QDialog(f.HlavniOkno(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                       | Qt::MSWindowsFixedSizeDialogHint),
       dlgExport{QStringLiteral("Uložit velorin"), QStringLiteral("Excel sešit (*.xls)"), QStringLiteral("xls"), {}, {}},
       f_(f)
@@ -188,14 +188,6 @@ void TfrmExport::Exportuj(const std::string& soubor) const
     } catch (const std::exception&) {
         throw Exception("Nelze zapisovat do souboru.");
     }
-}
-
-void PripojExport(TMainForm& f, TfrmExport& dialog)
-{
-    f.Pripoj(f.mnuExport, [&f, &dialog] {
-        if (TMDIChild* okno = f.AktivniOkno())
-            dialog.Zobraz(okno->Obsah);
-    });
 }
 
 } // namespace velorin::gui

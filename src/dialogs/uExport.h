@@ -17,12 +17,12 @@ class QRadioButton;
 
 namespace velorin::gui {
 
-class TMainForm;
+class TRamec;
 
 class TfrmExport : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmExport(TMainForm& f);
+    explicit TfrmExport(TRamec& f);
 
     // The matrix being exported, as Zobraz got it; the dialog neither copies nor changes it. Set only while
     // the dialog is shown.
@@ -62,10 +62,7 @@ public:
 private:
     void Exportuj(const std::string& soubor) const;
 
-    TMainForm& f_;
+    TRamec& f_;
 };
-
-// Connects "Export..." of the main window: the dialog for the active window's matrix, nothing without one.
-void PripojExport(TMainForm& f, TfrmExport& dialog);
 
 } // namespace velorin::gui

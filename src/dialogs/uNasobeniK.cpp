@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/MAIN.h"
+#include "shell/Ramec.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
 
-TfrmNasobeniK::TfrmNasobeniK(TMainForm& hlavni) : TDialogOperace(hlavni, "frmNasobeniK")
+TfrmNasobeniK::TfrmNasobeniK(TRamec& hlavni) : TDialogOperace(hlavni, "frmNasobeniK")
 {
     setWindowTitle(QStringLiteral("Násobení konstantou"));
     cmbVelorin = PridejSeznam(lblVelorin, "lblVelorin", QStringLiteral("Velorin"), "cmbVelorin");

@@ -8,7 +8,7 @@ namespace velorin::gui {
 class TfrmNasobeniK : public TDialogOperace {
     Q_OBJECT
 public:
-    explicit TfrmNasobeniK(TMainForm& hlavni);
+    explicit TfrmNasobeniK(TRamec& hlavni);
 
     QLabel* lblVelorin;
     QComboBox* cmbVelorin;

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/MAIN.h"
+#include "shell/Ramec.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
 
-TfrmOperaceDvou::TfrmOperaceDvou(TMainForm& hlavni) : TDialogOperace(hlavni, "frmOperaceDvou")
+TfrmOperaceDvou::TfrmOperaceDvou(TRamec& hlavni) : TDialogOperace(hlavni, "frmOperaceDvou")
 {
     cmbVelorin1 = PridejSeznam(lblVelorin1, "lblVelorin1", QStringLiteral("1. velorin"), "cmbVelorin1");
     cmbVelorin2 = PridejSeznam(lblVelorin2, "lblVelorin2", QStringLiteral("2. velorin"), "cmbVelorin2");
@@ -19,16 +19,16 @@ TfrmOperaceDvou::TfrmOperaceDvou(TMainForm& hlavni) : TDialogOperace(hlavni, "fr
     connect(btnOK, &QPushButton::clicked, this, &TfrmOperaceDvou::btnOKClick);
 }
 
-void TfrmOperaceDvou::Zobraz(int32_t kod)
+void TfrmOperaceDvou::Zobraz(TOperaceDvou operace)
 {
     if (!Priprav({cmbVelorin1, cmbVelorin2}))
         return;
-    Operace = kod;
-    switch (kod) {
-    case 1: setWindowTitle(QStringLiteral("Sčítání")); break;
-    case 2: setWindowTitle(QStringLiteral("Odčítání")); break;
-    case 3: setWindowTitle(QStringLiteral("Násobení")); break;
-    default: break;
+    Operace = operace;
+    switch (operace) {
+    case TOperaceDvou::Scitat: setWindowTitle(QStringLiteral("Sčítání")); break;
+    case TOperaceDvou::Odecitat: setWindowTitle(QStringLiteral("Odčítání")); break;
+    case TOperaceDvou::Nasobit: setWindowTitle(QStringLiteral("Násobení")); break;
+    case TOperaceDvou::Zadna: break;
     }
     Ukaz();
 }
@@ -37,10 +37,12 @@ void TfrmOperaceDvou::btnOKClick()
 {
     // A failure (different sizes, cell arithmetic) shows the error box and leaves the dialog open.
     hlavni_.Spust([this] {
-        if (Operace >= 1 && Operace <= 3) {
+        if (Operace != TOperaceDvou::Zadna) {
             const TVelorin& A = Okno(cmbVelorin1).Obsah;
             const TVelorin& B = Okno(cmbVelorin2).Obsah;
-            TVelorin R = Operace == 1 ? Secti(A, B) : Operace == 2 ? Odecti(A, B) : Vynasob(A, B);
+            TVelorin R = Operace == TOperaceDvou::Scitat     ? Secti(A, B)
+                       : Operace == TOperaceDvou::Odecitat ? Odecti(A, B)
+                                                           : Vynasob(A, B);
             Otevri(std::move(R), edtVysledek->text());
         }
         accept();

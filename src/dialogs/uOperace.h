@@ -7,13 +7,15 @@
 
 namespace velorin::gui {
 
+// The operations of the dialog; Zadna until the dialog is first opened.
+enum class TOperaceDvou { Zadna, Scitat, Odecitat, Nasobit };
+
 class TfrmOperaceDvou : public TDialogOperace {
     Q_OBJECT
 public:
-    explicit TfrmOperaceDvou(TMainForm& hlavni);
+    explicit TfrmOperaceDvou(TRamec& hlavni);
 
-    // Operation codes: 1 sum, 2 difference, 3 product.
-    int32_t Operace = 0;
+    TOperaceDvou Operace = TOperaceDvou::Zadna;
 
     QLabel* lblVelorin1;
     QComboBox* cmbVelorin1;
@@ -22,8 +24,8 @@ public:
     QLabel* lblVysledek;
     QLineEdit* edtVysledek;
 
-    // Opens the dialog for operation `kod`; nothing when no matrix window is open.
-    void Zobraz(int32_t kod);
+    // Opens the dialog for `operace`; nothing when no matrix window is open.
+    void Zobraz(TOperaceDvou operace);
     void btnOKClick();
 };
 

@@ -8,26 +8,27 @@
 #include <QPushButton>
 
 #include "shell/Dotazy.h"
-#include "app/MAIN.h"
+#include "shell/Ramec.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
 
 namespace {
 
-const char* Titulek(int32_t kod)
+const char* Titulek(TOperaceJedne operace)
 {
-    switch (kod) {
-    case 1: return "Opačná velorin";
-    case 2: return "Transponovaná velorin";
-    case 3: return "Horní trojúhelníková velorin";
-    case 4: return "Dolní trojúhelníková velorin";
-    case 5: return "Jednotková velorin";
-    case 6: return "Diagonální velorin";
-    case 7: return "Inverzní velorin";
-    case 8: return "Oříznout velorin";
-    default: return nullptr;
+    switch (operace) {
+    case TOperaceJedne::Opacna: return "Opačná velorin";
+    case TOperaceJedne::Transponovat: return "Transponovaná velorin";
+    case TOperaceJedne::HorniTrojuh: return "Horní trojúhelníková velorin";
+    case TOperaceJedne::DolniTrojuh: return "Dolní trojúhelníková velorin";
+    case TOperaceJedne::Jednotkova: return "Jednotková velorin";
+    case TOperaceJedne::Diagonalni: return "Diagonální velorin";
+    case TOperaceJedne::Inverzni: return "Inverzní velorin";
+    case TOperaceJedne::Oriznout: return "Oříznout velorin";
+    case TOperaceJedne::Zadna: break;
     }
+    return nullptr;
 }
 
 } // namespace
@@ -73,7 +74,7 @@ private:
     QPointer<QProgressBar> ukazatel_;
 };
 
-TfrmOperaceJedne::TfrmOperaceJedne(TMainForm& hlavni) : TDialogOperace(hlavni, "frmOperaceJedne")
+TfrmOperaceJedne::TfrmOperaceJedne(TRamec& hlavni) : TDialogOperace(hlavni, "frmOperaceJedne")
 {
     cmbVelorin = PridejSeznam(lblVelorin, "lblVelorin", QStringLiteral("Velorin"), "cmbVelorin");
     edtVysledek = PridejPole(lblVysledek, "lblVysledek",
@@ -82,12 +83,12 @@ TfrmOperaceJedne::TfrmOperaceJedne(TMainForm& hlavni) : TDialogOperace(hlavni, "
     connect(btnOK, &QPushButton::clicked, this, &TfrmOperaceJedne::btnOKClick);
 }
 
-void TfrmOperaceJedne::Zobraz(int32_t kod)
+void TfrmOperaceJedne::Zobraz(TOperaceJedne operace)
 {
     if (!Priprav({cmbVelorin}))
         return;
-    Operace = kod;
-    if (const char* titulek = Titulek(kod))
+    Operace = operace;
+    if (const char* titulek = Titulek(operace))
         setWindowTitle(QString::fromUtf8(titulek));
     Ukaz();
 }
@@ -107,26 +108,26 @@ void TfrmOperaceJedne::ProvedOperaci()
     // transpose, the result otherwise.
     bool nepresna = false;
     switch (Operace) {
-    case 1:
-    case 2: {
+    case TOperaceJedne::Opacna:
+    case TOperaceJedne::Transponovat: {
         const TVelorin& S = W.Obsah;
-        TVelorin R = Operace == 1 ? Opacna(S) : Transponovana(S);
+        TVelorin R = Operace == TOperaceJedne::Opacna ? Opacna(S) : Transponovana(S);
         nepresna = S.Nepresna;
         Otevri(std::move(R), N);
         break;
     }
-    case 8: {
+    case TOperaceJedne::Oriznout: {
         const TMDIChild::TVyber v = W.Vyber();
         TVelorin R = W.Obsah.Vyrizni(v.Left - 1, v.Top - 1, v.Right - v.Left + 1, v.Bottom - v.Top + 1);
         nepresna = R.Nepresna;
         Otevri(std::move(R), N);
         break;
     }
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7: {
+    case TOperaceJedne::HorniTrojuh:
+    case TOperaceJedne::DolniTrojuh:
+    case TOperaceJedne::Jednotkova:
+    case TOperaceJedne::Diagonalni:
+    case TOperaceJedne::Inverzni: {
         TVelorin R;
         if (!Eliminuj(W, R))
             return;  // the partial result was declined: the dialog stays open
@@ -134,7 +135,7 @@ void TfrmOperaceJedne::ProvedOperaci()
         Otevri(std::move(R), N);
         break;
     }
-    default:
+    case TOperaceJedne::Zadna:
         break;
     }
     if (nepresna && hlavni_.ZpravaNepresne())
@@ -147,7 +148,7 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, TVelorin& R)
     // Events run between the steps and while the question is open: the source window may close meanwhile,
     // so the run works on its own copy.
     const TVelorin S = W.Obsah;
-    if (Operace == 7 && S.PocetRadku != S.PocetSloupcu)
+    if (Operace == TOperaceJedne::Inverzni && S.PocetRadku != S.PocetSloupcu)
         throw ENelze(ZpravaJenCtvercova);
 
     TBeh beh(*this, W.gauProgress, S.PocetRadku);
@@ -157,7 +158,7 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, TVelorin& R)
         return true;
     } catch (...) {
     }
-    const QString otazka = Operace == 7
+    const QString otazka = Operace == TOperaceJedne::Inverzni
         ? QStringLiteral("Inverzní velorin nelze vypočítat")
         : QStringLiteral("Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?");
     if (!hlavni_.Dotazy().AnoNe(otazka))
@@ -169,17 +170,19 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, TVelorin& R)
 TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const Prubeh& prubeh) const
 {
     switch (Operace) {
-    case 4:
+    case TOperaceJedne::DolniTrojuh:
         return DolniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), false, prubeh);
-    case 7:
+    case TOperaceJedne::Inverzni:
         return Inverzni(S, prubeh);
     default: {
-        // 3 upper form, 5 identity form (always ones, no whole-number scaling in the second pass),
-        // 6 diagonal form (never ones, whole numbers in both passes when asked).
-        const bool jednicky = (hlavni_.GaussJednicky() || Operace == 5) && Operace != 6;
+        // The upper form; the identity form (always ones, no whole-number scaling in the second pass);
+        // the diagonal form (never ones, whole numbers in both passes when asked).
+        const bool jednotkova = Operace == TOperaceJedne::Jednotkova;
+        const bool diagonalni = Operace == TOperaceJedne::Diagonalni;
+        const bool jednicky = (hlavni_.GaussJednicky() || jednotkova) && !diagonalni;
         TVelorin R = HorniTrojuhelnikova(S, jednicky, hlavni_.GaussCela(), false, prubeh);
-        if (Operace == 5 || Operace == 6)
-            R = DolniTrojuhelnikova(R, false, hlavni_.GaussCela() && Operace != 5, false, prubeh);
+        if (jednotkova || diagonalni)
+            R = DolniTrojuhelnikova(R, false, hlavni_.GaussCela() && !jednotkova, false, prubeh);
         return R;
     }
     }
@@ -188,9 +191,9 @@ TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const Prubeh& prubeh) cons
 TVelorin TfrmOperaceJedne::CastecnyVysledek(const TVelorin& S, const Prubeh& prubeh) const
 {
     switch (Operace) {
-    case 4:
+    case TOperaceJedne::DolniTrojuh:
         return DolniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), true, prubeh);
-    case 7:
+    case TOperaceJedne::Inverzni:
         return TVelorin::CreateCopy(S, std::string());
     default:
         // The upper form with the settings as they are, also for the identity and diagonal forms.

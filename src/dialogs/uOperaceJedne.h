@@ -8,22 +8,33 @@
 
 namespace velorin::gui {
 
+// The operations of the dialog; Zadna until the dialog is first opened.
+enum class TOperaceJedne {
+    Zadna,
+    Opacna,
+    Transponovat,
+    HorniTrojuh,
+    DolniTrojuh,
+    Jednotkova,
+    Diagonalni,
+    Inverzni,
+    Oriznout,  // to the grid selection
+};
+
 class TfrmOperaceJedne : public TDialogOperace {
     Q_OBJECT
 public:
-    explicit TfrmOperaceJedne(TMainForm& hlavni);
+    explicit TfrmOperaceJedne(TRamec& hlavni);
 
-    // Operation codes: 1 opposite, 2 transpose, 3 upper triangular, 4 lower triangular, 5 identity,
-    // 6 diagonal, 7 inverse, 8 crop to the grid selection.
-    int32_t Operace = 0;
+    TOperaceJedne Operace = TOperaceJedne::Zadna;
 
     QLabel* lblVelorin;
     QComboBox* cmbVelorin;
     QLabel* lblVysledek;
     QLineEdit* edtVysledek;
 
-    // Opens the dialog for operation `kod`; nothing when no matrix window is open.
-    void Zobraz(int32_t kod);
+    // Opens the dialog for `operace`; nothing when no matrix window is open.
+    void Zobraz(TOperaceJedne operace);
     void btnOKClick();
 
     // True while an elimination runs (its steps let events through, OK and Cancel wait).
@@ -38,7 +49,7 @@ protected:
 private:
     class TBeh;
     void ProvedOperaci();
-    // Codes 3 to 7: the result, or false when the user declined the partial result.
+    // The eliminations (triangular, identity and diagonal forms, inverse): the result, or false when the user declined the partial result.
     bool Eliminuj(TMDIChild& W, TVelorin& R);
     TVelorin Vypocet(const TVelorin& S, const Prubeh& prubeh) const;
     TVelorin CastecnyVysledek(const TVelorin& S, const Prubeh& prubeh) const;

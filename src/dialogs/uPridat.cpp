@@ -8,7 +8,7 @@
 #include <QSpinBox>
 
 #include "shell/Dotazy.h"
-#include "app/MAIN.h"
+#include "shell/Ramec.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
@@ -17,8 +17,8 @@ namespace {
 enum TUmisteni { NaZacatek, PredVyber, ZaVyber, NaKonec };
 }
 
-TfrmPridat::TfrmPridat(TMainForm& f)
-    : QDialog(&f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+TfrmPridat::TfrmPridat(TRamec& f)
+    : QDialog(f.HlavniOkno(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                       | Qt::MSWindowsFixedSizeDialogHint),
       lblUmisteni(new QLabel(QStringLiteral("Umístění:"), this)),
       cmbUmisteni(new QComboBox(this)),

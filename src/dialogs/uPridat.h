@@ -13,12 +13,12 @@ class QSpinBox;
 
 namespace velorin::gui {
 
-class TMainForm;
+class TRamec;
 
 class TfrmPridat : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmPridat(TMainForm& f);
+    explicit TfrmPridat(TRamec& f);
 
     // 0 adds rows, 1 adds columns; set by each Zobraz.
     int32_t Rezim = 0;
@@ -38,7 +38,7 @@ public:
 private:
     void Vloz();
 
-    TMainForm& f_;
+    TRamec& f_;
 };
 
 } // namespace velorin::gui

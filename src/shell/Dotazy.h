@@ -1,6 +1,6 @@
 #pragma once
 // Every question the program asks the user goes through TDotazy: input boxes, Yes/No questions, warnings,
-// the error box, file names and the modal run of a dialog. The main window holds one (TMainForm::Dotazy());
+// the error box, file names and the modal run of a dialog. The frame holds one (TRamec::Dotazy());
 // the program uses TQtDotazy, the GUI tests install a scripted answerer (tests/gui/ScriptedAnswers.h), so no
 // test ever blocks on a modal box.
 //

@@ -8,8 +8,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMetaEnum>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/Aplikace.h"
 #include "shell/Chyby.h"
@@ -28,29 +31,41 @@ using velorin::test::Soustava;
 class TestMainForm : public QObject {
     Q_OBJECT
 
+    // Each command once: a tool button that repeats a menu item is that item's action.
     QList<QAction*> MaticoveAkce(TMainForm& f)
     {
-        return {f.mnuVelorin->menuAction(), f.mnuNazev, f.mnuVybrat, f.mnuRadky->menuAction(),
-                f.mnuSloupce->menuAction(), f.mnuOriznout, f.mnuNahodne->menuAction(), f.mnuZobrazitParametry,
-                f.mnuTransponovat, f.mnuOpacna, f.mnuInverzni, f.mnuNasobitK, f.mnuHorniTrojuh, f.mnuDolniTrojuh,
-                f.mnuDiagonalni, f.mnuJednotkova, f.mnuScitat, f.mnuOdecitat, f.mnuNasobit, f.mnuUlozit,
-                f.mnuUlozitJako, f.mnuExport, f.tobUlozit, f.tobNahodne, f.tobZobrazitParametry, f.tobTransponovat,
-                f.tobInverzni, f.tobOpacna, f.tobNasobitK, f.tobHorniTrojuh, f.tobDolniTrojuh, f.tobDiagonalni,
-                f.tobJednotkova, f.tobScitat, f.tobOdcitat, f.tobNasobit, f.tobNazev, f.tobVybrat,
-                f.tobRadkyPridat, f.tobRadkyOdebrat, f.tobSloupcePridat, f.tobSloupceOdebrat, f.tobOriznout};
+        QList<QAction*> akce;
+        for (TPrikaz p : {TPrikaz::mnuVelorin, TPrikaz::mnuNazev, TPrikaz::mnuVybrat, TPrikaz::mnuRadky,
+                          TPrikaz::mnuRadkyPridat, TPrikaz::mnuRadkyOdebrat, TPrikaz::mnuSloupce,
+                          TPrikaz::mnuSloupcePridat, TPrikaz::mnuSloupceOdebrat, TPrikaz::mnuOriznout,
+                          TPrikaz::mnuNahodne, TPrikaz::mnuZobrazitParametry, TPrikaz::mnuTransponovat,
+                          TPrikaz::mnuOpacna, TPrikaz::mnuInverzni, TPrikaz::mnuNasobitK, TPrikaz::mnuHorniTrojuh,
+                          TPrikaz::mnuDolniTrojuh, TPrikaz::mnuDiagonalni, TPrikaz::mnuJednotkova, TPrikaz::mnuScitat,
+                          TPrikaz::mnuOdecitat, TPrikaz::mnuNasobit, TPrikaz::mnuUlozit, TPrikaz::mnuUlozitJako,
+                          TPrikaz::mnuExport, TPrikaz::tobNahodne, TPrikaz::tobZobrazitParametry, TPrikaz::tobVybrat})
+            akce.append(f.Akce(p));
+        return akce;
     }
     QList<QAction*> OkenniAkce(TMainForm& f)
     {
-        return {f.mnuKaskadne, f.mnuDlazdiceH, f.mnuDlazdiceV, f.mnuMinimalizovatVse, f.tobKaskadne,
-                f.tobDlazdiceV, f.tobDlazdiceH, f.mnuZavrit, f.mnuPrizpusobitSloupce};
+        QList<QAction*> akce;
+        for (TPrikaz p : {TPrikaz::mnuKaskadne, TPrikaz::mnuDlazdiceH, TPrikaz::mnuDlazdiceV,
+                          TPrikaz::mnuMinimalizovatVse, TPrikaz::tobKaskadne, TPrikaz::tobDlazdiceV,
+                          TPrikaz::tobDlazdiceH, TPrikaz::mnuZavrit, TPrikaz::mnuPrizpusobitSloupce})
+            akce.append(f.Akce(p));
+        return akce;
     }
     QList<QAction*> StaleAkce(TMainForm& f)
     {
-        return {f.mnuSoubor->menuAction(), f.mnuNova->menuAction(), f.mnuNovaVelorin, f.mnuNovaSoustava,
-                f.mnuOtevrit, f.mnuKonec, f.mnuNastaveni->menuAction(), f.mnuGaussJednicky, f.mnuGaussCela,
-                f.mnuImgI, f.mnuImgJ, f.mnuImgVlastni, f.mnuZpravaNepresne, f.mnuOddelitCelouCast,
-                f.mnuOAplikaci, f.tolNova, f.tobOtevrit, f.mnuPNovaVelorin, f.mnuPNahodneCisla,
-                f.mnuPNahodneSoustavaKomplex};
+        QList<QAction*> akce;
+        for (TPrikaz p : {TPrikaz::mnuSoubor, TPrikaz::mnuNova, TPrikaz::mnuNovaVelorin, TPrikaz::mnuNovaSoustava,
+                          TPrikaz::mnuOtevrit, TPrikaz::mnuKonec, TPrikaz::mnuNastaveni, TPrikaz::mnuGaussJednicky,
+                          TPrikaz::mnuGaussCela, TPrikaz::mnuImgI, TPrikaz::mnuImgJ, TPrikaz::mnuImgVlastni,
+                          TPrikaz::mnuZpravaNepresne, TPrikaz::mnuOddelitCelouCast, TPrikaz::mnuOAplikaci,
+                          TPrikaz::tolNova, TPrikaz::mnuPNovaVelorin, TPrikaz::mnuPNahodneCisla,
+                          TPrikaz::mnuPNahodneSoustavaKomplex})
+            akce.append(f.Akce(p));
+        return akce;
     }
     // Enabled state of a group: 1 all on, 0 all off, -1 mixed.
     static int Stav(const QList<QAction*>& akce)
@@ -62,18 +77,72 @@ class TestMainForm : public QObject {
     }
     static bool Soustava(TMainForm& f)
     {
-        const bool menu = f.mnuNahodneSoustava->menuAction()->isEnabled();
-        return menu == f.tobNahodneSoustava->isEnabled() ? menu : throw std::logic_error("button differs");
+        const bool menu = f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled();
+        return menu == f.Akce(TPrikaz::tobNahodneSoustava)->isEnabled() ? menu : throw std::logic_error("button differs");
     }
 
 private slots:
+    // Every command reaches the action of its name. A tool button that repeats a menu item shows that
+    // item's own action, so one handler and one enabling serve both; the others have actions of their own.
+    void commandsAndToolButtons()
+    {
+        TestSettings nastaveni;
+        TMainForm f;
+        const QMetaEnum jmena = QMetaEnum::fromType<TPrikaz>();
+        for (int i = 0; i < jmena.keyCount(); ++i) {
+            const QAction* a = f.Akce(TPrikaz(jmena.value(i)));
+            QVERIFY2(a && a->objectName() == QLatin1String(jmena.key(i)), jmena.key(i));
+        }
+        const struct {
+            const char* tlacitko;
+            TPrikaz prikaz;
+        } tlacitka[] = {
+            {"tolNova", TPrikaz::tolNova},
+            {"tobOtevrit", TPrikaz::mnuOtevrit},
+            {"tobUlozit", TPrikaz::mnuUlozit},
+            {"tobVyjmout", TPrikaz::mnuVyjmout},
+            {"tobKopirovat", TPrikaz::mnuKopirovat},
+            {"tobVlozit", TPrikaz::mnuVlozit},
+            {"tobKaskadne", TPrikaz::tobKaskadne},
+            {"tobDlazdiceV", TPrikaz::tobDlazdiceV},
+            {"tobDlazdiceH", TPrikaz::tobDlazdiceH},
+            {"tobNahodne", TPrikaz::tobNahodne},
+            {"tobNahodneSoustava", TPrikaz::tobNahodneSoustava},
+            {"tobZobrazitParametry", TPrikaz::tobZobrazitParametry},
+            {"tobTransponovat", TPrikaz::mnuTransponovat},
+            {"tobInverzni", TPrikaz::mnuInverzni},
+            {"tobOpacna", TPrikaz::mnuOpacna},
+            {"tobNasobitK", TPrikaz::mnuNasobitK},
+            {"tobHorniTrojuh", TPrikaz::mnuHorniTrojuh},
+            {"tobDolniTrojuh", TPrikaz::mnuDolniTrojuh},
+            {"tobDiagonalni", TPrikaz::mnuDiagonalni},
+            {"tobJednotkova", TPrikaz::mnuJednotkova},
+            {"tobScitat", TPrikaz::mnuScitat},
+            {"tobOdcitat", TPrikaz::mnuOdecitat},
+            {"tobNasobit", TPrikaz::mnuNasobit},
+            {"tobNazev", TPrikaz::mnuNazev},
+            {"tobVybrat", TPrikaz::tobVybrat},
+            {"tobRadkyPridat", TPrikaz::mnuRadkyPridat},
+            {"tobRadkyOdebrat", TPrikaz::mnuRadkyOdebrat},
+            {"tobSloupcePridat", TPrikaz::mnuSloupcePridat},
+            {"tobSloupceOdebrat", TPrikaz::mnuSloupceOdebrat},
+            {"tobOriznout", TPrikaz::mnuOriznout},
+        };
+        for (const auto& [tlacitko, prikaz] : tlacitka) {
+            const auto* b = f.findChild<QToolButton*>(QLatin1String(tlacitko));
+            QVERIFY2(b && b->defaultAction() == f.Akce(prikaz), tlacitko);
+        }
+        QCOMPARE(f.findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^to[bl]"))).size(),
+                 qsizetype(std::size(tlacitka)));
+    }
+
     void defaultsWithoutStore()
     {
         TestSettings nastaveni;
         velorin::OddelitCelouCast = false;
         TMainForm f;
-        QVERIFY(f.mnuImgI->isChecked());
-        QVERIFY(!f.mnuImgJ->isChecked() && !f.mnuImgVlastni->isChecked());
+        QVERIFY(f.Akce(TPrikaz::mnuImgI)->isChecked());
+        QVERIFY(!f.Akce(TPrikaz::mnuImgJ)->isChecked() && !f.Akce(TPrikaz::mnuImgVlastni)->isChecked());
         QCOMPARE(velorin::ImaginarniZnak, 'i');
         QVERIFY(!f.GaussJednicky() && !f.GaussCela());
         QVERIFY(f.ZpravaNepresne() && f.OddelitCelouCast());
@@ -96,18 +165,18 @@ private slots:
         QVERIFY(!f.GaussCela());
         QVERIFY(!f.ZpravaNepresne());
         QVERIFY(f.OddelitCelouCast());  // missing: stays on
-        QVERIFY(f.mnuImgVlastni->isChecked());
-        QVERIFY(!f.mnuImgI->isChecked() && !f.mnuImgJ->isChecked());
-        QCOMPARE(f.mnuImgVlastni->text(), QStringLiteral("Vlastní ( q )..."));
+        QVERIFY(f.Akce(TPrikaz::mnuImgVlastni)->isChecked());
+        QVERIFY(!f.Akce(TPrikaz::mnuImgI)->isChecked() && !f.Akce(TPrikaz::mnuImgJ)->isChecked());
+        QCOMPARE(f.Akce(TPrikaz::mnuImgVlastni)->text(), QStringLiteral("Vlastní ( q )..."));
         QCOMPARE(velorin::ImaginarniZnak, 'q');
 
         // Choosing the custom item later proposes the stored letter.
         ScriptedAnswers odpovedi;
         f.NastavDotazy(&odpovedi);
         odpovedi.cancel();
-        f.mnuImgVlastni->trigger();
+        f.Akce(TPrikaz::mnuImgVlastni)->trigger();
         QCOMPARE(odpovedi.asked.at(0).proposed, QStringLiteral("q"));
-        QVERIFY(f.mnuImgVlastni->isChecked());
+        QVERIFY(f.Akce(TPrikaz::mnuImgVlastni)->isChecked());
         QVERIFY(odpovedi.done());
     }
 
@@ -134,7 +203,7 @@ private slots:
         TestSettings::store().setValue("ImaginarniPromenna", ulozeno);
         TMainForm f;
         QCOMPARE(velorin::ImaginarniZnak, znak);
-        for (QAction* a : {f.mnuImgI, f.mnuImgJ, f.mnuImgVlastni})
+        for (QAction* a : {f.Akce(TPrikaz::mnuImgI), f.Akce(TPrikaz::mnuImgJ), f.Akce(TPrikaz::mnuImgVlastni)})
             QCOMPARE(a->isChecked(), a->objectName() == zaskrtnuta);
     }
 
@@ -144,10 +213,10 @@ private slots:
         {
             TMainForm f;
             f.show();
-            f.mnuGaussCela->trigger();
-            f.mnuZpravaNepresne->trigger();
-            f.mnuOddelitCelouCast->trigger();
-            f.mnuImgJ->trigger();
+            f.Akce(TPrikaz::mnuGaussCela)->trigger();
+            f.Akce(TPrikaz::mnuZpravaNepresne)->trigger();
+            f.Akce(TPrikaz::mnuOddelitCelouCast)->trigger();
+            f.Akce(TPrikaz::mnuImgJ)->trigger();
             f.ZobrazVOkne(Matice({{"1"}}));  // an open matrix is discarded without a question
             QVERIFY(f.close());
         }
@@ -161,7 +230,7 @@ private slots:
 
         TMainForm znovu;  // and read back
         QVERIFY(znovu.GaussCela() && !znovu.GaussJednicky() && !znovu.ZpravaNepresne() && !znovu.OddelitCelouCast());
-        QVERIFY(znovu.mnuImgJ->isChecked());
+        QVERIFY(znovu.Akce(TPrikaz::mnuImgJ)->isChecked());
     }
 
     void customSymbolInputLoop()
@@ -173,7 +242,7 @@ private slots:
         ScriptedAnswers odpovedi;
         f.NastavDotazy(&odpovedi);
         odpovedi.text("Q").text("ab").text("").text("č").text("x");
-        f.mnuImgVlastni->trigger();
+        f.Akce(TPrikaz::mnuImgVlastni)->trigger();
         QVERIFY(odpovedi.done());
         QStringList nabidnuto;
         for (const auto& q : odpovedi.asked) {
@@ -183,35 +252,35 @@ private slots:
         }
         QCOMPARE(nabidnuto, (QStringList{"", "", "ab", "", ""}));
         QCOMPARE(velorin::ImaginarniZnak, 'x');
-        QCOMPARE(f.mnuImgVlastni->text(), QStringLiteral("Vlastní ( x )..."));
-        QVERIFY(f.mnuImgVlastni->isChecked() && !f.mnuImgI->isChecked());
+        QCOMPARE(f.Akce(TPrikaz::mnuImgVlastni)->text(), QStringLiteral("Vlastní ( x )..."));
+        QVERIFY(f.Akce(TPrikaz::mnuImgVlastni)->isChecked() && !f.Akce(TPrikaz::mnuImgI)->isChecked());
         // Every window shows the new symbol at once.
         QCOMPARE(f.AktivniOkno()->stgVelorin->model()->index(0, 0).data().toString(), QStringLiteral("2+x3"));
 
         // Back to "i", then a rejected letter brings back the last custom one; Cancel changes nothing.
-        f.mnuImgI->trigger();
+        f.Akce(TPrikaz::mnuImgI)->trigger();
         odpovedi.text("7").cancel();
-        f.mnuImgVlastni->trigger();
+        f.Akce(TPrikaz::mnuImgVlastni)->trigger();
         QCOMPARE(odpovedi.asked.at(5).proposed, QStringLiteral("x"));
         QCOMPARE(odpovedi.asked.at(6).proposed, QStringLiteral("x"));
-        QVERIFY(f.mnuImgI->isChecked() && !f.mnuImgVlastni->isChecked());
+        QVERIFY(f.Akce(TPrikaz::mnuImgI)->isChecked() && !f.Akce(TPrikaz::mnuImgVlastni)->isChecked());
         QCOMPARE(velorin::ImaginarniZnak, 'i');
         QVERIFY(odpovedi.done());
-        f.mnuImgI->trigger();  // choosing the checked item again keeps it checked
-        QVERIFY(f.mnuImgI->isChecked());
+        f.Akce(TPrikaz::mnuImgI)->trigger();  // choosing the checked item again keeps it checked
+        QVERIFY(f.Akce(TPrikaz::mnuImgI)->isChecked());
     }
 
     void triangularOptionsExcludeEachOther()
     {
         TestSettings nastaveni;
         TMainForm f;
-        f.mnuGaussJednicky->trigger();
+        f.Akce(TPrikaz::mnuGaussJednicky)->trigger();
         QVERIFY(f.GaussJednicky() && !f.GaussCela());
-        f.mnuGaussCela->trigger();
+        f.Akce(TPrikaz::mnuGaussCela)->trigger();
         QVERIFY(f.GaussCela() && !f.GaussJednicky());
-        f.mnuGaussJednicky->trigger();
+        f.Akce(TPrikaz::mnuGaussJednicky)->trigger();
         QVERIFY(f.GaussJednicky() && !f.GaussCela());
-        f.mnuGaussJednicky->trigger();
+        f.Akce(TPrikaz::mnuGaussJednicky)->trigger();
         QVERIFY(!f.GaussJednicky() && !f.GaussCela());
     }
 
@@ -245,7 +314,7 @@ private slots:
         // The rule looks at the shape, not at the system flag.
         f.ZobrazVOkne(Matice({{"1", "2"}}, "C"));
         QVERIFY(Soustava(f));
-        f.mnuZavrit->trigger();
+        f.Akce(TPrikaz::mnuZavrit)->trigger();
         QTest::qWait(0);
         QCOMPARE(f.OknaMatic().size(), 2);
 
@@ -257,7 +326,7 @@ private slots:
         QCOMPARE(Stav(OkenniAkce(f)), 1);
         QCOMPARE(f.AktivniOkno(), b);
         QVERIFY(Soustava(f));
-        f.mnuZavrit->trigger();
+        f.Akce(TPrikaz::mnuZavrit)->trigger();
         QTest::qWait(0);
         QVERIFY(f.OknaMatic().isEmpty());
         QCOMPARE(Stav(MaticoveAkce(f)), 0);
@@ -273,8 +342,9 @@ private slots:
         f.show();
         QApplication::setActiveWindow(&f);
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        const QList<QAction*> vyjmoutKopirovat{f.mnuVyjmout, f.tobVyjmout, f.mnuKopirovat, f.tobKopirovat};
-        const QList<QAction*> vlozit{f.mnuVlozit, f.tobVlozit};
+        // The tool buttons are these actions too.
+        const QList<QAction*> vyjmoutKopirovat{f.Akce(TPrikaz::mnuVyjmout), f.Akce(TPrikaz::mnuKopirovat)};
+        const QList<QAction*> vlozit{f.Akce(TPrikaz::mnuVlozit)};
         QGuiApplication::clipboard()->setText(QStringLiteral("5/7"));
         f.ZobrazVOkne(Matice({{"12", "3"}}));
         TMrizka* g = f.AktivniOkno()->stgVelorin;
@@ -291,12 +361,12 @@ private slots:
         QCOMPARE(Stav(vlozit), 1);
         editor->selectAll();
         QCOMPARE(Stav(vyjmoutKopirovat), 1);
-        f.mnuKopirovat->trigger();
+        f.Akce(TPrikaz::mnuKopirovat)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
-        f.mnuVyjmout->trigger();
+        f.Akce(TPrikaz::mnuVyjmout)->trigger();
         QCOMPARE(editor->text(), QString());
         QCOMPARE(Stav(vyjmoutKopirovat), 0);
-        f.mnuVlozit->trigger();
+        f.Akce(TPrikaz::mnuVlozit)->trigger();
         QCOMPARE(editor->text(), QStringLiteral("12"));
         QGuiApplication::clipboard()->clear();
         QCOMPARE(Stav(vlozit), 0);
@@ -315,10 +385,10 @@ private slots:
         TMDIChild* b = f.AktivniOkno();
         f.ZobrazVOkne(Matice({{"1"}}, "D"));
         f.Plocha()->setActiveSubWindow(b->Ram());
-        emit f.mnuOkna->aboutToShow();
+        emit f.Akce(TPrikaz::mnuOkna)->menu()->aboutToShow();
         QStringList polozky;
         QAction* zaskrtnuta = nullptr;
-        for (QAction* a : f.mnuOkna->actions())
+        for (QAction* a : f.Akce(TPrikaz::mnuOkna)->menu()->actions())
             if (!a->isSeparator() && a->isCheckable()) {
                 polozky << a->text();
                 if (a->isChecked())
@@ -326,27 +396,27 @@ private slots:
             }
         QCOMPARE(polozky, (QStringList{"&1 A", "&2 B&&C", "&3 D"}));
         QVERIFY(zaskrtnuta && zaskrtnuta->text() == "&2 B&&C");
-        emit f.mnuOkna->aboutToShow();  // rebuilt, not appended
+        emit f.Akce(TPrikaz::mnuOkna)->menu()->aboutToShow();  // rebuilt, not appended
         // The four commands, a separator and the column fitting, then the separated list.
-        QCOMPARE(f.mnuOkna->actions().size(), 4 + 2 + 1 + 3);
-        QCOMPARE(f.mnuOkna->actions().at(5), f.mnuPrizpusobitSloupce);
-        QCOMPARE(f.mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
-        f.mnuOkna->actions().at(4 + 2 + 1)->trigger();
+        QCOMPARE(f.Akce(TPrikaz::mnuOkna)->menu()->actions().size(), 4 + 2 + 1 + 3);
+        QCOMPARE(f.Akce(TPrikaz::mnuOkna)->menu()->actions().at(5), f.Akce(TPrikaz::mnuPrizpusobitSloupce));
+        QCOMPARE(f.Akce(TPrikaz::mnuPrizpusobitSloupce)->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
+        f.Akce(TPrikaz::mnuOkna)->menu()->actions().at(4 + 2 + 1)->trigger();
         QCOMPARE(f.AktivniOkno()->Titulek(), QStringLiteral("A"));
 
         // Tiling vertically puts the three side by side over the whole workspace; horizontally one above another.
-        f.mnuDlazdiceV->trigger();
+        f.Akce(TPrikaz::mnuDlazdiceV)->trigger();
         const QSize plocha = f.Plocha()->viewport()->size();
         for (TMDIChild* o : f.OknaMatic()) {
             QCOMPARE(o->Ram()->width(), plocha.width() / 3);
             QCOMPARE(o->Ram()->height(), plocha.height());
         }
-        f.mnuDlazdiceH->trigger();
+        f.Akce(TPrikaz::mnuDlazdiceH)->trigger();
         for (TMDIChild* o : f.OknaMatic()) {
             QCOMPARE(o->Ram()->width(), plocha.width());
             QCOMPARE(o->Ram()->height(), plocha.height() / 3);
         }
-        f.mnuMinimalizovatVse->trigger();
+        f.Akce(TPrikaz::mnuMinimalizovatVse)->trigger();
         for (TMDIChild* o : f.OknaMatic())
             QVERIFY(o->Ram()->isMinimized());
     }
@@ -384,7 +454,7 @@ private slots:
             minimalizovany->Ram()->showMinimized();
         f.Plocha()->setActiveSubWindow(aktivni->Ram());
 
-        (tlacitkem ? f.tobKaskadne : f.mnuKaskadne)->trigger();
+        (tlacitkem ? f.Akce(TPrikaz::tobKaskadne) : f.Akce(TPrikaz::mnuKaskadne))->trigger();
 
         const QRect plocha = f.Plocha()->viewport()->rect();
         QSet<int> posuny;
@@ -416,7 +486,7 @@ private slots:
         aplikace.MainForm.NastavDotazy(&odpovedi);
         QDialog* ukazany = nullptr;
         odpovedi.dialog([&](QDialog& d) { ukazany = &d; });
-        aplikace.MainForm.mnuOAplikaci->trigger();
+        aplikace.MainForm.Akce(TPrikaz::mnuOAplikaci)->trigger();
         QCOMPARE(ukazany, static_cast<QDialog*>(&aplikace.AboutBox));
         QCOMPARE(odpovedi.asked.at(0).caption, QStringLiteral("O aplikaci"));
         QVERIFY(odpovedi.done());
@@ -510,12 +580,12 @@ private slots:
         f.NastavDotazy(&odpovedi);
         odpovedi.ok();
         bool dobehl = false;
-        f.Pripoj(f.mnuExport, [&] {
+        f.Pripoj(TPrikaz::mnuExport, [&] {
             throw EMimoRozsah("Špatně zadané rozměry");
             dobehl = true;
         });
-        f.mnuExport->setEnabled(true);
-        f.mnuExport->trigger();
+        f.Akce(TPrikaz::mnuExport)->setEnabled(true);
+        f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(!dobehl);
         QCOMPARE(odpovedi.errors(), QStringList{"Špatně zadané rozměry."});
         QVERIFY(odpovedi.done());

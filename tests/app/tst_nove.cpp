@@ -49,7 +49,7 @@ private slots:
         Prostredi p;
         auto nova = [&p] {
             p.odpovedi.text("2").text("2");
-            p.f.mnuNovaVelorin->trigger();
+            p.f.Akce(TPrikaz::mnuNovaVelorin)->trigger();
             return p.f.AktivniOkno();
         };
         TMDIChild* a = nova();
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(nova()->Titulek(), "C");
         // A system takes its name by the same rule.
         p.odpovedi.text("3");
-        p.f.mnuNovaSoustava->trigger();
+        p.f.Akce(TPrikaz::mnuNovaSoustava)->trigger();
         QCOMPARE(p.f.AktivniOkno()->Titulek(), "D");
         // Past "Z" the codes go on.
         for (int i = 0; i < 22; ++i)
@@ -109,7 +109,7 @@ private slots:
         Prostredi p;
         for (const QString& o : odpovedi)
             o.isEmpty() ? p.odpovedi.cancel() : p.odpovedi.text(o);
-        (soustava ? p.f.mnuNovaSoustava : p.f.mnuNovaVelorin)->trigger();
+        (soustava ? p.f.Akce(TPrikaz::mnuNovaSoustava) : p.f.Akce(TPrikaz::mnuNovaVelorin))->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.asked.size(), boxy.size());
@@ -138,23 +138,23 @@ private slots:
     void newButtonKeepsTheLastKind()
     {
         Prostredi p;
-        QCOMPARE(p.f.DruhNova(), 0);
+        QCOMPARE(p.f.DruhNova(), TDruhNova::Velorin);
         p.odpovedi.text("2");
-        p.f.mnuNovaSoustava->trigger();
-        QCOMPARE(p.f.DruhNova(), 1);
-        QCOMPARE(Obraz(p.f.tolNova->icon()), Obraz(Obrazek(35)));
+        p.f.Akce(TPrikaz::mnuNovaSoustava)->trigger();
+        QCOMPARE(p.f.DruhNova(), TDruhNova::Soustava);
+        QCOMPARE(Obraz(p.f.Akce(TPrikaz::tolNova)->icon()), Obraz(Obrazek(35)));
         // A cancelled command changes nothing.
         p.odpovedi.cancel();
-        p.f.mnuNovaVelorin->trigger();
-        QCOMPARE(p.f.DruhNova(), 1);
+        p.f.Akce(TPrikaz::mnuNovaVelorin)->trigger();
+        QCOMPARE(p.f.DruhNova(), TDruhNova::Soustava);
         // The body of the button repeats the system command.
         p.odpovedi.text("2");
-        p.f.tolNova->trigger();
+        p.f.Akce(TPrikaz::tolNova)->trigger();
         QCOMPARE(p.odpovedi.asked.last().caption, "Počet neznámých");
         p.odpovedi.text("2").text("2");
-        p.f.mnuNovaVelorin->trigger();
-        QCOMPARE(p.f.DruhNova(), 0);
-        QCOMPARE(Obraz(p.f.tolNova->icon()), Obraz(Obrazek(34)));
+        p.f.Akce(TPrikaz::mnuNovaVelorin)->trigger();
+        QCOMPARE(p.f.DruhNova(), TDruhNova::Velorin);
+        QCOMPARE(Obraz(p.f.Akce(TPrikaz::tolNova)->icon()), Obraz(Obrazek(34)));
         QVERIFY(p.odpovedi.done());
     }
 
@@ -182,7 +182,7 @@ private slots:
         TMDIChild* okno = p.Otevri(TVelorin::Create(12, 12, "A"));
         p.f.Nahoda().seed(7);
         odpoved.isEmpty() ? p.odpovedi.cancel() : p.odpovedi.text(odpoved);
-        p.f.mnuNahodneCisla->trigger();
+        p.f.Akce(TPrikaz::mnuNahodneCisla)->trigger();
         QVERIFY(p.odpovedi.done());
         const ScriptedAnswers::Question& q = p.odpovedi.asked.at(0);
         QCOMPARE(q.caption, "Maximum");
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(okno->stgVelorin->model()->index(1, 2).data().toString(),
                  QString::fromStdString(ocekavano.Prvky[1][2].NaText()));
         const bool komplexniSoustava = soustava && druh == TDruhNahody::Komplex;
-        QCOMPARE(Obraz(p.f.tobNahodne->icon()), Obraz(Obrazek(komplexniSoustava ? 21 : 18)));
+        QCOMPARE(Obraz(p.f.Akce(TPrikaz::tobNahodne)->icon()), Obraz(Obrazek(komplexniSoustava ? 21 : 18)));
     }
 
     void systemFillNeedsOneMoreColumn()
@@ -254,8 +254,8 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(Matice({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}));
         const std::vector<TRadekVelorin> predtim = okno->Obsah.Prvky;
-        for (QAction* a : {p.f.mnuNahodneSoustavaCisla, p.f.mnuNahodneSoustavaZlomky, p.f.mnuNahodneSoustavaDesetinna,
-                           p.f.mnuNahodneSoustavaKomplex}) {
+        for (QAction* a : {p.f.Akce(TPrikaz::mnuNahodneSoustavaCisla), p.f.Akce(TPrikaz::mnuNahodneSoustavaZlomky), p.f.Akce(TPrikaz::mnuNahodneSoustavaDesetinna),
+                           p.f.Akce(TPrikaz::mnuNahodneSoustavaKomplex)}) {
             p.odpovedi = ScriptedAnswers();
             p.odpovedi.ok();
             a->trigger();
@@ -267,13 +267,13 @@ private slots:
                     QCOMPARE(okno->Obsah.Prvky[r][c].NaText(), predtim[r][c].NaText());
         }
         // The complex system fill failed: the picture stays.
-        QCOMPARE(Obraz(p.f.tobNahodne->icon()), Obraz(Obrazek(18)));
+        QCOMPARE(Obraz(p.f.Akce(TPrikaz::tobNahodne)->icon()), Obraz(Obrazek(18)));
     }
 
     void fillsWithoutWindowDoNothing()
     {
         Prostredi p;
-        for (QAction* a : {p.f.mnuNahodneCisla, p.f.mnuNahodneSoustavaKomplex})
+        for (QAction* a : {p.f.Akce(TPrikaz::mnuNahodneCisla), p.f.Akce(TPrikaz::mnuNahodneSoustavaKomplex)})
             a->trigger();
         QVERIFY(p.odpovedi.asked.isEmpty());
     }

@@ -1,4 +1,5 @@
-// Every command of the main window that has a picture shows the picture of its number, in both sizes.
+// Every command of the main window that has a picture shows the picture of its number, in both sizes; so
+// does every tool button, whether it shows its menu item's action or one of its own.
 #include "app/MAIN.h"
 #include "shell/Obrazky.h"
 
@@ -6,6 +7,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -13,51 +15,48 @@ using namespace velorin::gui;
 
 namespace {
 
+// A command's action, a submenu's menu action or a tool button, by its name.
 struct Polozka {
     const char* jmeno;
-    QAction* (*akce)(const TMainForm&);
     int obrazek;
 };
 
-#define AKCE(clen, cislo) Polozka{#clen, [](const TMainForm& f) { return f.clen; }, cislo}
-#define PODMENU(clen, cislo) Polozka{#clen, [](const TMainForm& f) { return f.clen->menuAction(); }, cislo}
-
 const Polozka Polozky[] = {
     // "&Soubor"
-    PODMENU(mnuNova, 6), AKCE(mnuNovaVelorin, 34), AKCE(mnuNovaSoustava, 35), AKCE(mnuOtevrit, 7),
-    AKCE(mnuUlozit, 8),
+    {"mnuNova", 6}, {"mnuNovaVelorin", 34}, {"mnuNovaSoustava", 35}, {"mnuOtevrit", 7},
+    {"mnuUlozit", 8},
     // "&Velorin"
-    AKCE(mnuNazev, 45), AKCE(mnuVybrat, 39), AKCE(mnuRadkyPridat, 41), AKCE(mnuRadkyOdebrat, 42),
-    AKCE(mnuSloupcePridat, 43), AKCE(mnuSloupceOdebrat, 44), AKCE(mnuOriznout, 40),
-    PODMENU(mnuNahodne, 18), PODMENU(mnuNahodneSoustava, 21),
-    AKCE(mnuNahodneSoustavaCisla, 18), AKCE(mnuNahodneSoustavaZlomky, 19),
-    AKCE(mnuNahodneSoustavaDesetinna, 20), AKCE(mnuNahodneSoustavaKomplex, 38),
-    AKCE(mnuNahodneCisla, 18), AKCE(mnuNahodneZlomky, 19), AKCE(mnuNahodneDesetinna, 20),
-    AKCE(mnuNahodneKomplex, 38),
-    AKCE(mnuZobrazitParametry, 37), AKCE(mnuTransponovat, 22), AKCE(mnuOpacna, 23), AKCE(mnuInverzni, 33),
-    AKCE(mnuNasobitK, 24), AKCE(mnuHorniTrojuh, 25), AKCE(mnuDolniTrojuh, 26), AKCE(mnuDiagonalni, 36),
-    AKCE(mnuJednotkova, 27), AKCE(mnuScitat, 29), AKCE(mnuOdecitat, 30), AKCE(mnuNasobit, 31),
+    {"mnuNazev", 45}, {"mnuVybrat", 39}, {"mnuRadkyPridat", 41}, {"mnuRadkyOdebrat", 42},
+    {"mnuSloupcePridat", 43}, {"mnuSloupceOdebrat", 44}, {"mnuOriznout", 40},
+    {"mnuNahodne", 18}, {"mnuNahodneSoustava", 21},
+    {"mnuNahodneSoustavaCisla", 18}, {"mnuNahodneSoustavaZlomky", 19},
+    {"mnuNahodneSoustavaDesetinna", 20}, {"mnuNahodneSoustavaKomplex", 38},
+    {"mnuNahodneCisla", 18}, {"mnuNahodneZlomky", 19}, {"mnuNahodneDesetinna", 20},
+    {"mnuNahodneKomplex", 38},
+    {"mnuZobrazitParametry", 37}, {"mnuTransponovat", 22}, {"mnuOpacna", 23}, {"mnuInverzni", 33},
+    {"mnuNasobitK", 24}, {"mnuHorniTrojuh", 25}, {"mnuDolniTrojuh", 26}, {"mnuDiagonalni", 36},
+    {"mnuJednotkova", 27}, {"mnuScitat", 29}, {"mnuOdecitat", 30}, {"mnuNasobit", 31},
     // "&Úpravy", "&Okna"
-    AKCE(mnuVyjmout, 0), AKCE(mnuKopirovat, 1), AKCE(mnuVlozit, 2),
-    AKCE(mnuKaskadne, 17), AKCE(mnuDlazdiceH, 15), AKCE(mnuDlazdiceV, 16),
+    {"mnuVyjmout", 0}, {"mnuKopirovat", 1}, {"mnuVlozit", 2},
+    {"mnuKaskadne", 17}, {"mnuDlazdiceH", 15}, {"mnuDlazdiceV", 16},
     // File tool bar; the tile buttons carry the pictures in this crossed order
-    AKCE(tolNova, 34), AKCE(tobOtevrit, 7), AKCE(tobUlozit, 8),
-    AKCE(tobVyjmout, 0), AKCE(tobKopirovat, 1), AKCE(tobVlozit, 2),
-    AKCE(tobKaskadne, 17), AKCE(tobDlazdiceV, 15), AKCE(tobDlazdiceH, 16),
+    {"tolNova", 34}, {"tobOtevrit", 7}, {"tobUlozit", 8},
+    {"tobVyjmout", 0}, {"tobKopirovat", 1}, {"tobVlozit", 2},
+    {"tobKaskadne", 17}, {"tobDlazdiceV", 15}, {"tobDlazdiceH", 16},
     // Matrix tool bar
-    AKCE(tobNahodne, 18), AKCE(tobNahodneSoustava, 21), AKCE(tobZobrazitParametry, 37),
-    AKCE(tobTransponovat, 22), AKCE(tobInverzni, 33), AKCE(tobOpacna, 23), AKCE(tobNasobitK, 24),
-    AKCE(tobHorniTrojuh, 25), AKCE(tobDolniTrojuh, 26), AKCE(tobDiagonalni, 36), AKCE(tobJednotkova, 27),
-    AKCE(tobScitat, 29), AKCE(tobOdcitat, 30), AKCE(tobNasobit, 31),
+    {"tobNahodne", 18}, {"tobNahodneSoustava", 21}, {"tobZobrazitParametry", 37},
+    {"tobTransponovat", 22}, {"tobInverzni", 33}, {"tobOpacna", 23}, {"tobNasobitK", 24},
+    {"tobHorniTrojuh", 25}, {"tobDolniTrojuh", 26}, {"tobDiagonalni", 36}, {"tobJednotkova", 27},
+    {"tobScitat", 29}, {"tobOdcitat", 30}, {"tobNasobit", 31},
     // Rows-and-columns tool bar
-    AKCE(tobNazev, 45), AKCE(tobVybrat, 39), AKCE(tobRadkyPridat, 41), AKCE(tobRadkyOdebrat, 42),
-    AKCE(tobSloupcePridat, 43), AKCE(tobSloupceOdebrat, 44), AKCE(tobOriznout, 40),
+    {"tobNazev", 45}, {"tobVybrat", 39}, {"tobRadkyPridat", 41}, {"tobRadkyOdebrat", 42},
+    {"tobSloupcePridat", 43}, {"tobSloupceOdebrat", 44}, {"tobOriznout", 40},
     // Pop-up menus
-    AKCE(mnuPNovaVelorin, 34), AKCE(mnuPNovaSoustava, 35),
-    AKCE(mnuPNahodneCisla, 18), AKCE(mnuPNahodneZlomky, 19), AKCE(mnuPNahodneDesetinna, 20),
-    AKCE(mnuPNahodneKomplex, 38),
-    AKCE(mnuPNahodneSoustavaCisla, 18), AKCE(mnuPNahodneSoustavaZlomky, 19),
-    AKCE(mnuPNahodneSoustavaDesetinna, 20), AKCE(mnuPNahodneSoustavaKomplex, 38),
+    {"mnuPNovaVelorin", 34}, {"mnuPNovaSoustava", 35},
+    {"mnuPNahodneCisla", 18}, {"mnuPNahodneZlomky", 19}, {"mnuPNahodneDesetinna", 20},
+    {"mnuPNahodneKomplex", 38},
+    {"mnuPNahodneSoustavaCisla", 18}, {"mnuPNahodneSoustavaZlomky", 19},
+    {"mnuPNahodneSoustavaDesetinna", 20}, {"mnuPNahodneSoustavaKomplex", 38},
 };
 
 QImage Obraz(const QIcon& ikona, int velikost)
@@ -95,7 +94,11 @@ void TestObrazkyAkci::akceMaSvujObrazek()
 {
     QFETCH(int, index);
     const Polozka& p = Polozky[index];
-    const QIcon ikona = p.akce(*hlavni_)->icon();
+    const QString jmeno = QLatin1String(p.jmeno);
+    const QToolButton* tlacitko = hlavni_->findChild<QToolButton*>(jmeno);
+    const QAction* akce = hlavni_->findChild<QAction*>(jmeno);
+    QVERIFY(tlacitko || akce);
+    const QIcon ikona = tlacitko ? tlacitko->icon() : akce->icon();
     QVERIFY(!ikona.isNull());
     for (int velikost : {16, 32})
         QVERIFY2(Obraz(ikona, velikost) == Obraz(Obrazek(p.obrazek), velikost),

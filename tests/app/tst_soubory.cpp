@@ -104,7 +104,7 @@ private slots:
 
         // A never-saved matrix: Save asks for the name.
         p.odpovedi.file(Cesta(soubor));
-        p.f.mnuUlozit->trigger();
+        p.f.Akce(TPrikaz::mnuUlozit)->trigger();
         QCOMPARE(p.odpovedi.asked.at(0).kind, ScriptedAnswers::Kind::SaveFile);
         QCOMPARE(p.odpovedi.asked.at(0).caption, "Uložit velorin");
         QCOMPARE(okno->Soubor, Cesta(soubor));
@@ -114,7 +114,7 @@ private slots:
             Zavri(okno);
 
         p.odpovedi.file(Cesta(soubor));
-        p.f.mnuOtevrit->trigger();
+        p.f.Akce(TPrikaz::mnuOtevrit)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.asked.at(1).caption, "Otevřít Velorin");
         QCOMPARE(p.PocetOken(), otevrenaJina ? 2 : 1);
@@ -138,16 +138,16 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(Matice({{"1", "2"}}));
         p.odpovedi.file(Cesta("b.csv"));
-        p.f.mnuUlozitJako->trigger();
+        p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
         QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;2\r\n"));
         // Save goes to the same file without a question; the value as held, not a text being typed.
         okno->Obsah.Prvky[0][1] = TKomplexniZlomek::CreateInt(7);
-        p.f.mnuUlozit->trigger();
+        p.f.Akce(TPrikaz::mnuUlozit)->trigger();
         QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;7\r\n"));
         // Save As proposes the name chosen last time, not the window's file.
         okno->NastavSoubor(Cesta("jiny.vl2"));
         p.odpovedi.cancel();
-        p.f.mnuUlozitJako->trigger();
+        p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
         QCOMPARE(p.odpovedi.asked.last().proposed, Cesta("b.csv"));
         QCOMPARE(okno->Soubor, Cesta("jiny.vl2"));
         QVERIFY(!QFile::exists(Cesta("jiny.vl2")));
@@ -160,17 +160,17 @@ private slots:
         TMDIChild* okno = p.Otevri(Matice({{"1", "2"}}));
         // A capital CSV is not a text file: Save writes the binary format.
         p.odpovedi.file(Cesta("X.CSV"));
-        p.f.mnuUlozitJako->trigger();
+        p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
         QVERIFY(Precti(Cesta("X.CSV")).startsWith("VLR\x01\x01"));
         // A name without an extension is saved as binary too.
         okno->NastavSoubor(Cesta("bez"));
-        p.f.mnuUlozit->trigger();
+        p.f.Akce(TPrikaz::mnuUlozit)->trigger();
         QVERIFY(Precti(Cesta("bez")).startsWith("VLR"));
         // Opening names whose extension is not exactly "vl2" or "csv" does nothing, without a message.
         QFile::copy(Cesta("X.CSV"), Cesta("Y.VL2"));
         for (const QString& jmeno : {Cesta("Y.VL2"), Cesta("X.CSV"), Cesta("bez")}) {
             p.odpovedi.file(jmeno);
-            p.f.mnuOtevrit->trigger();
+            p.f.Akce(TPrikaz::mnuOtevrit)->trigger();
         }
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.errors(), QStringList());
@@ -183,9 +183,9 @@ private slots:
         TMDIChild* okno = p.Otevri(Matice({{"1"}}));
         const QStringList soubory = QDir(slozka_.path()).entryList(QDir::Files);
         p.odpovedi.cancel().cancel().cancel();
-        p.f.mnuUlozit->trigger();
-        p.f.mnuUlozitJako->trigger();
-        p.f.mnuOtevrit->trigger();
+        p.f.Akce(TPrikaz::mnuUlozit)->trigger();
+        p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
+        p.f.Akce(TPrikaz::mnuOtevrit)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(okno->Soubor, QString());
         QCOMPARE(okno->Titulek(), "A");
@@ -214,11 +214,11 @@ private slots:
         ZapisSoubor(Cesta(soubor), obsah);
         Prostredi p;
         p.odpovedi.file(Cesta(soubor)).ok();
-        p.f.mnuOtevrit->trigger();
+        p.f.Akce(TPrikaz::mnuOtevrit)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.errors(), QStringList{ChybaCteni});
         QCOMPARE(p.PocetOken(), 0);
-        QVERIFY(!p.f.mnuUlozit->isEnabled());
+        QVERIFY(!p.f.Akce(TPrikaz::mnuUlozit)->isEnabled());
     }
 
     void failedSaveKeepsTheNewName()
@@ -227,7 +227,7 @@ private slots:
         TMDIChild* okno = p.Otevri(Matice({{"1"}}));
         const QString cesta = Cesta("neni/x.vl2");
         p.odpovedi.file(cesta).ok();
-        p.f.mnuUlozitJako->trigger();
+        p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.errors(), QStringList{ChybaZapisu});
         QCOMPARE(okno->Soubor, cesta);
@@ -235,7 +235,7 @@ private slots:
         // Save now goes to that name and fails the same way, as text too.
         okno->NastavSoubor(Cesta("neni/x.csv"));
         p.odpovedi.ok();
-        p.f.mnuUlozit->trigger();
+        p.f.Akce(TPrikaz::mnuUlozit)->trigger();
         QCOMPARE(p.odpovedi.errors(), (QStringList{ChybaZapisu, ChybaZapisu}));
     }
 
@@ -258,14 +258,14 @@ private slots:
             p.odpovedi.file(jmeno);
             if (chyba)
                 p.odpovedi.ok();
-            p.f.mnuUlozitJako->trigger();
+            p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
             QCOMPARE(ulozit.PocatecniSlozka(), slozka);
             QCOMPARE(ulozit.Jmeno, jmeno);  // the name chosen last is still proposed
         }
         QCOMPARE(p.odpovedi.errors(), (QStringList{ChybaZapisu, ChybaZapisu}));
 
         p.odpovedi.file(Cesta("dobry.vl2"));
-        p.f.mnuOtevrit->trigger();
+        p.f.Akce(TPrikaz::mnuOtevrit)->trigger();
         QCOMPARE(otevrit.PocatecniSlozka(), zde);
 
         // The export: a failed file leaves its dialog open, the next one works.
@@ -278,7 +278,7 @@ private slots:
             slozkyExportu.append(exportovat.PocatecniSlozka());
         });
         p.odpovedi.file(QStringLiteral("/proc/c.xls")).ok().file(Cesta("c.xls"));
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(slozkyExportu, (QList<QString>{QDir::homePath(), zde}));
     }

@@ -61,7 +61,7 @@ private slots:
         TMDIChild* okno = p.Otevri(Matice({{"1"}}));
         okno->NastavSoubor(soubor);
         odpoved.isNull() ? p.odpovedi.cancel() : p.odpovedi.text(odpoved);
-        p.f.mnuNazev->trigger();
+        p.f.Akce(TPrikaz::mnuNazev)->trigger();
         QVERIFY(p.odpovedi.done());
         const ScriptedAnswers::Question& q = p.odpovedi.asked.at(0);
         QCOMPARE(q.caption, "Změnit název");
@@ -77,20 +77,20 @@ private slots:
     {
         Prostredi p;
         TMDIChild* okno = p.Otevri(Ctyri());
-        p.f.tobVybrat->trigger();
+        p.f.Akce(TPrikaz::tobVybrat)->trigger();
         QVERIFY(!okno->stgVelorin->EditaceZapnuta());
-        QVERIFY(p.f.tobVybrat->isChecked());
+        QVERIFY(p.f.Akce(TPrikaz::tobVybrat)->isChecked());
         // Typing opens no editor while the area is being selected.
         okno->stgVelorin->setFocus();
         QTest::keyClicks(okno->stgVelorin, "5");
         QVERIFY(!okno->stgVelorin->OtevrenyEditor());
         // Pressing the held button again keeps it held.
-        p.f.tobVybrat->trigger();
-        QVERIFY(p.f.tobVybrat->isChecked());
+        p.f.Akce(TPrikaz::tobVybrat)->trigger();
+        QVERIFY(p.f.Akce(TPrikaz::tobVybrat)->isChecked());
         QWidget* plocha = okno->stgVelorin->viewport();
         QTest::mouseRelease(plocha, Qt::LeftButton, {}, plocha->rect().center());
         QVERIFY(okno->stgVelorin->EditaceZapnuta());
-        QVERIFY(!p.f.tobVybrat->isChecked());
+        QVERIFY(!p.f.Akce(TPrikaz::tobVybrat)->isChecked());
     }
 
     void removeRowsOrColumns_data()
@@ -115,7 +115,7 @@ private slots:
         TMDIChild* okno = p.Otevri(Ctyri());
         const QRect pred = okno->Ram()->geometry();
         OznacOblast(okno, oznaceni[0], oznaceni[1], oznaceni[2], oznaceni[3]);
-        (radky ? p.f.tobRadkyOdebrat : p.f.tobSloupceOdebrat)->trigger();
+        (radky ? p.f.Akce(TPrikaz::mnuRadkyOdebrat) : p.f.Akce(TPrikaz::mnuSloupceOdebrat))->trigger();
         QVERIFY(p.odpovedi.done());
         const TVelorin& m = okno->Obsah;
         QCOMPARE(Zbyle(m, radky), zbyle);
@@ -135,7 +135,7 @@ private slots:
         TMDIChild* okno = p.Otevri(Soustava({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "1", "2", "3"}}));
         QVERIFY(okno->Obsah.JeSoustava);
         OznacOblast(okno, 0, 3, 2, 3);
-        p.f.mnuSloupceOdebrat->trigger();
+        p.f.Akce(TPrikaz::mnuSloupceOdebrat)->trigger();
         QCOMPARE(okno->Obsah.PocetSloupcu, 3);
         QVERIFY(!okno->Obsah.JeSoustava);
         QCOMPARE(Zbyle(okno->Obsah, false), (QList<int>{1, 2, 3}));
@@ -145,8 +145,8 @@ private slots:
     {
         Prostredi p;
         TMDIChild* okno = p.Otevri(TVelorin::Create(0, 0, "A"));
-        p.f.mnuRadkyOdebrat->trigger();
-        p.f.mnuSloupceOdebrat->trigger();
+        p.f.Akce(TPrikaz::mnuRadkyOdebrat)->trigger();
+        p.f.Akce(TPrikaz::mnuSloupceOdebrat)->trigger();
         QCOMPARE(p.odpovedi.errors(), QStringList());
         QCOMPARE(okno->Obsah.PocetRadku, 0);
     }
@@ -156,7 +156,7 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         const int sirka = okno->Ram()->width();
-        p.f.tobZobrazitParametry->trigger();
+        p.f.Akce(TPrikaz::tobZobrazitParametry)->trigger();
         QVERIFY(okno->pnlParametry->isVisible());
         QCOMPARE(okno->edtHodnost->text(), "2");
         QCOMPARE(okno->edtDeterminant->text(), "-2");
@@ -166,13 +166,13 @@ private slots:
     void commandsWithoutWindowDoNothing()
     {
         Prostredi p;
-        for (QAction* a : {p.f.mnuNazev, p.f.mnuVybrat, p.f.mnuRadkyOdebrat, p.f.mnuSloupceOdebrat,
-                           p.f.mnuRadkyPridat, p.f.mnuSloupcePridat, p.f.mnuZobrazitParametry}) {
+        for (QAction* a : {p.f.Akce(TPrikaz::mnuNazev), p.f.Akce(TPrikaz::mnuVybrat), p.f.Akce(TPrikaz::mnuRadkyOdebrat), p.f.Akce(TPrikaz::mnuSloupceOdebrat),
+                           p.f.Akce(TPrikaz::mnuRadkyPridat), p.f.Akce(TPrikaz::mnuSloupcePridat), p.f.Akce(TPrikaz::mnuZobrazitParametry)}) {
             a->setEnabled(true);
             a->trigger();
         }
         QVERIFY(p.odpovedi.asked.isEmpty());
-        QVERIFY(!p.f.tobVybrat->isChecked());
+        QVERIFY(!p.f.Akce(TPrikaz::tobVybrat)->isChecked());
     }
 };
 

@@ -57,7 +57,7 @@ class TestZavirani : public QObject {
         if (u == Uprava::Otevreny) {
             UlozBinarni(Matice({{"1", "2"}, {"3", "4"}}), QFile::encodeName(Cesta("o.vl2")).toStdString());
             p.odpovedi.file(Cesta("o.vl2"));
-            p.f.mnuOtevrit->trigger();
+            p.f.Akce(TPrikaz::mnuOtevrit)->trigger();
             return p.f.AktivniOkno();
         }
         TMDIChild* o = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
@@ -67,7 +67,7 @@ class TestZavirani : public QObject {
         case Uprava::Vysledek:
             // A result as the operation dialogs open it: nobody touched it.
             p.odpovedi.dialog([](QDialog& d) { qobject_cast<TDialogOperace*>(&d)->btnOK->click(); });
-            p.f.mnuTransponovat->trigger();
+            p.f.Akce(TPrikaz::mnuTransponovat)->trigger();
             o = p.f.AktivniOkno();
             break;
         case Uprava::Bunka: Napis(o, 0, 0, "5", true); break;
@@ -75,26 +75,26 @@ class TestZavirani : public QObject {
         case Uprava::NeplatnaBunka: Napis(o, 0, 0, "abc", true); break;
         case Uprava::Nazev:
             p.odpovedi.text("B");
-            p.f.mnuNazev->trigger();
+            p.f.Akce(TPrikaz::mnuNazev)->trigger();
             break;
         case Uprava::NazevZrusen:
             p.odpovedi.cancel();
-            p.f.mnuNazev->trigger();
+            p.f.Akce(TPrikaz::mnuNazev)->trigger();
             break;
         case Uprava::Nahodne:
             p.odpovedi.text("10");
-            p.f.mnuNahodneCisla->trigger();
+            p.f.Akce(TPrikaz::mnuNahodneCisla)->trigger();
             break;
         case Uprava::TazeniRadku: o->stgVelorin->verticalHeader()->moveSection(0, 1); break;
-        case Uprava::OdebraniRadku: p.f.mnuRadkyOdebrat->trigger(); break;
+        case Uprava::OdebraniRadku: p.f.Akce(TPrikaz::mnuRadkyOdebrat)->trigger(); break;
         case Uprava::PridaniSloupcu:
             p.odpovedi.dialog([](QDialog& d) { qobject_cast<TfrmPridat*>(&d)->btnOK->click(); });
-            p.f.mnuSloupcePridat->trigger();
+            p.f.Akce(TPrikaz::mnuSloupcePridat)->trigger();
             break;
         case Uprava::UpravenaAUlozena:
             Napis(o, 0, 0, "5", true);
             p.odpovedi.file(Cesta("u.vl2"));
-            p.f.mnuUlozit->trigger();
+            p.f.Akce(TPrikaz::mnuUlozit)->trigger();
             break;
         }
         return o;
@@ -132,7 +132,7 @@ private slots:
         if (pta)
             p.odpovedi.no();
         const QString titulek = o->Titulek();
-        p.f.mnuZavrit->trigger();
+        p.f.Akce(TPrikaz::mnuZavrit)->trigger();
         Usadit();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.asked.size(), pred + (pta ? 1 : 0));
@@ -206,20 +206,20 @@ private slots:
 
         const QString otazka = QStringLiteral("Velorin „A (q.vl2)“ a „C“ obsahují neuložené změny. Uložit je?");
         p.odpovedi.cancel();
-        p.f.mnuKonec->trigger();
+        p.f.Akce(TPrikaz::mnuKonec)->trigger();
         QVERIFY(p.f.isVisible());
         QCOMPARE(p.PocetOken(), 3);
 
         // Ano: A into its file, C through Save As; cancelling that keeps the program open.
         p.odpovedi.yes().cancel();
-        p.f.mnuKonec->trigger();
+        p.f.Akce(TPrikaz::mnuKonec)->trigger();
         QVERIFY(p.f.isVisible());
         QVERIFY(QFile::exists(Cesta("q.vl2")));
         QVERIFY(!a->Zmeneno());
         QVERIFY(c->Zmeneno());
 
         p.odpovedi.no();
-        p.f.mnuKonec->trigger();
+        p.f.Akce(TPrikaz::mnuKonec)->trigger();
         QVERIFY(!p.f.isVisible());
         QVERIFY(p.odpovedi.done());
         QList<QString> otazky;
@@ -233,7 +233,7 @@ private slots:
     {
         Prostredi p;
         p.Otevri(Matice({{"1"}}));
-        p.f.mnuKonec->trigger();
+        p.f.Akce(TPrikaz::mnuKonec)->trigger();
         QVERIFY(!p.f.isVisible());
         QVERIFY(p.odpovedi.asked.isEmpty());
     }

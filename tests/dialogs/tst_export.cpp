@@ -114,7 +114,7 @@ void Export(Prostredi& p, TVelorin m, const QString& soubor, const std::function
             zavreno = !d.isVisible() && d.result() == QDialog::Accepted;
         })
         .file(soubor);
-    p.f.mnuExport->trigger();
+    p.f.Akce(TPrikaz::mnuExport)->trigger();
     QStringList potom = QDir(QFileInfo(soubor).path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     potom.removeOne(QFileInfo(soubor).fileName());
     if (!p.odpovedi.done() || !zavreno || !QFileInfo::exists(soubor) || potom != predtim)
@@ -255,8 +255,8 @@ private slots:
                           d.rdbZlomkyText->isChecked(), d.rdbKomplexReaIm->isChecked()};
                 d.btnStorno->click();
             });
-        p.f.mnuExport->trigger();
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(videno.nazev, false);
         QCOMPARE(videno.ramecek, false);
@@ -360,7 +360,7 @@ private slots:
             obsluha.start();
             d.btnOK->click();
         });
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         p.f.NastavDotazy(&p.odpovedi);
 
         QVERIFY(odpovedi.done());
@@ -377,8 +377,8 @@ private slots:
     void bezOknaNic()
     {
         Prostredi p;
-        p.f.mnuExport->setEnabled(true);  // the handler itself must not open the dialog either
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->setEnabled(true);  // the handler itself must not open the dialog either
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(p.odpovedi.asked.isEmpty());
     }
 
@@ -397,7 +397,7 @@ private slots:
                 d.btnStorno->click();
             })
             .cancel();
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(p.odpovedi.done());
         QVERIFY(otevreno);
         QCOMPARE(p.odpovedi.asked.at(1).caption, QStringLiteral("Uložit velorin"));
@@ -433,7 +433,7 @@ private slots:
             })
             .file(dir.filePath(jmeno))
             .ok();
-        p.f.mnuExport->trigger();
+        p.f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.errors(), QStringList{QStringLiteral("Nelze zapisovat do souboru.")});
         QVERIFY(otevreno);

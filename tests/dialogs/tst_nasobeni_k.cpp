@@ -36,7 +36,7 @@ private slots:
                 dlg.edtKonstanta->setText(konstanta);
             dlg.btnOK->click();
         });
-        p.f.mnuNasobitK->trigger();
+        p.f.Akce(TPrikaz::mnuNasobitK)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 2);
@@ -61,7 +61,7 @@ private slots:
             dlg.btnCancel->click();
         });
         p.odpovedi.ok();
-        p.f.mnuNasobitK->trigger();
+        p.f.Akce(TPrikaz::mnuNasobitK)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.errors(), QStringList{QStringLiteral("Špatný formát čísla!")});

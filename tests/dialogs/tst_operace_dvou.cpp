@@ -11,7 +11,12 @@ using namespace velorin::gui;
 
 namespace {
 
-QAction* Prikaz(TMainForm& f, int kod) { return kod == 1 ? f.mnuScitat : kod == 2 ? f.mnuOdecitat : f.mnuNasobit; }
+QAction* Prikaz(TMainForm& f, TOperaceDvou operace)
+{
+    return f.Akce(operace == TOperaceDvou::Scitat     ? TPrikaz::mnuScitat
+                  : operace == TOperaceDvou::Odecitat ? TPrikaz::mnuOdecitat
+                                                      : TPrikaz::mnuNasobit);
+}
 
 } // namespace
 
@@ -22,7 +27,7 @@ private slots:
     // P is opened first, Q second (and stays active); the lists name the operands by caption.
     void vysledky_data()
     {
-        QTest::addColumn<int>("kod");
+        QTest::addColumn<TOperaceDvou>("operace");
         QTest::addColumn<Bunky>("P");
         QTest::addColumn<Bunky>("Q");
         QTest::addColumn<QString>("prvni");
@@ -30,17 +35,17 @@ private slots:
         QTest::addColumn<Bunky>("vysledek");
         const Bunky p = {{"1", "2"}, {"3", "4"}};
         const Bunky q = {{"0", "1"}, {"1", "0"}};
-        QTest::newRow("sum") << 1 << p << q << "P" << "Q" << Bunky{{"1", "3"}, {"4", "4"}};
-        QTest::newRow("P - Q") << 2 << p << q << "P" << "Q" << Bunky{{"1", "1"}, {"2", "4"}};
-        QTest::newRow("Q - P") << 2 << p << q << "Q" << "P" << Bunky{{"-1", "-1"}, {"-2", "-4"}};
-        QTest::newRow("P Q") << 3 << p << q << "P" << "Q" << Bunky{{"2", "1"}, {"4", "3"}};
-        QTest::newRow("Q P") << 3 << p << q << "Q" << "P" << Bunky{{"3", "4"}, {"1", "2"}};
-        QTest::newRow("square of one window") << 3 << p << q << "P" << "P" << Bunky{{"7", "10"}, {"15", "22"}};
-        QTest::newRow("2 x 3 times 3 x 2") << 3 << Bunky{{"1", "2", "3"}, {"4", "5", "6"}} << Bunky{{"1", "0"}, {"0", "1"}, {"1", "1"}} << "P" << "Q" << Bunky{{"4", "5"}, {"10", "11"}};
+        QTest::newRow("sum") << TOperaceDvou::Scitat << p << q << "P" << "Q" << Bunky{{"1", "3"}, {"4", "4"}};
+        QTest::newRow("P - Q") << TOperaceDvou::Odecitat << p << q << "P" << "Q" << Bunky{{"1", "1"}, {"2", "4"}};
+        QTest::newRow("Q - P") << TOperaceDvou::Odecitat << p << q << "Q" << "P" << Bunky{{"-1", "-1"}, {"-2", "-4"}};
+        QTest::newRow("P Q") << TOperaceDvou::Nasobit << p << q << "P" << "Q" << Bunky{{"2", "1"}, {"4", "3"}};
+        QTest::newRow("Q P") << TOperaceDvou::Nasobit << p << q << "Q" << "P" << Bunky{{"3", "4"}, {"1", "2"}};
+        QTest::newRow("square of one window") << TOperaceDvou::Nasobit << p << q << "P" << "P" << Bunky{{"7", "10"}, {"15", "22"}};
+        QTest::newRow("2 x 3 times 3 x 2") << TOperaceDvou::Nasobit << Bunky{{"1", "2", "3"}, {"4", "5", "6"}} << Bunky{{"1", "0"}, {"0", "1"}, {"1", "1"}} << "P" << "Q" << Bunky{{"4", "5"}, {"10", "11"}};
     }
     void vysledky()
     {
-        QFETCH(int, kod);
+        QFETCH(TOperaceDvou, operace);
         QFETCH(Bunky, P);
         QFETCH(Bunky, Q);
         QFETCH(QString, prvni);
@@ -57,7 +62,7 @@ private slots:
             dlg.edtVysledek->setText(QStringLiteral("R"));
             dlg.btnOK->click();
         });
-        Prikaz(p.f, kod)->trigger();
+        Prikaz(p.f, operace)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 3);
@@ -69,20 +74,20 @@ private slots:
     // The error box, no window, and the dialog stays open with its choices for another try that fits.
     void rozmery_data()
     {
-        QTest::addColumn<int>("kod");
+        QTest::addColumn<TOperaceDvou>("operace");
         QTest::addColumn<QStringList>("chybne");
         QTest::addColumn<QStringList>("spravne");
         QTest::addColumn<QString>("zprava");
-        QTest::newRow("sum") << 1 << QStringList{"P", "Q"} << QStringList{"P", "P"}
+        QTest::newRow("sum") << TOperaceDvou::Scitat << QStringList{"P", "Q"} << QStringList{"P", "P"}
                              << "Nelze sčítat, velorin mají různé rozměry.";
-        QTest::newRow("difference") << 2 << QStringList{"P", "Q"} << QStringList{"Q", "Q"}
+        QTest::newRow("difference") << TOperaceDvou::Odecitat << QStringList{"P", "Q"} << QStringList{"Q", "Q"}
                                     << "Nelze odečítat, velorin mají různé rozměry.";
-        QTest::newRow("product") << 3 << QStringList{"P", "P"} << QStringList{"P", "Q"}
+        QTest::newRow("product") << TOperaceDvou::Nasobit << QStringList{"P", "P"} << QStringList{"P", "Q"}
                                  << "Špatné rozměry velorin pro násobení.";
     }
     void rozmery()
     {
-        QFETCH(int, kod);
+        QFETCH(TOperaceDvou, operace);
         QFETCH(QStringList, chybne);
         QFETCH(QStringList, spravne);
         QFETCH(QString, zprava);
@@ -105,7 +110,7 @@ private slots:
             dlg.btnOK->click();
         });
         p.odpovedi.ok();
-        Prikaz(p.f, kod)->trigger();
+        Prikaz(p.f, operace)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.errors(), QStringList{zprava});

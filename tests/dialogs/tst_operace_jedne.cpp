@@ -12,11 +12,15 @@ using namespace velorin::gui;
 
 namespace {
 
-QAction* Prikaz(TMainForm& f, int kod)
+QAction* Prikaz(TMainForm& f, TOperaceJedne operace)
 {
-    QAction* const prikazy[] = {nullptr,          f.mnuOpacna,     f.mnuTransponovat, f.mnuHorniTrojuh, f.mnuDolniTrojuh,
-                                f.mnuJednotkova, f.mnuDiagonalni, f.mnuInverzni,     f.mnuOriznout};
-    return prikazy[kod];
+    static const std::map<TOperaceJedne, TPrikaz> prikazy = {
+        {TOperaceJedne::Opacna, TPrikaz::mnuOpacna},       {TOperaceJedne::Transponovat, TPrikaz::mnuTransponovat},
+        {TOperaceJedne::HorniTrojuh, TPrikaz::mnuHorniTrojuh}, {TOperaceJedne::DolniTrojuh, TPrikaz::mnuDolniTrojuh},
+        {TOperaceJedne::Jednotkova, TPrikaz::mnuJednotkova}, {TOperaceJedne::Diagonalni, TPrikaz::mnuDiagonalni},
+        {TOperaceJedne::Inverzni, TPrikaz::mnuInverzni},   {TOperaceJedne::Oriznout, TPrikaz::mnuOriznout},
+    };
+    return f.Akce(prikazy.at(operace));
 }
 
 const QString kOtazkaGauss = QStringLiteral("Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?");
@@ -40,7 +44,7 @@ class TestOperaceJedne : public QObject {
 private slots:
     void eliminace_data()
     {
-        QTest::addColumn<int>("kod");
+        QTest::addColumn<TOperaceJedne>("operace");
         QTest::addColumn<Bunky>("zdroj");
         QTest::addColumn<bool>("soustava");
         QTest::addColumn<bool>("jednicky");
@@ -51,26 +55,26 @@ private slots:
         const Bunky soustava = {{"2", "1", "5"}, {"1", "3", "10"}};
         const Bunky reseni = {{"1", "0", "1"}, {"0", "1", "3"}};
         // The identity form normalises whatever the settings say.
-        QTest::newRow("identity") << 5 << soustava << true << false << false << QString() << reseni;
-        QTest::newRow("identity, ones") << 5 << soustava << true << true << false << QString() << reseni;
-        QTest::newRow("identity, whole") << 5 << soustava << true << false << true << QString() << reseni;
+        QTest::newRow("identity") << TOperaceJedne::Jednotkova << soustava << true << false << false << QString() << reseni;
+        QTest::newRow("identity, ones") << TOperaceJedne::Jednotkova << soustava << true << true << false << QString() << reseni;
+        QTest::newRow("identity, whole") << TOperaceJedne::Jednotkova << soustava << true << false << true << QString() << reseni;
         // The diagonal form never normalises; whole numbers scale both passes.
-        QTest::newRow("diagonal, ones") << 6 << soustava << true << true << false << QString() << Bunky{{"2", "0", "2"}, {"0", "5/2", "15/2"}};
-        QTest::newRow("diagonal, whole") << 6 << soustava << true << false << true << QString() << Bunky{{"2", "0", "2"}, {"0", "5", "15"}};
-        QTest::newRow("upper") << 3 << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false << QString() << Bunky{{"1", "2"}, {"0", "-2"}};
-        QTest::newRow("upper, ones") << 3 << Bunky{{"1", "2"}, {"3", "4"}} << false << true << false << QString() << Bunky{{"1", "2"}, {"0", "1"}};
-        QTest::newRow("lower") << 4 << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false << QString() << Bunky{{"-1/2", "0"}, {"3", "4"}};
-        QTest::newRow("inverse") << 7 << Bunky{{"2", "0"}, {"0", "4"}} << false << true << true << QString() << Bunky{{"1/2", "0"}, {"0", "1/4"}};
+        QTest::newRow("diagonal, ones") << TOperaceJedne::Diagonalni << soustava << true << true << false << QString() << Bunky{{"2", "0", "2"}, {"0", "5/2", "15/2"}};
+        QTest::newRow("diagonal, whole") << TOperaceJedne::Diagonalni << soustava << true << false << true << QString() << Bunky{{"2", "0", "2"}, {"0", "5", "15"}};
+        QTest::newRow("upper") << TOperaceJedne::HorniTrojuh << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false << QString() << Bunky{{"1", "2"}, {"0", "-2"}};
+        QTest::newRow("upper, ones") << TOperaceJedne::HorniTrojuh << Bunky{{"1", "2"}, {"3", "4"}} << false << true << false << QString() << Bunky{{"1", "2"}, {"0", "1"}};
+        QTest::newRow("lower") << TOperaceJedne::DolniTrojuh << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false << QString() << Bunky{{"-1/2", "0"}, {"3", "4"}};
+        QTest::newRow("inverse") << TOperaceJedne::Inverzni << Bunky{{"2", "0"}, {"0", "4"}} << false << true << true << QString() << Bunky{{"1/2", "0"}, {"0", "1/4"}};
         // Yes to the partial result: the unchanged matrix.
-        QTest::newRow("upper of zeros, yes") << 3 << Bunky{{"0", "0"}, {"0", "0"}} << false << false << false << kOtazkaGauss << Bunky{{"0", "0"}, {"0", "0"}};
-        QTest::newRow("identity of zeros, yes") << 5 << Bunky{{"0", "0"}, {"0", "0"}} << false << false << false << kOtazkaGauss
+        QTest::newRow("upper of zeros, yes") << TOperaceJedne::HorniTrojuh << Bunky{{"0", "0"}, {"0", "0"}} << false << false << false << kOtazkaGauss << Bunky{{"0", "0"}, {"0", "0"}};
+        QTest::newRow("identity of zeros, yes") << TOperaceJedne::Jednotkova << Bunky{{"0", "0"}, {"0", "0"}} << false << false << false << kOtazkaGauss
                                                 << Bunky{{"0", "0"}, {"0", "0"}};
-        QTest::newRow("singular inverse, yes") << 7 << Bunky{{"1", "2"}, {"2", "4"}} << false << false << false << kOtazkaInverze
+        QTest::newRow("singular inverse, yes") << TOperaceJedne::Inverzni << Bunky{{"1", "2"}, {"2", "4"}} << false << false << false << kOtazkaInverze
                                                << Bunky{{"1", "2"}, {"2", "4"}};
     }
     void eliminace()
     {
-        QFETCH(int, kod);
+        QFETCH(TOperaceJedne, operace);
         QFETCH(Bunky, zdroj);
         QFETCH(bool, soustava);
         QFETCH(bool, jednicky);
@@ -82,14 +86,14 @@ private slots:
         TVelorin S = Matice(zdroj);
         S.NastavSoustavu(soustava);
         TMDIChild* W = p.Otevri(std::move(S));
-        p.f.mnuGaussJednicky->setChecked(jednicky);
-        p.f.mnuGaussCela->setChecked(cela);
+        p.f.Akce(TPrikaz::mnuGaussJednicky)->setChecked(jednicky);
+        p.f.Akce(TPrikaz::mnuGaussCela)->setChecked(cela);
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         QSignalSpy prijato(&dlg, &QDialog::accepted);
         p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
         if (!otazka.isEmpty())
             p.odpovedi.yes();
-        Prikaz(p.f, kod)->trigger();
+        Prikaz(p.f, operace)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(Otazky(p.odpovedi, ScriptedAnswers::Kind::YesNo), otazka.isEmpty() ? QStringList() : QStringList{otazka});
@@ -106,16 +110,16 @@ private slots:
     // No to the partial result: nothing opens and the dialog stays open for another try.
     void castecnyVysledekOdmitnut_data()
     {
-        QTest::addColumn<int>("kod");
+        QTest::addColumn<TOperaceJedne>("operace");
         QTest::addColumn<Bunky>("zdroj");
         QTest::addColumn<QString>("otazka");
-        QTest::newRow("upper of zeros") << 3 << Bunky{{"0", "0"}, {"0", "0"}} << kOtazkaGauss;
-        QTest::newRow("lower, more rows than columns") << 4 << Bunky{{"1", "2"}, {"3", "4"}, {"5", "6"}} << kOtazkaGauss;
-        QTest::newRow("singular inverse") << 7 << Bunky{{"1", "2"}, {"2", "4"}} << kOtazkaInverze;
+        QTest::newRow("upper of zeros") << TOperaceJedne::HorniTrojuh << Bunky{{"0", "0"}, {"0", "0"}} << kOtazkaGauss;
+        QTest::newRow("lower, more rows than columns") << TOperaceJedne::DolniTrojuh << Bunky{{"1", "2"}, {"3", "4"}, {"5", "6"}} << kOtazkaGauss;
+        QTest::newRow("singular inverse") << TOperaceJedne::Inverzni << Bunky{{"1", "2"}, {"2", "4"}} << kOtazkaInverze;
     }
     void castecnyVysledekOdmitnut()
     {
-        QFETCH(int, kod);
+        QFETCH(TOperaceJedne, operace);
         QFETCH(Bunky, zdroj);
         QFETCH(QString, otazka);
 
@@ -132,7 +136,7 @@ private slots:
             dlg.btnCancel->click();
         });
         p.odpovedi.no();
-        Prikaz(p.f, kod)->trigger();
+        Prikaz(p.f, operace)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(Otazky(p.odpovedi, ScriptedAnswers::Kind::YesNo), QStringList{otazka});
@@ -155,7 +159,7 @@ private slots:
             dlg.btnCancel->click();
         });
         p.odpovedi.ok();
-        p.f.mnuInverzni->trigger();
+        p.f.Akce(TPrikaz::mnuInverzni)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.errors(),
@@ -178,7 +182,7 @@ private slots:
             dlg.edtVysledek->setText(QStringLiteral("Výřez"));
             dlg.btnOK->click();
         });
-        p.f.tobOriznout->trigger();
+        p.f.Akce(TPrikaz::mnuOriznout)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 2);
@@ -190,22 +194,22 @@ private slots:
     // the result otherwise (a cut-out and an inverse are never marked).
     void nepresnyVysledek_data()
     {
-        QTest::addColumn<int>("kod");
+        QTest::addColumn<TOperaceJedne>("operace");
         QTest::addColumn<Bunky>("zdroj");
         QTest::addColumn<bool>("zprava");
         QTest::addColumn<bool>("ano");  // the partial-result question is answered Yes
         QTest::addColumn<bool>("varovani");
-        QTest::newRow("opposite") << 1 << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
-        QTest::newRow("transpose") << 2 << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
-        QTest::newRow("crop") << 8 << Bunky{{"1", "2"}, {"3", "4"}} << true << false << false;
-        QTest::newRow("upper form keeps the mark") << 3 << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
-        QTest::newRow("inverse") << 7 << Bunky{{"2", "0"}, {"0", "4"}} << true << false << false;
-        QTest::newRow("copy of a singular source") << 7 << Bunky{{"1", "2"}, {"2", "4"}} << true << true << true;
-        QTest::newRow("opposite, warning off") << 1 << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false;
+        QTest::newRow("opposite") << TOperaceJedne::Opacna << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
+        QTest::newRow("transpose") << TOperaceJedne::Transponovat << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
+        QTest::newRow("crop") << TOperaceJedne::Oriznout << Bunky{{"1", "2"}, {"3", "4"}} << true << false << false;
+        QTest::newRow("upper form keeps the mark") << TOperaceJedne::HorniTrojuh << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
+        QTest::newRow("inverse") << TOperaceJedne::Inverzni << Bunky{{"2", "0"}, {"0", "4"}} << true << false << false;
+        QTest::newRow("copy of a singular source") << TOperaceJedne::Inverzni << Bunky{{"1", "2"}, {"2", "4"}} << true << true << true;
+        QTest::newRow("opposite, warning off") << TOperaceJedne::Opacna << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false;
     }
     void nepresnyVysledek()
     {
-        QFETCH(int, kod);
+        QFETCH(TOperaceJedne, operace);
         QFETCH(Bunky, zdroj);
         QFETCH(bool, zprava);
         QFETCH(bool, ano);
@@ -215,7 +219,7 @@ private slots:
         TVelorin S = Matice(zdroj);
         S.Nepresna = true;
         p.Otevri(std::move(S));
-        p.f.mnuZpravaNepresne->setChecked(zprava);
+        p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(zprava);
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         QSignalSpy prijato(&dlg, &QDialog::accepted);
         p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
@@ -223,7 +227,7 @@ private slots:
             p.odpovedi.yes();
         if (varovani)
             p.odpovedi.ok();
-        Prikaz(p.f, kod)->trigger();
+        Prikaz(p.f, operace)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(Otazky(p.odpovedi, ScriptedAnswers::Kind::Warning), varovani ? QStringList{kNepresne} : QStringList());
@@ -240,7 +244,7 @@ private slots:
         model->setData(model->index(0, 0), QStringLiteral("7"), Qt::EditRole);
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
-        p.f.mnuOpacna->trigger();
+        p.f.Akce(TPrikaz::mnuOpacna)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(Texty(W->Obsah), Texty(Matice({{"7", "2"}, {"3", "4"}})));

@@ -59,7 +59,7 @@ private slots:
     void ukazatelADalsiOkna()
     {
         Prostredi p;
-        p.f.mnuZpravaNepresne->setChecked(false);
+        p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
         TMDIChild* jine = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "Jiné"));
         TMDIChild* W = p.Otevri(NahodnaVelorin(150, "S"));
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
@@ -93,7 +93,7 @@ private slots:
             dlg.btnOK->click();
             hodiny.stop();
         });
-        p.f.mnuHorniTrojuh->trigger();
+        p.f.Akce(TPrikaz::mnuHorniTrojuh)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QCOMPARE(maximum, 150);
@@ -119,23 +119,24 @@ private slots:
     // The source window is closed and destroyed between two steps: the run goes on with its own copy.
     void zavreniZdrojeBehemVypoctu_data()
     {
-        QTest::addColumn<int>("kod");
+        QTest::addColumn<TPrikaz>("prikaz");
         QTest::addColumn<bool>("nuly");  // a zero matrix: the partial result (Yes) is made after the close
-        QTest::newRow("identity form") << 5 << false;
-        QTest::newRow("inverse") << 7 << false;
-        QTest::newRow("partial upper form") << 3 << true;
+        QTest::newRow("identity form") << TPrikaz::mnuJednotkova << false;
+        QTest::newRow("inverse") << TPrikaz::mnuInverzni << false;
+        QTest::newRow("partial upper form") << TPrikaz::mnuHorniTrojuh << true;
     }
     void zavreniZdrojeBehemVypoctu()
     {
-        QFETCH(int, kod);
+        QFETCH(TPrikaz, prikaz);
         QFETCH(bool, nuly);
         Prostredi p;
-        p.f.mnuZpravaNepresne->setChecked(false);
+        p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
         TMDIChild* W = p.Otevri(nuly ? TVelorin::Create(30, 30, "S") : NahodnaVelorin(30, "S"));
         const TVelorin ocekavany =
             nuly       ? W->Obsah
-            : kod == 5 ? DolniTrojuhelnikova(HorniTrojuhelnikova(W->Obsah, true, false, false), false, false, false)
-                       : Inverzni(W->Obsah);
+            : prikaz == TPrikaz::mnuJednotkova
+                ? DolniTrojuhelnikova(HorniTrojuhelnikova(W->Obsah, true, false, false), false, false, false)
+                : Inverzni(W->Obsah);
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         QPointer<QMdiSubWindow> ram = W->Ram();
         QTimer hodiny;
@@ -153,7 +154,7 @@ private slots:
         });
         if (nuly)
             p.odpovedi.yes();
-        (kod == 5 ? p.f.mnuJednotkova : kod == 7 ? p.f.mnuInverzni : p.f.mnuHorniTrojuh)->trigger();
+        p.f.Akce(prikaz)->trigger();
 
         QVERIFY(p.odpovedi.done());
         QVERIFY(!ram);

@@ -101,7 +101,7 @@ private slots:
         // A text typed but not committed gives way to the matrix's values.
         okno->stgVelorin->model()->setData(okno->stgVelorin->model()->index(0, 0), QStringLiteral("99"));
         p.odpovedi.dialog(Vyplnit(umisteni, 2));
-        (radky ? p.f.tobRadkyPridat : p.f.tobSloupcePridat)->trigger();
+        (radky ? p.f.Akce(TPrikaz::mnuRadkyPridat) : p.f.Akce(TPrikaz::mnuSloupcePridat))->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.asked.at(0).caption, radky ? "Přidat řádky" : "Přidat sloupce");
         const TVelorin& m = okno->Obsah;
@@ -121,7 +121,7 @@ private slots:
         TMDIChild* okno = p.Otevri(Matice({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
         OznacOblast(okno, 1, 0, 3, 0);
         p.odpovedi.dialog(Vyplnit(2, 1));
-        p.f.mnuRadkyPridat->trigger();
+        p.f.Akce(TPrikaz::mnuRadkyPridat)->trigger();
         QCOMPARE(Hodnoty(okno->Obsah, true), (QList<int>{1, 2, 0, 3, 4, 5}));
     }
 
@@ -130,7 +130,7 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(Soustava({{"1", "2", "3"}, {"4", "5", "6"}}));
         p.odpovedi.dialog(Vyplnit(3, 1));
-        p.f.mnuSloupcePridat->trigger();
+        p.f.Akce(TPrikaz::mnuSloupcePridat)->trigger();
         QCOMPARE(okno->Obsah.PocetSloupcu, 4);
         QVERIFY(okno->Obsah.JeSoustava);
     }
@@ -140,7 +140,7 @@ private slots:
         Prostredi p;
         p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         p.odpovedi.dialog(Vyplnit(3, 3));
-        p.f.mnuRadkyPridat->trigger();
+        p.f.Akce(TPrikaz::mnuRadkyPridat)->trigger();
         QString umisteni;
         int pocet = 0;
         p.odpovedi.dialog([&](QDialog& d) {
@@ -149,7 +149,7 @@ private slots:
             pocet = dlg.spnPocet->value();
             QTest::mouseClick(dlg.btnStorno, Qt::LeftButton);
         });
-        p.f.mnuSloupcePridat->trigger();
+        p.f.Akce(TPrikaz::mnuSloupcePridat)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(umisteni, "Na konec");
         QCOMPARE(pocet, 3);
@@ -170,7 +170,7 @@ private slots:
             dlg.spnPocet->findChild<QLineEdit*>()->clear();
             QTest::mouseClick(dlg.btnOK, Qt::LeftButton);
         });
-        p.f.mnuRadkyPridat->trigger();
+        p.f.Akce(TPrikaz::mnuRadkyPridat)->trigger();
         QCOMPARE(okno->Obsah.PocetRadku, 2);
     }
 
@@ -191,7 +191,7 @@ private slots:
             QTest::mouseClick(dlg.btnOK, Qt::LeftButton);
         });
         p.odpovedi.ok();
-        p.f.mnuRadkyPridat->trigger();
+        p.f.Akce(TPrikaz::mnuRadkyPridat)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.errors(), QStringList{"Špatné parametry pro vložení řádku."});
         QVERIFY(!prijato);

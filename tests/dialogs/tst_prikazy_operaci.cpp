@@ -3,6 +3,7 @@
 // the result name kept between uses.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "gui/Prostredi.h"
 #include "dialogs/uNasobeniK.h"
@@ -30,24 +31,24 @@ private slots:
     {
         QTest::addColumn<QString>("akce");
         QTest::addColumn<QString>("titulek");
-        QTest::addColumn<int>("kod");  // the dialog's operation code; 0 for the constant dialog
+        QTest::addColumn<int>("kod");  // the dialog's operation; 0 for the constant dialog
         const struct {
             const char* menu;
             const char* tlacitko;
             const char* titulek;
             int kod;
         } prikazy[] = {
-            {"mnuOpacna", "tobOpacna", "Opačná velorin", 1},
-            {"mnuTransponovat", "tobTransponovat", "Transponovaná velorin", 2},
-            {"mnuHorniTrojuh", "tobHorniTrojuh", "Horní trojúhelníková velorin", 3},
-            {"mnuDolniTrojuh", "tobDolniTrojuh", "Dolní trojúhelníková velorin", 4},
-            {"mnuJednotkova", "tobJednotkova", "Jednotková velorin", 5},
-            {"mnuDiagonalni", "tobDiagonalni", "Diagonální velorin", 6},
-            {"mnuInverzni", "tobInverzni", "Inverzní velorin", 7},
-            {"mnuOriznout", "tobOriznout", "Oříznout velorin", 8},
-            {"mnuScitat", "tobScitat", "Sčítání", 1},
-            {"mnuOdecitat", "tobOdcitat", "Odčítání", 2},
-            {"mnuNasobit", "tobNasobit", "Násobení", 3},
+            {"mnuOpacna", "tobOpacna", "Opačná velorin", int(TOperaceJedne::Opacna)},
+            {"mnuTransponovat", "tobTransponovat", "Transponovaná velorin", int(TOperaceJedne::Transponovat)},
+            {"mnuHorniTrojuh", "tobHorniTrojuh", "Horní trojúhelníková velorin", int(TOperaceJedne::HorniTrojuh)},
+            {"mnuDolniTrojuh", "tobDolniTrojuh", "Dolní trojúhelníková velorin", int(TOperaceJedne::DolniTrojuh)},
+            {"mnuJednotkova", "tobJednotkova", "Jednotková velorin", int(TOperaceJedne::Jednotkova)},
+            {"mnuDiagonalni", "tobDiagonalni", "Diagonální velorin", int(TOperaceJedne::Diagonalni)},
+            {"mnuInverzni", "tobInverzni", "Inverzní velorin", int(TOperaceJedne::Inverzni)},
+            {"mnuOriznout", "tobOriznout", "Oříznout velorin", int(TOperaceJedne::Oriznout)},
+            {"mnuScitat", "tobScitat", "Sčítání", int(TOperaceDvou::Scitat)},
+            {"mnuOdecitat", "tobOdcitat", "Odčítání", int(TOperaceDvou::Odecitat)},
+            {"mnuNasobit", "tobNasobit", "Násobení", int(TOperaceDvou::Nasobit)},
             {"mnuNasobitK", "tobNasobitK", "Násobení konstantou", 0},
         };
         for (const auto& p : prikazy)
@@ -61,12 +62,15 @@ private slots:
         QFETCH(int, kod);
 
         Prostredi p;
-        QAction* a = p.f.findChild<QAction*>(akce);
+        // A tool button is pressed; a menu item is triggered.
+        QToolButton* tlacitko = p.f.findChild<QToolButton*>(akce);
+        QAction* a = tlacitko ? tlacitko->defaultAction() : p.f.findChild<QAction*>(akce);
         QVERIFY(a);
+        const auto spust = [&] { tlacitko ? tlacitko->click() : a->trigger(); };
         // Without a matrix window the command does nothing (it is disabled too; triggering it anyway
         // must not show the dialog).
         a->setEnabled(true);
-        a->trigger();
+        spust();
         QVERIFY(p.odpovedi.asked.isEmpty());
 
         p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
@@ -76,15 +80,15 @@ private slots:
             otevreny = &d;
             qobject_cast<TDialogOperace*>(&d)->btnCancel->click();
         });
-        a->trigger();
+        spust();
 
         QVERIFY(p.odpovedi.done());
         QVERIFY(otevreny);
         QCOMPARE(p.odpovedi.asked.at(0).caption, titulek);
         if (otevreny == &p.app.frmOperaceJedne)
-            QCOMPARE(p.app.frmOperaceJedne.Operace, kod);
+            QCOMPARE(int(p.app.frmOperaceJedne.Operace), kod);
         else if (otevreny == &p.app.frmOperaceDvou)
-            QCOMPARE(p.app.frmOperaceDvou.Operace, kod);
+            QCOMPARE(int(p.app.frmOperaceDvou.Operace), kod);
         else
             QVERIFY(otevreny == &p.app.frmNasobeniK && kod == 0);
         QCOMPARE(p.PocetOken(), 1);
@@ -162,14 +166,14 @@ private slots:
             QCOMPARE(konstanta.edtVysledek->text(), QStringLiteral("K"));
             konstanta.btnCancel->click();
         });
-        p.f.mnuOpacna->trigger();
+        p.f.Akce(TPrikaz::mnuOpacna)->trigger();
         QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("V"));
         p.Aktivuj(A);
-        p.f.mnuOpacna->trigger();
+        p.f.Akce(TPrikaz::mnuOpacna)->trigger();
         QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("Moje"));
-        p.f.mnuTransponovat->trigger();
-        p.f.mnuNasobitK->trigger();
-        p.f.mnuNasobitK->trigger();
+        p.f.Akce(TPrikaz::mnuTransponovat)->trigger();
+        p.f.Akce(TPrikaz::mnuNasobitK)->trigger();
+        p.f.Akce(TPrikaz::mnuNasobitK)->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 3);
     }

@@ -5,7 +5,7 @@
 //     ScriptedAnswers odpovedi;
 //     f.NastavDotazy(&odpovedi);
 //     odpovedi.text("3").text("4");          // two input boxes, answered OK with "3" and "4"
-//     f.mnuNovaVelorin->trigger();
+//     f.Akce(TPrikaz::mnuNovaVelorin)->trigger();
 //     QCOMPARE(odpovedi.asked.at(0).caption, "Počet řádků");
 //     QVERIFY(odpovedi.done());               // every queued answer was used
 //

@@ -125,15 +125,15 @@ inline void EditBunky(Soak& s)
         QTest::keyClick(editor, Qt::Key_Backspace);
     // Now and then the text goes through the clipboard: copied here, pasted into a later cell.
     QClipboard* schranka = QGuiApplication::clipboard();
-    if (s.Sance(0.1) && s.f.mnuVlozit->isEnabled()) {
+    if (s.Sance(0.1) && s.f.Akce(TPrikaz::mnuVlozit)->isEnabled()) {
         editor->selectAll();
-        s.f.mnuVlozit->trigger();
+        s.f.Akce(TPrikaz::mnuVlozit)->trigger();
         s.log.Dopln(QStringLiteral("pasted"));
     } else if (s.Sance(0.1)) {
         editor->selectAll();
-        if (!s.f.mnuKopirovat->isEnabled() && !editor->text().isEmpty())
+        if (!s.f.Akce(TPrikaz::mnuKopirovat)->isEnabled() && !editor->text().isEmpty())
             s.Problem(QStringLiteral("copy disabled over a selected text"));
-        s.f.mnuKopirovat->trigger();
+        s.f.Akce(TPrikaz::mnuKopirovat)->trigger();
         if (!editor->text().isEmpty() && schranka->text() != editor->text())
             s.Problem(QStringLiteral("copy put \"%1\" on the clipboard").arg(schranka->text()));
     }
@@ -296,8 +296,8 @@ inline void VybratOblast(Soak& s)
         return s.Problem(QStringLiteral("the area cannot be made visible"));
     const bool rezim = s.Sance(0.6);
     if (rezim) {
-        (s.Sance(0.5) ? s.f.mnuVybrat : s.f.tobVybrat)->trigger();
-        if (!s.f.tobVybrat->isChecked() || o->stgVelorin->EditaceZapnuta())
+        (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuVybrat) : s.f.Akce(TPrikaz::tobVybrat))->trigger();
+        if (!s.f.Akce(TPrikaz::tobVybrat)->isChecked() || o->stgVelorin->EditaceZapnuta())
             s.Problem(QStringLiteral("area selection did not start"));
     }
     s.log.Dopln(QStringLiteral("%1(%2, %3) to (%4, %5)").arg(rezim ? "Vybrat oblast, " : "").arg(r1).arg(c1).arg(r2).arg(c2));
@@ -306,7 +306,7 @@ inline void VybratOblast(Soak& s)
     if (!jednaBunka)
         QTest::mouseMove(vp, Soak::Stred(o, r2, c2));
     QTest::mouseRelease(vp, Qt::LeftButton, {}, Soak::Stred(o, r2, c2));
-    if (s.f.tobVybrat->isChecked() || !o->stgVelorin->EditaceZapnuta())
+    if (s.f.Akce(TPrikaz::tobVybrat)->isChecked() || !o->stgVelorin->EditaceZapnuta())
         s.Problem(QStringLiteral("area selection did not end with the mouse release"));
     const TMDIChild::TVyber v = o->Vyber();
     if (v.Left != std::min(c1, c2) + 1 || v.Right != std::max(c1, c2) + 1 || v.Top != std::min(r1, r2) + 1
@@ -346,7 +346,7 @@ inline void Pridat(Soak& s, bool radky)
         d.btnOK->click();
         vlozeno = true;
     };
-    (s.Sance(0.5) ? (radky ? s.f.mnuRadkyPridat : s.f.mnuSloupcePridat) : (radky ? s.f.tobRadkyPridat : s.f.tobSloupcePridat))
+    (s.Sance(0.5) ? (radky ? s.f.Akce(TPrikaz::mnuRadkyPridat) : s.f.Akce(TPrikaz::mnuSloupcePridat)) : (radky ? s.f.Akce(TPrikaz::mnuRadkyPridat) : s.f.Akce(TPrikaz::mnuSloupcePridat)))
         ->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the add dialog was not shown"));
@@ -372,8 +372,8 @@ inline void Odebrat(Soak& s, bool radky)
     const int od = (radky ? v.Top : v.Left) - 1;
     const int po = (radky ? v.Bottom : v.Right) - 1;
     s.log.Dopln(QStringLiteral("%1 to %2").arg(od).arg(po));
-    (s.Sance(0.5) ? (radky ? s.f.mnuRadkyOdebrat : s.f.mnuSloupceOdebrat)
-                  : (radky ? s.f.tobRadkyOdebrat : s.f.tobSloupceOdebrat))
+    (s.Sance(0.5) ? (radky ? s.f.Akce(TPrikaz::mnuRadkyOdebrat) : s.f.Akce(TPrikaz::mnuSloupceOdebrat))
+                  : (radky ? s.f.Akce(TPrikaz::mnuRadkyOdebrat) : s.f.Akce(TPrikaz::mnuSloupceOdebrat)))
         ->trigger();
     TVelorin cekam = pred;
     if (po - od + 1 < (radky ? pred.PocetRadku : pred.PocetSloupcu)

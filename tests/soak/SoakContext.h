@@ -31,6 +31,8 @@ namespace soak {
 
 using velorin::gui::TMainForm;
 using velorin::gui::TMDIChild;
+using velorin::gui::TDruhNova;
+using velorin::gui::TPrikaz;
 using Kind = SoakAnswers::Kind;
 
 // The size a command may grow a matrix to, so that every elimination stays quick.
@@ -202,14 +204,14 @@ struct Soak {
 
     void ZkontrolujPrikazy(int oken)
     {
-        const bool matice = f.mnuUlozit->isEnabled();
+        const bool matice = f.Akce(TPrikaz::mnuUlozit)->isEnabled();
         if (matice != (oken > 0))
             Problem(QStringLiteral("matrix commands %1 with %2 windows open").arg(matice ? "enabled" : "disabled").arg(oken));
-        if (oken == 0 && (f.mnuNahodneSoustava->menuAction()->isEnabled() || f.mnuZavrit->isEnabled()))
+        if (oken == 0 && (f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled() || f.Akce(TPrikaz::mnuZavrit)->isEnabled()))
             Problem(QStringLiteral("system fill or close enabled with no window open"));
-        if (f.tobNahodneSoustava->isEnabled() != f.mnuNahodneSoustava->menuAction()->isEnabled())
+        if (f.Akce(TPrikaz::tobNahodneSoustava)->isEnabled() != f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled())
             Problem(QStringLiteral("the system fill button differs from its menu"));
-        if (f.tobVybrat->isChecked() && oken == 0)
+        if (f.Akce(TPrikaz::tobVybrat)->isChecked() && oken == 0)
             Problem(QStringLiteral("the area selection button stayed down with no window"));
     }
 
@@ -219,8 +221,8 @@ struct Soak {
             Problem(QStringLiteral("both triangular options are on"));
         if (velorin::OddelitCelouCast != f.OddelitCelouCast())
             Problem(QStringLiteral("the whole-part setting differs from its check mark"));
-        const int zaskrtnuto = f.mnuImgI->isChecked() + f.mnuImgJ->isChecked() + f.mnuImgVlastni->isChecked();
-        const char znak = f.mnuImgI->isChecked() ? 'i' : f.mnuImgJ->isChecked() ? 'j' : f.VlastniZnak();
+        const int zaskrtnuto = f.Akce(TPrikaz::mnuImgI)->isChecked() + f.Akce(TPrikaz::mnuImgJ)->isChecked() + f.Akce(TPrikaz::mnuImgVlastni)->isChecked();
+        const char znak = f.Akce(TPrikaz::mnuImgI)->isChecked() ? 'i' : f.Akce(TPrikaz::mnuImgJ)->isChecked() ? 'j' : f.VlastniZnak();
         if (zaskrtnuto != 1 || velorin::ImaginarniZnak != znak)
             Problem(QStringLiteral("imaginary symbol '%1' with %2 items checked").arg(QChar(velorin::ImaginarniZnak)).arg(zaskrtnuto));
     }

@@ -102,7 +102,7 @@ inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u,
     const bool jinyZnak = u && u->text && u->znak != velorin::ImaginarniZnak && MaImaginarniCast(u->obsah);
     if (poskozeny || jinyZnak)
         s.Povol(kChybaCteni);
-    (s.Sance(0.5) ? s.f.mnuOtevrit : s.f.tobOtevrit)->trigger();
+    (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuOtevrit) : s.f.Akce(TPrikaz::mnuOtevrit))->trigger();
     if (!detail::LzeOtevrit(jmeno)) {
         s.OcekavejChyby({}, QStringLiteral("open of another extension"));
         return s.log.Dopln(QStringLiteral("%1: extension ignored").arg(QFileInfo(jmeno).fileName()));
@@ -136,7 +136,7 @@ inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u,
 // Save (jako false) or Save As (jako true) of the active window.
 inline void Ulozit(Soak& s, bool jako)
 {
-    QAction* akce = jako ? s.f.mnuUlozitJako : s.Sance(0.5) ? s.f.mnuUlozit : s.f.tobUlozit;
+    QAction* akce = jako ? s.f.Akce(TPrikaz::mnuUlozitJako) : s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuUlozit) : s.f.Akce(TPrikaz::mnuUlozit);
     TMDIChild* o = s.Aktivni();
     if (!o) {
         s.log.Dopln(QStringLiteral("no active window"));
@@ -193,7 +193,7 @@ inline void Otevrit(Soak& s)
     if (s.ulozene.empty() || s.Sance(0.1)) {
         s.odp.file = [](const SoakAnswers::Question&) { return QString(); };
         s.log.Dopln(QStringLiteral("Cancel"));
-        return s.f.mnuOtevrit->trigger();
+        return s.f.Akce(TPrikaz::mnuOtevrit)->trigger();
     }
     auto it = s.ulozene.begin();
     std::advance(it, s.Nahodne(0, int(s.ulozene.size()) - 1));
@@ -249,7 +249,7 @@ inline void Exportovat(Soak& s)
     TMDIChild* o = s.Aktivni();
     if (!o) {
         s.log.Dopln(QStringLiteral("no active window"));
-        return s.f.mnuExport->trigger();
+        return s.f.Akce(TPrikaz::mnuExport)->trigger();
     }
     velorin::gui::TfrmExport& d = s.app.frmExport;
     const TVelorin m = o->Obsah;
@@ -293,7 +293,7 @@ inline void Exportovat(Soak& s)
         if (!zapsano)
             d.btnStorno->click();
     };
-    s.f.mnuExport->trigger();
+    s.f.Akce(TPrikaz::mnuExport)->trigger();
     const bool selze = s.nezapisovatelne.count(jmeno) > 0;
     s.OcekavejChyby(selze ? QStringList{kChybaZapisu} : QStringList{}, QStringLiteral("export"));
     if (s.odp.Count(Kind::Dialog) != 1)
@@ -333,7 +333,7 @@ inline void Zavrit(Soak& s)
     TMDIChild* o = menu ? s.Aktivni() : s.Jeden(okna);
     if (!o) {
         s.log.Dopln(QStringLiteral("no active window"));
-        return s.f.mnuZavrit->trigger();
+        return s.f.Akce(TPrikaz::mnuZavrit)->trigger();
     }
     s.log.Dopln(menu ? QStringLiteral("the active \"%1\"").arg(o->Titulek())
                      : QStringLiteral("\"%1\" by its close box").arg(o->Titulek()));
@@ -363,7 +363,7 @@ inline void Zavrit(Soak& s)
         s.Povol(kChybaZapisu);
     const QString puvodniSoubor = o->Soubor;
 
-    menu ? s.f.mnuZavrit->trigger() : void(o->Ram()->close());
+    menu ? s.f.Akce(TPrikaz::mnuZavrit)->trigger() : void(o->Ram()->close());
 
     if (s.odp.Count(Kind::YesNoCancel) != (pta ? 1 : 0))
         return s.Problem(QStringLiteral("closing asked %1 questions about unsaved changes, expected %2")

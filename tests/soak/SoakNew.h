@@ -82,7 +82,7 @@ inline void NovaVelorin(Soak& s, QAction* akce)
     if (m.PocetRadku != radky || m.PocetSloupcu != sloupce || m.JeSoustava)
         s.Problem(QStringLiteral("new matrix %1 x %2 (system %3)").arg(m.PocetRadku).arg(m.PocetSloupcu).arg(m.JeSoustava));
     detail::OverNulovou(s, m);
-    if (s.f.DruhNova() != 0)
+    if (s.f.DruhNova() != TDruhNova::Velorin)
         s.Problem(QStringLiteral("the New button does not repeat a new matrix"));
 }
 
@@ -106,37 +106,37 @@ inline void NovaSoustava(Soak& s, QAction* akce)
     if (m.PocetRadku != neznamych || m.PocetSloupcu != neznamych + 1 || !m.JeSoustava)
         s.Problem(QStringLiteral("new system %1 x %2 (system %3)").arg(m.PocetRadku).arg(m.PocetSloupcu).arg(m.JeSoustava));
     detail::OverNulovou(s, m);
-    if (s.f.DruhNova() != 1)
+    if (s.f.DruhNova() != TDruhNova::Soustava)
         s.Problem(QStringLiteral("the New button does not repeat a new system"));
-    if (!s.f.mnuNahodneSoustava->menuAction()->isEnabled())
+    if (!s.f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled())
         s.Problem(QStringLiteral("the system fill is disabled for a new system"));
 }
 
 // The body of the New button repeats the last kind of "new".
 inline void NovaTlacitkem(Soak& s)
 {
-    s.log.Dopln(s.f.DruhNova() == 1 ? QStringLiteral("repeats a system") : QStringLiteral("repeats a matrix"));
-    if (s.f.DruhNova() == 1)
-        NovaSoustava(s, s.f.tolNova);
+    s.log.Dopln(s.f.DruhNova() == TDruhNova::Soustava ? QStringLiteral("repeats a system") : QStringLiteral("repeats a matrix"));
+    if (s.f.DruhNova() == TDruhNova::Soustava)
+        NovaSoustava(s, s.f.Akce(TPrikaz::tolNova));
     else
-        NovaVelorin(s, s.f.tolNova);
+        NovaVelorin(s, s.f.Akce(TPrikaz::tolNova));
 }
 
 // A random fill of the active matrix: plain (druh 0 to 3: whole numbers, fractions, decimals, complex) or,
 // with soustava, a random system.
 inline void Vyplnit(Soak& s, int druh, bool soustava)
 {
-    static const std::array<QAction* TMainForm::*, 4> plne = {&TMainForm::mnuNahodneCisla, &TMainForm::mnuNahodneZlomky,
-                                                             &TMainForm::mnuNahodneDesetinna, &TMainForm::mnuNahodneKomplex};
-    static const std::array<QAction* TMainForm::*, 4> plnePopup = {&TMainForm::mnuPNahodneCisla, &TMainForm::mnuPNahodneZlomky,
-                                                                  &TMainForm::mnuPNahodneDesetinna, &TMainForm::mnuPNahodneKomplex};
-    static const std::array<QAction* TMainForm::*, 4> soustavy = {
-        &TMainForm::mnuNahodneSoustavaCisla, &TMainForm::mnuNahodneSoustavaZlomky,
-        &TMainForm::mnuNahodneSoustavaDesetinna, &TMainForm::mnuNahodneSoustavaKomplex};
-    static const std::array<QAction* TMainForm::*, 4> soustavyPopup = {
-        &TMainForm::mnuPNahodneSoustavaCisla, &TMainForm::mnuPNahodneSoustavaZlomky,
-        &TMainForm::mnuPNahodneSoustavaDesetinna, &TMainForm::mnuPNahodneSoustavaKomplex};
-    QAction* akce = s.f.*(soustava ? (s.Sance(0.5) ? soustavy : soustavyPopup) : (s.Sance(0.5) ? plne : plnePopup))[size_t(druh)];
+    static const std::array<TPrikaz, 4> plne = {TPrikaz::mnuNahodneCisla, TPrikaz::mnuNahodneZlomky,
+                                                             TPrikaz::mnuNahodneDesetinna, TPrikaz::mnuNahodneKomplex};
+    static const std::array<TPrikaz, 4> plnePopup = {TPrikaz::mnuPNahodneCisla, TPrikaz::mnuPNahodneZlomky,
+                                                                  TPrikaz::mnuPNahodneDesetinna, TPrikaz::mnuPNahodneKomplex};
+    static const std::array<TPrikaz, 4> soustavy = {
+        TPrikaz::mnuNahodneSoustavaCisla, TPrikaz::mnuNahodneSoustavaZlomky,
+        TPrikaz::mnuNahodneSoustavaDesetinna, TPrikaz::mnuNahodneSoustavaKomplex};
+    static const std::array<TPrikaz, 4> soustavyPopup = {
+        TPrikaz::mnuPNahodneSoustavaCisla, TPrikaz::mnuPNahodneSoustavaZlomky,
+        TPrikaz::mnuPNahodneSoustavaDesetinna, TPrikaz::mnuPNahodneSoustavaKomplex};
+    QAction* akce = s.f.Akce((soustava ? (s.Sance(0.5) ? soustavy : soustavyPopup) : (s.Sance(0.5) ? plne : plnePopup))[size_t(druh)]);
 
     TMDIChild* o = s.Aktivni();
     if (!o)

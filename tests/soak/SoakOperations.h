@@ -94,15 +94,15 @@ inline void OverEliminaci(Soak& s, int kod, const TVelorin& S, const TVelorin& R
 // One-matrix operations 1 to 8 through their dialog.
 inline void OperaceJedne(Soak& s, int kod)
 {
-    static const std::array<std::pair<QAction* TMainForm::*, QAction* TMainForm::*>, 8> akce = {{
-        {&TMainForm::mnuOpacna, &TMainForm::tobOpacna},
-        {&TMainForm::mnuTransponovat, &TMainForm::tobTransponovat},
-        {&TMainForm::mnuHorniTrojuh, &TMainForm::tobHorniTrojuh},
-        {&TMainForm::mnuDolniTrojuh, &TMainForm::tobDolniTrojuh},
-        {&TMainForm::mnuJednotkova, &TMainForm::tobJednotkova},
-        {&TMainForm::mnuDiagonalni, &TMainForm::tobDiagonalni},
-        {&TMainForm::mnuInverzni, &TMainForm::tobInverzni},
-        {&TMainForm::mnuOriznout, &TMainForm::tobOriznout},
+    static const std::array<std::pair<TPrikaz, TPrikaz>, 8> akce = {{
+        {TPrikaz::mnuOpacna, TPrikaz::mnuOpacna},
+        {TPrikaz::mnuTransponovat, TPrikaz::mnuTransponovat},
+        {TPrikaz::mnuHorniTrojuh, TPrikaz::mnuHorniTrojuh},
+        {TPrikaz::mnuDolniTrojuh, TPrikaz::mnuDolniTrojuh},
+        {TPrikaz::mnuJednotkova, TPrikaz::mnuJednotkova},
+        {TPrikaz::mnuDiagonalni, TPrikaz::mnuDiagonalni},
+        {TPrikaz::mnuInverzni, TPrikaz::mnuInverzni},
+        {TPrikaz::mnuOriznout, TPrikaz::mnuOriznout},
     }};
     static const char* const titulky[] = {"Opačná velorin", "Transponovaná velorin", "Horní trojúhelníková velorin",
                                           "Dolní trojúhelníková velorin", "Jednotková velorin", "Diagonální velorin",
@@ -125,8 +125,8 @@ inline void OperaceJedne(Soak& s, int kod)
         return *ano;
     };
     s.odp.dialog = [&](QDialog& dlg) {
-        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || d.Operace != kod)
-            s.Problem(QStringLiteral("the one-matrix dialog came as \"%1\" with code %2").arg(dlg.windowTitle()).arg(d.Operace));
+        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || int(d.Operace) != kod)
+            s.Problem(QStringLiteral("the one-matrix dialog came as \"%1\" with code %2").arg(dlg.windowTitle()).arg(int(d.Operace)));
         detail::OverSeznam(s, d.cmbVelorin);
         const int i = detail::ZvolPolozku(s, d.cmbVelorin);
         detail::ZvolNazev(s, d.edtVysledek);
@@ -157,7 +157,7 @@ inline void OperaceJedne(Soak& s, int kod)
         detail::PotvrdNeboZrus(d);
     };
     const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
-    (s.f.*(s.Sance(0.5) ? menu : tlacitko))->trigger();
+    (s.f.Akce(s.Sance(0.5) ? menu : tlacitko))->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the one-matrix dialog was not shown"));
 
@@ -205,10 +205,10 @@ inline void OperaceJedne(Soak& s, int kod)
 // Sum, difference, product through the two-matrix dialog.
 inline void OperaceDvou(Soak& s, int kod)
 {
-    static const std::array<std::pair<QAction* TMainForm::*, QAction* TMainForm::*>, 3> akce = {{
-        {&TMainForm::mnuScitat, &TMainForm::tobScitat},
-        {&TMainForm::mnuOdecitat, &TMainForm::tobOdcitat},
-        {&TMainForm::mnuNasobit, &TMainForm::tobNasobit},
+    static const std::array<std::pair<TPrikaz, TPrikaz>, 3> akce = {{
+        {TPrikaz::mnuScitat, TPrikaz::mnuScitat},
+        {TPrikaz::mnuOdecitat, TPrikaz::mnuOdecitat},
+        {TPrikaz::mnuNasobit, TPrikaz::mnuNasobit},
     }};
     static const char* const titulky[] = {"Sčítání", "Odčítání", "Násobení"};
     velorin::gui::TfrmOperaceDvou& d = s.app.frmOperaceDvou;
@@ -216,7 +216,7 @@ inline void OperaceDvou(Soak& s, int kod)
     TVelorin R;
     QString N, chyba;
     s.odp.dialog = [&](QDialog& dlg) {
-        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || d.Operace != kod)
+        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || int(d.Operace) != kod)
             s.Problem(QStringLiteral("the two-matrix dialog came as \"%1\"").arg(dlg.windowTitle()));
         detail::OverSeznam(s, d.cmbVelorin1);
         detail::OverSeznam(s, d.cmbVelorin2);
@@ -249,7 +249,7 @@ inline void OperaceDvou(Soak& s, int kod)
         detail::PotvrdNeboZrus(d);
     };
     const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
-    (s.f.*(s.Sance(0.5) ? menu : tlacitko))->trigger();
+    (s.f.Akce(s.Sance(0.5) ? menu : tlacitko))->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the two-matrix dialog was not shown"));
     s.OcekavejChyby(chyba.isEmpty() ? QStringList{} : QStringList{chyba}, QStringLiteral("two-matrix operation"));
@@ -299,7 +299,7 @@ inline void NasobitK(Soak& s)
         s.PovolAritmetiku({&W->Obsah, &konstanta});
         detail::PotvrdNeboZrus(d);
     };
-    (s.Sance(0.5) ? s.f.mnuNasobitK : s.f.tobNasobitK)->trigger();
+    (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuNasobitK) : s.f.Akce(TPrikaz::mnuNasobitK))->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the constant dialog was not shown"));
     s.OcekavejChyby(chyba.isEmpty() ? QStringList{} : QStringList{chyba}, QStringLiteral("multiply by a constant"));

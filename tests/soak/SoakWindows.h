@@ -11,7 +11,7 @@ namespace soak {
 inline void Prejmenovat(Soak& s)
 {
     TMDIChild* o = s.Aktivni();
-    QAction* akce = s.Sance(0.5) ? s.f.mnuNazev : s.f.tobNazev;
+    QAction* akce = s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuNazev) : s.f.Akce(TPrikaz::mnuNazev);
     if (!o)
         return akce->trigger();
     const QString stary = Q(o->Obsah.Nazev);
@@ -37,9 +37,9 @@ inline void Aktivovat(Soak& s)
     if (s.Sance(0.3)) {
         // Through the window list of "Okna": one item per window in the order they were opened, the
         // active one checked.
-        emit s.f.mnuOkna->aboutToShow();
+        emit s.f.Akce(TPrikaz::mnuOkna)->menu()->aboutToShow();
         const QList<QMdiSubWindow*> poradi = s.f.Plocha()->subWindowList(QMdiArea::CreationOrder);
-        const QList<QAction*> akce = s.f.mnuOkna->actions();
+        const QList<QAction*> akce = s.f.Akce(TPrikaz::mnuOkna)->menu()->actions();
         const qsizetype prvni = akce.size() - poradi.size();
         for (qsizetype i = 0; i < poradi.size(); ++i) {
             const QAction* a = akce.value(prvni + i);
@@ -59,7 +59,7 @@ inline void Aktivovat(Soak& s)
         return s.Problem(QStringLiteral("the window did not become the active one"));
     // Each activation recomputes the system rule from the shape.
     const bool soustava = o->Obsah.PocetSloupcu == o->Obsah.PocetRadku + 1;
-    if (jine && s.f.mnuNahodneSoustava->menuAction()->isEnabled() != soustava)
+    if (jine && s.f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled() != soustava)
         s.Problem(QStringLiteral("the system fill is %1 for a %2 x %3 matrix")
                       .arg(soustava ? "disabled" : "enabled")
                       .arg(o->Obsah.PocetRadku)
@@ -72,8 +72,8 @@ inline void Nastaveni(Soak& s)
     switch (s.Nahodne(0, 7)) {
     case 0:
     case 1: {
-        QAction* zvolena = s.Sance(0.5) ? f.mnuGaussJednicky : f.mnuGaussCela;
-        QAction* druha = zvolena == f.mnuGaussJednicky ? f.mnuGaussCela : f.mnuGaussJednicky;
+        QAction* zvolena = s.Sance(0.5) ? f.Akce(TPrikaz::mnuGaussJednicky) : f.Akce(TPrikaz::mnuGaussCela);
+        QAction* druha = zvolena == f.Akce(TPrikaz::mnuGaussJednicky) ? f.Akce(TPrikaz::mnuGaussCela) : f.Akce(TPrikaz::mnuGaussJednicky);
         const bool bylo = zvolena->isChecked(), druheBylo = druha->isChecked();
         zvolena->trigger();
         s.log.Dopln(QStringLiteral("%1 %2").arg(zvolena->text()).arg(zvolena->isChecked() ? "on" : "off"));
@@ -83,7 +83,7 @@ inline void Nastaveni(Soak& s)
     }
     case 2:
     case 3: {
-        QAction* a = s.Sance(0.5) ? f.mnuZpravaNepresne : f.mnuOddelitCelouCast;
+        QAction* a = s.Sance(0.5) ? f.Akce(TPrikaz::mnuZpravaNepresne) : f.Akce(TPrikaz::mnuOddelitCelouCast);
         const bool bylo = a->isChecked();
         a->trigger();
         s.log.Dopln(QStringLiteral("%1 %2").arg(a->text()).arg(a->isChecked() ? "on" : "off"));
@@ -93,10 +93,10 @@ inline void Nastaveni(Soak& s)
     }
     case 4:
     case 5: {
-        QAction* a = s.Sance(0.5) ? f.mnuImgI : f.mnuImgJ;
+        QAction* a = s.Sance(0.5) ? f.Akce(TPrikaz::mnuImgI) : f.Akce(TPrikaz::mnuImgJ);
         a->trigger();
         s.log.Dopln(QStringLiteral("symbol %1").arg(QChar(velorin::ImaginarniZnak)));
-        if (!a->isChecked() || velorin::ImaginarniZnak != (a == f.mnuImgI ? 'i' : 'j'))
+        if (!a->isChecked() || velorin::ImaginarniZnak != (a == f.Akce(TPrikaz::mnuImgI) ? 'i' : 'j'))
             s.Problem(QStringLiteral("the symbol did not change"));
         return;
     }
@@ -126,27 +126,27 @@ inline void Nastaveni(Soak& s)
             break;
     }
     s.odp.input = skript.Handler(s.problemy);
-    const bool bylaVlastni = f.mnuImgVlastni->isChecked();
-    f.mnuImgVlastni->trigger();
+    const bool bylaVlastni = f.Akce(TPrikaz::mnuImgVlastni)->isChecked();
+    f.Akce(TPrikaz::mnuImgVlastni)->trigger();
     s.log.Dopln(QStringLiteral("custom symbol %1").arg(odpoved ? *odpoved : QStringLiteral("Cancel")));
     if (!skript.Empty())
         s.Problem(QStringLiteral("fewer symbol boxes than expected"));
     if (!odpoved) {
-        if (velorin::ImaginarniZnak != predtim || f.mnuImgVlastni->isChecked() != bylaVlastni)
+        if (velorin::ImaginarniZnak != predtim || f.Akce(TPrikaz::mnuImgVlastni)->isChecked() != bylaVlastni)
             s.Problem(QStringLiteral("Cancel changed the symbol"));
         return;
     }
     const QChar znak = odpoved->at(0);
-    if (velorin::ImaginarniZnak != znak.toLatin1() || f.VlastniZnak() != znak.toLatin1() || !f.mnuImgVlastni->isChecked()
-        || f.mnuImgVlastni->text() != QStringLiteral("Vlastní ( %1 )...").arg(znak))
+    if (velorin::ImaginarniZnak != znak.toLatin1() || f.VlastniZnak() != znak.toLatin1() || !f.Akce(TPrikaz::mnuImgVlastni)->isChecked()
+        || f.Akce(TPrikaz::mnuImgVlastni)->text() != QStringLiteral("Vlastní ( %1 )...").arg(znak))
         s.Problem(QStringLiteral("the custom symbol %1 was not taken").arg(znak));
 }
 
 inline void Usporadat(Soak& s)
 {
     TMainForm& f = s.f;
-    QAction* a = s.Jeden(std::vector<QAction*>{f.mnuKaskadne, f.mnuDlazdiceH, f.mnuDlazdiceV, f.mnuMinimalizovatVse,
-                                               f.tobKaskadne, f.tobDlazdiceH, f.tobDlazdiceV, f.mnuPrizpusobitSloupce});
+    QAction* a = s.Jeden(std::vector<QAction*>{f.Akce(TPrikaz::mnuKaskadne), f.Akce(TPrikaz::mnuDlazdiceH), f.Akce(TPrikaz::mnuDlazdiceV), f.Akce(TPrikaz::mnuMinimalizovatVse),
+                                               f.Akce(TPrikaz::tobKaskadne), f.Akce(TPrikaz::tobDlazdiceH), f.Akce(TPrikaz::tobDlazdiceV), f.Akce(TPrikaz::mnuPrizpusobitSloupce)});
     s.log.Dopln(a->objectName());
     a->trigger();
 }
@@ -175,7 +175,7 @@ inline void Panel(Soak& s)
         o->btnPrepocitat->click();
     } else {
         s.log.Dopln(QStringLiteral("Hodnost a Determinant"));
-        (s.Sance(0.5) ? s.f.mnuZobrazitParametry : s.f.tobZobrazitParametry)->trigger();
+        (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuZobrazitParametry) : s.f.Akce(TPrikaz::tobZobrazitParametry))->trigger();
         if (o->pnlParametry->isHidden())
             s.Problem(QStringLiteral("the panel is not shown"));
     }
@@ -196,7 +196,7 @@ inline void OAplikaci(Soak& s)
             s.Problem(QStringLiteral("the about box came as \"%1\"").arg(d.windowTitle()));
         d.accept();
     };
-    s.f.mnuOAplikaci->trigger();
+    s.f.Akce(TPrikaz::mnuOAplikaci)->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         s.Problem(QStringLiteral("the about box was not shown"));
 }

@@ -48,14 +48,14 @@ const std::vector<Prikaz>& Prikazy()
     static const std::vector<Prikaz> p = {
         {"new matrix", [](Soak& s) { return s.ocekavanoOken == 0 ? 10.0 : 4.0; },
          [](Soak& s) {
-             NovaVelorin(s, s.Sance(0.7) ? s.f.mnuNovaVelorin : s.f.mnuPNovaVelorin);
+             NovaVelorin(s, s.Sance(0.7) ? s.f.Akce(TPrikaz::mnuNovaVelorin) : s.f.Akce(TPrikaz::mnuPNovaVelorin));
          }},
         {"new system", [](Soak& s) { return s.ocekavanoOken == 0 ? 6.0 : 3.0; },
-         [](Soak& s) { NovaSoustava(s, s.Sance(0.7) ? s.f.mnuNovaSoustava : s.f.mnuPNovaSoustava); }},
+         [](Soak& s) { NovaSoustava(s, s.Sance(0.7) ? s.f.Akce(TPrikaz::mnuNovaSoustava) : s.f.Akce(TPrikaz::mnuPNovaSoustava)); }},
         {"new by the New button", [](Soak&) { return 1.0; }, NovaTlacitkem},
         {"random fill", [](Soak& s) { return SOknem(s, 7); }, [](Soak& s) { Vyplnit(s, s.Nahodne(0, 3), false); }},
         {"random system fill",
-         [](Soak& s) { return s.f.mnuNahodneSoustava->menuAction()->isEnabled() ? SOknem(s, 5) : 0; },
+         [](Soak& s) { return s.f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled() ? SOknem(s, 5) : 0; },
          [](Soak& s) { Vyplnit(s, s.Nahodne(0, 3), true); }},
         {"cell edit", [](Soak& s) { return SOknem(s, 16); }, EditBunky},
         {"row drag", [](Soak& s) { return SOknem(s, 3); }, [](Soak& s) { Presun(s, true); }},
@@ -174,7 +174,7 @@ private slots:
                 neulozene.append(o->Titulek());
         odpovedi.Reset();
         odpovedi.yesNoCancel = [](const SoakAnswers::Question&) { return velorin::gui::TOdpoved::Ne; };
-        f.mnuKonec->trigger();
+        f.Akce(TPrikaz::mnuKonec)->trigger();
         QCOMPARE(odpovedi.asked.size(), neulozene.isEmpty() ? 0 : 1);
         if (!neulozene.isEmpty())
             QCOMPARE(odpovedi.Messages(Kind::YesNoCancel), QStringList{velorin::gui::TextNeulozenych(neulozene)});
@@ -186,9 +186,9 @@ private slots:
         QCOMPARE(dalsi.ZpravaNepresne(), zprava);
         QCOMPARE(dalsi.OddelitCelouCast(), oddelit);
         QCOMPARE(velorin::ImaginarniZnak, znak);
-        QCOMPARE(dalsi.mnuImgI->isChecked(), znak == 'i');
-        QCOMPARE(dalsi.mnuImgJ->isChecked(), znak == 'j');
-        QCOMPARE(dalsi.mnuImgVlastni->isChecked(), znak != 'i' && znak != 'j');
+        QCOMPARE(dalsi.Akce(TPrikaz::mnuImgI)->isChecked(), znak == 'i');
+        QCOMPARE(dalsi.Akce(TPrikaz::mnuImgJ)->isChecked(), znak == 'j');
+        QCOMPARE(dalsi.Akce(TPrikaz::mnuImgVlastni)->isChecked(), znak != 'i' && znak != 'j');
     }
 
     // Found by the soak: after a command shrank the matrix under the current cell, the grid showed another
@@ -213,7 +213,7 @@ private slots:
         TMDIChild* o = f.AktivniOkno();
         velorin::gui::TMrizka* g = o->stgVelorin;
         g->setCurrentIndex(g->Model()->index(0, 3));
-        f.mnuSloupceOdebrat->trigger();  // the selected last column
+        f.Akce(TPrikaz::mnuSloupceOdebrat)->trigger();  // the selected last column
         QCOMPARE(o->Obsah.PocetSloupcu, 3);
         if (tazeni)
             g->horizontalHeader()->moveSection(0, 1);

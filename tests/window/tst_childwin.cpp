@@ -464,7 +464,7 @@ private slots:
 
         // From "Okna", for the active window.
         vychozi();
-        f_->mnuPrizpusobitSloupce->trigger();
+        f_->Akce(TPrikaz::mnuPrizpusobitSloupce)->trigger();
         QCOMPARE(CeleBunky(o), vse);
 
         // Double-clicking a column's right border fits that column alone.
@@ -514,7 +514,7 @@ private slots:
     {
         TMDIChild* o = Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         Vyber(o, 0, 0);
-        f_->tobVybrat->setChecked(true);
+        f_->Akce(TPrikaz::tobVybrat)->setChecked(true);
         o->ZacitVyberOblasti();
         o->stgVelorin->setFocus();
         QTest::keyClick(o->stgVelorin, Qt::Key_5);
@@ -525,7 +525,7 @@ private slots:
         QTest::mousePress(vp, Qt::LeftButton, {}, prvni.center());
         QTest::mouseMove(vp, posledni.center());
         QTest::mouseRelease(vp, Qt::LeftButton, {}, posledni.center());
-        QVERIFY(!f_->tobVybrat->isChecked());
+        QVERIFY(!f_->Akce(TPrikaz::tobVybrat)->isChecked());
         QVERIFY(o->stgVelorin->EditaceZapnuta());
         const TMDIChild::TVyber v = o->Vyber();
         QCOMPARE(QRect(QPoint(v.Left, v.Top), QPoint(v.Right, v.Bottom)), QRect(QPoint(1, 1), QPoint(2, 2)));

@@ -1,0 +1,105 @@
+#pragma once
+// TRamec: what the matrix windows, the dialogs and the wiring of commands need from the frame, without
+// knowing the frame itself. The frame (TMainForm) implements it; its menus, tool bars and actions stay
+// private, and every other part of the program reaches a command through its TPrikaz.
+//
+// A new command: its action in the command tree (app/MAIN_Prikazy.cpp), named as the command; a value of
+// the same name in TPrikaz; its handler connected with Pripoj by a wiring function in src/app, called from
+// TAplikace. A tool button that repeats the menu item exactly is added with the item's own action.
+#include <functional>
+#include <random>
+
+#include <QList>
+#include <QObject>
+
+#include "matrix/uVelorin.h"
+#include "shell/Obrazky.h"
+
+class QAction;
+class QWidget;
+
+namespace velorin::gui {
+
+class TDotazy;
+class TMDIChild;
+
+class TPrikazy {
+    Q_GADGET
+public:
+    // The commands of the frame, named as their actions are (a submenu by its menu). A tool button that
+    // repeats its menu item exactly is that item's action and has no value of its own.
+    enum class TPrikaz {
+        // "&Soubor"
+        mnuSoubor, mnuNova, mnuNovaVelorin, mnuNovaSoustava, mnuOtevrit, mnuZavrit, mnuUlozit, mnuUlozitJako,
+        mnuExport, mnuKonec,
+        // "&Velorin"
+        mnuVelorin, mnuNazev, mnuVybrat, mnuRadky, mnuRadkyPridat, mnuRadkyOdebrat, mnuSloupce, mnuSloupcePridat,
+        mnuSloupceOdebrat, mnuOriznout, mnuNahodne, mnuNahodneSoustava, mnuNahodneSoustavaCisla,
+        mnuNahodneSoustavaZlomky, mnuNahodneSoustavaDesetinna, mnuNahodneSoustavaKomplex, mnuNahodneCisla,
+        mnuNahodneZlomky, mnuNahodneDesetinna, mnuNahodneKomplex, mnuZobrazitParametry, mnuTransponovat,
+        mnuOpacna, mnuInverzni, mnuNasobitK, mnuHorniTrojuh, mnuDolniTrojuh, mnuDiagonalni, mnuJednotkova,
+        mnuScitat, mnuOdecitat, mnuNasobit,
+        // "Nastav&ení"
+        mnuNastaveni, mnuNastaveniGauss, mnuGaussJednicky, mnuGaussCela, mnuImaginarniPromenna, mnuImgI, mnuImgJ,
+        mnuImgVlastni, mnuZpravy, mnuZpravaNepresne, mnuZlomky, mnuOddelitCelouCast,
+        // "&Úpravy", "&Okna", "&Nápověda"
+        mnuUpravy, mnuVyjmout, mnuKopirovat, mnuVlozit, mnuOkna, mnuKaskadne, mnuDlazdiceH, mnuDlazdiceV,
+        mnuMinimalizovatVse, mnuPrizpusobitSloupce, mnuNapoveda, mnuOAplikaci,
+        // Tool buttons with a picture, hint or state of their own
+        tolNova, tobKaskadne, tobDlazdiceV, tobDlazdiceH, tobNahodne, tobNahodneSoustava, tobZobrazitParametry,
+        tobVybrat,
+        // Pop-up items (their captions differ from the menu items they run)
+        mnuPNovaVelorin, mnuPNovaSoustava, mnuPNahodneCisla, mnuPNahodneZlomky, mnuPNahodneDesetinna,
+        mnuPNahodneKomplex, mnuPNahodneSoustavaCisla, mnuPNahodneSoustavaZlomky, mnuPNahodneSoustavaDesetinna,
+        mnuPNahodneSoustavaKomplex,
+    };
+    Q_ENUM(TPrikaz)
+};
+using TPrikaz = TPrikazy::TPrikaz;
+
+// The kind of "new" command the body of tolNova repeats.
+enum class TDruhNova { Velorin, Soustava };
+
+class TRamec {
+public:
+    // The frame's window: the parent of the dialogs.
+    virtual QWidget* HlavniOkno() = 0;
+
+    // ---- commands ----
+    // The action of a command (for a submenu its menu action). Never null.
+    virtual QAction* Akce(TPrikaz prikaz) const = 0;
+    // Connects `handler` to a command; it runs through Spust.
+    virtual void Pripoj(TPrikaz prikaz, std::function<void()> handler) = 0;
+    // Runs one command: an exception ends it and shows the error box ("Velorin 2", the message with its
+    // full stop). Returns false when the command failed.
+    virtual bool Spust(const std::function<void()>& prikaz) = 0;
+
+    // ---- questions ----
+    virtual TDotazy& Dotazy() const = 0;
+
+    // ---- matrix windows ----
+    // Opens `matice` in a new matrix window that owns it, sized to the matrix, and activates it.
+    virtual void ZobrazVOkne(TVelorin matice) = 0;
+    // The active matrix window, or nullptr when none is open.
+    virtual TMDIChild* AktivniOkno() const = 0;
+    // The open matrix windows, the most recently active first.
+    virtual QList<TMDIChild*> OknaMatic() const = 0;
+
+    // ---- settings (the check marks are the settings) ----
+    virtual bool GaussJednicky() const = 0;
+    virtual bool GaussCela() const = 0;
+    virtual bool ZpravaNepresne() const = 0;
+
+    // ---- the random fills and the "new" commands ----
+    // The random generator of the random fills, seeded from the clock at start.
+    virtual std::mt19937& Nahoda() = 0;
+    // Remembers the last "new" command for the body of tolNova and shows its picture there.
+    virtual void NastavDruhNova(TDruhNova druh) = 0;
+    // The picture of the random-fill button tobNahodne.
+    virtual void NastavObrazekNahodne(TObrazek obrazek) = 0;
+
+protected:
+    ~TRamec() = default;
+};
+
+} // namespace velorin::gui
