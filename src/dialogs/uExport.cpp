@@ -1,7 +1,6 @@
 #include "dialogs/uExport.h"
 
 #include <cmath>
-#include <exception>
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +16,7 @@
 
 #include "app/MAIN.h"
 #include "export/FreeExcelSylk.h"
+#include "files/uSoubory.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
@@ -280,20 +280,18 @@ void TfrmExport::Exportuj(const std::string& soubor) const
                    rdbKomplexReaIm->isChecked()};
     // Whatever fails, the writer's own message included, the user learns only that the file could not be
     // written. A writer that did not finish removes its temporary file and leaves no final file behind.
-    try {
+    PriZapisu([&] {
         TFreeExcelS xls(soubor);
         ZapisList(*Vstup, v, xls);
         xls.Finish();
-    } catch (const std::exception&) {
-        throw Exception("Nelze zapisovat do souboru.");
-    }
+    });
 }
 
 void PripojExport(TMainForm& f, TfrmExport& dialog)
 {
     f.Pripoj(f.mnuExport, [&f, &dialog] {
         if (TMDIChild* okno = f.AktivniOkno())
-            dialog.Zobraz(okno->Obsah);
+            dialog.Zobraz(okno->Obsah());
     });
 }
 

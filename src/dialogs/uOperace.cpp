@@ -37,8 +37,8 @@ void TfrmOperaceDvou::btnOKClick()
     // A failure (different sizes, cell arithmetic) shows the error box and leaves the dialog open.
     hlavni_.Spust([this] {
         if (Operace >= 1 && Operace <= 3) {
-            const TVelorin& A = Okno(cmbVelorin1).Obsah;
-            const TVelorin& B = Okno(cmbVelorin2).Obsah;
+            const TVelorin& A = Okno(cmbVelorin1).Obsah();
+            const TVelorin& B = Okno(cmbVelorin2).Obsah();
             TVelorin R = Operace == 1 ? Secti(A, B) : Operace == 2 ? Odecti(A, B) : Vynasob(A, B);
             Otevri(std::move(R), edtVysledek->text());
         }

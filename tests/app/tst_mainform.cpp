@@ -15,6 +15,7 @@
 #include "shell/Chyby.h"
 #include "app/MAIN.h"
 #include "gui/Matrices.h"
+#include "gui/PrvkyOkna.h"
 #include "gui/ScriptedAnswers.h"
 #include "gui/TestSettings.h"
 #include "window/CHILDWIN.h"
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(f.mnuImgVlastni->text(), QStringLiteral("Vlastní ( x )..."));
         QVERIFY(f.mnuImgVlastni->isChecked() && !f.mnuImgI->isChecked());
         // Every window shows the new symbol at once.
-        QCOMPARE(f.AktivniOkno()->stgVelorin->model()->index(0, 0).data().toString(), QStringLiteral("2+x3"));
+        QCOMPARE(Mrizka(f.AktivniOkno())->model()->index(0, 0).data().toString(), QStringLiteral("2+x3"));
 
         // Back to "i", then a rejected letter brings back the last custom one; Cancel changes nothing.
         f.mnuImgI->trigger();
@@ -275,7 +276,7 @@ private slots:
         const QList<QAction*> vlozit{f.mnuVlozit, f.tobVlozit};
         QGuiApplication::clipboard()->setText(QStringLiteral("5/7"));
         f.ZobrazVOkne(MatrixOf({{"12", "3"}}));
-        TMrizka* g = f.AktivniOkno()->stgVelorin;
+        TMrizka* g = Mrizka(f.AktivniOkno());
         g->setFocus();
         QCOMPARE(Stav(vyjmoutKopirovat + vlozit), 0);  // the grid is no text field
 
@@ -455,15 +456,15 @@ private slots:
         const int W = okno < 0 ? vychozi.width() : okno;
         const int H = vyska < 0 ? vychozi.height() : vyska;
         QCOMPARE(o->SirkaHlavicky(), w0);
-        QCOMPARE(o->stgVelorin->verticalHeader()->width(), w0);
+        QCOMPARE(Mrizka(o)->verticalHeader()->width(), w0);
         QCOMPARE(o->Ram()->size(), QSize(W, H));
-        QCOMPARE(o->stgVelorin->width(), mrizka < 0 ? W + mrizka : mrizka);
-        QCOMPARE(o->stgVelorin->height(), mrizkaV < 0 ? H + mrizkaV : mrizkaV);
-        QCOMPARE(o->stgVelorin->pos(), QPoint(16, 16));
+        QCOMPARE(Mrizka(o)->width(), mrizka < 0 ? W + mrizka : mrizka);
+        QCOMPARE(Mrizka(o)->height(), mrizkaV < 0 ? H + mrizkaV : mrizkaV);
+        QCOMPARE(Mrizka(o)->pos(), QPoint(16, 16));
         QCOMPARE(o->SirkaBilo(), vychozi.width() - 60 + (o->Ram()->width() - vychozi.width()));
         QCOMPARE(o->Titulek(), QStringLiteral("A"));
-        QCOMPARE(o->stgVelorin->model()->rowCount(), m);
-        QCOMPARE(o->stgVelorin->model()->columnCount(), n);
+        QCOMPARE(Mrizka(o)->model()->rowCount(), m);
+        QCOMPARE(Mrizka(o)->model()->columnCount(), n);
     }
 
     void gridFollowsWindowResize()
@@ -475,7 +476,7 @@ private slots:
         f.ZobrazVOkne(TVelorin::Create(3, 3, "A"));
         TMDIChild* o = f.AktivniOkno();
         o->Ram()->resize(384, 272);
-        QCOMPARE(o->stgVelorin->size(), QSize(336, 208));
+        QCOMPARE(Mrizka(o)->size(), QSize(336, 208));
     }
 
     void errorBoxText_data()
@@ -500,8 +501,17 @@ private slots:
         QCOMPARE(TextChyby(zprava), zobrazeno);
     }
 
+    void commandFailureShowsErrorBoxAndGoesOn_data()
+    {
+        QTest::addColumn<bool>("nestandardni");
+        QTest::addColumn<QString>("zobrazeno");
+        QTest::newRow("program's exception") << false << "Špatně zadané rozměry.";
+        QTest::newRow("no std::exception") << true << "Neznámá chyba.";
+    }
     void commandFailureShowsErrorBoxAndGoesOn()
     {
+        QFETCH(bool, nestandardni);
+        QFETCH(QString, zobrazeno);
         TestSettings nastaveni;
         TMainForm f;
         ScriptedAnswers odpovedi;
@@ -509,13 +519,15 @@ private slots:
         odpovedi.ok();
         bool dobehl = false;
         f.Pripoj(f.mnuExport, [&] {
+            if (nestandardni)
+                throw 42;
             throw EMimoRozsah("Špatně zadané rozměry");
             dobehl = true;
         });
         f.mnuExport->setEnabled(true);
         f.mnuExport->trigger();
         QVERIFY(!dobehl);
-        QCOMPARE(odpovedi.errors(), QStringList{"Špatně zadané rozměry."});
+        QCOMPARE(odpovedi.errors(), QStringList{zobrazeno});
         QVERIFY(odpovedi.done());
         QVERIFY(f.Spust([] {}));
     }

@@ -12,6 +12,7 @@
 #include "shell/Obrazky.h"
 #include "gui/Prostredi.h"
 #include "gui/Matrices.h"
+#include "gui/PrvkyOkna.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -57,7 +58,7 @@ private slots:
         // With "A" closed one window is open, so the name is "B" although a "B" is open.
         Zavri(a);
         QCOMPARE(p.PocetOken(), 1);
-        QCOMPARE(QString::fromStdString(nova()->Obsah.Nazev), "B");
+        QCOMPARE(QString::fromStdString(nova()->Obsah().Nazev), "B");
         QCOMPARE(nova()->Titulek(), "C");
         // A system takes its name by the same rule.
         p.odpovedi.text("3");
@@ -126,7 +127,7 @@ private slots:
             return;
         }
         QCOMPARE(p.PocetOken(), 1);
-        const TVelorin& m = p.f.AktivniOkno()->Obsah;
+        const TVelorin& m = p.f.AktivniOkno()->Obsah();
         QCOMPARE(m.PocetRadku, radky);
         QCOMPARE(m.PocetSloupcu, sloupce);
         QCOMPARE(m.JeSoustava, soustava);
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(q.proposed, "10");
 
         int64_t min = INT64_MAX, max = INT64_MIN;
-        ProKazdou(okno->Obsah, [&](const TKomplexniZlomek& z) {
+        ProKazdou(okno->Obsah(), [&](const TKomplexniZlomek& z) {
             QVERIFY(JeCele(z.Re) && z.Im.JeNula());
             min = std::min(min, z.Re.Cela);
             max = std::max(max, z.Re.Cela);
@@ -197,8 +198,8 @@ private slots:
         QCOMPARE(min, nejmensi);
         QCOMPARE(max, nejvetsi);
         // The grid shows the new values.
-        QCOMPARE(okno->stgVelorin->model()->index(0, 0).data().toString(),
-                 QString::fromStdString(okno->Obsah.Prvky[0][0].NaText()));
+        QCOMPARE(Mrizka(okno)->model()->index(0, 0).data().toString(),
+                 QString::fromStdString(okno->Obsah().Prvky[0][0].NaText()));
     }
 
     void maximumAboveTwoTo31GivesNegativeValues()
@@ -217,7 +218,7 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(TVelorin::Create(10, 10, "A"));
         p.f.Nahoda().seed(11);
-        const TVelorin& m = okno->Obsah;
+        const TVelorin& m = okno->Obsah();
 
         p.odpovedi.text("10");
         p.f.mnuNahodneZlomky->trigger();
@@ -294,7 +295,7 @@ private slots:
             p.odpovedi.text("10");
             prikaz->trigger();
             QVERIFY(p.odpovedi.done());
-            const TVelorin& m = okno->Obsah;
+            const TVelorin& m = okno->Obsah();
             QVERIFY(m.JeSoustava);
             TKomplexniZlomek D;
             int32_t h = 0;
@@ -327,7 +328,7 @@ private slots:
                 p.f.Nahoda().seed(seed);
                 p.odpovedi.text("10");
                 a->trigger();
-                ProKazdou(okno->Obsah.Vyrizni(0, 0, 2, 2), [&](const TKomplexniZlomek& z) {
+                ProKazdou(okno->Obsah().Vyrizni(0, 0, 2, 2), [&](const TKomplexniZlomek& z) {
                     QVERIFY(z.Re.Citatel == 0 || Nsd(z.Re.Citatel, z.Re.Jmenovatel) == 1);
                     if (a == p.f.mnuNahodneSoustavaDesetinna)
                         QCOMPARE(z.DejTyp(), 3);
@@ -345,7 +346,7 @@ private slots:
         p.f.Nahoda().seed(5);
         p.odpovedi.text("2");
         p.f.mnuNahodneSoustavaCisla->trigger();
-        const TVelorin& m = okno->Obsah;
+        const TVelorin& m = okno->Obsah();
         bool vyreseno = false;
         for (int volba = 0; volba < 8 && !vyreseno; ++volba) {
             vyreseno = true;
@@ -371,7 +372,7 @@ private slots:
     {
         Prostredi p;
         TMDIChild* okno = p.Otevri(MatrixOf({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}));
-        const std::vector<TRadekVelorin> predtim = okno->Obsah.Prvky;
+        const std::vector<TRadekVelorin> predtim = okno->Obsah().Prvky;
         for (QAction* a : {p.f.mnuNahodneSoustavaCisla, p.f.mnuNahodneSoustavaZlomky, p.f.mnuNahodneSoustavaDesetinna,
                            p.f.mnuNahodneSoustavaKomplex}) {
             p.odpovedi = ScriptedAnswers();
@@ -382,7 +383,7 @@ private slots:
             QCOMPARE(p.odpovedi.errors(), QStringList{"Velorin pro soustavu musí mít r+1 sloupců."});
             for (size_t r = 0; r < 3; ++r)
                 for (size_t c = 0; c < 3; ++c)
-                    QCOMPARE(okno->Obsah.Prvky[r][c].NaText(), predtim[r][c].NaText());
+                    QCOMPARE(okno->Obsah().Prvky[r][c].NaText(), predtim[r][c].NaText());
         }
         // The complex system fill failed: the picture stays.
         QCOMPARE(Obraz(p.f.tobNahodne->icon()), Obraz(Obrazek(18)));

@@ -11,6 +11,7 @@
 
 #include "gui/Prostredi.h"
 #include "gui/Matrices.h"
+#include "gui/PrvkyOkna.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(p.odpovedi.asked.at(0).caption, "Uložit velorin");
         QCOMPARE(okno->Soubor, Cesta(soubor));
         QCOMPARE(okno->Titulek(), QStringLiteral("A (%1)").arg(soubor));
-        const TVelorin ulozena = okno->Obsah;
+        const TVelorin ulozena = okno->Obsah();
         if (!otevrenaJina)
             Zavri(okno);
 
@@ -122,16 +123,16 @@ private slots:
         TMDIChild* nova = p.f.AktivniOkno();
         QCOMPARE(nova->Titulek(), titulek);
         QCOMPARE(nova->Soubor, Cesta(soubor));
-        QVERIFY(!nova->Obsah.JeSoustava);
+        QVERIFY(!nova->Obsah().JeSoustava);
         if (binarni) {
-            QCOMPARE(nova->Obsah.Prvky[1][2].Re.Typ, 4);
-            PorovnejPresne(nova->Obsah, ulozena);
+            QCOMPARE(nova->Obsah().Prvky[1][2].Re.Typ, 4);
+            PorovnejPresne(nova->Obsah(), ulozena);
         } else {
-            QCOMPARE(Texty(nova->Obsah), Texty(ulozena));
+            QCOMPARE(Texty(nova->Obsah()), Texty(ulozena));
         }
         // The grid shows what was read.
-        QCOMPARE(nova->stgVelorin->model()->index(0, 1).data().toString(),
-                 QString::fromStdString(nova->Obsah.Prvky[0][1].NaText()));
+        QCOMPARE(Mrizka(nova)->model()->index(0, 1).data().toString(),
+                 QString::fromStdString(nova->Obsah().Prvky[0][1].NaText()));
     }
 
     void saveWritesToTheWindowsFile()
@@ -142,7 +143,7 @@ private slots:
         p.f.mnuUlozitJako->trigger();
         QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;2\r\n"));
         // Save goes to the same file without a question; the value as held, not a text being typed.
-        okno->Obsah.Prvky[0][1] = TKomplexniZlomek::CreateInt(7);
+        okno->NastavPrvek(0, 1, TKomplexniZlomek::CreateInt(7));
         p.f.mnuUlozit->trigger();
         QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;7\r\n"));
         // Save As proposes the name chosen last time, not the window's file.

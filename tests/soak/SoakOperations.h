@@ -123,8 +123,8 @@ inline TMDIChild* OverVysledek(Soak& s, const QList<TMDIChild*>& pred, const QSt
     }
     if (o != s.Aktivni())
         s.Problem(QStringLiteral("the result window is not the active one"));
-    if (Q(o->Obsah.Nazev) != nazev || o->Soubor != QString())
-        s.Problem(QStringLiteral("result named \"%1\", expected \"%2\"").arg(Q(o->Obsah.Nazev), nazev));
+    if (Q(o->Obsah().Nazev) != nazev || o->Soubor != QString())
+        s.Problem(QStringLiteral("result named \"%1\", expected \"%2\"").arg(Q(o->Obsah().Nazev), nazev));
     return o;
 }
 
@@ -178,7 +178,7 @@ inline void NovaVelorin(Soak& s, QAction* akce)
     TMDIChild* o = detail::OverVysledek(s, pred, Q(detail::NazevNove(int(pred.size()))));
     if (!o)
         return;
-    const TVelorin& m = o->Obsah;
+    const TVelorin& m = o->Obsah();
     if (m.PocetRadku != radky || m.PocetSloupcu != sloupce || m.JeSoustava)
         s.Problem(QStringLiteral("new matrix %1 x %2 (system %3)").arg(m.PocetRadku).arg(m.PocetSloupcu).arg(m.JeSoustava));
     detail::OverNulovou(s, m);
@@ -202,7 +202,7 @@ inline void NovaSoustava(Soak& s, QAction* akce)
     TMDIChild* o = detail::OverVysledek(s, pred, Q(detail::NazevNove(int(pred.size()))));
     if (!o)
         return;
-    const TVelorin& m = o->Obsah;
+    const TVelorin& m = o->Obsah();
     if (m.PocetRadku != neznamych || m.PocetSloupcu != neznamych + 1 || !m.JeSoustava)
         s.Problem(QStringLiteral("new system %1 x %2 (system %3)").arg(m.PocetRadku).arg(m.PocetSloupcu).arg(m.JeSoustava));
     detail::OverNulovou(s, m);
@@ -241,7 +241,7 @@ inline void Vyplnit(Soak& s, int druh, bool soustava)
     TMDIChild* o = s.Aktivni();
     if (!o)
         return s.log.Dopln(QStringLiteral("no active window"));
-    const TVelorin pred = o->Obsah;
+    const TVelorin pred = o->Obsah();
     const bool tvar = pred.PocetSloupcu == pred.PocetRadku + 1;
     InputScript skript;
     std::optional<QString> maximum;
@@ -258,12 +258,12 @@ inline void Vyplnit(Soak& s, int druh, bool soustava)
         s.Problem(QStringLiteral("the maximum was not asked"));
     if (soustava && !tvar) {
         s.OcekavejChyby({QStringLiteral("Velorin pro soustavu musí mít r+1 sloupců.")}, QStringLiteral("system fill"));
-        if (QString t = RozdilPresne(pred, o->Obsah); !t.isEmpty())
+        if (QString t = RozdilPresne(pred, o->Obsah()); !t.isEmpty())
             s.Problem(QStringLiteral("a refused system fill changed the matrix: ") + t);
         return;
     }
     s.OcekavejChyby({}, QStringLiteral("random fill"));
-    const TVelorin& m = o->Obsah;
+    const TVelorin& m = o->Obsah();
     if (m.PocetRadku != pred.PocetRadku || m.PocetSloupcu != pred.PocetSloupcu || m.Nazev != pred.Nazev
         || m.JeSoustava != pred.JeSoustava)
         return s.Problem(QStringLiteral("the fill changed the size, name or system mark"));
@@ -326,7 +326,7 @@ inline void OperaceJedne(Soak& s, int kod)
         TMDIChild* W = s.Okna().value(i);
         if (!W)
             return s.Problem(QStringLiteral("the dialog lists no window"));
-        S = W->Obsah;
+        S = W->Obsah();
         N = d.edtVysledek->text();
         s.log.Dopln(QStringLiteral("code %1 on \"%2\" (%3 x %4) as \"%5\"").arg(kod).arg(W->Titulek()).arg(S.PocetRadku).arg(S.PocetSloupcu).arg(N));
         try {
@@ -373,25 +373,25 @@ inline void OperaceJedne(Soak& s, int kod)
     if (kod == 7 && ano)
         presne = TVelorin::CreateCopy(S, std::string());
     if (presne) {
-        if (QString t = RozdilPresne(*presne, o->Obsah); !t.isEmpty())
+        if (QString t = RozdilPresne(*presne, o->Obsah()); !t.isEmpty())
             s.Problem(QStringLiteral("result: ") + t);
-    } else if (o->Obsah.PocetSloupcu != S.PocetSloupcu || o->Obsah.PocetRadku > S.PocetRadku
-               || (kod == 7 && o->Obsah.PocetRadku != S.PocetRadku)) {
+    } else if (o->Obsah().PocetSloupcu != S.PocetSloupcu || o->Obsah().PocetRadku > S.PocetRadku
+               || (kod == 7 && o->Obsah().PocetRadku != S.PocetRadku)) {
         // The triangular forms drop zero rows; the inverse keeps the size.
         s.Problem(QStringLiteral("the result is %1 x %2, the source %3 x %4")
-                      .arg(o->Obsah.PocetRadku)
-                      .arg(o->Obsah.PocetSloupcu)
+                      .arg(o->Obsah().PocetRadku)
+                      .arg(o->Obsah().PocetSloupcu)
                       .arg(S.PocetRadku)
                       .arg(S.PocetSloupcu));
     } else if (!ano) {
-        detail::OverEliminaci(s, kod, S, o->Obsah);
+        detail::OverEliminaci(s, kod, S, o->Obsah());
     }
     // The closing warning: the source's mark for the opposite and the transpose, the result's otherwise.
-    const bool oznacena = kod <= 2 ? S.Nepresna : o->Obsah.Nepresna;
+    const bool oznacena = kod <= 2 ? S.Nepresna : o->Obsah().Nepresna;
     const QStringList cekam = oznacena && s.f.ZpravaNepresne() ? QStringList{detail::kNepresne} : QStringList{};
     if (s.odp.Messages(Kind::Warning) != cekam)
         s.Problem(QStringLiteral("warnings [%1], expected [%2]").arg(s.odp.Messages(Kind::Warning).join(" | "), cekam.join(" | ")));
-    if (o->Obsah.Nepresna)
+    if (o->Obsah().Nepresna)
         s.log.Pocitej(QStringLiteral("inexact results"));
 }
 
@@ -422,23 +422,23 @@ inline void OperaceDvou(Soak& s, int kod)
         s.log.Dopln(QStringLiteral("code %1: \"%2\" %3 x %4 with \"%5\" %6 x %7 as \"%8\"")
                         .arg(kod)
                         .arg(A->Titulek())
-                        .arg(A->Obsah.PocetRadku)
-                        .arg(A->Obsah.PocetSloupcu)
+                        .arg(A->Obsah().PocetRadku)
+                        .arg(A->Obsah().PocetSloupcu)
                         .arg(B->Titulek())
-                        .arg(B->Obsah.PocetRadku)
-                        .arg(B->Obsah.PocetSloupcu)
+                        .arg(B->Obsah().PocetRadku)
+                        .arg(B->Obsah().PocetSloupcu)
                         .arg(N));
         try {
-            R = kod == 1 ? velorin::Secti(A->Obsah, B->Obsah)
-              : kod == 2 ? velorin::Odecti(A->Obsah, B->Obsah)
-                         : velorin::Vynasob(A->Obsah, B->Obsah);
+            R = kod == 1 ? velorin::Secti(A->Obsah(), B->Obsah())
+              : kod == 2 ? velorin::Odecti(A->Obsah(), B->Obsah())
+                         : velorin::Vynasob(A->Obsah(), B->Obsah());
         } catch (const std::exception& e) {
             chyba = Soak::TextChyby(e);
         }
         for (const char* z : {"Nelze sčítat, velorin mají různé rozměry", "Nelze odečítat, velorin mají různé rozměry",
                               "Špatné rozměry velorin pro násobení"})
             s.Povol(QString::fromUtf8(z));
-        s.PovolAritmetiku({&A->Obsah, &B->Obsah});
+        s.PovolAritmetiku({&A->Obsah(), &B->Obsah()});
         detail::PotvrdNeboZrus(d);
     };
     const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
@@ -451,7 +451,7 @@ inline void OperaceDvou(Soak& s, int kod)
     if (!chyba.isEmpty())
         return s.log.Dopln(QStringLiteral("refused"));
     if (TMDIChild* o = detail::OverVysledek(s, pred, N))
-        if (QString t = RozdilPresne(R, o->Obsah); !t.isEmpty())
+        if (QString t = RozdilPresne(R, o->Obsah()); !t.isEmpty())
             s.Problem(QStringLiteral("result: ") + t);
 }
 
@@ -481,7 +481,7 @@ inline void NasobitK(Soak& s)
         TVelorin konstanta = TVelorin::Create(1, 1, {});
         try {
             konstanta.Prvky[0][0] = TKomplexniZlomek::CreateText(k.toStdString());
-            R = velorin::VynasobK(W->Obsah, konstanta.Prvky[0][0]);
+            R = velorin::VynasobK(W->Obsah(), konstanta.Prvky[0][0]);
         } catch (const std::exception& e) {
             chyba = Soak::TextChyby(e);
         }
@@ -489,7 +489,7 @@ inline void NasobitK(Soak& s)
             s.Povol(QString::fromUtf8(z));
         if (chyba.endsWith(QStringLiteral("is not a valid integer value.")))
             s.povoleneChyby.append(chyba);
-        s.PovolAritmetiku({&W->Obsah, &konstanta});
+        s.PovolAritmetiku({&W->Obsah(), &konstanta});
         detail::PotvrdNeboZrus(d);
     };
     (s.Sance(0.5) ? s.f.mnuNasobitK : s.f.tobNasobitK)->trigger();
@@ -501,9 +501,9 @@ inline void NasobitK(Soak& s)
     if (!chyba.isEmpty())
         return s.log.Dopln(QStringLiteral("refused"));
     if (TMDIChild* o = detail::OverVysledek(s, pred, N)) {
-        if (QString t = RozdilPresne(R, o->Obsah); !t.isEmpty())
+        if (QString t = RozdilPresne(R, o->Obsah()); !t.isEmpty())
             s.Problem(QStringLiteral("result: ") + t);
-        if (o->Obsah.Nepresna != R.Nepresna)
+        if (o->Obsah().Nepresna != R.Nepresna)
             s.Problem(QStringLiteral("the result lost the source's inexact mark"));
     }
 }
@@ -514,7 +514,7 @@ inline void Prejmenovat(Soak& s)
     QAction* akce = s.Sance(0.5) ? s.f.mnuNazev : s.f.tobNazev;
     if (!o)
         return akce->trigger();
-    const QString stary = Q(o->Obsah.Nazev);
+    const QString stary = Q(o->Obsah().Nazev);
     const std::optional<QString> novy = s.Sance(0.2) ? std::nullopt : std::optional<QString>(s.Jeden(kNazvy));
     InputScript skript;
     skript.Add({QStringLiteral("Změnit název"), QStringLiteral("Nový název velorin ") + stary, stary, novy});
@@ -523,8 +523,8 @@ inline void Prejmenovat(Soak& s)
     akce->trigger();
     if (!skript.Empty())
         s.Problem(QStringLiteral("rename asked nothing"));
-    if (Q(o->Obsah.Nazev) != novy.value_or(stary))
-        s.Problem(QStringLiteral("renamed to \"%1\"").arg(Q(o->Obsah.Nazev)));
+    if (Q(o->Obsah().Nazev) != novy.value_or(stary))
+        s.Problem(QStringLiteral("renamed to \"%1\"").arg(Q(o->Obsah().Nazev)));
 }
 
 inline void Aktivovat(Soak& s)
@@ -558,12 +558,12 @@ inline void Aktivovat(Soak& s)
     if (s.Aktivni() != o)
         return s.Problem(QStringLiteral("the window did not become the active one"));
     // Each activation recomputes the system rule from the shape.
-    const bool soustava = o->Obsah.PocetSloupcu == o->Obsah.PocetRadku + 1;
+    const bool soustava = o->Obsah().PocetSloupcu == o->Obsah().PocetRadku + 1;
     if (jine && s.f.mnuNahodneSoustava->menuAction()->isEnabled() != soustava)
         s.Problem(QStringLiteral("the system fill is %1 for a %2 x %3 matrix")
                       .arg(soustava ? "disabled" : "enabled")
-                      .arg(o->Obsah.PocetRadku)
-                      .arg(o->Obsah.PocetSloupcu));
+                      .arg(o->Obsah().PocetRadku)
+                      .arg(o->Obsah().PocetSloupcu));
 }
 
 inline void Nastaveni(Soak& s)
@@ -658,33 +658,33 @@ inline void Panel(Soak& s)
         return s.log.Dopln(QStringLiteral("no active window"));
     const int volba = s.Nahodne(0, 9);
     if (volba < 2) {
-        o->chkPrepocitavat->click();
-        return s.log.Dopln(QStringLiteral("recalculate automatically %1").arg(o->chkPrepocitavat->isChecked()));
+        Prvky(o).chkPrepocitavat->click();
+        return s.log.Dopln(QStringLiteral("recalculate automatically %1").arg(Prvky(o).chkPrepocitavat->isChecked()));
     }
     // A user narrows the window again before it grows beyond any screen.
     if (volba < 4 || o->Ram()->width() > 1500) {
         s.log.Dopln(QStringLiteral("Skrýt"));
-        if (!o->pnlParametry->isHidden())
-            o->btnSkryt->click();
-        if (!o->pnlParametry->isHidden())
+        if (!Prvky(o).pnlParametry->isHidden())
+            Prvky(o).btnSkryt->click();
+        if (!Prvky(o).pnlParametry->isHidden())
             s.Problem(QStringLiteral("the panel stayed shown"));
         return;
     }
-    if (volba < 6 && o->btnPrepocitat->isEnabled()) {
+    if (volba < 6 && Prvky(o).btnPrepocitat->isEnabled()) {
         s.log.Dopln(QStringLiteral("Přepočítat"));
-        o->btnPrepocitat->click();
+        Prvky(o).btnPrepocitat->click();
     } else {
         s.log.Dopln(QStringLiteral("Hodnost a Determinant"));
         (s.Sance(0.5) ? s.f.mnuZobrazitParametry : s.f.tobZobrazitParametry)->trigger();
-        if (o->pnlParametry->isHidden())
+        if (Prvky(o).pnlParametry->isHidden())
             s.Problem(QStringLiteral("the panel is not shown"));
     }
     TKomplexniZlomek D = TKomplexniZlomek::CreateInt(0);
     int32_t h = 0;
-    velorin::DeterminantAHodnost(o->Obsah, D, h);
-    if (o->edtHodnost->text() != QString::number(h) || o->edtDeterminant->text() != Q(D.NaText()))
+    velorin::DeterminantAHodnost(o->Obsah(), D, h);
+    if (Prvky(o).edtHodnost->text() != QString::number(h) || Prvky(o).edtDeterminant->text() != Q(D.NaText()))
         s.Problem(QStringLiteral("the panel shows rank %1 and determinant %2, expected %3 and %4")
-                      .arg(o->edtHodnost->text(), o->edtDeterminant->text())
+                      .arg(Prvky(o).edtHodnost->text(), Prvky(o).edtDeterminant->text())
                       .arg(h)
                       .arg(Q(D.NaText())));
 }
