@@ -53,7 +53,7 @@ public:
 
     // ---- the mutators: every change of the matrix goes through one of them ----
     // Each refreshes the grid; all but NastavObsah are changes of the user's and set the unsaved-changes
-    // mark. A mutator that throws has marked nothing.
+    // mark.
 
     // The whole matrix, as ZobrazVOkne gives it to a new window; the caption follows its name.
     void NastavObsah(TVelorin obsah);
@@ -79,6 +79,7 @@ public:
     void ZobrazPrubeh(int rozsah);
     void NastavPrubeh(int krok);
     void SkryjPrubeh();
+
     // Sets Soubor and rebuilds the caption: the matrix name, then " (file part)" when there is a file.
     void NastavSoubor(const QString& jmeno);
     // The caption as built (the window title itself escapes Qt's "[*]" placeholder).
@@ -88,7 +89,6 @@ public:
     // The user changed the matrix (a committed cell, a row or column edit, a rename, a random fill, a
     // drag) since the window was created, opened or saved. Results nobody touched are not changed.
     bool Zmeneno() const { return zmeneno_; }
-    void OznacZmenu() { zmeneno_ = true; }
     void OznacUlozeni() { zmeneno_ = false; }
 
     // Resizes the grid to the matrix and rewrites every cell text from it (NaText), as after a change of
@@ -150,6 +150,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void OznacZmenu() { zmeneno_ = true; }
     // Runs a handler of the window's own (a button, a drag, a cell commit); a failure goes out as Selhani.
     void Bezpecne(const std::function<void()>& prikaz);
     void VytvorPanel();

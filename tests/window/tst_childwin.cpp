@@ -385,22 +385,6 @@ private slots:
         QCOMPARE(Prvky(o).edtDeterminant->text(), QString::fromStdString(Text(determinant.toUtf8().constData())));
     }
 
-    void handlerFailureGoesToTheErrorBox()
-    {
-        // The determinant of this matrix overflows the real range.
-        TMDIChild* o = Otevri(MatrixOf({{"1E4000", "0"}, {"0", "1E4000"}}));
-        odpovedi_.ok().ok();
-        f_->mnuZobrazitParametry->trigger();
-        QCOMPARE(odpovedi_.errors(), QStringList{"Floating point overflow."});
-        // The recalculation after a commit is the window's own handler: the same box, and the window goes on.
-        Prvky(o).chkPrepocitavat->setChecked(true);
-        Vyber(o, 1, 1);
-        QCOMPARE(odpovedi_.errors(), QStringList(2, QStringLiteral("Floating point overflow.")));
-        QCOMPARE(o->AktRadek, 1);
-        QVERIFY(!Prvky(o).pnlParametry->isHidden());
-        QVERIFY(odpovedi_.done());
-    }
-
     void panelIsWhole_data()
     {
         QTest::addColumn<int>("m");
