@@ -21,11 +21,15 @@
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
+#include "gui/PrvkyOkna.h"
 
 using namespace velorin;
 using namespace velorin::gui;
 
 namespace {
+
+// The window keeps its grid to itself; it is found by its name.
+TMrizka* Mrizka(const TMDIChild* o) { return o->findChild<TMrizka*>(QStringLiteral("stgVelorin")); }
 
 // Whole numbers, fractions and mixed numbers, so the cell texts have the usual lengths.
 TVelorin Matice(int n)
@@ -84,7 +88,7 @@ void BM_Vykresleni(benchmark::State& state)
 {
     TMainForm& f = Okno();
     f.ZobrazVOkne(Matice(int(state.range(0))));
-    TMrizka* g = f.AktivniOkno()->stgVelorin;
+    TMrizka* g = Mrizka(f.AktivniOkno());
     int krok = 0;
     for (auto _ : state) {
         g->verticalScrollBar()->setValue((g->verticalScrollBar()->maximum() / 2 + krok) % (g->verticalScrollBar()->maximum() + 1));
@@ -119,7 +123,7 @@ void BM_PrizpusobitSloupce(benchmark::State& state)
     TMainForm& f = Okno();
     f.ZobrazVOkne(Matice(int(state.range(0))));
     TMDIChild* o = f.AktivniOkno();
-    Prizpusobovat(state, *o->stgVelorin, "fit", [o] { o->PrizpusobitSloupce(); });
+    Prizpusobovat(state, *Mrizka(o), "fit", [o] { o->PrizpusobitSloupce(); });
     ZavriVse(f);
 }
 BENCHMARK(BM_PrizpusobitSloupce)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -132,9 +136,9 @@ void BM_QtResizeColumnsToContents(benchmark::State& state)
     f.ZobrazVOkne(Matice(int(state.range(0))));
     TMDIChild* o = f.AktivniOkno();
     QTableView g;
-    g.setModel(o->stgVelorin->Model());
-    g.setFont(o->stgVelorin->font());
-    g.resize(o->stgVelorin->size());
+    g.setModel(Mrizka(o)->Model());
+    g.setFont(Mrizka(o)->font());
+    g.resize(Mrizka(o)->size());
     g.show();
     Prizpusobovat(state, g, "Qt", [&g] { g.resizeColumnsToContents(); });
     g.setModel(nullptr);

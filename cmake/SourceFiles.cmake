@@ -80,6 +80,7 @@ set(velorin_gui_SOURCES
   src/window/CHILDWIN_Model.h
   src/window/CHILDWIN_Mrizka.cpp
   src/window/CHILDWIN_Mrizka.h
+  src/window/Geometrie.h
 
   src/dialogs/uDialogOperace.cpp
   src/dialogs/uDialogOperace.h

@@ -72,9 +72,7 @@ void VyplnitNahodne(TMainForm& f, TDruhNahody druh)
     if (!okno)
         return;
     const uint32_t rozsah = CtiMaximum(f.Dotazy());
-    VyplnNahodne(okno->Obsah, f.Nahoda(), rozsah, druh);
-    okno->Obnov();
-    okno->OznacZmenu();
+    okno->VyplnNahodne(f.Nahoda(), rozsah, druh);
 }
 
 void VyplnitSoustavu(TMainForm& f, TDruhNahody druh)
@@ -83,11 +81,9 @@ void VyplnitSoustavu(TMainForm& f, TDruhNahody druh)
     if (!okno)
         return;
     // Before the box: a matrix of the wrong shape ends the command with nothing asked.
-    OverSoustavu(okno->Obsah);
+    OverSoustavu(okno->Obsah());
     const uint32_t rozsah = CtiMaximum(f.Dotazy());
-    VyplnSoustavu(okno->Obsah, f.Nahoda(), rozsah, druh);
-    okno->Obnov();
-    okno->OznacZmenu();
+    okno->VyplnSoustavu(f.Nahoda(), rozsah, druh);
     if (druh == TDruhNahody::Komplex)
         f.NastavObrazekNahodne(TObrazek::NahodneSoustava);
 }

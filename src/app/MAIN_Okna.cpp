@@ -12,19 +12,16 @@
 #include <QStatusBar>
 #include <QStyle>
 
-#include "shell/Chyby.h"
 #include "shell/Dotazy.h"
 #include "app/MAIN.h"
 #include "shell/Obrazky.h"
 #include "app/Plocha.h"
 #include "window/CHILDWIN.h"
+#include "window/Geometrie.h"
 
 namespace velorin::gui {
 
 namespace {
-
-constexpr int kSirkaSloupce = 64;  // w1: the grid's default column width
-constexpr int kVyskaRadku = 24;    // h: the height of the grid's header row
 
 TMDIChild* OknoPodokna(QMdiSubWindow* p) { return p ? qobject_cast<TMDIChild*>(p->widget()) : nullptr; }
 
@@ -79,7 +76,7 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     connect(okno, &TMDIChild::Aktivovano, this, [this](TMDIChild* o) { PriAktivaciOkna(o); });
     connect(okno, &TMDIChild::Zavira, this, [this](TMDIChild* o) { PriZavreniOkna(o); });
     connect(okno, &TMDIChild::VyberOblastiSkoncil, tobVybrat, [this] { tobVybrat->setChecked(false); });
-    connect(okno, &TMDIChild::Selhani, this, [this](const QString& zprava) { Dotazy().Chyba(TextChyby(zprava)); });
+    connect(okno, &TMDIChild::Selhani, this, [this](const QString& text) { Dotazy().Chyba(text); });
     connect(okno, &TMDIChild::Hlaseni, statusBar(),
             [this](const QString& zprava) { statusBar()->showMessage(zprava); });
     okno->PredZavrenim = [this](TMDIChild& o) { return SmiZavrit({&o}); };
@@ -102,25 +99,27 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     const int m = matice.PocetRadku;
     const int n = matice.PocetSloupcu;
     okno->NastavTitulek(QString::fromStdString(matice.Nazev));
-    okno->NastavSirkuBilo(W - 60);
+    okno->NastavSirkuBilo(W - kBiloKratsi);
+    // The grid is filled here, before it is sized: every cell text is written once.
     okno->NastavObsah(std::move(matice));
 
-    const int w0 = 8 * int(QString::number(m).size()) + 20;
+    const int w0 = SirkaCiselRadku(m);
     okno->NastavSirkuHlavicky(w0);
-    if (n > 10) {
-        okno->NastavSirkuMrizky(W - 48);
+    if (n > kNejviceCele) {
+        okno->NastavSirkuMrizky(W - kRamVedleMrizky);
     } else {
-        ram->resize(w0 + kSirkaSloupce * n + 64, ram->height());
-        okno->NastavSirkuMrizky(w0 + kSirkaSloupce * n + 16);
+        const int mrizka = w0 + kSirkaSloupce * n + kMrizkaZaSloupci;
+        ram->resize(mrizka + kRamVedleMrizky, ram->height());
+        okno->NastavSirkuMrizky(mrizka);
     }
-    if (m > 10) {
-        okno->NastavVyskuMrizky(H - 64);
+    if (m > kNejviceCele) {
+        okno->NastavVyskuMrizky(H - kRamPodMrizkou);
     } else {
-        ram->resize(ram->width(), kVyskaRadku * (m + 1) + 76);
-        okno->NastavVyskuMrizky(kVyskaRadku * (m + 1) + 12);
+        const int mrizka = kVyskaRadku * (m + 1) + kMrizkaZaRadky;
+        ram->resize(ram->width(), mrizka + kRamPodMrizkou);
+        okno->NastavVyskuMrizky(mrizka);
     }
     okno->NastavPuvodniVelikost(ram->size());
-    okno->Obnov();
     // Now that the matrix is there, the system rule can look at its shape.
     okno->FormActivate();
 }
@@ -144,7 +143,7 @@ void TMainForm::PriAktivaciOkna(TMDIChild* okno)
     for (QAction* a : skupinaMatice_)
         a->setEnabled(true);
     if (okno->MaObsah())
-        mnuNahodneSoustava->menuAction()->setEnabled(okno->Obsah.PocetSloupcu == okno->Obsah.PocetRadku + 1);
+        mnuNahodneSoustava->menuAction()->setEnabled(okno->Obsah().PocetSloupcu == okno->Obsah().PocetRadku + 1);
     tobNahodneSoustava->setEnabled(mnuNahodneSoustava->menuAction()->isEnabled());
     AktualizujSkupinuOken();
 }

@@ -40,20 +40,16 @@ void TSouborovePrikazy::mnuOtevritClick()
     if (jmeno.isEmpty())
         return;
     const QString pripona = Pripona(jmeno);
-    try {
-        TVelorin matice;
-        if (pripona == QLatin1String("vl2"))
-            matice = NactiBinarni(Cesta(jmeno));
-        else if (pripona == QLatin1String("csv"))
-            matice = NactiText(Cesta(jmeno), NazevNove(f_));
-        else
-            return;
-        f_.ZobrazVOkne(std::move(matice));
-        if (TMDIChild* okno = f_.AktivniOkno())
-            okno->NastavSoubor(jmeno);
-    } catch (...) {
-        throw Exception(ChybaCteniSouboru);
-    }
+    TVelorin matice;
+    if (pripona == QLatin1String("vl2"))
+        matice = NactiBinarni(Cesta(jmeno));
+    else if (pripona == QLatin1String("csv"))
+        matice = NactiText(Cesta(jmeno), NazevNove(f_));
+    else
+        return;
+    f_.ZobrazVOkne(std::move(matice));
+    if (TMDIChild* okno = f_.AktivniOkno())
+        okno->NastavSoubor(jmeno);
     dlgOpen.Zdarilo(jmeno);
 }
 
@@ -73,14 +69,10 @@ bool TSouborovePrikazy::Uloz(TMDIChild& okno)
 {
     if (okno.Soubor.isEmpty())
         return UlozJako(okno);
-    try {
-        if (Pripona(okno.Soubor) == QLatin1String("csv"))
-            UlozText(okno.Obsah, Cesta(okno.Soubor));
-        else
-            UlozBinarni(okno.Obsah, Cesta(okno.Soubor));
-    } catch (...) {
-        throw Exception(ChybaZapisuSouboru);
-    }
+    if (Pripona(okno.Soubor) == QLatin1String("csv"))
+        UlozText(okno.Obsah(), Cesta(okno.Soubor));
+    else
+        UlozBinarni(okno.Obsah(), Cesta(okno.Soubor));
     okno.OznacUlozeni();
     dlgSave.Zdarilo(okno.Soubor);
     return true;

@@ -16,13 +16,10 @@ void mnuNazevClick(TMainForm& f)
     TMDIChild* okno = f.AktivniOkno();
     if (!okno)
         return;
-    QString nazev = QString::fromStdString(okno->Obsah.Nazev);
+    QString nazev = QString::fromStdString(okno->Obsah().Nazev);
     // Any answer is taken as typed, an empty one included.
-    if (f.Dotazy().Vstup(QStringLiteral("Změnit název"), QStringLiteral("Nový název velorin ") + nazev, nazev)) {
-        okno->Obsah.Nazev = nazev.toStdString();
-        okno->OznacZmenu();
-    }
-    okno->NastavSoubor(okno->Soubor);
+    if (f.Dotazy().Vstup(QStringLiteral("Změnit název"), QStringLiteral("Nový název velorin ") + nazev, nazev))
+        okno->Prejmenuj(nazev.toStdString());
 }
 
 void mnuVybratClick(TMainForm& f)
@@ -42,18 +39,16 @@ void Odebrat(TMainForm& f, bool radky)
     if (!okno)
         return;
     const TMDIChild::TVyber v = okno->Vyber();
-    TVelorin& m = okno->Obsah;
+    const TVelorin& m = okno->Obsah();
     const int32_t od = (radky ? v.Top : v.Left) - 1;
     const int32_t po = (radky ? v.Bottom : v.Right) - 1;
     // An empty matrix has no selection inside it: there is nothing to remove either.
     if (po - od + 1 >= (radky ? m.PocetRadku : m.PocetSloupcu))
         return;
     if (radky)
-        m.OdeberRadky(od, po);
+        okno->OdeberRadky(od, po);
     else
-        m.OdeberSloupce(od, po);  // a system that loses its right-hand side stops being one
-    okno->Obnov();
-    okno->OznacZmenu();
+        okno->OdeberSloupce(od, po);
 }
 
 } // namespace

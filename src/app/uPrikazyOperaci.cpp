@@ -41,7 +41,7 @@ void PripojExport(TRamec& f, TfrmExport& dialog)
 {
     f.Pripoj(TPrikaz::mnuExport, [&f, &dialog] {
         if (TMDIChild* okno = f.AktivniOkno())
-            dialog.Zobraz(okno->Obsah);
+            dialog.Zobraz(okno->Obsah());
     });
 }
 

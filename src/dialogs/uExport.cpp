@@ -1,6 +1,5 @@
 #include "dialogs/uExport.h"
 
-#include <exception>
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +16,7 @@
 #include "shell/Ramec.h"
 #include "export/FreeExcelSylk.h"
 #include "export/ZapisList.h"
+#include "files/uSoubory.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
@@ -181,13 +181,11 @@ void TfrmExport::Exportuj(const std::string& soubor) const
                    rdbKomplexReaIm->isChecked()};
     // Whatever fails, the writer's own message included, the user learns only that the file could not be
     // written. A writer that did not finish removes its temporary file and leaves no final file behind.
-    try {
+    PriZapisu([&] {
         TFreeExcelS xls(soubor);
         ZapisList(*Vstup, v, xls);
         xls.Finish();
-    } catch (const std::exception&) {
-        throw Exception("Nelze zapisovat do souboru.");
-    }
+    });
 }
 
 } // namespace velorin::gui

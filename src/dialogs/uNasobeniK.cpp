@@ -33,7 +33,7 @@ void TfrmNasobeniK::btnOKClick()
     // A constant that does not read ("Špatný formát čísla!") shows the error box; the dialog stays open
     // with the text as typed.
     hlavni_.Spust([this] {
-        const TVelorin& S = Okno(cmbVelorin).Obsah;
+        const TVelorin& S = Okno(cmbVelorin).Obsah();
         const TKomplexniZlomek k = TKomplexniZlomek::CreateText(edtKonstanta->text().toStdString());
         Otevri(VynasobK(S, k), edtVysledek->text());
         accept();

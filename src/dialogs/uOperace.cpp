@@ -38,8 +38,8 @@ void TfrmOperaceDvou::btnOKClick()
     // A failure (different sizes, cell arithmetic) shows the error box and leaves the dialog open.
     hlavni_.Spust([this] {
         if (Operace != TOperaceDvou::Zadna) {
-            const TVelorin& A = Okno(cmbVelorin1).Obsah;
-            const TVelorin& B = Okno(cmbVelorin2).Obsah;
+            const TVelorin& A = Okno(cmbVelorin1).Obsah();
+            const TVelorin& B = Okno(cmbVelorin2).Obsah();
             TVelorin R = Operace == TOperaceDvou::Scitat     ? Secti(A, B)
                        : Operace == TOperaceDvou::Odecitat ? Odecti(A, B)
                                                            : Vynasob(A, B);

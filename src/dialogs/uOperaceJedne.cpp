@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "shell/Dotazy.h"
@@ -34,25 +33,21 @@ const char* Titulek(TOperaceJedne operace)
 } // namespace
 
 // One elimination run: the source window's gauge shows the progress and pending events run between the
-// steps, so every window repaints; meanwhile OK and Cancel cannot start or abandon anything. The gauge is
-// reached through a guarded pointer, because its window may be closed while events run.
+// steps, so every window repaints; meanwhile OK and Cancel cannot start or abandon anything. The window is
+// reached through a guarded pointer, because it may be closed while events run.
 class TfrmOperaceJedne::TBeh {
 public:
-    TBeh(TfrmOperaceJedne& dialog, QProgressBar* ukazatel, int rozsah) : dialog_(dialog), ukazatel_(ukazatel)
+    TBeh(TfrmOperaceJedne& dialog, TMDIChild& okno, int rozsah) : dialog_(dialog), okno_(&okno)
     {
         dialog_.pocita_ = true;
         dialog_.btnOK->setEnabled(false);
         dialog_.btnCancel->setEnabled(false);
-        if (ukazatel_) {
-            ukazatel_->setRange(0, rozsah);
-            ukazatel_->setValue(0);
-            ukazatel_->show();
-        }
+        okno_->ZobrazPrubeh(rozsah);
     }
     ~TBeh()
     {
-        if (ukazatel_)
-            ukazatel_->hide();
+        if (okno_)
+            okno_->SkryjPrubeh();
         dialog_.btnOK->setEnabled(true);
         dialog_.btnCancel->setEnabled(true);
         dialog_.pocita_ = false;
@@ -63,15 +58,15 @@ public:
     Prubeh Hlaseni()
     {
         return [this](int krok) {
-            if (ukazatel_)
-                ukazatel_->setValue(krok);
+            if (okno_)
+                okno_->NastavPrubeh(krok);
             QCoreApplication::processEvents();
         };
     }
 
 private:
     TfrmOperaceJedne& dialog_;
-    QPointer<QProgressBar> ukazatel_;
+    QPointer<TMDIChild> okno_;
 };
 
 TfrmOperaceJedne::TfrmOperaceJedne(TRamec& hlavni) : TDialogOperace(hlavni, "frmOperaceJedne")
@@ -110,7 +105,7 @@ void TfrmOperaceJedne::ProvedOperaci()
     switch (Operace) {
     case TOperaceJedne::Opacna:
     case TOperaceJedne::Transponovat: {
-        const TVelorin& S = W.Obsah;
+        const TVelorin& S = W.Obsah();
         TVelorin R = Operace == TOperaceJedne::Opacna ? Opacna(S) : Transponovana(S);
         nepresna = S.Nepresna;
         Otevri(std::move(R), N);
@@ -118,7 +113,7 @@ void TfrmOperaceJedne::ProvedOperaci()
     }
     case TOperaceJedne::Oriznout: {
         const TMDIChild::TVyber v = W.Vyber();
-        TVelorin R = W.Obsah.Vyrizni(v.Left - 1, v.Top - 1, v.Right - v.Left + 1, v.Bottom - v.Top + 1);
+        TVelorin R = W.Obsah().Vyrizni(v.Left - 1, v.Top - 1, v.Right - v.Left + 1, v.Bottom - v.Top + 1);
         nepresna = R.Nepresna;
         Otevri(std::move(R), N);
         break;
@@ -147,11 +142,11 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, TVelorin& R)
 {
     // Events run between the steps and while the question is open: the source window may close meanwhile,
     // so the run works on its own copy.
-    const TVelorin S = W.Obsah;
+    const TVelorin S = W.Obsah();
     if (Operace == TOperaceJedne::Inverzni && S.PocetRadku != S.PocetSloupcu)
         throw ENelze(ZpravaJenCtvercova);
 
-    TBeh beh(*this, W.gauProgress, S.PocetRadku);
+    TBeh beh(*this, W, S.PocetRadku);
     const Prubeh prubeh = beh.Hlaseni();
     try {
         R = Vypocet(S, prubeh);

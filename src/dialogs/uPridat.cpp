@@ -84,7 +84,7 @@ void TfrmPridat::Vloz()
     if (!cislo)
         pocet = 1;
 
-    TVelorin& m = okno->Obsah;
+    const TVelorin& m = okno->Obsah();
     const TMDIChild::TVyber vyber = okno->Vyber();
     const bool radky = Rezim == 0;
     // The matrix index of the first selected row or column: "Za výběr" counts from it, not from the last.
@@ -98,11 +98,9 @@ void TfrmPridat::Vloz()
     case NaKonec: pozice = mez; break;
     }
     if (radky)
-        m.VlozRadky(pocet, pozice);
+        okno->VlozRadky(pocet, pozice);
     else
-        m.VlozSloupce(pocet, pozice);
-    okno->Obnov();
-    okno->OznacZmenu();
+        okno->VlozSloupce(pocet, pozice);
 }
 
 } // namespace velorin::gui

@@ -285,20 +285,12 @@ void Uloz(const TVelorin& M, const std::string& path)
 
 TVelorin NactiBinarni(const std::string& path)
 {
-    try {
-        return Nacti(path);
-    } catch (const std::exception&) {
-        throw Exception(ChybaCteniSouboru);
-    }
+    return PriCteni([&] { return Nacti(path); });
 }
 
 void UlozBinarni(const TVelorin& M, const std::string& path)
 {
-    try {
-        Uloz(M, path);
-    } catch (const std::exception&) {
-        throw Exception(ChybaZapisuSouboru);
-    }
+    PriZapisu([&] { Uloz(M, path); });
 }
 
 } // namespace velorin

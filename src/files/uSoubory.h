@@ -5,14 +5,36 @@
 // Every failure of reading throws Exception(ChybaCteniSouboru), every failure of writing
 // Exception(ChybaZapisuSouboru). Saving never damages an existing file: it is replaced only by a
 // complete new one, which keeps its permissions.
+#include <exception>
 #include <string>
 
 #include "matrix/uVelorin.h"
+#include "numbers/Exception.h"
 
 namespace velorin {
 
 inline constexpr const char* ChybaCteniSouboru = "Chyba při čtení souboru. Zřejmě špatný formát Velorin.";
 inline constexpr const char* ChybaZapisuSouboru = "Nelze zapisovat do souboru";
+
+// Run `cteni` (`zapis`), the reading (writing) of a file, so that whatever fails the user learns only the
+// one message above. The only place where file failures are translated: the matrix files and the sheet
+// export go through them.
+template <class F> auto PriCteni(F&& cteni) -> decltype(cteni())
+{
+    try {
+        return cteni();
+    } catch (const std::exception&) {
+        throw Exception(ChybaCteniSouboru);
+    }
+}
+template <class F> void PriZapisu(F&& zapis)
+{
+    try {
+        zapis();
+    } catch (const std::exception&) {
+        throw Exception(ChybaZapisuSouboru);
+    }
+}
 
 // The matrix keeps its name; it is never a system and every fraction reduces (Zkracovat).
 TVelorin NactiBinarni(const std::string& path);

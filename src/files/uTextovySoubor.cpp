@@ -79,20 +79,12 @@ void Uloz(const TVelorin& M, const std::string& path)
 
 TVelorin NactiText(const std::string& path, std::string name)
 {
-    try {
-        return Nacti(path, std::move(name));
-    } catch (const std::exception&) {
-        throw Exception(ChybaCteniSouboru);
-    }
+    return PriCteni([&] { return Nacti(path, std::move(name)); });
 }
 
 void UlozText(const TVelorin& M, const std::string& path)
 {
-    try {
-        Uloz(M, path);
-    } catch (const std::exception&) {
-        throw Exception(ChybaZapisuSouboru);
-    }
+    PriZapisu([&] { Uloz(M, path); });
 }
 
 } // namespace velorin

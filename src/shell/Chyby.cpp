@@ -13,7 +13,7 @@ QString TextChyby(const QString& zprava)
     return zprava + u'.';
 }
 
-bool Proved(TDotazy& dotazy, const std::function<void()>& prikaz)
+bool Proved(const std::function<void()>& prikaz, const std::function<void(const QString&)>& ohlas)
 {
     QString zprava;
     try {
@@ -22,11 +22,16 @@ bool Proved(TDotazy& dotazy, const std::function<void()>& prikaz)
     } catch (const std::exception& e) {
         zprava = QString::fromUtf8(e.what());
     } catch (...) {
-        zprava = QStringLiteral("Neznámá chyba");
+        zprava = QString::fromUtf16(ZpravaNezname);
     }
-    // Shown outside the handler so that a nested exception cannot escape from it.
-    dotazy.Chyba(TextChyby(zprava));
+    // Reported outside the handler so that a nested exception cannot escape from it.
+    ohlas(TextChyby(zprava));
     return false;
+}
+
+bool Proved(TDotazy& dotazy, const std::function<void()>& prikaz)
+{
+    return Proved(prikaz, [&dotazy](const QString& text) { dotazy.Chyba(text); });
 }
 
 } // namespace velorin::gui

@@ -1,7 +1,7 @@
 #pragma once
-// The program's one error handler. Every command (menu item, tool button, dialog button) runs through
-// Proved: an exception ends the command, its message goes to the error box, and the program goes on.
-// No exception ever reaches the Qt event loop.
+// The program's one error funnel. Every command (menu item, tool button, dialog button) and every handler
+// of a matrix window's own runs through Proved: an exception ends it, its message goes to the error box,
+// and the program goes on. No exception ever reaches the Qt event loop.
 #include <functional>
 
 #include <QString>
@@ -14,7 +14,12 @@ class TDotazy;
 // at or below "." in character code order ("Nelze zapisovat do souboru" -> "Nelze zapisovat do souboru.").
 QString TextChyby(const QString& zprava);
 
-// Runs `prikaz`; on an exception shows TextChyby of its message through `dotazy` and returns false.
+// What the error box says of an exception that is no std::exception (it carries no message).
+inline constexpr const char16_t* ZpravaNezname = u"Neznámá chyba";
+
+// Runs `prikaz`; on an exception of any kind hands the error box text to `ohlas` and returns false.
+bool Proved(const std::function<void()>& prikaz, const std::function<void(const QString&)>& ohlas);
+// The same, the text shown in the error box of `dotazy`.
 bool Proved(TDotazy& dotazy, const std::function<void()>& prikaz);
 
 } // namespace velorin::gui

@@ -1,6 +1,7 @@
 #include "window/CHILDWIN.h"
 
 #include <exception>
+#include <optional>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,19 +15,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "shell/Chyby.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
+#include "window/Geometrie.h"
 
 namespace velorin::gui {
 
 namespace {
-
-constexpr int kOkrajMrizky = 16;     // the grid's left and top position
-constexpr int kSirkaPanelu = 117;
-constexpr int kVyskaPanelu = 144;    // the lowest control's bottom edge and a margin
-constexpr int kMinSirkaMrizky = 128; // beside the panel, room for the row numbers and one column
-constexpr int kVyskaUkazatele = 17;
-constexpr int kLevyKrajBilo = 30;    // the white backdrop leaves the bracket ends of the frame visible
 
 QString NaQString(const std::string& s) { return QString::fromStdString(s); }
 
@@ -36,6 +32,25 @@ QString Zkracene(const std::string& text)
     constexpr int kNejvic = 60;
     const QString t = NaQString(text);
     return t.size() <= kNejvic ? t : t.left(kNejvic - 1) + u'…';
+}
+
+// Where index i ends up when the element at `odkud` moves to `kam`.
+int PoPresunu(int i, int odkud, int kam)
+{
+    if (i == odkud)
+        return kam;
+    if (odkud < i && i <= kam)
+        return i - 1;
+    if (kam <= i && i < odkud)
+        return i + 1;
+    return i;
+}
+
+// Puts the dragged header section back, so the numbers stay by position; the data moves instead.
+void VratSekci(QHeaderView* h, int odkud, int kam)
+{
+    const QSignalBlocker b(h);
+    h->moveSection(kam, odkud);
 }
 
 } // namespace
@@ -48,6 +63,10 @@ TMDIChild::TMDIChild(QWidget* rodic)
       model_(new TModelBunek(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Named, so that tests can reach the controls the window keeps to itself.
+    stgVelorin->setObjectName(QStringLiteral("stgVelorin"));
+    gauProgress->setObjectName(QStringLiteral("gauProgress"));
+    pnlParametry->setObjectName(QStringLiteral("pnlParametry"));
     stgVelorin->NastavModel(model_);
     stgVelorin->move(kOkrajMrizky, kOkrajMrizky);
 
@@ -62,9 +81,19 @@ TMDIChild::TMDIChild(QWidget* rodic)
             [this](const QModelIndex& nova) { PriZmeneBunky(nova); });
     connect(model_, &TModelBunek::TextUpraven, this, [this] { btnPrepocitat->setEnabled(true); });
     connect(stgVelorin->HlavickaRadku(), &QHeaderView::sectionMoved, this,
-            [this](int, int odkud, int kam) { Bezpecne([&] { PresunRadku(odkud, kam); }); });
+            [this](int, int odkud, int kam) {
+                Bezpecne([&] {
+                    VratSekci(stgVelorin->HlavickaRadku(), odkud, kam);
+                    PresunRadek(odkud, kam);
+                });
+            });
     connect(stgVelorin->HlavickaSloupcu(), &QHeaderView::sectionMoved, this,
-            [this](int, int odkud, int kam) { Bezpecne([&] { PresunSloupce(odkud, kam); }); });
+            [this](int, int odkud, int kam) {
+                Bezpecne([&] {
+                    VratSekci(stgVelorin->HlavickaSloupcu(), odkud, kam);
+                    PresunSloupec(odkud, kam);
+                });
+            });
     connect(stgVelorin, &TMrizka::MysUvolnena, this, [this] {
         stgVelorin->PovolitEditaci(true);
         emit VyberOblastiSkoncil();
@@ -90,6 +119,13 @@ void TMDIChild::VytvorPanel()
     chkPrepocitavat = new QCheckBox(pnlParametry);
     btnPrepocitat = new QPushButton(QStringLiteral("Přepočítat"), pnlParametry);
     btnSkryt = new QPushButton(QStringLiteral("Skrýt"), pnlParametry);
+    lblHodnost->setObjectName(QStringLiteral("lblHodnost"));
+    edtHodnost->setObjectName(QStringLiteral("edtHodnost"));
+    lblDeterminant->setObjectName(QStringLiteral("lblDeterminant"));
+    edtDeterminant->setObjectName(QStringLiteral("edtDeterminant"));
+    chkPrepocitavat->setObjectName(QStringLiteral("chkPrepocitavat"));
+    btnPrepocitat->setObjectName(QStringLiteral("btnPrepocitat"));
+    btnSkryt->setObjectName(QStringLiteral("btnSkryt"));
 
     edtHodnost->setReadOnly(true);
     // A long value does not fit the field: it stays selectable, and its tool tip shows it whole.
@@ -127,22 +163,9 @@ void TMDIChild::VytvorPopup()
     }
 }
 
-template <class F> void TMDIChild::Bezpecne(F prikaz)
+void TMDIChild::Bezpecne(const std::function<void()>& prikaz)
 {
-    QString zprava;
-    try {
-        prikaz();
-        return;
-    } catch (const std::exception& e) {
-        zprava = QString::fromUtf8(e.what());
-    }
-    emit Selhani(zprava);
-}
-
-void TMDIChild::NastavObsah(TVelorin obsah)
-{
-    Obsah = std::move(obsah);
-    maObsah_ = true;
+    Proved(prikaz, [this](const QString& text) { emit Selhani(text); });
 }
 
 void TMDIChild::NastavTitulek(const QString& titulek)
@@ -163,7 +186,7 @@ void TMDIChild::NastavSoubor(const QString& jmeno)
     Soubor = jmeno;
     QString titulek = titulek_;
     if (maObsah_)
-        titulek = NaQString(Obsah.Nazev);
+        titulek = NaQString(obsah_.Nazev);
     if (!Soubor.isEmpty())
         titulek += QStringLiteral(" (") + QFileInfo(Soubor).fileName() + u')';
     NastavTitulek(titulek);
@@ -171,17 +194,94 @@ void TMDIChild::NastavSoubor(const QString& jmeno)
 
 QMdiSubWindow* TMDIChild::Ram() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
+// ---- the mutators ----
+
+void TMDIChild::NastavObsah(TVelorin obsah)
+{
+    obsah_ = std::move(obsah);
+    maObsah_ = true;
+    NastavSoubor(Soubor);
+    Obnov();
+}
+
+void TMDIChild::Prejmenuj(std::string nazev)
+{
+    obsah_.Nazev = std::move(nazev);
+    OznacZmenu();
+    NastavSoubor(Soubor);
+}
+
+void TMDIChild::NastavPrvek(int32_t radek, int32_t sloupec, TKomplexniZlomek hodnota)
+{
+    obsah_.Prvky.at(size_t(radek)).at(size_t(sloupec)) = std::move(hodnota);
+    OznacZmenu();
+    ZobrazPrvek(radek, sloupec);
+}
+
+void TMDIChild::VlozRadky(int32_t pocet, int32_t pozice)
+{
+    obsah_.VlozRadky(pocet, pozice);
+    Obnov();
+    OznacZmenu();
+}
+
+void TMDIChild::VlozSloupce(int32_t pocet, int32_t pozice)
+{
+    obsah_.VlozSloupce(pocet, pozice);
+    Obnov();
+    OznacZmenu();
+}
+
+void TMDIChild::OdeberRadky(int32_t od, int32_t po)
+{
+    obsah_.OdeberRadky(od, po);
+    Obnov();
+    OznacZmenu();
+}
+
+void TMDIChild::OdeberSloupce(int32_t od, int32_t po)
+{
+    obsah_.OdeberSloupce(od, po);  // a system that loses its right-hand side stops being one
+    Obnov();
+    OznacZmenu();
+}
+
+void TMDIChild::VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh)
+{
+    velorin::VyplnNahodne(obsah_, nahoda, rozsah, druh);
+    Obnov();
+    OznacZmenu();
+}
+
+void TMDIChild::VyplnSoustavu(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh)
+{
+    velorin::VyplnSoustavu(obsah_, nahoda, rozsah, druh);
+    Obnov();
+    OznacZmenu();
+}
+
+void TMDIChild::ZobrazPrubeh(int rozsah)
+{
+    gauProgress->setRange(0, rozsah);
+    gauProgress->setValue(0);
+    gauProgress->show();
+}
+
+void TMDIChild::NastavPrubeh(int krok) { gauProgress->setValue(krok); }
+
+void TMDIChild::SkryjPrubeh() { gauProgress->hide(); }
+
 // ---- filling and committing ----
 
 void TMDIChild::Obnov()
 {
-    const int m = Obsah.PocetRadku;
-    const int n = Obsah.PocetSloupcu;
+    const int m = obsah_.PocetRadku;
+    const int n = obsah_.PocetSloupcu;
     const bool novyRozmer = model_->rowCount() != m || model_->columnCount() != n;
     if (novyRozmer)
         model_->NastavRozmer(m, n);
-    model_->NastavSoustavu(Obsah.JeSoustava);
-    model_->Vypln([this](int r, int c) { return Obsah.Prvky[size_t(r)][size_t(c)].NaText(); });
+    model_->NastavSoustavu(obsah_.JeSoustava);
+    model_->Vypln([this](int r, int c) { return obsah_.Prvky[size_t(r)][size_t(c)].NaText(); });
     if (novyRozmer && m > 0 && n > 0) {
         // The reset forgot the current cell. AktRadek and AktSloupec stay, and the next commit resets an
         // index past the matrix to 0: the grid's current cell goes to that same cell, so a text typed
@@ -205,30 +305,37 @@ void TMDIChild::PriZmeneBunky(const QModelIndex& nova)
     Bezpecne([&] { stgVelorinSelectCell(nova.column() + 1, nova.row() + 1); });
 }
 
+void TMDIChild::ZobrazPrvek(int32_t radek, int32_t sloupec)
+{
+    model_->NastavText(radek, sloupec, obsah_.Prvky[size_t(radek)][size_t(sloupec)].NaText());
+    stgVelorin->ObnovEditor();
+}
+
 void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
 {
-    if (AktSloupec >= Obsah.PocetSloupcu)
+    if (AktSloupec >= obsah_.PocetSloupcu)
         AktSloupec = 0;
-    if (AktRadek >= Obsah.PocetRadku)
+    if (AktRadek >= obsah_.PocetRadku)
         AktRadek = 0;
-    if (AktRadek < Obsah.PocetRadku && AktSloupec < Obsah.PocetSloupcu
+    if (AktRadek < obsah_.PocetRadku && AktSloupec < obsah_.PocetSloupcu
         && AktRadek < model_->rowCount() && AktSloupec < model_->columnCount()) {
-        TKomplexniZlomek& prvek = Obsah.Prvky[size_t(AktRadek)][size_t(AktSloupec)];
         // Only a typed text is read back: the displayed text of a real or a long decimal is rounded.
+        std::optional<TKomplexniZlomek> nova;
         if (model_->Upraveno(AktRadek, AktSloupec)) {
             const std::string& text = model_->Text(AktRadek, AktSloupec);
             try {
-                prvek = TKomplexniZlomek::CreateText(text);
-                OznacZmenu();
+                nova = TKomplexniZlomek::CreateText(text);
             } catch (const std::exception&) {
-                // A text that does not parse is dropped; the old value's text comes back below. No box
+                // A text that does not parse is dropped and the old value's text comes back. No box
                 // interrupts the typing, but the user learns why the cell did not change.
                 emit Hlaseni(
                     QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny").arg(Zkracene(text)));
             }
         }
-        model_->NastavText(AktRadek, AktSloupec, prvek.NaText());
-        stgVelorin->ObnovEditor();
+        if (nova)
+            NastavPrvek(AktRadek, AktSloupec, std::move(*nova));
+        else
+            ZobrazPrvek(AktRadek, AktSloupec);
     }
     AktSloupec = sloupec - 1;
     AktRadek = radek - 1;
@@ -264,68 +371,43 @@ void TMDIChild::closeEvent(QCloseEvent* e)
 
 // ---- dragging rows and columns ----
 
-namespace {
-
-// Where index i ends up when the element at `odkud` moves to `kam`.
-int PoPresunu(int i, int odkud, int kam)
+void TMDIChild::PresunRadek(int odkud, int kam)
 {
-    if (i == odkud)
-        return kam;
-    if (odkud < i && i <= kam)
-        return i - 1;
-    if (kam <= i && i < odkud)
-        return i + 1;
-    return i;
-}
-
-// Puts the dragged header section back, so the numbers stay by position; the data moves instead.
-void VratSekci(QHeaderView* h, int odkud, int kam)
-{
-    const QSignalBlocker b(h);
-    h->moveSection(kam, odkud);
-}
-
-} // namespace
-
-void TMDIChild::PresunRadku(int odkud, int kam)
-{
-    VratSekci(stgVelorin->HlavickaRadku(), odkud, kam);
     if (odkud == kam)
         return;
     OznacZmenu();
-    TRadekVelorin radek = std::move(Obsah.Prvky[size_t(odkud)]);
-    Obsah.OdeberRadek(odkud);
-    Obsah.VlozRadky(1, kam);
-    Obsah.Prvky[size_t(kam)] = std::move(radek);
+    TRadekVelorin radek = std::move(obsah_.Prvky[size_t(odkud)]);
+    obsah_.OdeberRadek(odkud);
+    obsah_.VlozRadky(1, kam);
+    obsah_.Prvky[size_t(kam)] = std::move(radek);
     model_->PresunRadek(odkud, kam);
     // The current cell goes with its row, so a typed text is committed where it now stands. An index
     // past the matrix stands for 0, as the next commit reads it (and as Obnov placed the grid's cell).
-    AktRadek = PoPresunu(AktRadek < Obsah.PocetRadku ? AktRadek : 0, odkud, kam);
+    AktRadek = PoPresunu(AktRadek < obsah_.PocetRadku ? AktRadek : 0, odkud, kam);
     const QModelIndex i = stgVelorin->currentIndex();
     if (i.isValid())
         NastavAktualniBunku(PoPresunu(i.row(), odkud, kam), i.column());
     stgVelorin->viewport()->update();
 }
 
-void TMDIChild::PresunSloupce(int odkud, int kam)
+void TMDIChild::PresunSloupec(int odkud, int kam)
 {
-    VratSekci(stgVelorin->HlavickaSloupcu(), odkud, kam);
     if (odkud == kam)
         return;
     OznacZmenu();
     TRadekVelorin sloupec;
-    sloupec.reserve(size_t(Obsah.PocetRadku));
-    for (auto& radek : Obsah.Prvky)
+    sloupec.reserve(size_t(obsah_.PocetRadku));
+    for (auto& radek : obsah_.Prvky)
         sloupec.push_back(std::move(radek[size_t(odkud)]));
     // Removing a column re-evaluates the system flag with one column fewer: a moved system is a system no more.
-    Obsah.OdeberSloupec(odkud);
-    Obsah.VlozSloupce(1, kam);
-    for (size_t r = 0; r < Obsah.Prvky.size(); ++r)
-        Obsah.Prvky[r][size_t(kam)] = std::move(sloupec[r]);
+    obsah_.OdeberSloupec(odkud);
+    obsah_.VlozSloupce(1, kam);
+    for (size_t r = 0; r < obsah_.Prvky.size(); ++r)
+        obsah_.Prvky[r][size_t(kam)] = std::move(sloupec[r]);
     model_->PresunSloupec(odkud, kam);
     stgVelorin->PresunSirkuSloupce(odkud, kam);
-    model_->NastavSoustavu(Obsah.JeSoustava);
-    AktSloupec = PoPresunu(AktSloupec < Obsah.PocetSloupcu ? AktSloupec : 0, odkud, kam);
+    model_->NastavSoustavu(obsah_.JeSoustava);
+    AktSloupec = PoPresunu(AktSloupec < obsah_.PocetSloupcu ? AktSloupec : 0, odkud, kam);
     const QModelIndex i = stgVelorin->currentIndex();
     if (i.isValid())
         NastavAktualniBunku(i.row(), PoPresunu(i.column(), odkud, kam));
@@ -363,7 +445,7 @@ void TMDIChild::btnPrepocitatClick()
 {
     TKomplexniZlomek d = TKomplexniZlomek::CreateInt(0);
     int32_t h = 0;
-    DeterminantAHodnost(Obsah, d, h);
+    DeterminantAHodnost(obsah_, d, h);
     edtDeterminant->setText(NaQString(d.NaText()));
     edtDeterminant->setCursorPosition(0);
     edtDeterminant->setToolTip(edtDeterminant->text());
@@ -379,8 +461,8 @@ void TMDIChild::ZobrazitParametry()
     }
     Rozmistit();
     const int levy = pnlParametry->x();
-    NastavSirkuBilo(levy - 60);
-    NastavSirkuMrizky(levy - 32);
+    NastavSirkuBilo(levy - kBiloKratsi);
+    NastavSirkuMrizky(levy - kMrizkaPredPanelem);
     btnPrepocitatClick();
 }
 
@@ -392,8 +474,8 @@ void TMDIChild::btnSkrytClick()
         return;
     r->setMinimumSize(0, 0);
     r->resize(r->width() - kSirkaPanelu, r->height());
-    NastavSirkuBilo(r->width() - 60);
-    NastavSirkuMrizky(r->width() - 50);
+    NastavSirkuBilo(r->width() - kBiloKratsi);
+    NastavSirkuMrizky(r->width() - kRamVedleMrizkyBezPanelu);
 }
 
 void TMDIChild::DrzetPanelCely()

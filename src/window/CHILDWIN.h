@@ -3,15 +3,19 @@
 // commits typed texts into the matrix at the three commit moments (selection change, deactivation,
 // PotvrdBunku), moves rows and columns dragged by their headers, and carries the rank and determinant panel.
 //
-// The main window creates it with ZobrazVOkne and routes every command to the active one. Commands that
-// change Obsah call Obnov afterwards; the operation dialogs call PotvrdBunku before they read matrices and
-// drive gauProgress during long eliminations.
+// The main window creates it with ZobrazVOkne and routes every command to the active one. Commands read
+// the matrix through Obsah() and change it only through the window's mutators, which refresh the grid
+// themselves; the operation dialogs call PotvrdBunku before they read matrices and show their progress on
+// the window's gauge during long eliminations.
 #include <cstdint>
 #include <functional>
+#include <random>
+#include <string>
 
 #include <QString>
 #include <QWidget>
 
+#include "matrix/Nahodne.h"
 #include "matrix/uVelorin.h"
 
 class QAction;
@@ -36,32 +40,46 @@ public:
 
     // The file the matrix was opened from or last saved to; empty for a matrix never saved.
     QString Soubor;
-    // The matrix shown; the window owns it. Set once by NastavObsah (ZobrazVOkne).
-    TVelorin Obsah;
     // The current cell (0-based matrix column and row): the one the next commit writes into.
     int32_t AktSloupec = 0;
     int32_t AktRadek = 0;
 
-    // Controls that other commands use.
-    TMrizka* stgVelorin;
-    QProgressBar* gauProgress;  // hidden; the one-matrix dialog shows and drives it
-    QFrame* pnlParametry;
-    QLabel* lblHodnost;
-    QLineEdit* edtHodnost;
-    QLabel* lblDeterminant;
-    QLineEdit* edtDeterminant;
-    QPushButton* btnPrepocitat;
-    QCheckBox* chkPrepocitavat;
-    QPushButton* btnSkryt;
-    // The pop-up of the grid and its column header.
-    QMenu* ppmMrizka;
-    QAction* mnuPrizpusobitSloupce;
-
     // Asked before the window closes (about unsaved changes); false keeps it open.
     std::function<bool(TMDIChild&)> PredZavrenim;
 
-    void NastavObsah(TVelorin obsah);
+    // The matrix shown; the window owns it.
+    const TVelorin& Obsah() const { return obsah_; }
     bool MaObsah() const { return maObsah_; }
+
+    // ---- the mutators: every change of the matrix goes through one of them ----
+    // Each refreshes the grid; all but NastavObsah are changes of the user's and set the unsaved-changes
+    // mark.
+
+    // The whole matrix, as ZobrazVOkne gives it to a new window; the caption follows its name.
+    void NastavObsah(TVelorin obsah);
+    // The matrix name; the caption follows.
+    void Prejmenuj(std::string nazev);
+    // One cell (0-based matrix row and column).
+    void NastavPrvek(int32_t radek, int32_t sloupec, TKomplexniZlomek hodnota);
+    // `pocet` new zero rows (columns) before index `pozice`.
+    void VlozRadky(int32_t pocet, int32_t pozice);
+    void VlozSloupce(int32_t pocet, int32_t pozice);
+    // Rows (columns) `od` to `po`, both included.
+    void OdeberRadky(int32_t od, int32_t po);
+    void OdeberSloupce(int32_t od, int32_t po);
+    // The row (column) at `odkud` moves to `kam`, the ones between shift by one; the current cell goes
+    // with its row (column).
+    void PresunRadek(int odkud, int kam);
+    void PresunSloupec(int odkud, int kam);
+    // Random values of the kind in every cell; a random system with exact right-hand sides.
+    void VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh);
+    void VyplnSoustavu(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh);
+
+    // The gauge along the bottom edge, for a long computation on this window's matrix.
+    void ZobrazPrubeh(int rozsah);
+    void NastavPrubeh(int krok);
+    void SkryjPrubeh();
+
     // Sets Soubor and rebuilds the caption: the matrix name, then " (file part)" when there is a file.
     void NastavSoubor(const QString& jmeno);
     // The caption as built (the window title itself escapes Qt's "[*]" placeholder).
@@ -71,10 +89,10 @@ public:
     // The user changed the matrix (a committed cell, a row or column edit, a rename, a random fill, a
     // drag) since the window was created, opened or saved. Results nobody touched are not changed.
     bool Zmeneno() const { return zmeneno_; }
-    void OznacZmenu() { zmeneno_ = true; }
     void OznacUlozeni() { zmeneno_ = false; }
 
-    // Resizes the grid to the matrix and rewrites every cell text from it (NaText).
+    // Resizes the grid to the matrix and rewrites every cell text from it (NaText), as after a change of
+    // how numbers are written.
     void Obnov();
     // Shows the rank and determinant panel (widening the window by its width) and recomputes it.
     void ZobrazitParametry();
@@ -120,8 +138,8 @@ signals:
     void Aktivovano(TMDIChild* okno);
     void Zavira(TMDIChild* okno);
     void VyberOblastiSkoncil();
-    // A failure inside one of the window's own handlers, for the error box.
-    void Selhani(const QString& zprava);
+    // A failure inside one of the window's own handlers: the error box text.
+    void Selhani(const QString& text);
     // A message for the status bar (a cell text that was not taken).
     void Hlaseni(const QString& zprava);
 
@@ -132,7 +150,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    template <class F> void Bezpecne(F prikaz);
+    void OznacZmenu() { zmeneno_ = true; }
+    // Runs a handler of the window's own (a button, a drag, a cell commit); a failure goes out as Selhani.
+    void Bezpecne(const std::function<void()>& prikaz);
     void VytvorPanel();
     void VytvorPopup();
     // While the panel is shown the window is never smaller than the whole panel, and stays inside the
@@ -140,10 +160,24 @@ private:
     void DrzetPanelCely();
     void Rozmistit();
     void PriZmeneBunky(const QModelIndex& nova);
-    void PresunRadku(int odkud, int kam);
-    void PresunSloupce(int odkud, int kam);
+    // The grid's text of a cell written from its value; a typed text there is gone.
+    void ZobrazPrvek(int32_t radek, int32_t sloupec);
     void NastavAktualniBunku(int radek, int sloupec);
 
+    TVelorin obsah_;
+    TMrizka* stgVelorin;
+    QProgressBar* gauProgress;  // hidden but while a computation runs
+    QFrame* pnlParametry;
+    QLabel* lblHodnost;
+    QLineEdit* edtHodnost;
+    QLabel* lblDeterminant;
+    QLineEdit* edtDeterminant;
+    QPushButton* btnPrepocitat;
+    QCheckBox* chkPrepocitavat;
+    QPushButton* btnSkryt;
+    // The pop-up of the grid and its column header.
+    QMenu* ppmMrizka;
+    QAction* mnuPrizpusobitSloupce;
     TModelBunek* model_;
     bool maObsah_ = false;
     bool zmeneno_ = false;

@@ -11,14 +11,13 @@
 #include <QToolTip>
 
 #include "window/CHILDWIN_Model.h"
+#include "window/Geometrie.h"
 
 namespace velorin::gui {
 
 namespace {
 
 const QColor kSedaHlavicky(233, 233, 233);
-constexpr int kSirkaSloupce = 64;
-constexpr int kVyskaRadku = 24;
 // How many cell texts fitting all columns looks at, at most, besides the visible rows: a 1000 x 1000
 // grid is fitted on about 260 rows per column.
 constexpr int kRozpocetMereni = 1 << 18;

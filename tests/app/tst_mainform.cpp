@@ -17,6 +17,7 @@
 #include "app/Aplikace.h"
 #include "shell/Chyby.h"
 #include "app/MAIN.h"
+#include "gui/PrvkyOkna.h"
 #include "gui/ScriptedAnswers.h"
 #include "gui/TestSettings.h"
 #include "window/CHILDWIN.h"
@@ -255,7 +256,7 @@ private slots:
         QCOMPARE(f.Akce(TPrikaz::mnuImgVlastni)->text(), QStringLiteral("Vlastní ( x )..."));
         QVERIFY(f.Akce(TPrikaz::mnuImgVlastni)->isChecked() && !f.Akce(TPrikaz::mnuImgI)->isChecked());
         // Every window shows the new symbol at once.
-        QCOMPARE(f.AktivniOkno()->stgVelorin->model()->index(0, 0).data().toString(), QStringLiteral("2+x3"));
+        QCOMPARE(Mrizka(f.AktivniOkno())->model()->index(0, 0).data().toString(), QStringLiteral("2+x3"));
 
         // Back to "i", then a rejected letter brings back the last custom one; Cancel changes nothing.
         f.Akce(TPrikaz::mnuImgI)->trigger();
@@ -347,7 +348,7 @@ private slots:
         const QList<QAction*> vlozit{f.Akce(TPrikaz::mnuVlozit)};
         QGuiApplication::clipboard()->setText(QStringLiteral("5/7"));
         f.ZobrazVOkne(Matice({{"12", "3"}}));
-        TMrizka* g = f.AktivniOkno()->stgVelorin;
+        TMrizka* g = Mrizka(f.AktivniOkno());
         g->setFocus();
         QCOMPARE(Stav(vyjmoutKopirovat + vlozit), 0);  // the grid is no text field
 
@@ -527,15 +528,15 @@ private slots:
         const int W = okno < 0 ? vychozi.width() : okno;
         const int H = vyska < 0 ? vychozi.height() : vyska;
         QCOMPARE(o->SirkaHlavicky(), w0);
-        QCOMPARE(o->stgVelorin->verticalHeader()->width(), w0);
+        QCOMPARE(Mrizka(o)->verticalHeader()->width(), w0);
         QCOMPARE(o->Ram()->size(), QSize(W, H));
-        QCOMPARE(o->stgVelorin->width(), mrizka < 0 ? W + mrizka : mrizka);
-        QCOMPARE(o->stgVelorin->height(), mrizkaV < 0 ? H + mrizkaV : mrizkaV);
-        QCOMPARE(o->stgVelorin->pos(), QPoint(16, 16));
+        QCOMPARE(Mrizka(o)->width(), mrizka < 0 ? W + mrizka : mrizka);
+        QCOMPARE(Mrizka(o)->height(), mrizkaV < 0 ? H + mrizkaV : mrizkaV);
+        QCOMPARE(Mrizka(o)->pos(), QPoint(16, 16));
         QCOMPARE(o->SirkaBilo(), vychozi.width() - 60 + (o->Ram()->width() - vychozi.width()));
         QCOMPARE(o->Titulek(), QStringLiteral("A"));
-        QCOMPARE(o->stgVelorin->model()->rowCount(), m);
-        QCOMPARE(o->stgVelorin->model()->columnCount(), n);
+        QCOMPARE(Mrizka(o)->model()->rowCount(), m);
+        QCOMPARE(Mrizka(o)->model()->columnCount(), n);
     }
 
     void gridFollowsWindowResize()
@@ -547,7 +548,7 @@ private slots:
         f.ZobrazVOkne(TVelorin::Create(3, 3, "A"));
         TMDIChild* o = f.AktivniOkno();
         o->Ram()->resize(384, 272);
-        QCOMPARE(o->stgVelorin->size(), QSize(336, 208));
+        QCOMPARE(Mrizka(o)->size(), QSize(336, 208));
     }
 
     void errorBoxText_data()
@@ -572,8 +573,17 @@ private slots:
         QCOMPARE(TextChyby(zprava), zobrazeno);
     }
 
+    void commandFailureShowsErrorBoxAndGoesOn_data()
+    {
+        QTest::addColumn<bool>("nestandardni");
+        QTest::addColumn<QString>("zobrazeno");
+        QTest::newRow("program's exception") << false << "Špatně zadané rozměry.";
+        QTest::newRow("no std::exception") << true << "Neznámá chyba.";
+    }
     void commandFailureShowsErrorBoxAndGoesOn()
     {
+        QFETCH(bool, nestandardni);
+        QFETCH(QString, zobrazeno);
         TestSettings nastaveni;
         TMainForm f;
         ScriptedAnswers odpovedi;
@@ -581,13 +591,15 @@ private slots:
         odpovedi.ok();
         bool dobehl = false;
         f.Pripoj(TPrikaz::mnuExport, [&] {
+            if (nestandardni)
+                throw 42;
             throw EMimoRozsah("Špatně zadané rozměry");
             dobehl = true;
         });
         f.Akce(TPrikaz::mnuExport)->setEnabled(true);
         f.Akce(TPrikaz::mnuExport)->trigger();
         QVERIFY(!dobehl);
-        QCOMPARE(odpovedi.errors(), QStringList{"Špatně zadané rozměry."});
+        QCOMPARE(odpovedi.errors(), QStringList{zobrazeno});
         QVERIFY(odpovedi.done());
         QVERIFY(f.Spust([] {}));
     }

@@ -11,6 +11,7 @@
 #include "matrix/Nahodne.h"
 #include "shell/Obrazky.h"
 #include "gui/Prostredi.h"
+#include "gui/PrvkyOkna.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -58,7 +59,7 @@ private slots:
         // With "A" closed one window is open, so the name is "B" although a "B" is open.
         Zavri(a);
         QCOMPARE(p.PocetOken(), 1);
-        QCOMPARE(QString::fromStdString(nova()->Obsah.Nazev), "B");
+        QCOMPARE(QString::fromStdString(nova()->Obsah().Nazev), "B");
         QCOMPARE(nova()->Titulek(), "C");
         // A system takes its name by the same rule.
         p.odpovedi.text("3");
@@ -127,7 +128,7 @@ private slots:
             return;
         }
         QCOMPARE(p.PocetOken(), 1);
-        const TVelorin& m = p.f.AktivniOkno()->Obsah;
+        const TVelorin& m = p.f.AktivniOkno()->Obsah();
         QCOMPARE(m.PocetRadku, radky);
         QCOMPARE(m.PocetSloupcu, sloupce);
         QCOMPARE(m.JeSoustava, soustava);
@@ -190,7 +191,7 @@ private slots:
         QCOMPARE(q.proposed, "10");
 
         int64_t min = INT64_MAX, max = INT64_MIN;
-        ProKazdou(okno->Obsah, [&](const TKomplexniZlomek& z) {
+        ProKazdou(okno->Obsah(), [&](const TKomplexniZlomek& z) {
             QVERIFY(JeCele(z.Re) && z.Im.JeNula());
             min = std::min(min, z.Re.Cela);
             max = std::max(max, z.Re.Cela);
@@ -198,8 +199,8 @@ private slots:
         QCOMPARE(min, nejmensi);
         QCOMPARE(max, nejvetsi);
         // The grid shows the new values.
-        QCOMPARE(okno->stgVelorin->model()->index(0, 0).data().toString(),
-                 QString::fromStdString(okno->Obsah.Prvky[0][0].NaText()));
+        QCOMPARE(Mrizka(okno)->model()->index(0, 0).data().toString(),
+                 QString::fromStdString(okno->Obsah().Prvky[0][0].NaText()));
     }
 
     // Each command runs the fill of its kind, with the maximum typed and the frame's generator, on the active
@@ -237,13 +238,13 @@ private slots:
         TVelorin ocekavano = puvodni;
         std::mt19937 nahoda(17);
         (soustava ? VyplnSoustavu : VyplnNahodne)(ocekavano, nahoda, 7, druh);
-        QCOMPARE(Texty(okno->Obsah), Texty(ocekavano));
+        QCOMPARE(Texty(okno->Obsah()), Texty(ocekavano));
         for (int32_t i = 0; i < 2; ++i)
             for (int32_t j = 0; j < 3; ++j)
-                QCOMPARE(okno->Obsah.Prvky[i][j].DejTyp(), ocekavano.Prvky[i][j].DejTyp());
-        QCOMPARE(okno->Obsah.Nazev, std::string("Q"));
-        QVERIFY(okno->Obsah.JeSoustava);
-        QCOMPARE(okno->stgVelorin->model()->index(1, 2).data().toString(),
+                QCOMPARE(okno->Obsah().Prvky[i][j].DejTyp(), ocekavano.Prvky[i][j].DejTyp());
+        QCOMPARE(okno->Obsah().Nazev, std::string("Q"));
+        QVERIFY(okno->Obsah().JeSoustava);
+        QCOMPARE(Mrizka(okno)->model()->index(1, 2).data().toString(),
                  QString::fromStdString(ocekavano.Prvky[1][2].NaText()));
         const bool komplexniSoustava = soustava && druh == TDruhNahody::Komplex;
         QCOMPARE(Obraz(p.f.Akce(TPrikaz::tobNahodne)->icon()), Obraz(Obrazek(komplexniSoustava ? 21 : 18)));
@@ -253,7 +254,7 @@ private slots:
     {
         Prostredi p;
         TMDIChild* okno = p.Otevri(Matice({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}));
-        const std::vector<TRadekVelorin> predtim = okno->Obsah.Prvky;
+        const std::vector<TRadekVelorin> predtim = okno->Obsah().Prvky;
         for (QAction* a : {p.f.Akce(TPrikaz::mnuNahodneSoustavaCisla), p.f.Akce(TPrikaz::mnuNahodneSoustavaZlomky), p.f.Akce(TPrikaz::mnuNahodneSoustavaDesetinna),
                            p.f.Akce(TPrikaz::mnuNahodneSoustavaKomplex)}) {
             p.odpovedi = ScriptedAnswers();
@@ -264,7 +265,7 @@ private slots:
             QCOMPARE(p.odpovedi.errors(), QStringList{"Velorin pro soustavu musí mít r+1 sloupců."});
             for (size_t r = 0; r < 3; ++r)
                 for (size_t c = 0; c < 3; ++c)
-                    QCOMPARE(okno->Obsah.Prvky[r][c].NaText(), predtim[r][c].NaText());
+                    QCOMPARE(okno->Obsah().Prvky[r][c].NaText(), predtim[r][c].NaText());
         }
         // The complex system fill failed: the picture stays.
         QCOMPARE(Obraz(p.f.Akce(TPrikaz::tobNahodne)->icon()), Obraz(Obrazek(18)));

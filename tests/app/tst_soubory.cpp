@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "gui/Prostredi.h"
+#include "gui/PrvkyOkna.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(p.odpovedi.asked.at(0).caption, "Uložit velorin");
         QCOMPARE(okno->Soubor, Cesta(soubor));
         QCOMPARE(okno->Titulek(), QStringLiteral("A (%1)").arg(soubor));
-        const TVelorin ulozena = okno->Obsah;
+        const TVelorin ulozena = okno->Obsah();
         if (!otevrenaJina)
             Zavri(okno);
 
@@ -121,16 +122,16 @@ private slots:
         TMDIChild* nova = p.f.AktivniOkno();
         QCOMPARE(nova->Titulek(), titulek);
         QCOMPARE(nova->Soubor, Cesta(soubor));
-        QVERIFY(!nova->Obsah.JeSoustava);
+        QVERIFY(!nova->Obsah().JeSoustava);
         if (binarni) {
-            QCOMPARE(nova->Obsah.Prvky[1][2].Re.Typ, TypZlomku::Realny);
-            PorovnejPresne(nova->Obsah, ulozena);
+            QCOMPARE(nova->Obsah().Prvky[1][2].Re.Typ, TypZlomku::Realny);
+            PorovnejPresne(nova->Obsah(), ulozena);
         } else {
-            QCOMPARE(Texty(nova->Obsah), Texty(ulozena));
+            QCOMPARE(Texty(nova->Obsah()), Texty(ulozena));
         }
         // The grid shows what was read.
-        QCOMPARE(nova->stgVelorin->model()->index(0, 1).data().toString(),
-                 QString::fromStdString(nova->Obsah.Prvky[0][1].NaText()));
+        QCOMPARE(Mrizka(nova)->model()->index(0, 1).data().toString(),
+                 QString::fromStdString(nova->Obsah().Prvky[0][1].NaText()));
     }
 
     void saveWritesToTheWindowsFile()
@@ -141,7 +142,7 @@ private slots:
         p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
         QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;2\r\n"));
         // Save goes to the same file without a question; the value as held, not a text being typed.
-        okno->Obsah.Prvky[0][1] = TKomplexniZlomek::CreateInt(7);
+        okno->NastavPrvek(0, 1, TKomplexniZlomek::CreateInt(7));
         p.f.Akce(TPrikaz::mnuUlozit)->trigger();
         QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;7\r\n"));
         // Save As proposes the name chosen last time, not the window's file.

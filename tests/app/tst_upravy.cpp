@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "gui/Prostredi.h"
+#include "gui/PrvkyOkna.h"
 #include "gui/Vyber.h"
 
 using namespace velorin;
@@ -67,7 +68,7 @@ private slots:
         QCOMPARE(q.caption, "Změnit název");
         QCOMPARE(q.text, "Nový název velorin A");
         QCOMPARE(q.proposed, "A");
-        QCOMPARE(QString::fromStdString(okno->Obsah.Nazev), nazev);
+        QCOMPARE(QString::fromStdString(okno->Obsah().Nazev), nazev);
         QCOMPARE(okno->Titulek(), titulek);
         QCOMPARE(okno->Ram()->windowTitle(), titulek);  // what the title bar shows
         QCOMPARE(okno->Soubor, soubor);
@@ -78,18 +79,18 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(Ctyri());
         p.f.Akce(TPrikaz::tobVybrat)->trigger();
-        QVERIFY(!okno->stgVelorin->EditaceZapnuta());
+        QVERIFY(!Mrizka(okno)->EditaceZapnuta());
         QVERIFY(p.f.Akce(TPrikaz::tobVybrat)->isChecked());
         // Typing opens no editor while the area is being selected.
-        okno->stgVelorin->setFocus();
-        QTest::keyClicks(okno->stgVelorin, "5");
-        QVERIFY(!okno->stgVelorin->OtevrenyEditor());
+        Mrizka(okno)->setFocus();
+        QTest::keyClicks(Mrizka(okno), "5");
+        QVERIFY(!Mrizka(okno)->OtevrenyEditor());
         // Pressing the held button again keeps it held.
         p.f.Akce(TPrikaz::tobVybrat)->trigger();
         QVERIFY(p.f.Akce(TPrikaz::tobVybrat)->isChecked());
-        QWidget* plocha = okno->stgVelorin->viewport();
+        QWidget* plocha = Mrizka(okno)->viewport();
         QTest::mouseRelease(plocha, Qt::LeftButton, {}, plocha->rect().center());
-        QVERIFY(okno->stgVelorin->EditaceZapnuta());
+        QVERIFY(Mrizka(okno)->EditaceZapnuta());
         QVERIFY(!p.f.Akce(TPrikaz::tobVybrat)->isChecked());
     }
 
@@ -117,14 +118,14 @@ private slots:
         OznacOblast(okno, oznaceni[0], oznaceni[1], oznaceni[2], oznaceni[3]);
         (radky ? p.f.Akce(TPrikaz::mnuRadkyOdebrat) : p.f.Akce(TPrikaz::mnuSloupceOdebrat))->trigger();
         QVERIFY(p.odpovedi.done());
-        const TVelorin& m = okno->Obsah;
+        const TVelorin& m = okno->Obsah();
         QCOMPARE(Zbyle(m, radky), zbyle);
         QCOMPARE(radky ? m.PocetRadku : m.PocetSloupcu, int(zbyle.size()));
         QCOMPARE(radky ? m.PocetSloupcu : m.PocetRadku, 4);
         // The grid follows the matrix; the window keeps its size.
-        QCOMPARE(okno->stgVelorin->model()->rowCount(), m.PocetRadku);
-        QCOMPARE(okno->stgVelorin->model()->columnCount(), m.PocetSloupcu);
-        QCOMPARE(okno->stgVelorin->model()->index(0, 0).data().toString(),
+        QCOMPARE(Mrizka(okno)->model()->rowCount(), m.PocetRadku);
+        QCOMPARE(Mrizka(okno)->model()->columnCount(), m.PocetSloupcu);
+        QCOMPARE(Mrizka(okno)->model()->index(0, 0).data().toString(),
                  QString::fromStdString(m.Prvky[0][0].NaText()));
         QCOMPARE(okno->Ram()->geometry(), pred);
     }
@@ -133,12 +134,12 @@ private slots:
     {
         Prostredi p;
         TMDIChild* okno = p.Otevri(Soustava({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "1", "2", "3"}}));
-        QVERIFY(okno->Obsah.JeSoustava);
+        QVERIFY(okno->Obsah().JeSoustava);
         OznacOblast(okno, 0, 3, 2, 3);
         p.f.Akce(TPrikaz::mnuSloupceOdebrat)->trigger();
-        QCOMPARE(okno->Obsah.PocetSloupcu, 3);
-        QVERIFY(!okno->Obsah.JeSoustava);
-        QCOMPARE(Zbyle(okno->Obsah, false), (QList<int>{1, 2, 3}));
+        QCOMPARE(okno->Obsah().PocetSloupcu, 3);
+        QVERIFY(!okno->Obsah().JeSoustava);
+        QCOMPARE(Zbyle(okno->Obsah(), false), (QList<int>{1, 2, 3}));
     }
 
     void emptyMatrixHasNothingToRemove()
@@ -148,7 +149,7 @@ private slots:
         p.f.Akce(TPrikaz::mnuRadkyOdebrat)->trigger();
         p.f.Akce(TPrikaz::mnuSloupceOdebrat)->trigger();
         QCOMPARE(p.odpovedi.errors(), QStringList());
-        QCOMPARE(okno->Obsah.PocetRadku, 0);
+        QCOMPARE(okno->Obsah().PocetRadku, 0);
     }
 
     void showPanel()
@@ -157,9 +158,9 @@ private slots:
         TMDIChild* okno = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         const int sirka = okno->Ram()->width();
         p.f.Akce(TPrikaz::tobZobrazitParametry)->trigger();
-        QVERIFY(okno->pnlParametry->isVisible());
-        QCOMPARE(okno->edtHodnost->text(), "2");
-        QCOMPARE(okno->edtDeterminant->text(), "-2");
+        QVERIFY(Prvky(okno).pnlParametry->isVisible());
+        QCOMPARE(Prvky(okno).edtHodnost->text(), "2");
+        QCOMPARE(Prvky(okno).edtDeterminant->text(), "-2");
         QVERIFY(okno->Ram()->width() > sirka);
     }
 

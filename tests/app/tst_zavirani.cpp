@@ -11,6 +11,7 @@
 #include "dialogs/uDialogOperace.h"
 #include "files/uSoubory.h"
 #include "gui/Prostredi.h"
+#include "gui/PrvkyOkna.h"
 #include "window/CHILDWIN_Model.h"
 
 using namespace velorin;
@@ -41,10 +42,10 @@ class TestZavirani : public QObject {
 
     static void Napis(TMDIChild* o, int r, int c, const QString& text, bool potvrdit)
     {
-        o->stgVelorin->setCurrentIndex(o->stgVelorin->Model()->index(r, c));
-        o->stgVelorin->setFocus();
-        QTest::keyClicks(o->stgVelorin, text.left(1));
-        auto* editor = qobject_cast<QLineEdit*>(o->stgVelorin->OtevrenyEditor());
+        Mrizka(o)->setCurrentIndex(Mrizka(o)->Model()->index(r, c));
+        Mrizka(o)->setFocus();
+        QTest::keyClicks(Mrizka(o), text.left(1));
+        auto* editor = qobject_cast<QLineEdit*>(Mrizka(o)->OtevrenyEditor());
         QVERIFY(editor);
         QTest::keyClicks(editor, text.mid(1));
         if (potvrdit)
@@ -85,7 +86,7 @@ class TestZavirani : public QObject {
             p.odpovedi.text("10");
             p.f.Akce(TPrikaz::mnuNahodneCisla)->trigger();
             break;
-        case Uprava::TazeniRadku: o->stgVelorin->verticalHeader()->moveSection(0, 1); break;
+        case Uprava::TazeniRadku: Mrizka(o)->verticalHeader()->moveSection(0, 1); break;
         case Uprava::OdebraniRadku: p.f.Akce(TPrikaz::mnuRadkyOdebrat)->trigger(); break;
         case Uprava::PridaniSloupcu:
             p.odpovedi.dialog([](QDialog& d) { qobject_cast<TfrmPridat*>(&d)->btnOK->click(); });
@@ -252,14 +253,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&p.f));
         TMDIChild* a = p.Otevri(Matice({{"1"}}, "A"));
         TMDIChild* b = p.Otevri(Matice({{"1"}}, "B"));
-        b->stgVelorin->setFocus();
-        QTest::keySequence(b->stgVelorin, klavesa);
+        Mrizka(b)->setFocus();
+        QTest::keySequence(Mrizka(b), klavesa);
         Usadit();
         QCOMPARE(Titulky(p.f.OknaMatic()), QStringList{"A"});
         // Also from the open cell editor.
         Napis(a, 0, 0, "5", false);
         p.odpovedi.no();
-        QTest::keySequence(a->stgVelorin->OtevrenyEditor(), klavesa);
+        QTest::keySequence(Mrizka(a)->OtevrenyEditor(), klavesa);
         Usadit();
         QCOMPARE(p.PocetOken(), 0);
         QVERIFY(p.odpovedi.done());

@@ -41,8 +41,8 @@ private slots:
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 2);
         QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("V"));
-        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Matice(vysledek)));
-        QCOMPARE(Texty(S->Obsah), Texty(Matice({{"1", "1/2"}, {"-3", "0"}})));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), Texty(Matice(vysledek)));
+        QCOMPARE(Texty(S->Obsah()), Texty(Matice({{"1", "1/2"}, {"-3", "0"}})));
     }
 
     void spatnaKonstanta()

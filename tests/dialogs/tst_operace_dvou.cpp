@@ -67,7 +67,7 @@ private slots:
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 3);
         QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("R"));
-        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Matice(vysledek)));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), Texty(Matice(vysledek)));
     }
 
     // P is 2 x 3 and Q is 3 x 2: P and Q cannot be added or subtracted, P cannot be multiplied by itself.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "gui/Prostredi.h"
+#include "gui/PrvkyOkna.h"
 #include "dialogs/uOperaceJedne.h"
 
 using namespace velorin;
@@ -102,9 +103,9 @@ private slots:
         TMDIChild* R = p.f.AktivniOkno();
         QVERIFY(R != W);
         QCOMPARE(R->Titulek(), QStringLiteral("V"));
-        QCOMPARE(Texty(R->Obsah), Texty(Matice(vysledek)));
-        QCOMPARE(Texty(W->Obsah), Texty(Matice(zdroj)));
-        QVERIFY(W->gauProgress->isHidden());
+        QCOMPARE(Texty(R->Obsah()), Texty(Matice(vysledek)));
+        QCOMPARE(Texty(W->Obsah()), Texty(Matice(zdroj)));
+        QVERIFY(Prvky(W).gauProgress->isHidden());
     }
 
     // No to the partial result: nothing opens and the dialog stays open for another try.
@@ -131,7 +132,7 @@ private slots:
         bool ukazatelSkryt = false;
         p.odpovedi.dialog([&](QDialog&) {
             dlg.btnOK->click();
-            ukazatelSkryt = W->gauProgress->isHidden();
+            ukazatelSkryt = Prvky(W).gauProgress->isHidden();
             QCOMPARE(zavreno.count(), 0);
             dlg.btnCancel->click();
         });
@@ -143,7 +144,7 @@ private slots:
         QVERIFY(ukazatelSkryt);
         QCOMPARE(prijato.count(), 0);
         QCOMPARE(p.PocetOken(), 1);
-        QCOMPARE(Texty(W->Obsah), Texty(Matice(zdroj)));
+        QCOMPARE(Texty(W->Obsah()), Texty(Matice(zdroj)));
     }
 
     void inverzeJenCtvercova()
@@ -174,8 +175,8 @@ private slots:
     {
         Prostredi p;
         TMDIChild* W = p.Otevri(Matice({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}));
-        QAbstractItemModel* model = W->stgVelorin->model();
-        W->stgVelorin->selectionModel()->select(QItemSelection(model->index(0, 1), model->index(1, 2)),
+        QAbstractItemModel* model = Mrizka(W)->model();
+        Mrizka(W)->selectionModel()->select(QItemSelection(model->index(0, 1), model->index(1, 2)),
                                                 QItemSelectionModel::ClearAndSelect);
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         p.odpovedi.dialog([&](QDialog&) {
@@ -187,7 +188,7 @@ private slots:
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 2);
         QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("Výřez"));
-        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Matice({{"2", "3"}, {"5", "6"}})));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), Texty(Matice({{"2", "3"}, {"5", "6"}})));
     }
 
     // The warning follows the mark of the tested matrix: the source for the opposite and the transpose,
@@ -240,15 +241,15 @@ private slots:
     {
         Prostredi p;
         TMDIChild* W = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
-        QAbstractItemModel* model = W->stgVelorin->model();
+        QAbstractItemModel* model = Mrizka(W)->model();
         model->setData(model->index(0, 0), QStringLiteral("7"), Qt::EditRole);
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
         p.f.Akce(TPrikaz::mnuOpacna)->trigger();
 
         QVERIFY(p.odpovedi.done());
-        QCOMPARE(Texty(W->Obsah), Texty(Matice({{"7", "2"}, {"3", "4"}})));
-        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(Matice({{"-7", "-2"}, {"-3", "-4"}})));
+        QCOMPARE(Texty(W->Obsah()), Texty(Matice({{"7", "2"}, {"3", "4"}})));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), Texty(Matice({{"-7", "-2"}, {"-3", "-4"}})));
     }
 };
 

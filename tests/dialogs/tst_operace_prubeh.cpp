@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "gui/Prostredi.h"
+#include "gui/PrvkyOkna.h"
 #include "dialogs/uOperaceJedne.h"
 
 using namespace velorin;
@@ -64,7 +65,7 @@ private slots:
         TMDIChild* W = p.Otevri(NahodnaVelorin(150, "S"));
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         PocitadloKresleni kresleni(jine, [&] { return dlg.Pocita(); });
-        PocitadloKresleni kresleniUkazatele(W->gauProgress, [&] { return dlg.Pocita(); });
+        PocitadloKresleni kresleniUkazatele(Prvky(W).gauProgress, [&] { return dlg.Pocita(); });
 
         // A zero-interval timer fires whenever the elimination lets pending events run: it samples the
         // gauge, asks the other window to repaint (as the window system does when something uncovers it)
@@ -78,9 +79,9 @@ private slots:
         connect(&hodiny, &QTimer::timeout, this, [&] {
             if (!dlg.Pocita())
                 return;
-            hodnoty.append(W->gauProgress->value());
-            maximum = W->gauProgress->maximum();
-            vzdyViditelny = vzdyViditelny && W->gauProgress->isVisible();
+            hodnoty.append(Prvky(W).gauProgress->value());
+            maximum = Prvky(W).gauProgress->maximum();
+            vzdyViditelny = vzdyViditelny && Prvky(W).gauProgress->isVisible();
             tlacitkaVypnuta = tlacitkaVypnuta && !dlg.btnOK->isEnabled() && !dlg.btnCancel->isEnabled();
             jine->update();
             dlg.btnOK->click();
@@ -108,12 +109,12 @@ private slots:
               int(hodnoty.size()), kresleniUkazatele.behemVypoctu, kresleni.behemVypoctu);
         QVERIFY(kresleniUkazatele.behemVypoctu >= 10);
         QVERIFY2(kresleni.behemVypoctu >= 100, qPrintable(QString::number(kresleni.behemVypoctu)));
-        QVERIFY(W->gauProgress->isHidden());
+        QVERIFY(Prvky(W).gauProgress->isHidden());
         // One result, the dialog closed once, by OK.
         QCOMPARE(p.PocetOken(), 3);
         QCOMPARE(zavreno.count(), 1);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(p.f.AktivniOkno()->Obsah.PocetSloupcu, 150);
+        QCOMPARE(p.f.AktivniOkno()->Obsah().PocetSloupcu, 150);
     }
 
     // The source window is closed and destroyed between two steps: the run goes on with its own copy.
@@ -133,10 +134,10 @@ private slots:
         p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
         TMDIChild* W = p.Otevri(nuly ? TVelorin::Create(30, 30, "S") : NahodnaVelorin(30, "S"));
         const TVelorin ocekavany =
-            nuly       ? W->Obsah
+            nuly       ? W->Obsah()
             : prikaz == TPrikaz::mnuJednotkova
-                ? DolniTrojuhelnikova(HorniTrojuhelnikova(W->Obsah, true, false, false), false, false, false)
-                : Inverzni(W->Obsah);
+                ? DolniTrojuhelnikova(HorniTrojuhelnikova(W->Obsah(), true, false, false), false, false, false)
+                : Inverzni(W->Obsah());
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         QPointer<QMdiSubWindow> ram = W->Ram();
         QTimer hodiny;
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(p.PocetOken(), 1);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("V"));
-        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah), Texty(ocekavany));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), Texty(ocekavany));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "gui/Prostredi.h"
+#include "gui/PrvkyOkna.h"
 #include "gui/Vyber.h"
 #include "dialogs/uPridat.h"
 
@@ -99,18 +100,18 @@ private slots:
                                          : Matice({{"1", "2", "3"}, {"1", "2", "3"}, {"1", "2", "3"}}));
         OznacOblast(okno, 1, 1, 1, 1);
         // A text typed but not committed gives way to the matrix's values.
-        okno->stgVelorin->model()->setData(okno->stgVelorin->model()->index(0, 0), QStringLiteral("99"));
+        Mrizka(okno)->model()->setData(Mrizka(okno)->model()->index(0, 0), QStringLiteral("99"));
         p.odpovedi.dialog(Vyplnit(umisteni, 2));
         (radky ? p.f.Akce(TPrikaz::mnuRadkyPridat) : p.f.Akce(TPrikaz::mnuSloupcePridat))->trigger();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.asked.at(0).caption, radky ? "Přidat řádky" : "Přidat sloupce");
-        const TVelorin& m = okno->Obsah;
+        const TVelorin& m = okno->Obsah();
         QCOMPARE(Hodnoty(m, radky), vysledek);
         QCOMPARE(radky ? m.PocetRadku : m.PocetSloupcu, 5);
         QCOMPARE(radky ? m.PocetSloupcu : m.PocetRadku, 3);
-        QCOMPARE(okno->stgVelorin->model()->rowCount(), m.PocetRadku);
-        QCOMPARE(okno->stgVelorin->model()->columnCount(), m.PocetSloupcu);
-        QCOMPARE(okno->stgVelorin->model()->index(0, 0).data().toString(),
+        QCOMPARE(Mrizka(okno)->model()->rowCount(), m.PocetRadku);
+        QCOMPARE(Mrizka(okno)->model()->columnCount(), m.PocetSloupcu);
+        QCOMPARE(Mrizka(okno)->model()->index(0, 0).data().toString(),
                  QString::fromStdString(m.Prvky[0][0].NaText()));
         QVERIFY(p.app.frmPridat.result() == QDialog::Accepted);
     }
@@ -122,7 +123,7 @@ private slots:
         OznacOblast(okno, 1, 0, 3, 0);
         p.odpovedi.dialog(Vyplnit(2, 1));
         p.f.Akce(TPrikaz::mnuRadkyPridat)->trigger();
-        QCOMPARE(Hodnoty(okno->Obsah, true), (QList<int>{1, 2, 0, 3, 4, 5}));
+        QCOMPARE(Hodnoty(okno->Obsah(), true), (QList<int>{1, 2, 0, 3, 4, 5}));
     }
 
     void columnsKeepTheSystemFlag()
@@ -131,8 +132,8 @@ private slots:
         TMDIChild* okno = p.Otevri(Soustava({{"1", "2", "3"}, {"4", "5", "6"}}));
         p.odpovedi.dialog(Vyplnit(3, 1));
         p.f.Akce(TPrikaz::mnuSloupcePridat)->trigger();
-        QCOMPARE(okno->Obsah.PocetSloupcu, 4);
-        QVERIFY(okno->Obsah.JeSoustava);
+        QCOMPARE(okno->Obsah().PocetSloupcu, 4);
+        QVERIFY(okno->Obsah().JeSoustava);
     }
 
     void choicesAreKeptBetweenUses()
@@ -155,8 +156,8 @@ private slots:
         QCOMPARE(pocet, 3);
         QCOMPARE(p.odpovedi.asked.at(1).caption, "Přidat sloupce");
         // Storno changed nothing.
-        QCOMPARE(p.f.AktivniOkno()->Obsah.PocetSloupcu, 2);
-        QCOMPARE(p.f.AktivniOkno()->Obsah.PocetRadku, 5);
+        QCOMPARE(p.f.AktivniOkno()->Obsah().PocetSloupcu, 2);
+        QCOMPARE(p.f.AktivniOkno()->Obsah().PocetRadku, 5);
         QCOMPARE(p.app.frmPridat.Rezim, 1);
     }
 
@@ -171,7 +172,7 @@ private slots:
             QTest::mouseClick(dlg.btnOK, Qt::LeftButton);
         });
         p.f.Akce(TPrikaz::mnuRadkyPridat)->trigger();
-        QCOMPARE(okno->Obsah.PocetRadku, 2);
+        QCOMPARE(okno->Obsah().PocetRadku, 2);
     }
 
     void errorLeavesTheDialogOpen()
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.errors(), QStringList{"Špatné parametry pro vložení řádku."});
         QVERIFY(!prijato);
-        QCOMPARE(okno->Obsah.PocetRadku, 2);
+        QCOMPARE(okno->Obsah().PocetRadku, 2);
         QVERIFY(p.app.frmPridat.result() == QDialog::Accepted);
     }
 

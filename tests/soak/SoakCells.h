@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "soak/SoakContext.h"
+#include "gui/PrvkyOkna.h"
 
 namespace soak {
 
@@ -42,7 +43,7 @@ inline std::optional<TKomplexniZlomek> Precti(const QString& text)
 inline void OverZapsanou(Soak& s, TMDIChild* o, int r, int c, const QString& text, const TKomplexniZlomek& stary,
                          bool stejnyText)
 {
-    const TKomplexniZlomek& skutecna = o->Obsah.Prvky[size_t(r)][size_t(c)];
+    const TKomplexniZlomek& skutecna = o->Obsah().Prvky[size_t(r)][size_t(c)];
     const std::optional<TKomplexniZlomek> novy = Precti(text);
     const TKomplexniZlomek& cekam = novy ? *novy : stary;
     auto stejne = [](const TKomplexniZlomek& a, const TKomplexniZlomek& b) {
@@ -77,7 +78,7 @@ inline TMDIChild* AktivniSBunkou(Soak& s)
     TMDIChild* o = s.Aktivni();
     if (!o)
         s.log.Dopln(QStringLiteral("no active window"));
-    else if (o->Obsah.PocetRadku == 0 || o->Obsah.PocetSloupcu == 0)
+    else if (o->Obsah().PocetRadku == 0 || o->Obsah().PocetSloupcu == 0)
         s.log.Dopln(QStringLiteral("an empty matrix has no cell"));
     else
         return o;
@@ -91,11 +92,11 @@ inline void EditBunky(Soak& s)
     TMDIChild* o = detail::AktivniSBunkou(s);
     if (!o)
         return;
-    const int m = o->Obsah.PocetRadku;
-    const int n = o->Obsah.PocetSloupcu;
+    const int m = o->Obsah().PocetRadku;
+    const int n = o->Obsah().PocetSloupcu;
     const int r = s.Nahodne(0, m - 1);
     const int c = s.Nahodne(0, n - 1);
-    velorin::gui::TMrizka* g = o->stgVelorin;
+    velorin::gui::TMrizka* g = Mrizka(o);
     const QModelIndex bunka = Soak::Model(o)->index(r, c);
     if (!s.Viditelna(o, r, c))
         return s.Problem(QStringLiteral("cell (%1, %2) cannot be made visible").arg(r).arg(c));
@@ -107,7 +108,7 @@ inline void EditBunky(Soak& s)
     if (g->currentIndex() != bunka)
         return s.Problem(QStringLiteral("cell (%1, %2) could not be selected").arg(r).arg(c));
 
-    const TKomplexniZlomek stary = o->Obsah.Prvky[size_t(r)][size_t(c)];
+    const TKomplexniZlomek stary = o->Obsah().Prvky[size_t(r)][size_t(c)];
     const std::string staryText = Soak::Model(o)->Text(r, c);
     QString zamyslen = s.Jeden(kTextyBunek);
     // Complex texts also with the symbol in use, when it is not "i".
@@ -215,8 +216,8 @@ inline void Presun(Soak& s, bool radky)
     TMDIChild* o = s.Aktivni();
     if (!o)
         return s.log.Dopln(QStringLiteral("no active window"));
-    const int pocet = radky ? o->Obsah.PocetRadku : o->Obsah.PocetSloupcu;
-    if (pocet < 2 || (radky ? o->Obsah.PocetSloupcu : o->Obsah.PocetRadku) == 0)
+    const int pocet = radky ? o->Obsah().PocetRadku : o->Obsah().PocetSloupcu;
+    if (pocet < 2 || (radky ? o->Obsah().PocetSloupcu : o->Obsah().PocetRadku) == 0)
         return s.log.Dopln(QStringLiteral("nothing to drag"));
     const int odkud = s.Nahodne(0, pocet - 1);
     int kam = s.Nahodne(0, pocet - 2);
@@ -226,7 +227,7 @@ inline void Presun(Soak& s, bool radky)
     auto bunka = [&](int i) { return radky ? std::pair(i, 0) : std::pair(0, i); };
     if (!s.Viditelne(o, {bunka(odkud), bunka(kam)}))
         return s.Problem(QStringLiteral("the headers cannot be made visible"));
-    QHeaderView* h = radky ? o->stgVelorin->verticalHeader() : o->stgVelorin->horizontalHeader();
+    QHeaderView* h = radky ? Mrizka(o)->verticalHeader() : Mrizka(o)->horizontalHeader();
     // A point on a section, `posun` pixels off its middle along the header: just before the middle of the
     // target when moving up (left), just after it when moving down (right), so the header drops it there.
     auto bod = [&](int sekce, int posun) {
@@ -237,7 +238,7 @@ inline void Presun(Soak& s, bool radky)
     // Measured after the press: selecting the row may have scrolled the grid.
     const QPoint cil = bod(kam, kam < odkud ? -2 : 2);
 
-    const TVelorin pred = o->Obsah;
+    const TVelorin pred = o->Obsah();
     auto* model = Soak::Model(o);
     std::vector<std::vector<std::pair<std::string, bool>>> texty(size_t(pred.PocetRadku));
     for (int r = 0; r < pred.PocetRadku; ++r)
@@ -270,10 +271,10 @@ inline void Presun(Soak& s, bool radky)
         // Removing the column re-applies the system rule with one column fewer; inserting it keeps the flag.
         cekam.JeSoustava = pred.JeSoustava && pred.PocetSloupcu - 1 == pred.PocetRadku + 1;
     }
-    if (QString t = RozdilPresne(cekam, o->Obsah); !t.isEmpty())
+    if (QString t = RozdilPresne(cekam, o->Obsah()); !t.isEmpty())
         return s.Problem(QStringLiteral("after the drag: ") + t);
-    if (o->Obsah.JeSoustava != cekam.JeSoustava)
-        s.Problem(QStringLiteral("after the drag the system mark is %1").arg(o->Obsah.JeSoustava));
+    if (o->Obsah().JeSoustava != cekam.JeSoustava)
+        s.Problem(QStringLiteral("after the drag the system mark is %1").arg(o->Obsah().JeSoustava));
     for (int r = 0; r < cekam.PocetRadku; ++r)
         for (int c = 0; c < cekam.PocetSloupcu; ++c)
             if (model->Text(r, c) != texty[size_t(r)][size_t(c)].first
@@ -287,8 +288,8 @@ inline void VybratOblast(Soak& s)
     TMDIChild* o = detail::AktivniSBunkou(s);
     if (!o)
         return;
-    const int m = o->Obsah.PocetRadku;
-    const int n = o->Obsah.PocetSloupcu;
+    const int m = o->Obsah().PocetRadku;
+    const int n = o->Obsah().PocetSloupcu;
     const int r1 = s.Nahodne(0, m - 1), c1 = s.Nahodne(0, n - 1);
     const bool jednaBunka = s.Sance(0.2);
     const int r2 = jednaBunka ? r1 : s.Nahodne(0, m - 1), c2 = jednaBunka ? c1 : s.Nahodne(0, n - 1);
@@ -297,16 +298,16 @@ inline void VybratOblast(Soak& s)
     const bool rezim = s.Sance(0.6);
     if (rezim) {
         (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuVybrat) : s.f.Akce(TPrikaz::tobVybrat))->trigger();
-        if (!s.f.Akce(TPrikaz::tobVybrat)->isChecked() || o->stgVelorin->EditaceZapnuta())
+        if (!s.f.Akce(TPrikaz::tobVybrat)->isChecked() || Mrizka(o)->EditaceZapnuta())
             s.Problem(QStringLiteral("area selection did not start"));
     }
     s.log.Dopln(QStringLiteral("%1(%2, %3) to (%4, %5)").arg(rezim ? "Vybrat oblast, " : "").arg(r1).arg(c1).arg(r2).arg(c2));
-    QWidget* vp = o->stgVelorin->viewport();
+    QWidget* vp = Mrizka(o)->viewport();
     QTest::mousePress(vp, Qt::LeftButton, {}, Soak::Stred(o, r1, c1));
     if (!jednaBunka)
         QTest::mouseMove(vp, Soak::Stred(o, r2, c2));
     QTest::mouseRelease(vp, Qt::LeftButton, {}, Soak::Stred(o, r2, c2));
-    if (s.f.Akce(TPrikaz::tobVybrat)->isChecked() || !o->stgVelorin->EditaceZapnuta())
+    if (s.f.Akce(TPrikaz::tobVybrat)->isChecked() || !Mrizka(o)->EditaceZapnuta())
         s.Problem(QStringLiteral("area selection did not end with the mouse release"));
     const TMDIChild::TVyber v = o->Vyber();
     if (v.Left != std::min(c1, c2) + 1 || v.Right != std::max(c1, c2) + 1 || v.Top != std::min(r1, r2) + 1
@@ -321,7 +322,7 @@ inline void Pridat(Soak& s, bool radky)
     if (!o)
         return s.log.Dopln(QStringLiteral("no active window"));
     velorin::gui::TfrmPridat& d = s.app.frmPridat;
-    const TVelorin pred = o->Obsah;
+    const TVelorin pred = o->Obsah();
     const int volno = radky ? kMaxRadku - pred.PocetRadku : kMaxSloupcu - pred.PocetSloupcu;
     bool vlozeno = false;
     int pocet = 0, pozice = 0;
@@ -355,9 +356,9 @@ inline void Pridat(Soak& s, bool radky)
         return;
     if (d.result() != (vlozeno ? QDialog::Accepted : QDialog::Rejected))
         s.Problem(QStringLiteral("the add dialog did not close as expected"));
-    if (QString t = RozdilPresne(cekam, o->Obsah); !t.isEmpty())
+    if (QString t = RozdilPresne(cekam, o->Obsah()); !t.isEmpty())
         s.Problem(QStringLiteral("after adding: ") + t);
-    if (o->Obsah.JeSoustava != pred.JeSoustava)
+    if (o->Obsah().JeSoustava != pred.JeSoustava)
         s.Problem(QStringLiteral("adding changed the system mark"));
 }
 
@@ -367,7 +368,7 @@ inline void Odebrat(Soak& s, bool radky)
     TMDIChild* o = s.Aktivni();
     if (!o)
         return s.log.Dopln(QStringLiteral("no active window"));
-    const TVelorin pred = o->Obsah;
+    const TVelorin pred = o->Obsah();
     const TMDIChild::TVyber v = o->Vyber();
     const int od = (radky ? v.Top : v.Left) - 1;
     const int po = (radky ? v.Bottom : v.Right) - 1;
@@ -379,10 +380,10 @@ inline void Odebrat(Soak& s, bool radky)
     if (po - od + 1 < (radky ? pred.PocetRadku : pred.PocetSloupcu)
         && !detail::NaKopii(s, [&] { radky ? cekam.OdeberRadky(od, po) : cekam.OdeberSloupce(od, po); }))
         return;
-    if (QString t = RozdilPresne(cekam, o->Obsah); !t.isEmpty())
+    if (QString t = RozdilPresne(cekam, o->Obsah()); !t.isEmpty())
         s.Problem(QStringLiteral("after removing: ") + t);
-    if (o->Obsah.JeSoustava != cekam.JeSoustava)
-        s.Problem(QStringLiteral("removing left the system mark %1").arg(o->Obsah.JeSoustava));
+    if (o->Obsah().JeSoustava != cekam.JeSoustava)
+        s.Problem(QStringLiteral("removing left the system mark %1").arg(o->Obsah().JeSoustava));
 }
 
 } // namespace soak

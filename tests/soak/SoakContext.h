@@ -19,6 +19,7 @@
 #include <QProgressBar>
 
 #include "app/Aplikace.h"
+#include "gui/PrvkyOkna.h"
 #include "shell/Chyby.h"
 #include "soak/SoakAnswers.h"
 #include "soak/SoakLog.h"
@@ -26,6 +27,7 @@
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
+#include "window/Geometrie.h"
 
 namespace soak {
 
@@ -155,10 +157,10 @@ struct Soak {
         const QString jmeno = QStringLiteral("window \"%1\"").arg(o->Titulek());
         if (!o->MaObsah())
             return Problem(jmeno + QStringLiteral(" has no matrix"));
-        const TVelorin& m = o->Obsah;
+        const TVelorin& m = o->Obsah();
         if (QString t = RozdilTvaru(m); !t.isEmpty())
             return Problem(jmeno + QStringLiteral(": ") + t);
-        const velorin::gui::TModelBunek* model = o->stgVelorin->Model();
+        const velorin::gui::TModelBunek* model = Mrizka(o)->Model();
         if (model->rowCount() != m.PocetRadku || model->columnCount() != m.PocetSloupcu)
             return Problem(QStringLiteral("%1: grid %2 x %3 for a %4 x %5 matrix")
                                .arg(jmeno)
@@ -168,7 +170,7 @@ struct Soak {
                                .arg(m.PocetSloupcu));
         if (model->JeSoustava() != m.JeSoustava)
             Problem(jmeno + QStringLiteral(": the grid's system mark differs from the matrix"));
-        for (const QHeaderView* h : {o->stgVelorin->horizontalHeader(), o->stgVelorin->verticalHeader()})
+        for (const QHeaderView* h : {Mrizka(o)->horizontalHeader(), Mrizka(o)->verticalHeader()})
             for (int i = 0; i < h->count(); ++i)
                 if (h->logicalIndex(i) != i)
                     return Problem(jmeno + QStringLiteral(": header sections left out of order"));
@@ -185,7 +187,7 @@ struct Soak {
             titulek += QStringLiteral(" (") + QFileInfo(o->Soubor).fileName() + u')';
         if (o->Titulek() != titulek)
             Problem(QStringLiteral("%1: caption expected \"%2\"").arg(jmeno, titulek));
-        if (!o->gauProgress->isHidden())
+        if (!Prvky(o).gauProgress->isHidden())
             Problem(jmeno + QStringLiteral(": the progress gauge was left shown"));
     }
 
@@ -228,7 +230,7 @@ struct Soak {
     }
 
     // ---- grid helpers ----
-    static velorin::gui::TModelBunek* Model(TMDIChild* o) { return o->stgVelorin->Model(); }
+    static velorin::gui::TModelBunek* Model(TMDIChild* o) { return Mrizka(o)->Model(); }
 
     // Makes cells visible in their grid at the same time, as a user would: restore a minimised window,
     // scroll, or enlarge the window when the grid is too small for them. False when that fails.
@@ -238,25 +240,25 @@ struct Soak {
             o->Ram()->showNormal();
         auto vse = [&] {
             for (const auto& [r, c] : bunky)
-                if (!o->stgVelorin->viewport()->rect().contains(o->stgVelorin->visualRect(Model(o)->index(r, c))))
+                if (!Mrizka(o)->viewport()->rect().contains(Mrizka(o)->visualRect(Model(o)->index(r, c))))
                     return false;
             return true;
         };
         for (const auto& [r, c] : bunky)
-            o->stgVelorin->scrollTo(Model(o)->index(r, c));
+            Mrizka(o)->scrollTo(Model(o)->index(r, c));
         if (vse())
             return true;
-        const int sirka = o->SirkaHlavicky() + 64 * (Model(o)->columnCount() + 1) + 180
-                        + (o->pnlParametry->isHidden() ? 0 : o->pnlParametry->width());
-        const int vyska = 24 * (Model(o)->rowCount() + 2) + 120;
+        const int sirka = o->SirkaHlavicky() + velorin::gui::kSirkaSloupce * (Model(o)->columnCount() + 1) + 180
+                        + (Prvky(o).pnlParametry->isHidden() ? 0 : Prvky(o).pnlParametry->width());
+        const int vyska = velorin::gui::kVyskaRadku * (Model(o)->rowCount() + 2) + 120;
         o->Ram()->showNormal();
         o->Ram()->resize(std::max(o->Ram()->width(), sirka), std::max(o->Ram()->height(), vyska));
         for (const auto& [r, c] : bunky)
-            o->stgVelorin->scrollTo(Model(o)->index(r, c));
+            Mrizka(o)->scrollTo(Model(o)->index(r, c));
         return vse();
     }
     bool Viditelna(TMDIChild* o, int r, int c) { return Viditelne(o, {{r, c}}); }
-    static QPoint Stred(TMDIChild* o, int r, int c) { return o->stgVelorin->visualRect(Model(o)->index(r, c)).center(); }
+    static QPoint Stred(TMDIChild* o, int r, int c) { return Mrizka(o)->visualRect(Model(o)->index(r, c)).center(); }
 
     // A new file name in the soak's folder, now and then with blanks and letters beyond ASCII.
     QString NovySoubor(const QString& pripona)

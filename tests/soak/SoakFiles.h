@@ -73,8 +73,8 @@ inline bool MaNeulozene(TMDIChild* o)
     if (o->Zmeneno())
         return true;
     const velorin::gui::TModelBunek* m = Soak::Model(o);
-    const int r = o->AktRadek < o->Obsah.PocetRadku ? o->AktRadek : 0;
-    const int c = o->AktSloupec < o->Obsah.PocetSloupcu ? o->AktSloupec : 0;
+    const int r = o->AktRadek < o->Obsah().PocetRadku ? o->AktRadek : 0;
+    const int c = o->AktSloupec < o->Obsah().PocetSloupcu ? o->AktSloupec : 0;
     if (r >= m->rowCount() || c >= m->columnCount() || !m->Upraveno(r, c))
         return false;
     try {
@@ -126,11 +126,11 @@ inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u,
     if (!u)
         return;
     s.log.Pocitej(u->text ? QStringLiteral("text files reopened") : QStringLiteral("binary files reopened"));
-    const QString t = u->text ? RozdilTextovy(u->obsah, o->Obsah) : RozdilBinarni(u->obsah, o->Obsah);
+    const QString t = u->text ? RozdilTextovy(u->obsah, o->Obsah()) : RozdilBinarni(u->obsah, o->Obsah());
     if (!t.isEmpty())
         s.Problem(QStringLiteral("%1 reopened: %2").arg(jmeno, t));
-    if (u->text && o->Obsah.Nazev != velorin::Cp1250NaUtf8(std::string(1, char(65 + pred.size()))))
-        s.Problem(QStringLiteral("a text file opened as \"%1\"").arg(Q(o->Obsah.Nazev)));
+    if (u->text && o->Obsah().Nazev != velorin::Cp1250NaUtf8(std::string(1, char(65 + pred.size()))))
+        s.Problem(QStringLiteral("a text file opened as \"%1\"").arg(Q(o->Obsah().Nazev)));
 }
 
 // Save (jako false) or Save As (jako true) of the active window.
@@ -142,7 +142,7 @@ inline void Ulozit(Soak& s, bool jako)
         s.log.Dopln(QStringLiteral("no active window"));
         return akce->trigger();
     }
-    const TVelorin obsah = o->Obsah;
+    const TVelorin obsah = o->Obsah();
     const bool ptat = jako || o->Soubor.isEmpty();
     QString jmeno = o->Soubor;
     if (ptat) {
@@ -239,7 +239,7 @@ inline void OtevritPoskozeny(Soak& s)
     // A binary file cut short can only open as what it was (its stream lacks at most its check sum).
     if (volba == 0 && !text && s.Chyby().isEmpty())
         if (TMDIChild* o = s.Aktivni())
-            if (QString t = RozdilBinarni(s.ulozene.at(zdroj).obsah, o->Obsah); !t.isEmpty())
+            if (QString t = RozdilBinarni(s.ulozene.at(zdroj).obsah, o->Obsah()); !t.isEmpty())
                 s.Problem(QStringLiteral("a binary file cut short opened differently: ") + t);
 }
 
@@ -252,7 +252,7 @@ inline void Exportovat(Soak& s)
         return s.f.Akce(TPrikaz::mnuExport)->trigger();
     }
     velorin::gui::TfrmExport& d = s.app.frmExport;
-    const TVelorin m = o->Obsah;
+    const TVelorin m = o->Obsah();
     QString jmeno;
     bool zapsano = false;
     int a = 0, n = 0, c = 0;
@@ -347,7 +347,7 @@ inline void Zavrit(Soak& s)
     s.odp.yesNoCancel = [&](const SoakAnswers::Question& q) {
         if (q.text != velorin::gui::TextNeulozenych({o->Titulek()}))
             s.Problem(QStringLiteral("the question reads \"%1\"").arg(q.text));
-        ulozena = o->Obsah;  // the typed text committed
+        ulozena = o->Obsah();  // the typed text committed
         return odpoved;
     };
     if (pta && odpoved == velorin::gui::TOdpoved::Ano && cil.isEmpty()) {

@@ -78,7 +78,7 @@ inline void NovaVelorin(Soak& s, QAction* akce)
     TMDIChild* o = detail::OverVysledek(s, pred, Q(detail::NazevNove(int(pred.size()))));
     if (!o)
         return;
-    const TVelorin& m = o->Obsah;
+    const TVelorin& m = o->Obsah();
     if (m.PocetRadku != radky || m.PocetSloupcu != sloupce || m.JeSoustava)
         s.Problem(QStringLiteral("new matrix %1 x %2 (system %3)").arg(m.PocetRadku).arg(m.PocetSloupcu).arg(m.JeSoustava));
     detail::OverNulovou(s, m);
@@ -102,7 +102,7 @@ inline void NovaSoustava(Soak& s, QAction* akce)
     TMDIChild* o = detail::OverVysledek(s, pred, Q(detail::NazevNove(int(pred.size()))));
     if (!o)
         return;
-    const TVelorin& m = o->Obsah;
+    const TVelorin& m = o->Obsah();
     if (m.PocetRadku != neznamych || m.PocetSloupcu != neznamych + 1 || !m.JeSoustava)
         s.Problem(QStringLiteral("new system %1 x %2 (system %3)").arg(m.PocetRadku).arg(m.PocetSloupcu).arg(m.JeSoustava));
     detail::OverNulovou(s, m);
@@ -141,7 +141,7 @@ inline void Vyplnit(Soak& s, int druh, bool soustava)
     TMDIChild* o = s.Aktivni();
     if (!o)
         return s.log.Dopln(QStringLiteral("no active window"));
-    const TVelorin pred = o->Obsah;
+    const TVelorin pred = o->Obsah();
     const bool tvar = pred.PocetSloupcu == pred.PocetRadku + 1;
     InputScript skript;
     std::optional<QString> maximum;
@@ -158,12 +158,12 @@ inline void Vyplnit(Soak& s, int druh, bool soustava)
         s.Problem(QStringLiteral("the maximum was not asked"));
     if (soustava && !tvar) {
         s.OcekavejChyby({QStringLiteral("Velorin pro soustavu musí mít r+1 sloupců.")}, QStringLiteral("system fill"));
-        if (QString t = RozdilPresne(pred, o->Obsah); !t.isEmpty())
+        if (QString t = RozdilPresne(pred, o->Obsah()); !t.isEmpty())
             s.Problem(QStringLiteral("a refused system fill changed the matrix: ") + t);
         return;
     }
     s.OcekavejChyby({}, QStringLiteral("random fill"));
-    const TVelorin& m = o->Obsah;
+    const TVelorin& m = o->Obsah();
     if (m.PocetRadku != pred.PocetRadku || m.PocetSloupcu != pred.PocetSloupcu || m.Nazev != pred.Nazev
         || m.JeSoustava != pred.JeSoustava)
         return s.Problem(QStringLiteral("the fill changed the size, name or system mark"));

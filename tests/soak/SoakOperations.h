@@ -133,7 +133,7 @@ inline void OperaceJedne(Soak& s, int kod)
         TMDIChild* W = s.Okna().value(i);
         if (!W)
             return s.Problem(QStringLiteral("the dialog lists no window"));
-        S = W->Obsah;
+        S = W->Obsah();
         N = d.edtVysledek->text();
         s.log.Dopln(QStringLiteral("code %1 on \"%2\" (%3 x %4) as \"%5\"").arg(kod).arg(W->Titulek()).arg(S.PocetRadku).arg(S.PocetSloupcu).arg(N));
         try {
@@ -180,25 +180,25 @@ inline void OperaceJedne(Soak& s, int kod)
     if (kod == 7 && ano)
         presne = TVelorin::CreateCopy(S, std::string());
     if (presne) {
-        if (QString t = RozdilPresne(*presne, o->Obsah); !t.isEmpty())
+        if (QString t = RozdilPresne(*presne, o->Obsah()); !t.isEmpty())
             s.Problem(QStringLiteral("result: ") + t);
-    } else if (o->Obsah.PocetSloupcu != S.PocetSloupcu || o->Obsah.PocetRadku > S.PocetRadku
-               || (kod == 7 && o->Obsah.PocetRadku != S.PocetRadku)) {
+    } else if (o->Obsah().PocetSloupcu != S.PocetSloupcu || o->Obsah().PocetRadku > S.PocetRadku
+               || (kod == 7 && o->Obsah().PocetRadku != S.PocetRadku)) {
         // The triangular forms drop zero rows; the inverse keeps the size.
         s.Problem(QStringLiteral("the result is %1 x %2, the source %3 x %4")
-                      .arg(o->Obsah.PocetRadku)
-                      .arg(o->Obsah.PocetSloupcu)
+                      .arg(o->Obsah().PocetRadku)
+                      .arg(o->Obsah().PocetSloupcu)
                       .arg(S.PocetRadku)
                       .arg(S.PocetSloupcu));
     } else if (!ano) {
-        detail::OverEliminaci(s, kod, S, o->Obsah);
+        detail::OverEliminaci(s, kod, S, o->Obsah());
     }
     // The closing warning: the source's mark for the opposite and the transpose, the result's otherwise.
-    const bool oznacena = kod <= 2 ? S.Nepresna : o->Obsah.Nepresna;
+    const bool oznacena = kod <= 2 ? S.Nepresna : o->Obsah().Nepresna;
     const QStringList cekam = oznacena && s.f.ZpravaNepresne() ? QStringList{detail::kNepresne} : QStringList{};
     if (s.odp.Messages(Kind::Warning) != cekam)
         s.Problem(QStringLiteral("warnings [%1], expected [%2]").arg(s.odp.Messages(Kind::Warning).join(" | "), cekam.join(" | ")));
-    if (o->Obsah.Nepresna)
+    if (o->Obsah().Nepresna)
         s.log.Pocitej(QStringLiteral("inexact results"));
 }
 
@@ -229,23 +229,23 @@ inline void OperaceDvou(Soak& s, int kod)
         s.log.Dopln(QStringLiteral("code %1: \"%2\" %3 x %4 with \"%5\" %6 x %7 as \"%8\"")
                         .arg(kod)
                         .arg(A->Titulek())
-                        .arg(A->Obsah.PocetRadku)
-                        .arg(A->Obsah.PocetSloupcu)
+                        .arg(A->Obsah().PocetRadku)
+                        .arg(A->Obsah().PocetSloupcu)
                         .arg(B->Titulek())
-                        .arg(B->Obsah.PocetRadku)
-                        .arg(B->Obsah.PocetSloupcu)
+                        .arg(B->Obsah().PocetRadku)
+                        .arg(B->Obsah().PocetSloupcu)
                         .arg(N));
         try {
-            R = kod == 1 ? velorin::Secti(A->Obsah, B->Obsah)
-              : kod == 2 ? velorin::Odecti(A->Obsah, B->Obsah)
-                         : velorin::Vynasob(A->Obsah, B->Obsah);
+            R = kod == 1 ? velorin::Secti(A->Obsah(), B->Obsah())
+              : kod == 2 ? velorin::Odecti(A->Obsah(), B->Obsah())
+                         : velorin::Vynasob(A->Obsah(), B->Obsah());
         } catch (const std::exception& e) {
             chyba = Soak::TextChyby(e);
         }
         for (const char* z : {"Nelze sčítat, velorin mají různé rozměry", "Nelze odečítat, velorin mají různé rozměry",
                               "Špatné rozměry velorin pro násobení"})
             s.Povol(QString::fromUtf8(z));
-        s.PovolAritmetiku({&A->Obsah, &B->Obsah});
+        s.PovolAritmetiku({&A->Obsah(), &B->Obsah()});
         detail::PotvrdNeboZrus(d);
     };
     const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
@@ -258,7 +258,7 @@ inline void OperaceDvou(Soak& s, int kod)
     if (!chyba.isEmpty())
         return s.log.Dopln(QStringLiteral("refused"));
     if (TMDIChild* o = detail::OverVysledek(s, pred, N))
-        if (QString t = RozdilPresne(R, o->Obsah); !t.isEmpty())
+        if (QString t = RozdilPresne(R, o->Obsah()); !t.isEmpty())
             s.Problem(QStringLiteral("result: ") + t);
 }
 
@@ -288,7 +288,7 @@ inline void NasobitK(Soak& s)
         TVelorin konstanta = TVelorin::Create(1, 1, {});
         try {
             konstanta.Prvky[0][0] = TKomplexniZlomek::CreateText(k.toStdString());
-            R = velorin::VynasobK(W->Obsah, konstanta.Prvky[0][0]);
+            R = velorin::VynasobK(W->Obsah(), konstanta.Prvky[0][0]);
         } catch (const std::exception& e) {
             chyba = Soak::TextChyby(e);
         }
@@ -296,7 +296,7 @@ inline void NasobitK(Soak& s)
             s.Povol(QString::fromUtf8(z));
         if (chyba.endsWith(QStringLiteral("is not a valid integer value.")))
             s.povoleneChyby.append(chyba);
-        s.PovolAritmetiku({&W->Obsah, &konstanta});
+        s.PovolAritmetiku({&W->Obsah(), &konstanta});
         detail::PotvrdNeboZrus(d);
     };
     (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuNasobitK) : s.f.Akce(TPrikaz::mnuNasobitK))->trigger();
@@ -308,9 +308,9 @@ inline void NasobitK(Soak& s)
     if (!chyba.isEmpty())
         return s.log.Dopln(QStringLiteral("refused"));
     if (TMDIChild* o = detail::OverVysledek(s, pred, N)) {
-        if (QString t = RozdilPresne(R, o->Obsah); !t.isEmpty())
+        if (QString t = RozdilPresne(R, o->Obsah()); !t.isEmpty())
             s.Problem(QStringLiteral("result: ") + t);
-        if (o->Obsah.Nepresna != R.Nepresna)
+        if (o->Obsah().Nepresna != R.Nepresna)
             s.Problem(QStringLiteral("the result lost the source's inexact mark"));
     }
 }

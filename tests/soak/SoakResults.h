@@ -25,8 +25,8 @@ inline TMDIChild* OverVysledek(Soak& s, const QList<TMDIChild*>& pred, const QSt
     }
     if (o != s.Aktivni())
         s.Problem(QStringLiteral("the result window is not the active one"));
-    if (Q(o->Obsah.Nazev) != nazev || o->Soubor != QString())
-        s.Problem(QStringLiteral("result named \"%1\", expected \"%2\"").arg(Q(o->Obsah.Nazev), nazev));
+    if (Q(o->Obsah().Nazev) != nazev || o->Soubor != QString())
+        s.Problem(QStringLiteral("result named \"%1\", expected \"%2\"").arg(Q(o->Obsah().Nazev), nazev));
     return o;
 }
 

@@ -5,6 +5,7 @@
 
 #include "soak/SoakContext.h"
 #include "soak/SoakResults.h"
+#include "gui/PrvkyOkna.h"
 
 namespace soak {
 
@@ -14,7 +15,7 @@ inline void Prejmenovat(Soak& s)
     QAction* akce = s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuNazev) : s.f.Akce(TPrikaz::mnuNazev);
     if (!o)
         return akce->trigger();
-    const QString stary = Q(o->Obsah.Nazev);
+    const QString stary = Q(o->Obsah().Nazev);
     const std::optional<QString> novy = s.Sance(0.2) ? std::nullopt : std::optional<QString>(s.Jeden(kNazvy));
     InputScript skript;
     skript.Add({QStringLiteral("Změnit název"), QStringLiteral("Nový název velorin ") + stary, stary, novy});
@@ -23,8 +24,8 @@ inline void Prejmenovat(Soak& s)
     akce->trigger();
     if (!skript.Empty())
         s.Problem(QStringLiteral("rename asked nothing"));
-    if (Q(o->Obsah.Nazev) != novy.value_or(stary))
-        s.Problem(QStringLiteral("renamed to \"%1\"").arg(Q(o->Obsah.Nazev)));
+    if (Q(o->Obsah().Nazev) != novy.value_or(stary))
+        s.Problem(QStringLiteral("renamed to \"%1\"").arg(Q(o->Obsah().Nazev)));
 }
 
 inline void Aktivovat(Soak& s)
@@ -58,12 +59,12 @@ inline void Aktivovat(Soak& s)
     if (s.Aktivni() != o)
         return s.Problem(QStringLiteral("the window did not become the active one"));
     // Each activation recomputes the system rule from the shape.
-    const bool soustava = o->Obsah.PocetSloupcu == o->Obsah.PocetRadku + 1;
+    const bool soustava = o->Obsah().PocetSloupcu == o->Obsah().PocetRadku + 1;
     if (jine && s.f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled() != soustava)
         s.Problem(QStringLiteral("the system fill is %1 for a %2 x %3 matrix")
                       .arg(soustava ? "disabled" : "enabled")
-                      .arg(o->Obsah.PocetRadku)
-                      .arg(o->Obsah.PocetSloupcu));
+                      .arg(o->Obsah().PocetRadku)
+                      .arg(o->Obsah().PocetSloupcu));
 }
 
 inline void Nastaveni(Soak& s)
@@ -158,33 +159,33 @@ inline void Panel(Soak& s)
         return s.log.Dopln(QStringLiteral("no active window"));
     const int volba = s.Nahodne(0, 9);
     if (volba < 2) {
-        o->chkPrepocitavat->click();
-        return s.log.Dopln(QStringLiteral("recalculate automatically %1").arg(o->chkPrepocitavat->isChecked()));
+        Prvky(o).chkPrepocitavat->click();
+        return s.log.Dopln(QStringLiteral("recalculate automatically %1").arg(Prvky(o).chkPrepocitavat->isChecked()));
     }
     // A user narrows the window again before it grows beyond any screen.
     if (volba < 4 || o->Ram()->width() > 1500) {
         s.log.Dopln(QStringLiteral("Skrýt"));
-        if (!o->pnlParametry->isHidden())
-            o->btnSkryt->click();
-        if (!o->pnlParametry->isHidden())
+        if (!Prvky(o).pnlParametry->isHidden())
+            Prvky(o).btnSkryt->click();
+        if (!Prvky(o).pnlParametry->isHidden())
             s.Problem(QStringLiteral("the panel stayed shown"));
         return;
     }
-    if (volba < 6 && o->btnPrepocitat->isEnabled()) {
+    if (volba < 6 && Prvky(o).btnPrepocitat->isEnabled()) {
         s.log.Dopln(QStringLiteral("Přepočítat"));
-        o->btnPrepocitat->click();
+        Prvky(o).btnPrepocitat->click();
     } else {
         s.log.Dopln(QStringLiteral("Hodnost a Determinant"));
         (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuZobrazitParametry) : s.f.Akce(TPrikaz::tobZobrazitParametry))->trigger();
-        if (o->pnlParametry->isHidden())
+        if (Prvky(o).pnlParametry->isHidden())
             s.Problem(QStringLiteral("the panel is not shown"));
     }
     TKomplexniZlomek D = TKomplexniZlomek::CreateInt(0);
     int32_t h = 0;
-    velorin::DeterminantAHodnost(o->Obsah, D, h);
-    if (o->edtHodnost->text() != QString::number(h) || o->edtDeterminant->text() != Q(D.NaText()))
+    velorin::DeterminantAHodnost(o->Obsah(), D, h);
+    if (Prvky(o).edtHodnost->text() != QString::number(h) || Prvky(o).edtDeterminant->text() != Q(D.NaText()))
         s.Problem(QStringLiteral("the panel shows rank %1 and determinant %2, expected %3 and %4")
-                      .arg(o->edtHodnost->text(), o->edtDeterminant->text())
+                      .arg(Prvky(o).edtHodnost->text(), Prvky(o).edtDeterminant->text())
                       .arg(h)
                       .arg(Q(D.NaText())));
 }

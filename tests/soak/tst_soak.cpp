@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "gui/PrvkyOkna.h"
 #include "gui/TestSettings.h"
 #include "soak/SoakCells.h"
 #include "soak/SoakFiles.h"
@@ -68,7 +69,7 @@ const std::vector<Prikaz>& Prikazy()
         {"one-matrix operation", [](Soak& s) { return SOknem(s, 10); },
          [](Soak& s) {
              // A system asks for its solution more often than other matrices.
-             const TVelorin& m = s.Aktivni()->Obsah;
+             const TVelorin& m = s.Aktivni()->Obsah();
              OperaceJedne(s, m.PocetSloupcu == m.PocetRadku + 1 && s.Sance(0.3) ? 5 : s.Nahodne(1, 8));
          }},
         {"two-matrix operation", [](Soak& s) { return SOknem(s, 5); }, [](Soak& s) { OperaceDvou(s, s.Nahodne(1, 3)); }},
@@ -211,10 +212,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.ZobrazVOkne(velorin::TVelorin::Create(2, 4, "A"));
         TMDIChild* o = f.AktivniOkno();
-        velorin::gui::TMrizka* g = o->stgVelorin;
+        velorin::gui::TMrizka* g = Mrizka(o);
         g->setCurrentIndex(g->Model()->index(0, 3));
         f.Akce(TPrikaz::mnuSloupceOdebrat)->trigger();  // the selected last column
-        QCOMPARE(o->Obsah.PocetSloupcu, 3);
+        QCOMPARE(o->Obsah().PocetSloupcu, 3);
         if (tazeni)
             g->horizontalHeader()->moveSection(0, 1);
 
@@ -226,7 +227,7 @@ private slots:
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Down);
         QCOMPARE(g->currentIndex(), g->Model()->index(1, bunka.column()));
-        const velorin::TKomplexniZlomek& hodnota = o->Obsah.Prvky[0][size_t(bunka.column())];
+        const velorin::TKomplexniZlomek& hodnota = o->Obsah().Prvky[0][size_t(bunka.column())];
         QCOMPARE(hodnota.NaText(), velorin::TKomplexniZlomek::CreateInt(5).NaText());
         QVERIFY(!g->Model()->Upraveno(0, bunka.column()));
     }

@@ -1,5 +1,9 @@
 // The matrix window: committing typed cell texts, headers and the system separator, dragging rows and
 // columns, the rank and determinant panel, the caption and the area-selection mode.
+#include <functional>
+#include <random>
+#include <vector>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -15,12 +19,14 @@
 #include <QToolTip>
 
 #include "app/MAIN.h"
+#include "gui/PrvkyOkna.h"
 #include "gui/ScriptedAnswers.h"
 #include "gui/TestSettings.h"
+#include "matrix/Matice.h"
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
-#include "matrix/Matice.h"
+#include "window/Geometrie.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -45,16 +51,16 @@ class TestChildWin : public QObject {
         f_->ZobrazVOkne(std::move(m));
         return f_->AktivniOkno();
     }
-    static TModelBunek* Model(TMDIChild* o) { return o->stgVelorin->Model(); }
+    static TModelBunek* Model(TMDIChild* o) { return Mrizka(o)->Model(); }
     static QString Bunka(TMDIChild* o, int r, int c) { return Model(o)->index(r, c).data().toString(); }
-    static std::string Hodnota(TMDIChild* o, int r, int c) { return o->Obsah.Prvky[size_t(r)][size_t(c)].NaText(); }
-    static void Vyber(TMDIChild* o, int r, int c) { o->stgVelorin->setCurrentIndex(Model(o)->index(r, c)); }
+    static std::string Hodnota(TMDIChild* o, int r, int c) { return o->Obsah().Prvky[size_t(r)][size_t(c)].NaText(); }
+    static void Vyber(TMDIChild* o, int r, int c) { Mrizka(o)->setCurrentIndex(Model(o)->index(r, c)); }
     // Types `text` into the current cell as a user would: the first key opens the editor.
     static QLineEdit* Napis(TMDIChild* o, const QString& text)
     {
-        o->stgVelorin->setFocus();
-        QTest::keyClicks(o->stgVelorin, text.left(1));
-        auto* editor = qobject_cast<QLineEdit*>(o->stgVelorin->OtevrenyEditor());
+        Mrizka(o)->setFocus();
+        QTest::keyClicks(Mrizka(o), text.left(1));
+        auto* editor = qobject_cast<QLineEdit*>(Mrizka(o)->OtevrenyEditor());
         if (editor)
             QTest::keyClicks(editor, text.mid(1));
         return editor;
@@ -64,7 +70,7 @@ class TestChildWin : public QObject {
     // A cell shows its whole text: it fits between the cell's text margins, as the grid elides.
     static bool Cela(TMDIChild* o, int r, int c)
     {
-        TMrizka* g = o->stgVelorin;
+        TMrizka* g = Mrizka(o);
         const int okraje = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
         return QFontMetrics(g->font()).horizontalAdvance(Bunka(o, r, c)) + okraje <= g->columnWidth(c) - 1;
     }
@@ -78,24 +84,24 @@ class TestChildWin : public QObject {
     }
     static void Tip(TMDIChild* o, int r, int c)
     {
-        QWidget* vp = o->stgVelorin->viewport();
-        const QPoint kde = o->stgVelorin->visualRect(Model(o)->index(r, c)).center();
+        QWidget* vp = Mrizka(o)->viewport();
+        const QPoint kde = Mrizka(o)->visualRect(Model(o)->index(r, c)).center();
         QHelpEvent e(QEvent::ToolTip, kde, vp->mapToGlobal(kde));
         QApplication::sendEvent(vp, &e);
     }
     // The x of the border right of grid column c in the column header.
     static int Okraj(TMDIChild* o, int c)
     {
-        QHeaderView* h = o->stgVelorin->horizontalHeader();
+        QHeaderView* h = Mrizka(o)->horizontalHeader();
         return h->sectionViewportPosition(c) + h->sectionSize(c) - 1;
     }
     // What of the panel is cut off: by the window, by its frame or by the workspace; empty when whole.
     static QString OrezanyPanel(TMDIChild* o, const QWidget* plocha)
     {
-        for (const QWidget* w : o->pnlParametry->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!o->pnlParametry->rect().contains(w->geometry()))
+        for (const QWidget* w : Prvky(o).pnlParametry->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!Prvky(o).pnlParametry->rect().contains(w->geometry()))
                 return w->metaObject()->className() + QStringLiteral(" outside the panel");
-        if (!o->rect().contains(o->pnlParametry->geometry()))
+        if (!o->rect().contains(Prvky(o).pnlParametry->geometry()))
             return QStringLiteral("panel outside the window");
         if (!o->Ram()->rect().contains(o->geometry()))
             return QStringLiteral("window outside its frame");
@@ -104,6 +110,32 @@ class TestChildWin : public QObject {
         return {};
     }
 
+    // Every change of the matrix after the window opened goes through a mutator, which shows it in the grid
+    // at once and marks the window changed; the matrix a window opens with is no change of the user's.
+    struct TZmena {
+        const char* nazev;
+        std::function<void(TMDIChild*)> proved;
+        const char* vysledek;  // rows by ";", cells by ","; nullptr for a random fill
+        bool zmena;
+    };
+    static const std::vector<TZmena>& Zmeny()
+    {
+        static std::mt19937 nahoda(7);
+        static const std::vector<TZmena> zmeny = {
+            {"whole matrix", [](TMDIChild* o) { o->NastavObsah(Matice({{"7"}}, "B")); }, "7", false},
+            {"rename", [](TMDIChild* o) { o->Prejmenuj("B"); }, "1,2,3;4,5,6", true},
+            {"cell", [](TMDIChild* o) { o->NastavPrvek(1, 0, TKomplexniZlomek::CreateInt(9)); }, "1,2,3;9,5,6", true},
+            {"rows inserted", [](TMDIChild* o) { o->VlozRadky(1, 1); }, "1,2,3;0,0,0;4,5,6", true},
+            {"columns inserted", [](TMDIChild* o) { o->VlozSloupce(2, 0); }, "0,0,1,2,3;0,0,4,5,6", true},
+            {"rows removed", [](TMDIChild* o) { o->OdeberRadky(0, 0); }, "4,5,6", true},
+            {"columns removed", [](TMDIChild* o) { o->OdeberSloupce(1, 2); }, "1;4", true},
+            {"row moved", [](TMDIChild* o) { o->PresunRadek(0, 1); }, "4,5,6;1,2,3", true},
+            {"column moved", [](TMDIChild* o) { o->PresunSloupec(2, 0); }, "3,1,2;6,4,5", true},
+            {"random fill", [](TMDIChild* o) { o->VyplnNahodne(nahoda, 1000, TDruhNahody::Zlomky); }, nullptr, true},
+            {"random system", [](TMDIChild* o) { o->VyplnSoustavu(nahoda, 1000, TDruhNahody::Cela); }, nullptr, true},
+        };
+        return zmeny;
+    }
 private slots:
     void init()
     {
@@ -144,10 +176,10 @@ private slots:
         QVERIFY(editor);
         if (napsano.isEmpty())
             editor->clear();
-        QVERIFY(o->btnPrepocitat->isEnabled() || napsano.isEmpty());
+        QVERIFY(Prvky(o).btnPrepocitat->isEnabled() || napsano.isEmpty());
         QCOMPARE(Hodnota(o, 0, 0), Text("7"));  // typing alone leaves the matrix alone
         Dolu(editor);
-        QCOMPARE(o->stgVelorin->currentIndex(), Model(o)->index(1, 0));
+        QCOMPARE(Mrizka(o)->currentIndex(), Model(o)->index(1, 0));
         const std::string cekam = Text(ocekavano.toUtf8().constData());
         QCOMPARE(Hodnota(o, 0, 0), cekam);
         QCOMPARE(Bunka(o, 0, 0), QString::fromStdString(cekam));
@@ -195,7 +227,7 @@ private slots:
         o->FormDeactivate();
         PotvrdBunku(o);
         for (int c = 0; c < 2; ++c) {
-            const TZlomek& a = o->Obsah.Prvky[0][size_t(c)].Re;
+            const TZlomek& a = o->Obsah().Prvky[0][size_t(c)].Re;
             const TZlomek& b = puvodni.Prvky[0][size_t(c)].Re;
             QCOMPARE(a.Typ, b.Typ);
             QVERIFY(a.Hodnota == b.Hodnota);
@@ -224,17 +256,17 @@ private slots:
     {
         TMDIChild* o = Otevri(Matice({{"1", "0"}, {"0", "1"}}));
         o->ZobrazitParametry();
-        QCOMPARE(o->edtDeterminant->text(), QString::fromStdString(Text("1")));
-        QVERIFY(!o->btnPrepocitat->isEnabled());
+        QCOMPARE(Prvky(o).edtDeterminant->text(), QString::fromStdString(Text("1")));
+        QVERIFY(!Prvky(o).btnPrepocitat->isEnabled());
         Vyber(o, 0, 0);
         QLineEdit* editor = Napis(o, "3");
-        QVERIFY(o->btnPrepocitat->isEnabled());
-        o->btnPrepocitat->click();  // the typed 3 is not committed yet
-        QCOMPARE(o->edtDeterminant->text(), QString::fromStdString(Text("1")));
-        o->chkPrepocitavat->setChecked(true);
+        QVERIFY(Prvky(o).btnPrepocitat->isEnabled());
+        Prvky(o).btnPrepocitat->click();  // the typed 3 is not committed yet
+        QCOMPARE(Prvky(o).edtDeterminant->text(), QString::fromStdString(Text("1")));
+        Prvky(o).chkPrepocitavat->setChecked(true);
         Dolu(editor);
-        QCOMPARE(o->edtDeterminant->text(), QString::fromStdString(Text("3")));
-        QCOMPARE(o->edtHodnost->text(), QStringLiteral("2"));
+        QCOMPARE(Prvky(o).edtDeterminant->text(), QString::fromStdString(Text("3")));
+        QCOMPARE(Prvky(o).edtHodnost->text(), QStringLiteral("2"));
     }
 
     void commitAfterRowsWereRemoved()
@@ -242,11 +274,10 @@ private slots:
         TMDIChild* o = Otevri(Matice({{"1"}, {"2"}, {"3"}}));
         Vyber(o, 2, 0);
         QCOMPARE(o->AktRadek, 2);
-        o->Obsah.OdeberRadky(1, 2);
-        o->Obnov();
+        o->OdeberRadky(1, 2);
         QCOMPARE(Model(o)->rowCount(), 1);
         QCOMPARE(o->AktRadek, 2);  // kept until the next commit
-        QCOMPARE(o->stgVelorin->currentIndex(), Model(o)->index(0, 0));
+        QCOMPARE(Mrizka(o)->currentIndex(), Model(o)->index(0, 0));
         QLineEdit* editor = Napis(o, "9");
         QTest::keyClick(editor, Qt::Key_Tab);  // leaves the editor, the grid keeps the cell
         o->FormDeactivate();
@@ -258,8 +289,7 @@ private slots:
         TMDIChild* o = Otevri(Matice({{"1", "2"}}));
         Vyber(o, 0, 0);
         QLineEdit* editor = Napis(o, "8");
-        o->Obsah.Prvky[0][0] = TKomplexniZlomek::CreateInt(6);
-        o->Obnov();
+        o->NastavPrvek(0, 0, TKomplexniZlomek::CreateInt(6));
         QCOMPARE(editor->text(), QString::fromStdString(Text("6")));
         Dolu(editor);
         QCOMPARE(Hodnota(o, 0, 0), Text("6"));
@@ -275,7 +305,7 @@ private slots:
         QCOMPARE(m->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("2"));
 
         // A black line along the left edge of the right-hand side, in the header row and in every row.
-        TMrizka* g = s->stgVelorin;
+        TMrizka* g = Mrizka(s);
         const QImage obraz = g->grab().toImage();
         const int x = g->verticalHeader()->width() + g->columnViewportPosition(2);
         const int xVedle = x + 20;
@@ -286,7 +316,7 @@ private slots:
 
         TMDIChild* o = Otevri(Matice({{"1", "2", "3"}, {"4", "5", "6"}}));
         QCOMPARE(Model(o)->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("3"));
-        const QImage obyc = o->stgVelorin->grab().toImage();
+        const QImage obyc = Mrizka(o)->grab().toImage();
         QVERIFY(QColor(obyc.pixel(x, 12)) != QColor(Qt::black));
     }
 
@@ -296,7 +326,7 @@ private slots:
                                         {"4", "4", "4", "4", "4"}}));
         Vyber(o, 2, 1);
         Napis(o, "7");  // typed, not committed: the text goes with its row
-        QHeaderView* h = o->stgVelorin->verticalHeader();
+        QHeaderView* h = Mrizka(o)->verticalHeader();
         h->moveSection(2, 0);  // grid row 3 dragged to position 1
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(h->logicalIndex(i), i);
@@ -308,7 +338,7 @@ private slots:
         QCOMPARE(Hodnota(o, 3, 0), Text("4"));
         QCOMPARE(Bunka(o, 0, 0), QString::fromStdString(Text("3")));
         QCOMPARE(Bunka(o, 0, 1), QStringLiteral("7"));
-        QVERIFY(o->Obsah.JeSoustava);
+        QVERIFY(o->Obsah().JeSoustava);
         QCOMPARE(o->AktRadek, 0);
         Vyber(o, 3, 3);
         QCOMPARE(Hodnota(o, 0, 1), Text("7"));
@@ -317,11 +347,11 @@ private slots:
     void draggingAColumnOfASystem()
     {
         TMDIChild* o = Otevri(Soustava({{"1", "2", "3"}, {"4", "5", "6"}}));
-        QHeaderView* h = o->stgVelorin->horizontalHeader();
+        QHeaderView* h = Mrizka(o)->horizontalHeader();
         h->moveSection(0, 2);  // column 1 to position 3
         QCOMPARE(h->logicalIndex(0), 0);
         QCOMPARE(h->logicalIndex(2), 2);
-        QVERIFY(!o->Obsah.JeSoustava);
+        QVERIFY(!o->Obsah().JeSoustava);
         QCOMPARE(Model(o)->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("3"));
         const std::vector<std::vector<const char*>> cekam = {{"2", "3", "1"}, {"5", "6", "4"}};
         for (int r = 0; r < 2; ++r)
@@ -329,7 +359,7 @@ private slots:
                 QCOMPARE(Hodnota(o, r, c), Text(cekam[size_t(r)][size_t(c)]));
                 QCOMPARE(Bunka(o, r, c), QString::fromStdString(Text(cekam[size_t(r)][size_t(c)])));
             }
-        QCOMPARE(o->Obsah.PocetSloupcu, 3);
+        QCOMPARE(o->Obsah().PocetSloupcu, 3);
     }
 
     void panelFigures_data()
@@ -350,11 +380,11 @@ private slots:
                    : typ == 1 ? Matice({{"2", "1"}, {"1", "3"}})
                               : Matice({{"i1", "1"}, {"1", "1+i1"}});
         TMDIChild* o = Otevri(std::move(m));
-        QVERIFY(o->pnlParametry->isHidden());
+        QVERIFY(Prvky(o).pnlParametry->isHidden());
         o->ZobrazitParametry();
-        QVERIFY(!o->pnlParametry->isHidden());
-        QCOMPARE(o->edtHodnost->text(), hodnost);
-        QCOMPARE(o->edtDeterminant->text(), QString::fromStdString(Text(determinant.toUtf8().constData())));
+        QVERIFY(!Prvky(o).pnlParametry->isHidden());
+        QCOMPARE(Prvky(o).edtHodnost->text(), hodnost);
+        QCOMPARE(Prvky(o).edtDeterminant->text(), QString::fromStdString(Text(determinant.toUtf8().constData())));
     }
 
     void panelIsWhole_data()
@@ -385,11 +415,11 @@ private slots:
         orez = OrezanyPanel(o, plocha);
         QVERIFY2(orez.isEmpty(), qPrintable(orez));
         // A value longer than the field: its tool tip holds it whole.
-        QVERIFY(o->edtDeterminant->fontMetrics().horizontalAdvance(o->edtDeterminant->text()) > o->edtDeterminant->width()
+        QVERIFY(Prvky(o).edtDeterminant->fontMetrics().horizontalAdvance(Prvky(o).edtDeterminant->text()) > Prvky(o).edtDeterminant->width()
                 || m > 1);
-        QCOMPARE(o->edtDeterminant->toolTip(), o->edtDeterminant->text());
-        QTest::mouseClick(o->btnSkryt, Qt::LeftButton);
-        QVERIFY(o->pnlParametry->isHidden());
+        QCOMPARE(Prvky(o).edtDeterminant->toolTip(), Prvky(o).edtDeterminant->text());
+        QTest::mouseClick(Prvky(o).btnSkryt, Qt::LeftButton);
+        QVERIFY(Prvky(o).pnlParametry->isHidden());
         o->Ram()->resize(90, 60);  // without the panel, no minimum of its own
         QCOMPARE(o->Ram()->size(), QSize(90, 60));
     }
@@ -400,16 +430,48 @@ private slots:
         const int W = o->Ram()->width();
         o->ZobrazitParametry();
         QCOMPARE(o->Ram()->width(), W + 117);
-        QCOMPARE(o->pnlParametry->geometry(), QRect(o->width() - 117, 0, 117, o->height()));
-        QCOMPARE(o->stgVelorin->width(), o->pnlParametry->x() - 32);
-        QCOMPARE(o->SirkaBilo(), o->pnlParametry->x() - 60);
+        QCOMPARE(Prvky(o).pnlParametry->geometry(), QRect(o->width() - 117, 0, 117, o->height()));
+        QCOMPARE(Mrizka(o)->width(), Prvky(o).pnlParametry->x() - 32);
+        QCOMPARE(o->SirkaBilo(), Prvky(o).pnlParametry->x() - 60);
         o->ZobrazitParametry();
         QCOMPARE(o->Ram()->width(), W + 234);
-        o->btnSkryt->click();
-        QVERIFY(o->pnlParametry->isHidden());
+        Prvky(o).btnSkryt->click();
+        QVERIFY(Prvky(o).pnlParametry->isHidden());
         QCOMPARE(o->Ram()->width(), W + 117);
-        QCOMPARE(o->stgVelorin->width(), o->Ram()->width() - 50);
+        QCOMPARE(Mrizka(o)->width(), o->Ram()->width() - 50);
         QCOMPARE(o->SirkaBilo(), o->Ram()->width() - 60);
+    }
+
+    void mutatorsShowTheirChange_data()
+    {
+        QTest::addColumn<int>("i");
+        for (size_t i = 0; i < Zmeny().size(); ++i)
+            QTest::newRow(Zmeny()[i].nazev) << int(i);
+    }
+    void mutatorsShowTheirChange()
+    {
+        QFETCH(int, i);
+        const TZmena& z = Zmeny()[size_t(i)];
+        TMDIChild* o = Otevri(Matice({{"1", "2", "3"}, {"4", "5", "6"}}));
+        QVERIFY(!o->Zmeneno());
+        z.proved(o);
+        QCOMPARE(o->Zmeneno(), z.zmena);
+        const TVelorin& m = o->Obsah();
+        QStringList hodnoty;
+        for (int r = 0; r < m.PocetRadku; ++r) {
+            QStringList radek;
+            for (int c = 0; c < m.PocetSloupcu; ++c) {
+                QCOMPARE(Bunka(o, r, c), QString::fromStdString(Hodnota(o, r, c)));
+                radek.append(QString::fromStdString(Hodnota(o, r, c)));
+            }
+            hodnoty.append(radek.join(u','));
+        }
+        if (z.vysledek)
+            QCOMPARE(hodnoty.join(u';'), QString::fromLatin1(z.vysledek));
+        QCOMPARE(Model(o)->rowCount(), m.PocetRadku);
+        QCOMPARE(Model(o)->columnCount(), m.PocetSloupcu);
+        QCOMPARE(Model(o)->JeSoustava(), m.JeSoustava);
+        QCOMPARE(o->Titulek(), QString::fromStdString(m.Nazev));
     }
 
     void captionFollowsTheFile()
@@ -419,15 +481,15 @@ private slots:
         o->NastavSoubor(QStringLiteral("/some/folder/a.vl2"));
         QCOMPARE(o->Titulek(), QStringLiteral("A (a.vl2)"));
         QCOMPARE(o->Ram()->windowTitle(), QStringLiteral("A (a.vl2)"));
-        o->Obsah.NastavNazev("B[*]");
+        o->Prejmenuj("B[*]");
+        QCOMPARE(o->Titulek(), QStringLiteral("B[*] (a.vl2)"));
         o->NastavSoubor(QString());
         QCOMPARE(o->Titulek(), QStringLiteral("B[*]"));
 
         // An unnamed matrix has an empty title bar, not the previous caption nor the form's "MDI Child".
         TMDIChild* bez = Otevri(Matice({{"1"}}, ""));
         QCOMPARE(bez->Ram()->windowTitle(), QString());
-        o->Obsah.NastavNazev("");
-        o->NastavSoubor(QString());
+        o->Prejmenuj("");
         QCOMPARE(o->Ram()->windowTitle(), QString());
     }
 
@@ -436,27 +498,27 @@ private slots:
         TVelorin m = Matice({{"1", "2", "-13-1/7+i12-5/9"}, {"4", "5", "6"}});
         m.Prvky[1][0] = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(1.0L / 3.0L), TZlomek::CreateInt(true, 0));
         TMDIChild* o = Otevri(std::move(m));
-        TMrizka* g = o->stgVelorin;
+        TMrizka* g = Mrizka(o);
         const QList<bool> naZacatku = {true, true, false, false, true, true};
         QCOMPARE(CeleBunky(o), naZacatku);
         const QList<bool> vse(6, true);
         auto vychozi = [&] {
             for (int c = 0; c < 3; ++c)
-                g->setColumnWidth(c, 64);
+                g->setColumnWidth(c, kSirkaSloupce);
         };
 
         // From the grid's pop-up.
         QWidget* vp = g->viewport();
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), vp->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(vp, &menu);
-        QVERIFY(o->ppmMrizka->isVisible());
-        QCOMPARE(o->ppmMrizka->actions(), QList<QAction*>{o->mnuPrizpusobitSloupce});
-        QCOMPARE(o->mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
-        o->ppmMrizka->hide();
+        QVERIFY(Prvky(o).ppmMrizka->isVisible());
+        QCOMPARE(Prvky(o).ppmMrizka->actions(), QList<QAction*>{Prvky(o).mnuPrizpusobitSloupce});
+        QCOMPARE(Prvky(o).mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
+        Prvky(o).ppmMrizka->hide();
         const int sirkaOkna = o->Ram()->width();
-        o->mnuPrizpusobitSloupce->trigger();
+        Prvky(o).mnuPrizpusobitSloupce->trigger();
         QCOMPARE(CeleBunky(o), vse);
-        QCOMPARE(g->columnWidth(1), 64);  // short texts keep the usual width
+        QCOMPARE(g->columnWidth(1), kSirkaSloupce);  // short texts keep the usual width
         // The window showed its whole grid, and still does: it widened, and cascading keeps that width.
         QVERIFY(o->Ram()->width() > sirkaOkna);
         QVERIFY(g->horizontalHeader()->length() <= g->viewport()->width());
@@ -516,17 +578,17 @@ private slots:
         Vyber(o, 0, 0);
         f_->Akce(TPrikaz::tobVybrat)->setChecked(true);
         o->ZacitVyberOblasti();
-        o->stgVelorin->setFocus();
-        QTest::keyClick(o->stgVelorin, Qt::Key_5);
-        QVERIFY(!o->stgVelorin->OtevrenyEditor());
-        QWidget* vp = o->stgVelorin->viewport();
-        const QRect prvni = o->stgVelorin->visualRect(Model(o)->index(0, 0));
-        const QRect posledni = o->stgVelorin->visualRect(Model(o)->index(1, 1));
+        Mrizka(o)->setFocus();
+        QTest::keyClick(Mrizka(o), Qt::Key_5);
+        QVERIFY(!Mrizka(o)->OtevrenyEditor());
+        QWidget* vp = Mrizka(o)->viewport();
+        const QRect prvni = Mrizka(o)->visualRect(Model(o)->index(0, 0));
+        const QRect posledni = Mrizka(o)->visualRect(Model(o)->index(1, 1));
         QTest::mousePress(vp, Qt::LeftButton, {}, prvni.center());
         QTest::mouseMove(vp, posledni.center());
         QTest::mouseRelease(vp, Qt::LeftButton, {}, posledni.center());
         QVERIFY(!f_->Akce(TPrikaz::tobVybrat)->isChecked());
-        QVERIFY(o->stgVelorin->EditaceZapnuta());
+        QVERIFY(Mrizka(o)->EditaceZapnuta());
         const TMDIChild::TVyber v = o->Vyber();
         QCOMPARE(QRect(QPoint(v.Left, v.Top), QPoint(v.Right, v.Bottom)), QRect(QPoint(1, 1), QPoint(2, 2)));
     }
