@@ -10,7 +10,7 @@
 #include "Pamet.h"
 #include "Vstupy.h"
 #include "export/FreeExcelSylk.h"
-#include "files/uSoubory.h"
+#include "files/Soubory.h"
 
 using namespace velorin;
 

@@ -29,7 +29,7 @@
 #include "Protejsky.h"
 #include "TabulkaPomeru.h"
 #include "Vstupy.h"
-#include "files/uSoubory.h"
+#include "files/Soubory.h"
 #include "matrix/Reseni.h"
 #include "matrix/uVelorin.h"
 

@@ -21,7 +21,6 @@
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
-#include "gui/PrvkyOkna.h"
 
 using namespace velorin;
 using namespace velorin::gui;

@@ -4,48 +4,48 @@
 
 # ---- core (no Qt), one list per area ----
 set(velorin_numbers_SOURCES
-  src/numbers/CeleCislo.cpp
-  src/numbers/DesetinnyText.cpp
   src/numbers/Exception.h
   src/numbers/Normalizace.h
-  src/numbers/Realne.cpp
-  src/numbers/Vzor.cpp
-  src/numbers/Vzor.h
-  src/numbers/ZlomkyAritmetika.cpp
-  src/numbers/ZlomkyVnitrni.h
   src/numbers/uKomplex.cpp
   src/numbers/uKomplex.h
-  src/numbers/uKomplexText.cpp
+  src/numbers/uKomplex_Text.cpp
   src/numbers/uZlomky.cpp
   src/numbers/uZlomky.h
-  src/numbers/uZlomkyText.cpp
+  src/numbers/uZlomky_Aritmetika.cpp
+  src/numbers/uZlomky_CeleCislo.cpp
+  src/numbers/uZlomky_DesetinnyText.cpp
+  src/numbers/uZlomky_Realne.cpp
+  src/numbers/uZlomky_Text.cpp
+  src/numbers/uZlomky_Vnitrni.h
+  src/numbers/Vzor.cpp
+  src/numbers/Vzor.h
 )
 set(velorin_matrix_SOURCES
-  src/matrix/Aritmetika.cpp
   src/matrix/BaleneRadky.cpp
   src/matrix/BaleneRadky.h
-  src/matrix/DeterminantInverze.cpp
-  src/matrix/Gauss.cpp
   src/matrix/HorniAHodnost.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
   src/matrix/RadkovyKrok.cpp
   src/matrix/RadkovyKrok.h
-  src/matrix/Radky.cpp
   src/matrix/Reseni.cpp
   src/matrix/Reseni.h
+  src/matrix/uVelorin.cpp
+  src/matrix/uVelorin.h
+  src/matrix/uVelorin_Aritmetika.cpp
+  src/matrix/uVelorin_DeterminantInverze.cpp
+  src/matrix/uVelorin_Gauss.cpp
+  src/matrix/uVelorin_Radky.cpp
+  src/matrix/uVelorin_Upravy.cpp
   src/matrix/Velikost.cpp
   src/matrix/Velikost.h
-  src/matrix/Velorin.cpp
-  src/matrix/VelorinUpravy.cpp
-  src/matrix/uVelorin.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_fileio_SOURCES
-  src/files/io/uKodovani.cpp
-  src/files/io/uKodovani.h
-  src/files/io/uNovySoubor.cpp
-  src/files/io/uNovySoubor.h
+  src/files/io/Kodovani.cpp
+  src/files/io/Kodovani.h
+  src/files/io/NovySoubor.cpp
+  src/files/io/NovySoubor.h
 )
 set(velorin_sylk_SOURCES
   src/export/FreeExcelSylk.cpp
@@ -56,10 +56,10 @@ set(velorin_list_SOURCES
   src/export/ZapisList.h
 )
 set(velorin_files_SOURCES
+  src/files/Soubory.h
+  src/files/Soubory_Binarni.cpp
+  src/files/Soubory_Textovy.cpp
   src/files/ZaznamZlomku.h
-  src/files/uBinarniSoubor.cpp
-  src/files/uSoubory.h
-  src/files/uTextovySoubor.cpp
 )
 
 # ---- GUI library, by layer: each folder may include only the folders listed before it ----
@@ -82,8 +82,8 @@ set(velorin_gui_SOURCES
   src/window/CHILDWIN_Mrizka.h
   src/window/Geometrie.h
 
-  src/dialogs/uDialogOperace.cpp
-  src/dialogs/uDialogOperace.h
+  src/dialogs/DialogOperace.cpp
+  src/dialogs/DialogOperace.h
   src/dialogs/uExport.cpp
   src/dialogs/uExport.h
   src/dialogs/uNasobeniK.cpp
@@ -95,6 +95,8 @@ set(velorin_gui_SOURCES
   src/dialogs/uPridat.cpp
   src/dialogs/uPridat.h
 
+  src/app/about.cpp
+  src/app/about.h
   src/app/Aplikace.cpp
   src/app/Aplikace.h
   src/app/MAIN.cpp
@@ -113,10 +115,8 @@ set(velorin_gui_SOURCES
   src/app/Plocha.h
   src/app/PrekladQt.cpp
   src/app/PrekladQt.h
-  src/app/about.cpp
-  src/app/about.h
-  src/app/uPrikazyOperaci.cpp
-  src/app/uPrikazyOperaci.h
+  src/app/PrikazyOperaci.cpp
+  src/app/PrikazyOperaci.h
 
   # Pictures and icons, compiled in; the main window calls Q_INIT_RESOURCE so that the linker keeps them.
   src/app/resources/obrazky.qrc
@@ -144,28 +144,18 @@ set(test_matrix_SOURCES
   tests/matrix/systems_test.cpp
 )
 set(test_files_SOURCES
-  tests/files/BinarniSoubor_test.cpp
-  tests/files/Kodovani_test.cpp
-  tests/files/TextovySoubor_test.cpp
+  tests/files/binarni_soubor_test.cpp
+  tests/files/kodovani_test.cpp
+  tests/files/textovy_soubor_test.cpp
 )
 set(test_export_SOURCES
-  tests/export/FreeExcelSylk_test.cpp
-  tests/export/ZapisList_test.cpp
+  tests/export/free_excel_sylk_test.cpp
+  tests/export/zapis_list_test.cpp
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp
 )
 set(velorin_QT_TESTS
-  tests/shell/tst_dotazy.cpp
-  tests/shell/tst_obrazky.cpp
-  tests/window/tst_childwin.cpp
-  tests/dialogs/tst_export.cpp
-  tests/dialogs/tst_nasobeni_k.cpp
-  tests/dialogs/tst_operace_dvou.cpp
-  tests/dialogs/tst_operace_jedne.cpp
-  tests/dialogs/tst_operace_prubeh.cpp
-  tests/dialogs/tst_pridat.cpp
-  tests/dialogs/tst_prikazy_operaci.cpp
   tests/app/tst_about.cpp
   tests/app/tst_mainform.cpp
   tests/app/tst_nove.cpp
@@ -173,7 +163,17 @@ set(velorin_QT_TESTS
   tests/app/tst_soubory.cpp
   tests/app/tst_upravy.cpp
   tests/app/tst_zavirani.cpp
+  tests/dialogs/tst_export.cpp
+  tests/dialogs/tst_nasobeni_k.cpp
+  tests/dialogs/tst_operace_dvou.cpp
+  tests/dialogs/tst_operace_jedne.cpp
+  tests/dialogs/tst_operace_prubeh.cpp
+  tests/dialogs/tst_pridat.cpp
+  tests/dialogs/tst_prikazy_operaci.cpp
+  tests/shell/tst_dotazy.cpp
+  tests/shell/tst_obrazky.cpp
   tests/soak/tst_soak.cpp
+  tests/window/tst_childwin.cpp
 )
 
 # ---- benchmarks: bench_* link the core, benchgui_* the GUI ----

@@ -5,7 +5,7 @@
 #include "shell/Dotazy.h"
 #include "app/MAIN_Nove.h"
 #include "app/MAIN_Upravy.h"
-#include "app/uPrikazyOperaci.h"
+#include "app/PrikazyOperaci.h"
 
 namespace velorin::gui {
 

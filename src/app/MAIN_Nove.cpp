@@ -5,7 +5,7 @@
 #include "shell/Dotazy.h"
 #include "app/MAIN.h"
 #include "matrix/Nahodne.h"
-#include "files/io/uKodovani.h"
+#include "files/io/Kodovani.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {

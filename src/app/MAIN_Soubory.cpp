@@ -6,7 +6,7 @@
 
 #include "app/MAIN.h"
 #include "app/MAIN_Nove.h"
-#include "files/uSoubory.h"
+#include "files/Soubory.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {

@@ -16,7 +16,7 @@
 #include "shell/Ramec.h"
 #include "export/FreeExcelSylk.h"
 #include "export/ZapisList.h"
-#include "files/uSoubory.h"
+#include "files/Soubory.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {

@@ -1,7 +1,7 @@
 #pragma once
 // TfrmNasobeniK: the dialog behind "Násobit konstantou": every cell of an open matrix times a constant
 // typed in the complex text form.
-#include "dialogs/uDialogOperace.h"
+#include "dialogs/DialogOperace.h"
 
 namespace velorin::gui {
 

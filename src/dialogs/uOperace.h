@@ -3,7 +3,7 @@
 // first list gives the left operand, the second the right one (they may be the same window).
 #include <cstdint>
 
-#include "dialogs/uDialogOperace.h"
+#include "dialogs/DialogOperace.h"
 
 namespace velorin::gui {
 

@@ -4,7 +4,7 @@
 // partial result when an elimination fails, opens the result and warns when it is inexact.
 #include <cstdint>
 
-#include "dialogs/uDialogOperace.h"
+#include "dialogs/DialogOperace.h"
 
 namespace velorin::gui {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "files/io/uKodovani.h"
-#include "files/io/uNovySoubor.h"
+#include "files/io/Kodovani.h"
+#include "files/io/NovySoubor.h"
 #include "numbers/Exception.h"
 
 namespace velorin {
@@ -235,7 +235,7 @@ void TFreeExcelS::CloseTemp() noexcept
         ::unlink(TempFileName.c_str());
         TempStream = -1;
     }
-    Pending.clear();
+    cekajici_.clear();
     Fonts.clear();
 }
 
@@ -349,17 +349,17 @@ void TFreeExcelS::Append(std::string_view records, const char* what, int32_t Y, 
 {
     int chyba = EBADF;  // after Finish nothing can be written
     if (TempStream >= 0) {
-        Pending += records;
-        if (Pending.size() < kBlok)
+        cekajici_ += records;
+        if (cekajici_.size() < kBlok)
             return;
-        size_t zapsano = ZapisVse(TempStream, Pending);
-        if (zapsano == Pending.size()) {
-            Pending.clear();
+        size_t zapsano = ZapisVse(TempStream, cekajici_);
+        if (zapsano == cekajici_.size()) {
+            cekajici_.clear();
             return;
         }
         chyba = errno;
-        Pending.erase(0, zapsano);
-        Pending.resize(Pending.size() - std::min(Pending.size(), records.size()));
+        cekajici_.erase(0, zapsano);
+        cekajici_.resize(cekajici_.size() - std::min(cekajici_.size(), records.size()));
     }
     std::string zprava = what + TempFileName + " na řádku ";
     PridejCislo(zprava, Y);
@@ -373,9 +373,9 @@ void TFreeExcelS::Finish()
     try {
         if (TempStream < 0)
             throw std::system_error(EBADF, std::generic_category());
-        if (ZapisVse(TempStream, Pending) < Pending.size())
+        if (ZapisVse(TempStream, cekajici_) < cekajici_.size())
             throw std::system_error(errno, std::generic_category());
-        Pending.clear();
+        cekajici_.clear();
 
         TNovySoubor vysledek(FileName);
         std::string blok(kBlok, '\0');

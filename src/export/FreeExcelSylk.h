@@ -47,7 +47,7 @@ private:
     std::string FileName;
     std::string TempFileName;
     int TempStream = -1;
-    std::string Pending;  // records not yet handed to the temporary file
+    std::string cekajici_;  // records not yet handed to the temporary file
     std::vector<std::string> Fonts;
     int32_t FontRef = 0;
     uint8_t FontName = 1;

@@ -2,7 +2,7 @@
 // order (the left operand decides reduction and kind, and operands may be reduced in place).
 #include "numbers/uKomplex.h"
 
-#include "numbers/ZlomkyVnitrni.h"
+#include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin {
 

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "numbers/ZlomkyVnitrni.h"
+#include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin {
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "dialogs/uDialogOperace.h"
-#include "files/uSoubory.h"
+#include "dialogs/DialogOperace.h"
+#include "files/Soubory.h"
 #include "gui/Prostredi.h"
 #include "gui/PrvkyOkna.h"
 #include "window/CHILDWIN_Model.h"

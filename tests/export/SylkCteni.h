@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/io/uKodovani.h"
+#include "files/io/Kodovani.h"
 
 namespace sylk {
 

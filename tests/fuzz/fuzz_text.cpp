@@ -4,7 +4,7 @@
 
 #include "PracovniSoubor.h"
 #include "Porovnani.h"
-#include "files/uSoubory.h"
+#include "files/Soubory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

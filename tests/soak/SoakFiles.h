@@ -10,7 +10,7 @@
 
 #include "export/SylkCteni.h"
 #include "dialogs/uExport.h"
-#include "files/uSoubory.h"
+#include "files/Soubory.h"
 #include "soak/SoakContext.h"
 
 namespace soak {

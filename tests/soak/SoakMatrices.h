@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "files/io/uKodovani.h"
+#include "files/io/Kodovani.h"
 #include "matrix/uVelorin.h"
 
 namespace soak {

@@ -6,7 +6,7 @@
 #include <locale.h>
 
 #include "numbers/Vzor.h"
-#include "numbers/ZlomkyVnitrni.h"
+#include "numbers/uZlomky_Vnitrni.h"
 #include "numbers/uZlomky.h"
 
 namespace velorin {

@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "files/io/uKodovani.h"
-#include "files/io/uNovySoubor.h"
+#include "files/io/Kodovani.h"
+#include "files/io/NovySoubor.h"
 #include "files/ZaznamZlomku.h"
-#include "files/uSoubory.h"
+#include "files/Soubory.h"
 
 namespace velorin {
 namespace {

@@ -2,7 +2,7 @@
 #include <cassert>
 
 #include "numbers/uZlomky.h"
-#include "numbers/ZlomkyVnitrni.h"
+#include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin {
 

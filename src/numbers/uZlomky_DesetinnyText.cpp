@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "numbers/ZlomkyVnitrni.h"
+#include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin::vnitrni {
 

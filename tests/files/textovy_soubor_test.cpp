@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "files/PomocneSoubory.h"
-#include "files/uSoubory.h"
+#include "files/Soubory.h"
 
 using namespace velorin;
 using velorin::test::CtiSoubor;

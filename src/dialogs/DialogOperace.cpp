@@ -1,4 +1,4 @@
-#include "dialogs/uDialogOperace.h"
+#include "dialogs/DialogOperace.h"
 
 #include <QComboBox>
 #include <QGridLayout>

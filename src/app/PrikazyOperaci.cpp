@@ -1,4 +1,4 @@
-#include "app/uPrikazyOperaci.h"
+#include "app/PrikazyOperaci.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/ZlomkyVnitrni.h"
+#include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin::vnitrni {
 

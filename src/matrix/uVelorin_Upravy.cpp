@@ -28,6 +28,15 @@ void VlozNuloveSloupce(TVelorin& M, int32_t n, int32_t pos)
         radek.insert(radek.begin() + pos, static_cast<size_t>(n), nula);
     M.PocetSloupcu += n;
 }
+// The rows or columns a..b given in either order, as first and last; raises `zprava` outside 0..pocet - 1.
+std::pair<int32_t, int32_t> Usek(int32_t a, int32_t b, int32_t pocet, const char* zprava)
+{
+    if (a > b)
+        std::swap(a, b);
+    if (a < 0 || b >= pocet)
+        throw EMimoRozsah(zprava);
+    return {a, b};
+}
 } // namespace
 
 void TVelorin::ProhodRadky(int32_t a, int32_t b)
@@ -42,12 +51,9 @@ void TVelorin::OdeberRadek(int32_t i)
     OdeberRadky(i, i);
 }
 
-void TVelorin::OdeberRadky(int32_t a, int32_t b)
+void TVelorin::OdeberRadky(int32_t od, int32_t po)
 {
-    if (a > b)
-        std::swap(a, b);
-    if (a < 0 || b >= PocetRadku)
-        throw EMimoRozsah(ZpravaCisloRadku);
+    const auto [a, b] = Usek(od, po, PocetRadku, ZpravaCisloRadku);
     Prvky.erase(Prvky.begin() + a, Prvky.begin() + b + 1);
     PocetRadku -= b - a + 1;
 }
@@ -57,12 +63,9 @@ void TVelorin::OdeberSloupec(int32_t i)
     OdeberSloupce(i, i);
 }
 
-void TVelorin::OdeberSloupce(int32_t a, int32_t b)
+void TVelorin::OdeberSloupce(int32_t od, int32_t po)
 {
-    if (a > b)
-        std::swap(a, b);
-    if (a < 0 || b >= PocetSloupcu)
-        throw EMimoRozsah(ZpravaCisloSloupce);
+    const auto [a, b] = Usek(od, po, PocetSloupcu, ZpravaCisloSloupce);
     for (TRadekVelorin& radek : Prvky)
         radek.erase(radek.begin() + a, radek.begin() + b + 1);
     PocetSloupcu -= b - a + 1;

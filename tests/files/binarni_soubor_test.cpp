@@ -9,7 +9,7 @@
 #include <string>
 
 #include "files/PomocneSoubory.h"
-#include "files/uSoubory.h"
+#include "files/Soubory.h"
 
 using namespace velorin;
 using velorin::test::CtiSoubor;

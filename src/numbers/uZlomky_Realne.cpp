@@ -2,7 +2,7 @@
 // than trapped: an inf or NaN that the operands did not already carry is the error.
 #include <cmath>
 
-#include "numbers/ZlomkyVnitrni.h"
+#include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin::vnitrni {
 

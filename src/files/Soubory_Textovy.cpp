@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "files/io/uKodovani.h"
-#include "files/io/uNovySoubor.h"
-#include "files/uSoubory.h"
+#include "files/io/Kodovani.h"
+#include "files/io/NovySoubor.h"
+#include "files/Soubory.h"
 
 namespace velorin {
 namespace {

@@ -1,4 +1,4 @@
-#include "files/io/uNovySoubor.h"
+#include "files/io/NovySoubor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "files/io/uKodovani.h"
+#include "files/io/Kodovani.h"
 
 #include <iconv.h>
 
