@@ -171,9 +171,11 @@ void VydelRadekNaMiste(TRadekVelorin& radek, const TKomplexniZlomek& d)
 {
     TRadekVelorin& vysledek = Pomocny(radek.size());
     TKomplexniZlomek delitel = d;
+    TZlomek prevracena;
+    const bool pevna = TKomplexniZlomek::PevnaPrevracena(delitel, prevracena);
     for (size_t j = 0; j < radek.size(); ++j) {
         TKomplexniZlomek bunka = radek[j];
-        vysledek[j] = bunka.Deleno(delitel);
+        vysledek[j] = pevna ? bunka.Deleno(delitel, prevracena) : bunka.Deleno(delitel);
     }
     std::swap(radek, vysledek);
 }

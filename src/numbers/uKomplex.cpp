@@ -2,6 +2,8 @@
 // order (the left operand decides reduction and kind, and operands may be reduced in place).
 #include "numbers/uKomplex.h"
 
+#include <exception>
+
 #include "numbers/ZlomkyVnitrni.h"
 
 namespace velorin {
@@ -69,28 +71,52 @@ namespace {
 // invariant, one with Zkracovat or over the limit).
 bool Stala(const TZlomek& z) { return z.Typ == 4 || z.Zkracovat || vnitrni::NadMezi(z); }
 
+// r² + s², the denominator of a division by r + si, formed as every division forms it.
+TZlomek CtverecVelikosti(TKomplexniZlomek& b)
+{
+    TZlomek ss = b.Im.Krat(b.Im);
+    TZlomek rr = b.Re.Krat(b.Re);
+    return rr.Plus(ss);
+}
+
 } // namespace
 
-TKomplexniZlomek TKomplexniZlomek::Deleno(TKomplexniZlomek& b)
+TKomplexniZlomek TKomplexniZlomek::Deleno(TKomplexniZlomek& b) { return Podil(b, nullptr); }
+
+TKomplexniZlomek TKomplexniZlomek::Deleno(TKomplexniZlomek& b, const TZlomek& pevnaPrevracena)
+{
+    return Podil(b, &pevnaPrevracena);
+}
+
+bool TKomplexniZlomek::PevnaPrevracena(TKomplexniZlomek& b, TZlomek& p)
+{
+    if (!Stala(b.Re) || !Stala(b.Im))
+        return false;
+    try {
+        p = CtverecVelikosti(b).Prevracena();
+    } catch (const std::exception&) {
+        return false;  // each division raises it at its own step
+    }
+    return true;
+}
+
+TKomplexniZlomek TKomplexniZlomek::Podil(TKomplexniZlomek& b, const TZlomek* pevnaPrevracena)
 {
     // (p + qi)/(r + si) = ((pr + qs) + (qr − ps)i) / (r² + s²); the denominator is formed anew for
     // each part, so every step sees its operands as the steps before it left them. When no step can
     // change the divisor's parts, forming it again gives the same value and the same reciprocal, so the
-    // first ones serve both parts.
-    const auto jmenovatel = [&b] {
-        TZlomek ss = b.Im.Krat(b.Im);
-        TZlomek rr = b.Re.Krat(b.Re);
-        return rr.Plus(ss);
-    };
-    const bool stalyDelitel = Stala(b.Re) && Stala(b.Im);
-    TZlomek n = jmenovatel();
+    // first ones serve both parts (and, given, every division by the same divisor).
+    const bool stalyDelitel = pevnaPrevracena != nullptr || (Stala(b.Re) && Stala(b.Im));
+    TZlomek n;
+    if (pevnaPrevracena == nullptr)
+        n = CtverecVelikosti(b);
     TZlomek qs = Im.Krat(b.Im);
     TZlomek pr = Re.Krat(b.Re);
     TZlomek citatelRe = pr.Plus(qs);
-    TZlomek prevracena = n.Prevracena();
+    TZlomek prevracena = pevnaPrevracena != nullptr ? *pevnaPrevracena : n.Prevracena();
     TZlomek re = vnitrni::KratPrevracenou(citatelRe, prevracena);
     if (!stalyDelitel)
-        n = jmenovatel();
+        n = CtverecVelikosti(b);
     TZlomek ps = Re.Krat(b.Im);
     TZlomek qr = Im.Krat(b.Re);
     TZlomek citatelIm = qr.Minus(ps);

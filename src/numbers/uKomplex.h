@@ -33,6 +33,11 @@ public:
     TKomplexniZlomek Krat(TKomplexniZlomek&& b) { return Krat(b); }
     TKomplexniZlomek Deleno(TKomplexniZlomek& b);
     TKomplexniZlomek Deleno(TKomplexniZlomek&& b) { return Deleno(b); }
+    // The reciprocal of r² + s² that every division by b = r + si forms, when no division can change b's
+    // parts and forming it raises nothing (false otherwise). Deleno(b, p) is then Deleno(b) without
+    // forming it again: a whole row divided by one cell forms it once.
+    static bool PevnaPrevracena(TKomplexniZlomek& b, TZlomek& p);
+    TKomplexniZlomek Deleno(TKomplexniZlomek& b, const TZlomek& pevnaPrevracena);
     TKomplexniZlomek Opacny() const;
     void KratSe(TKomplexniZlomek& b);
     void KratSe(TKomplexniZlomek&& b) { KratSe(b); }
@@ -47,6 +52,9 @@ public:
 
     std::string NaText() const;
     std::string NaTextProSoubor() const;
+
+private:
+    TKomplexniZlomek Podil(TKomplexniZlomek& b, const TZlomek* pevnaPrevracena);
 };
 
 } // namespace velorin
