@@ -142,10 +142,8 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
                 if (j == cil.size())
                     break;
             }
-            TKomplexniZlomek soucin = TKomplexniZlomek::CreateCopy(zdroj[j]);
-            soucin.KratSe(k);
             TKomplexniZlomek bunka = cil[j];
-            vysledek[j] = bunka.Plus(soucin);
+            vysledek[j] = bunka.PlusSoucin(zdroj[j], k);
         }
     } catch (const std::exception&) {
         // The helpers form every product before the first sum, so the error they raise can be that of a

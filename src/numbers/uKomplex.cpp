@@ -138,6 +138,29 @@ void TKomplexniZlomek::KratSe(TKomplexniZlomek& b) { *this = Krat(b); }
 
 void TKomplexniZlomek::PlusSe(TKomplexniZlomek& b) { *this = Plus(b); }
 
+TKomplexniZlomek TKomplexniZlomek::PlusSoucin(const TKomplexniZlomek& p, TKomplexniZlomek& k)
+{
+    using vnitrni::JePresnaNula;
+    using vnitrni::Nula;
+    using vnitrni::NulovySoucin;
+    // The cells left of the pivot are exact zeros in every row: when every product in 0 · k takes the zero
+    // short path, they are formed here without the calls. CreateCopy gives a part of p with Zkracovat and
+    // the same kind; k is left as it is.
+    if (JePresnaNula(p.Re) && JePresnaNula(p.Im) && NulovySoucin(p.Re, k.Re) && NulovySoucin(p.Re, k.Im)) {
+        TZlomek sRe = p.Re, sIm = p.Im;
+        sRe.Zkracovat = sIm.Zkracovat = true;
+        const TZlomek pr = Nula(sRe, k.Re), qs = Nula(sIm, k.Im);
+        const TZlomek ps = Nula(sRe, k.Im), qr = Nula(sIm, k.Re);
+        TZlomek re = Nula(pr, qs), im = Nula(ps, qr);  // pr − qs and ps + qr of exact zeros
+        TZlomek vRe = Re.Plus(re);  // the real part first: its error is the one raised
+        TZlomek vIm = Im.Plus(im);
+        return CreateParts(vRe, vIm);
+    }
+    TKomplexniZlomek soucin = CreateCopy(p);
+    soucin.KratSe(k);
+    return Plus(soucin);
+}
+
 void TKomplexniZlomek::NastavTyp(int32_t t)
 {
     // A real part's fraction fields do not hold its value: retyping it exact would corrupt it.

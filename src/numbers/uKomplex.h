@@ -43,6 +43,8 @@ public:
     void KratSe(TKomplexniZlomek&& b) { KratSe(b); }
     void PlusSe(TKomplexniZlomek& b);
     void PlusSe(TKomplexniZlomek&& b) { PlusSe(b); }
+    // Plus(CreateCopy(p).Krat(k)), the step of a row operation (k may be reduced in place).
+    TKomplexniZlomek PlusSoucin(const TKomplexniZlomek& p, TKomplexniZlomek& k);
 
     bool JeNula() const { return Re.JeNula() && Im.JeNula(); }
     bool JeJedna() const { return Re.JeJedna() && Im.JeNula(); }

@@ -35,6 +35,28 @@ TKomplexniZlomek NahodnaBunka(Nahoda& n)
     return TKomplexniZlomek::CreateParts(NahodnaCast(n, false), NahodnaCast(n, true));
 }
 
+// PrictiNasobekRadku against SectiRadky(cil, VynasobRadek(zdroj, f)): the same record, and where a step
+// raises, the row unchanged. Returns whether the step succeeded.
+bool JakoPomocneFunkce(const TRadekVelorin& cil, const TRadekVelorin& zdroj, const TKomplexniZlomek& f, bool sebe,
+                       int pripad)
+{
+    Zaznam ocekavany, skutecny;
+    ocekavany.Zkus("", [&] { ocekavany.Radek(SectiRadky(cil, VynasobRadek(zdroj, f))); });
+    TRadekVelorin radek = cil;
+    skutecny.Zkus("", [&] {
+        PrictiNasobekRadku(radek, sebe ? radek : zdroj, f);
+        skutecny.Radek(radek);
+    });
+    EXPECT_EQ(skutecny.text, ocekavany.text) << "case " << pripad;
+    if (skutecny.text.find('!') == std::string::npos)
+        return true;
+    Zaznam puvodni, po;
+    puvodni.Radek(cil);
+    po.Radek(radek);
+    EXPECT_EQ(po.text, puvodni.text) << "a failing step changed its row, case " << pripad;
+    return false;
+}
+
 TEST(RowKernel, AddingAMultipleInPlaceIsTheRowHelpersBitForBit)
 {
     int rychlych = 0;
@@ -54,24 +76,40 @@ TEST(RowKernel, AddingAMultipleInPlaceIsTheRowHelpersBitForBit)
         if (sebe)
             zdroj = cil;
 
-        Zaznam ocekavany, skutecny;
-        ocekavany.Zkus("", [&] { ocekavany.Radek(SectiRadky(cil, VynasobRadek(zdroj, f))); });
-        TRadekVelorin radek = cil;
-        skutecny.Zkus("", [&] {
-            PrictiNasobekRadku(radek, sebe ? radek : zdroj, f);
-            skutecny.Radek(radek);
-        });
-        ASSERT_EQ(skutecny.text, ocekavany.text) << "case " << pripad;
-        if (skutecny.text.find('!') != std::string::npos) {
-            Zaznam puvodni, po;
-            puvodni.Radek(cil);
-            po.Radek(radek);
-            ASSERT_EQ(po.text, puvodni.text) << "a failing step changed its row, case " << pripad;
-        } else {
+        if (JakoPomocneFunkce(cil, zdroj, f, sebe, pripad))
             rychlych += f.Re.Typ == 4 && f.Im.Typ == 4 && f.Im.Hodnota == 0;
-        }
+        if (HasFailure())
+            return;
     }
     EXPECT_GT(rychlych, 1000);  // the 80-bit loop was exercised, not only the cell operations
+}
+
+// Exact rows as an elimination leaves them: many exact zeros of every kind, with and without reduction,
+// beside fractions, unreduced values and values at the limit, times exact multipliers (whose denominators
+// may be over the limit), and now and then a real.
+TEST(RowKernel, ExactRowsWithZeroCellsAreTheRowHelpersBitForBit)
+{
+    const auto cast = [](Nahoda& n) {
+        const Druh druhy[] = {Druh::Nula, Druh::Nula, Druh::Cele, Druh::Zlomek, Druh::Nezkraceny, Druh::UMeze, Druh::Realny};
+        return NahodnyZlomek(n, druhy[n.Cislo(0, 6)]);
+    };
+    const auto bunka = [&cast](Nahoda& n) {
+        if (n.Mince(3))
+            return TKomplexniZlomek::CreateParts(NahodnyZlomek(n, Druh::Nula), NahodnyZlomek(n, Druh::Nula));
+        return TKomplexniZlomek::CreateParts(cast(n), n.Mince(4) ? cast(n) : NahodnyZlomek(n, Druh::Nula));
+    };
+    for (int pripad = 0; pripad < 3000; ++pripad) {
+        Nahoda n(0xe8ac0000u + static_cast<uint64_t>(pripad));
+        const size_t delka = static_cast<size_t>(n.Cislo(1, 8));
+        TRadekVelorin cil(delka), zdroj(delka);
+        for (size_t j = 0; j < delka; ++j) {
+            cil[j] = bunka(n);
+            zdroj[j] = bunka(n);
+        }
+        JakoPomocneFunkce(cil, zdroj, bunka(n), false, pripad);
+        if (HasFailure())
+            return;
+    }
 }
 
 } // namespace
