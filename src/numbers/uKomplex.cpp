@@ -100,12 +100,34 @@ bool TKomplexniZlomek::PevnaPrevracena(TKomplexniZlomek& b, TZlomek& p)
     return true;
 }
 
+bool TKomplexniZlomek::NulovyPodil(const TKomplexniZlomek& b, const TZlomek& p) const
+{
+    using vnitrni::JePresnaNula;
+    using vnitrni::NulovySoucin;
+    // For an exact zero, whose parts both take the zero short path with any factor alike.
+    return JePresnaNula(Re) && JePresnaNula(Im) && NulovySoucin(Re, b.Re) && NulovySoucin(Re, b.Im)
+           && NulovySoucin(Re, p);
+}
+
+TKomplexniZlomek TKomplexniZlomek::NulaDelena(const TKomplexniZlomek& b, const TZlomek& p) const
+{
+    // The steps of the division below, each a zero product, sum or difference of exact zeros.
+    using vnitrni::Nula;
+    const TZlomek qs = Nula(Im, b.Im), pr = Nula(Re, b.Re);
+    const TZlomek re = Nula(Nula(pr, qs), p);
+    const TZlomek ps = Nula(Re, b.Im), qr = Nula(Im, b.Re);
+    const TZlomek im = Nula(Nula(qr, ps), p);
+    return CreateParts(re, im);
+}
+
 TKomplexniZlomek TKomplexniZlomek::Podil(TKomplexniZlomek& b, const TZlomek* pevnaPrevracena)
 {
     // (p + qi)/(r + si) = ((pr + qs) + (qr − ps)i) / (r² + s²); the denominator is formed anew for
     // each part, so every step sees its operands as the steps before it left them. When no step can
     // change the divisor's parts, forming it again gives the same value and the same reciprocal, so the
     // first ones serve both parts (and, given, every division by the same divisor).
+    if (pevnaPrevracena != nullptr && NulovyPodil(b, *pevnaPrevracena))
+        return NulaDelena(b, *pevnaPrevracena);
     const bool stalyDelitel = pevnaPrevracena != nullptr || (Stala(b.Re) && Stala(b.Im));
     TZlomek n;
     if (pevnaPrevracena == nullptr)

@@ -57,6 +57,9 @@ public:
 
 private:
     TKomplexniZlomek Podil(TKomplexniZlomek& b, const TZlomek* pevnaPrevracena);
+    // An exact zero divided by b given p: whether every step takes the zero short path, and its result.
+    bool NulovyPodil(const TKomplexniZlomek& b, const TZlomek& p) const;
+    TKomplexniZlomek NulaDelena(const TKomplexniZlomek& b, const TZlomek& p) const;
 };
 
 } // namespace velorin

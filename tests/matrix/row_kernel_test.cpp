@@ -84,20 +84,25 @@ TEST(RowKernel, AddingAMultipleInPlaceIsTheRowHelpersBitForBit)
     EXPECT_GT(rychlych, 1000);  // the 80-bit loop was exercised, not only the cell operations
 }
 
-// Exact rows as an elimination leaves them: many exact zeros of every kind, with and without reduction,
-// beside fractions, unreduced values and values at the limit, times exact multipliers (whose denominators
-// may be over the limit), and now and then a real.
+// Cells of exact rows as an elimination leaves them: many exact zeros of every kind, with and without
+// reduction, beside fractions, unreduced values and values at the limit (denominators over it too), and now
+// and then a real.
+TZlomek PresnaCast(Nahoda& n)
+{
+    const Druh druhy[] = {Druh::Nula, Druh::Nula, Druh::Cele, Druh::Zlomek, Druh::Nezkraceny, Druh::UMeze, Druh::Realny};
+    return NahodnyZlomek(n, druhy[n.Cislo(0, 6)]);
+}
+
+TKomplexniZlomek PresnaBunka(Nahoda& n)
+{
+    if (n.Mince(3))
+        return TKomplexniZlomek::CreateParts(NahodnyZlomek(n, Druh::Nula), NahodnyZlomek(n, Druh::Nula));
+    return TKomplexniZlomek::CreateParts(PresnaCast(n), n.Mince(4) ? PresnaCast(n) : NahodnyZlomek(n, Druh::Nula));
+}
+
 TEST(RowKernel, ExactRowsWithZeroCellsAreTheRowHelpersBitForBit)
 {
-    const auto cast = [](Nahoda& n) {
-        const Druh druhy[] = {Druh::Nula, Druh::Nula, Druh::Cele, Druh::Zlomek, Druh::Nezkraceny, Druh::UMeze, Druh::Realny};
-        return NahodnyZlomek(n, druhy[n.Cislo(0, 6)]);
-    };
-    const auto bunka = [&cast](Nahoda& n) {
-        if (n.Mince(3))
-            return TKomplexniZlomek::CreateParts(NahodnyZlomek(n, Druh::Nula), NahodnyZlomek(n, Druh::Nula));
-        return TKomplexniZlomek::CreateParts(cast(n), n.Mince(4) ? cast(n) : NahodnyZlomek(n, Druh::Nula));
-    };
+    const auto bunka = PresnaBunka;
     for (int pripad = 0; pripad < 3000; ++pripad) {
         Nahoda n(0xe8ac0000u + static_cast<uint64_t>(pripad));
         const size_t delka = static_cast<size_t>(n.Cislo(1, 8));
@@ -109,6 +114,42 @@ TEST(RowKernel, ExactRowsWithZeroCellsAreTheRowHelpersBitForBit)
         JakoPomocneFunkce(cil, zdroj, bunka(n), false, pripad);
         if (HasFailure())
             return;
+    }
+}
+
+// A row divided in place by one cell, its reciprocal formed once where it can be, against each cell's
+// Deleno by one copy of the divisor (which a division may reduce in place for the cells after it): the
+// same record, the same error (a zero divisor), the row unchanged then.
+TEST(RowKernel, DividingARowInPlaceIsEachCellsDivisionBitForBit)
+{
+    for (int pripad = 0; pripad < 3000; ++pripad) {
+        Nahoda n(0xd1e10000u + static_cast<uint64_t>(pripad));
+        TRadekVelorin puvodni(static_cast<size_t>(n.Cislo(1, 8)));
+        for (TKomplexniZlomek& cell : puvodni)
+            cell = PresnaBunka(n);
+        const TKomplexniZlomek d = n.Mince(4) ? puvodni[static_cast<size_t>(n.Cislo(0, puvodni.size() - 1))] : PresnaBunka(n);
+        Zaznam ocekavany, skutecny;
+        ocekavany.Zkus("", [&] {
+            TKomplexniZlomek delitel = d;
+            TRadekVelorin podily;
+            for (const TKomplexniZlomek& cell : puvodni) {
+                TKomplexniZlomek bunka = cell;
+                podily.push_back(bunka.Deleno(delitel));
+            }
+            ocekavany.Radek(podily);
+        });
+        TRadekVelorin radek = puvodni;
+        skutecny.Zkus("", [&] {
+            VydelRadekNaMiste(radek, d);
+            skutecny.Radek(radek);
+        });
+        ASSERT_EQ(skutecny.text, ocekavany.text) << "case " << pripad;
+        if (skutecny.text.find('!') != std::string::npos) {
+            Zaznam pred, po;
+            pred.Radek(puvodni);
+            po.Radek(radek);
+            ASSERT_EQ(po.text, pred.text) << "a failing division changed its row, case " << pripad;
+        }
     }
 }
 
