@@ -135,7 +135,7 @@ TKomplexniZlomek& TBaleneRadky::BunkaProOperaci(int32_t k, int32_t c, TKomplexni
     }
     TKomplexniZlomek& cell = M.Prvky[static_cast<size_t>(k)][static_cast<size_t>(c)];
     // An exact part may be reduced in place, and a reduced value may be written differently.
-    if (cell.Re.Typ != 4 || cell.Im.Typ != 4)
+    if (cell.Re.Typ != TypZlomku::Realny || cell.Im.Typ != TypZlomku::Realny)
         ZmenaBunek(k);
     return cell;
 }
@@ -244,7 +244,7 @@ bool TBaleneRadky::BalenyKrok(Baleny& cil, const Baleny& zdroj, const TKomplexni
 
 void TBaleneRadky::PrictiNasobek(int32_t k, int32_t r, const TKomplexniZlomek& f)
 {
-    const bool realny = f.Re.Typ == 4 && f.Im.Typ == 4 && f.Im.Hodnota == 0 && KonecnaRadna(f.Im.Hodnota)
+    const bool realny = f.Re.Typ == TypZlomku::Realny && f.Im.Typ == TypZlomku::Realny && f.Im.Hodnota == 0 && KonecnaRadna(f.Im.Hodnota)
                         && KonecnaRadna(f.Re.Hodnota)
                         && M.Prvky[static_cast<size_t>(k)].size() == M.Prvky[static_cast<size_t>(r)].size();
     if (realny) {

@@ -143,10 +143,8 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
                 if (j == cil.size())
                     break;
             }
-            TKomplexniZlomek soucin = TKomplexniZlomek::CreateCopy(zdroj[j]);
-            soucin.KratSe(k);
             TKomplexniZlomek bunka = cil[j];
-            vysledek[j] = bunka.Plus(soucin);
+            vysledek[j] = bunka.PlusSoucin(zdroj[j], k);
         }
     } catch (const std::exception&) {
         // The helpers form every product before the first sum, so the error they raise can be that of a
@@ -172,9 +170,11 @@ void VydelRadekNaMiste(TRadekVelorin& radek, const TKomplexniZlomek& d)
 {
     TRadekVelorin& vysledek = Pomocny(radek.size());
     TKomplexniZlomek delitel = d;
+    TZlomek prevracena;
+    const bool pevna = TKomplexniZlomek::PevnaPrevracena(delitel, prevracena);
     for (size_t j = 0; j < radek.size(); ++j) {
         TKomplexniZlomek bunka = radek[j];
-        vysledek[j] = bunka.Deleno(delitel);
+        vysledek[j] = pevna ? bunka.Deleno(delitel, prevracena) : bunka.Deleno(delitel);
     }
     std::swap(radek, vysledek);
 }

@@ -64,10 +64,16 @@ struct Eliminace {
 
     void Eliminuj(int32_t r, int32_t sloupec)
     {
+        // The pivot's reciprocal |pivot|^-2, formed at the first row when no division can change the pivot.
+        TZlomek prevracena;
+        enum { Nezjisteno, Pevna, Pokazde } delitel = Nezjisteno;
         ProRadkyZaPivotem(r, [&](int32_t k) {
             TKomplexniZlomek kopieBunky, kopiePivotu;
             TKomplexniZlomek& bunka = baleni.BunkaProOperaci(k, sloupec, &kopieBunky);
-            const TKomplexniZlomek f = bunka.Deleno(baleni.BunkaProOperaci(r, sloupec, &kopiePivotu)).Opacny();
+            TKomplexniZlomek& pivot = baleni.BunkaProOperaci(r, sloupec, &kopiePivotu);
+            if (delitel == Nezjisteno)
+                delitel = TKomplexniZlomek::PevnaPrevracena(pivot, prevracena) ? Pevna : Pokazde;
+            const TKomplexniZlomek f = (delitel == Pevna ? bunka.Deleno(pivot, prevracena) : bunka.Deleno(pivot)).Opacny();
             baleni.PrictiNasobek(k, r, f);
             // A real residue that should have cancelled: the cell is exactly zero by construction.
             if (!baleni.JeNula(k, sloupec)) {

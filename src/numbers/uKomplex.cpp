@@ -2,6 +2,8 @@
 // order (the left operand decides reduction and kind, and operands may be reduced in place).
 #include "numbers/uKomplex.h"
 
+#include <exception>
+
 #include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin {
@@ -69,28 +71,74 @@ namespace {
 // invariant, one with Zkracovat or over the limit).
 bool Stala(const TZlomek& z) { return z.Typ == TypZlomku::Realny || z.Zkracovat || vnitrni::NadMezi(z); }
 
+// r² + s², the denominator of a division by r + si, formed as every division forms it.
+TZlomek CtverecVelikosti(TKomplexniZlomek& b)
+{
+    TZlomek ss = b.Im.Krat(b.Im);
+    TZlomek rr = b.Re.Krat(b.Re);
+    return rr.Plus(ss);
+}
+
 } // namespace
 
-TKomplexniZlomek TKomplexniZlomek::Deleno(TKomplexniZlomek& b)
+TKomplexniZlomek TKomplexniZlomek::Deleno(TKomplexniZlomek& b) { return Podil(b, nullptr); }
+
+TKomplexniZlomek TKomplexniZlomek::Deleno(TKomplexniZlomek& b, const TZlomek& pevnaPrevracena)
+{
+    return Podil(b, &pevnaPrevracena);
+}
+
+bool TKomplexniZlomek::PevnaPrevracena(TKomplexniZlomek& b, TZlomek& p)
+{
+    if (!Stala(b.Re) || !Stala(b.Im))
+        return false;
+    try {
+        p = CtverecVelikosti(b).Prevracena();
+    } catch (const std::exception&) {
+        return false;  // each division raises it at its own step
+    }
+    return true;
+}
+
+bool TKomplexniZlomek::NulovyPodil(const TKomplexniZlomek& b, const TZlomek& p) const
+{
+    using vnitrni::JePresnaNula;
+    using vnitrni::NulovySoucin;
+    // For an exact zero, whose parts both take the zero short path with any factor alike.
+    return JePresnaNula(Re) && JePresnaNula(Im) && NulovySoucin(Re, b.Re) && NulovySoucin(Re, b.Im)
+           && NulovySoucin(Re, p);
+}
+
+TKomplexniZlomek TKomplexniZlomek::NulaDelena(const TKomplexniZlomek& b, const TZlomek& p) const
+{
+    // The steps of the division below, each a zero product, sum or difference of exact zeros.
+    using vnitrni::Nula;
+    const TZlomek qs = Nula(Im, b.Im), pr = Nula(Re, b.Re);
+    const TZlomek re = Nula(Nula(pr, qs), p);
+    const TZlomek ps = Nula(Re, b.Im), qr = Nula(Im, b.Re);
+    const TZlomek im = Nula(Nula(qr, ps), p);
+    return CreateParts(re, im);
+}
+
+TKomplexniZlomek TKomplexniZlomek::Podil(TKomplexniZlomek& b, const TZlomek* pevnaPrevracena)
 {
     // (p + qi)/(r + si) = ((pr + qs) + (qr − ps)i) / (r² + s²); the denominator is formed anew for
     // each part, so every step sees its operands as the steps before it left them. When no step can
     // change the divisor's parts, forming it again gives the same value and the same reciprocal, so the
-    // first ones serve both parts.
-    const auto jmenovatel = [&b] {
-        TZlomek ss = b.Im.Krat(b.Im);
-        TZlomek rr = b.Re.Krat(b.Re);
-        return rr.Plus(ss);
-    };
-    const bool stalyDelitel = Stala(b.Re) && Stala(b.Im);
-    TZlomek n = jmenovatel();
+    // first ones serve both parts (and, given, every division by the same divisor).
+    if (pevnaPrevracena != nullptr && NulovyPodil(b, *pevnaPrevracena))
+        return NulaDelena(b, *pevnaPrevracena);
+    const bool stalyDelitel = pevnaPrevracena != nullptr || (Stala(b.Re) && Stala(b.Im));
+    TZlomek n;
+    if (pevnaPrevracena == nullptr)
+        n = CtverecVelikosti(b);
     TZlomek qs = Im.Krat(b.Im);
     TZlomek pr = Re.Krat(b.Re);
     TZlomek citatelRe = pr.Plus(qs);
-    TZlomek prevracena = n.Prevracena();
+    TZlomek prevracena = pevnaPrevracena != nullptr ? *pevnaPrevracena : n.Prevracena();
     TZlomek re = vnitrni::KratPrevracenou(citatelRe, prevracena);
     if (!stalyDelitel)
-        n = jmenovatel();
+        n = CtverecVelikosti(b);
     TZlomek ps = Re.Krat(b.Im);
     TZlomek qr = Im.Krat(b.Re);
     TZlomek citatelIm = qr.Minus(ps);
@@ -111,6 +159,29 @@ TKomplexniZlomek TKomplexniZlomek::Opacny() const
 void TKomplexniZlomek::KratSe(TKomplexniZlomek& b) { *this = Krat(b); }
 
 void TKomplexniZlomek::PlusSe(TKomplexniZlomek& b) { *this = Plus(b); }
+
+TKomplexniZlomek TKomplexniZlomek::PlusSoucin(const TKomplexniZlomek& p, TKomplexniZlomek& k)
+{
+    using vnitrni::JePresnaNula;
+    using vnitrni::Nula;
+    using vnitrni::NulovySoucin;
+    // The cells left of the pivot are exact zeros in every row: when every product in 0 · k takes the zero
+    // short path, they are formed here without the calls. CreateCopy gives a part of p with Zkracovat and
+    // the same kind; k is left as it is.
+    if (JePresnaNula(p.Re) && JePresnaNula(p.Im) && NulovySoucin(p.Re, k.Re) && NulovySoucin(p.Re, k.Im)) {
+        TZlomek sRe = p.Re, sIm = p.Im;
+        sRe.Zkracovat = sIm.Zkracovat = true;
+        const TZlomek pr = Nula(sRe, k.Re), qs = Nula(sIm, k.Im);
+        const TZlomek ps = Nula(sRe, k.Im), qr = Nula(sIm, k.Re);
+        TZlomek re = Nula(pr, qs), im = Nula(ps, qr);  // pr − qs and ps + qr of exact zeros
+        TZlomek vRe = Re.Plus(re);  // the real part first: its error is the one raised
+        TZlomek vIm = Im.Plus(im);
+        return CreateParts(vRe, vIm);
+    }
+    TKomplexniZlomek soucin = CreateCopy(p);
+    soucin.KratSe(k);
+    return Plus(soucin);
+}
 
 void TKomplexniZlomek::NastavTyp(int32_t t)
 {

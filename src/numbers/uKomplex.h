@@ -33,11 +33,18 @@ public:
     TKomplexniZlomek Krat(TKomplexniZlomek&& b) { return Krat(b); }
     TKomplexniZlomek Deleno(TKomplexniZlomek& b);
     TKomplexniZlomek Deleno(TKomplexniZlomek&& b) { return Deleno(b); }
+    // The reciprocal of r² + s² that every division by b = r + si forms, when no division can change b's
+    // parts and forming it raises nothing (false otherwise). Deleno(b, p) is then Deleno(b) without
+    // forming it again: a whole row divided by one cell forms it once.
+    static bool PevnaPrevracena(TKomplexniZlomek& b, TZlomek& p);
+    TKomplexniZlomek Deleno(TKomplexniZlomek& b, const TZlomek& pevnaPrevracena);
     TKomplexniZlomek Opacny() const;
     void KratSe(TKomplexniZlomek& b);
     void KratSe(TKomplexniZlomek&& b) { KratSe(b); }
     void PlusSe(TKomplexniZlomek& b);
     void PlusSe(TKomplexniZlomek&& b) { PlusSe(b); }
+    // Plus(CreateCopy(p).Krat(k)), the step of a row operation (k may be reduced in place).
+    TKomplexniZlomek PlusSoucin(const TKomplexniZlomek& p, TKomplexniZlomek& k);
 
     bool JeNula() const { return Re.JeNula() && Im.JeNula(); }
     bool JeJedna() const { return Re.JeJedna() && Im.JeNula(); }
@@ -47,6 +54,12 @@ public:
 
     std::string NaText() const;
     std::string NaTextProSoubor() const;
+
+private:
+    TKomplexniZlomek Podil(TKomplexniZlomek& b, const TZlomek* pevnaPrevracena);
+    // An exact zero divided by b given p: whether every step takes the zero short path, and its result.
+    bool NulovyPodil(const TKomplexniZlomek& b, const TZlomek& p) const;
+    TKomplexniZlomek NulaDelena(const TKomplexniZlomek& b, const TZlomek& p) const;
 };
 
 } // namespace velorin

@@ -6,6 +6,9 @@
 
 namespace velorin {
 
+using vnitrni::CelyCitatel;
+using vnitrni::JePresnaNula;
+using vnitrni::Nula;
 using vnitrni::PravidloTypu;
 using vnitrni::Vytvor;
 
@@ -22,35 +25,12 @@ bool SpolecnyJmenovatel(TZlomek& a, TZlomek& b, int64_t& d)
     return !__builtin_mul_overflow(a.Jmenovatel, b.Jmenovatel, &d);
 }
 
-// Cela * Jmenovatel + Citatel, the numerator of the value as one fraction.
-bool CelyCitatel(const TZlomek& a, int64_t& n)
-{
-    return !__builtin_mul_overflow(a.Cela, a.Jmenovatel, &n) && !__builtin_add_overflow(n, a.Citatel, &n);
-}
-
 // The exact result of Plus, Minus or Krat: Create, reduced when asked, then the kind rule.
 TZlomek Vysledek(const TZlomek& a, const TZlomek& b, int64_t cela, int64_t citatel, int64_t jmenovatel, bool zkratit)
 {
     TZlomek r;
     if (Vytvor(r, a.Zkracovat, cela, citatel, jmenovatel, zkratit))
         PravidloTypu(r, a, b);
-    return r;
-}
-
-// An exact zero by its fields (value 0/1, whatever Hodnota says: exact operations read only the fields).
-bool JePresnaNula(const TZlomek& z)
-{
-    return z.Typ != TypZlomku::Realny && z.Cela == 0 && z.Citatel == 0 && z.Jmenovatel == 1;
-}
-
-// What the exact path of Plus, Minus or Krat gives when the result is the exact zero: Create(0, 0, d) is
-// 0/1 with Hodnota +0, kind by the rule. (For 0 + 0 and 0 − 0 the path forms Create(0, 0, 1).)
-TZlomek Nula(const TZlomek& a, const TZlomek& b)
-{
-    vnitrni::NastavMez();
-    TZlomek r;
-    r.Zkracovat = a.Zkracovat;
-    PravidloTypu(r, a, b);
     return r;
 }
 
@@ -144,12 +124,9 @@ TZlomek TZlomek::Krat(TZlomek& b)
 {
     if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
         return CreateReal(vnitrni::RealnySoucin(Hodnota, b.Hodnota));
-    int64_t d, na, nb, n;
-    // A zero factor: 0 / d reduced, unless the other factor's denominator is over the limit or its numerator
-    // does not fit (the general path reduces in place or falls back to a real then).
-    if ((JePresnaNula(b) && Jmenovatel <= MezZlomku && CelyCitatel(*this, na))
-        || (JePresnaNula(*this) && b.Jmenovatel <= MezZlomku && CelyCitatel(b, nb)))
+    if (vnitrni::NulovySoucin(*this, b))
         return Nula(*this, b);
+    int64_t d, na, nb, n;
     if (!SpolecnyJmenovatel(*this, b, d) || !CelyCitatel(*this, na) || !CelyCitatel(b, nb)
         || __builtin_mul_overflow(na, nb, &n))
         return CreateReal(NaRealne() * b.NaRealne()); // both exact: no cancelling, no overflow

@@ -55,6 +55,40 @@ inline void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b)
         r.Typ = b.Typ;
 }
 
+// Cela * Jmenovatel + Citatel, the numerator of the value as one fraction; false when it does not fit.
+inline bool CelyCitatel(const TZlomek& a, int64_t& n)
+{
+    return !__builtin_mul_overflow(a.Cela, a.Jmenovatel, &n) && !__builtin_add_overflow(n, a.Citatel, &n);
+}
+
+// An exact zero by its fields (value 0/1, whatever Hodnota says: exact operations read only the fields).
+inline bool JePresnaNula(const TZlomek& z)
+{
+    return z.Typ != TypZlomku::Realny && z.Cela == 0 && z.Citatel == 0 && z.Jmenovatel == 1;
+}
+
+// What the exact path of Plus, Minus or Krat gives when the result is the exact zero: Create(0, 0, d) is
+// 0/1 with Hodnota +0, kind by the rule. (For 0 + 0 and 0 − 0 the path forms Create(0, 0, 1).)
+inline TZlomek Nula(const TZlomek& a, const TZlomek& b)
+{
+    NastavMez();
+    TZlomek r;
+    r.Zkracovat = a.Zkracovat;
+    PravidloTypu(r, a, b);
+    return r;
+}
+
+// a.Krat(b) is Nula(a, b): neither is a real and one factor is an exact zero, unless the other factor's
+// denominator is over the limit or its numerator does not fit (the general path reduces in place or falls
+// back to a real then).
+inline bool NulovySoucin(const TZlomek& a, const TZlomek& b)
+{
+    int64_t n;
+    return a.Typ != TypZlomku::Realny && b.Typ != TypZlomku::Realny
+           && ((JePresnaNula(b) && a.Jmenovatel <= MezZlomku && CelyCitatel(a, n))
+               || (JePresnaNula(a) && b.Jmenovatel <= MezZlomku && CelyCitatel(b, n)));
+}
+
 // 80-bit operations that raise the platform's floating-point errors instead of yielding inf or NaN.
 long double RealneSoucet(long double a, long double b);
 long double RealnyRozdil(long double a, long double b);

@@ -35,6 +35,28 @@ TKomplexniZlomek NahodnaBunka(Nahoda& n)
     return TKomplexniZlomek::CreateParts(NahodnaCast(n, false), NahodnaCast(n, true));
 }
 
+// PrictiNasobekRadku against SectiRadky(cil, VynasobRadek(zdroj, f)): the same record, and where a step
+// raises, the row unchanged. Returns whether the step succeeded.
+bool JakoPomocneFunkce(const TRadekVelorin& cil, const TRadekVelorin& zdroj, const TKomplexniZlomek& f, bool sebe,
+                       int pripad)
+{
+    Zaznam ocekavany, skutecny;
+    ocekavany.Zkus("", [&] { ocekavany.Radek(SectiRadky(cil, VynasobRadek(zdroj, f))); });
+    TRadekVelorin radek = cil;
+    skutecny.Zkus("", [&] {
+        PrictiNasobekRadku(radek, sebe ? radek : zdroj, f);
+        skutecny.Radek(radek);
+    });
+    EXPECT_EQ(skutecny.text, ocekavany.text) << "case " << pripad;
+    if (skutecny.text.find('!') == std::string::npos)
+        return true;
+    Zaznam puvodni, po;
+    puvodni.Radek(cil);
+    po.Radek(radek);
+    EXPECT_EQ(po.text, puvodni.text) << "a failing step changed its row, case " << pripad;
+    return false;
+}
+
 TEST(RowKernel, AddingAMultipleInPlaceIsTheRowHelpersBitForBit)
 {
     int rychlych = 0;
@@ -54,24 +76,81 @@ TEST(RowKernel, AddingAMultipleInPlaceIsTheRowHelpersBitForBit)
         if (sebe)
             zdroj = cil;
 
+        if (JakoPomocneFunkce(cil, zdroj, f, sebe, pripad))
+            rychlych += f.Re.Typ == TypZlomku::Realny && f.Im.Typ == TypZlomku::Realny && f.Im.Hodnota == 0;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(rychlych, 1000);  // the 80-bit loop was exercised, not only the cell operations
+}
+
+// Cells of exact rows as an elimination leaves them: many exact zeros of every kind, with and without
+// reduction, beside fractions, unreduced values and values at the limit (denominators over it too), and now
+// and then a real.
+TZlomek PresnaCast(Nahoda& n)
+{
+    const Druh druhy[] = {Druh::Nula, Druh::Nula, Druh::Cele, Druh::Zlomek, Druh::Nezkraceny, Druh::UMeze, Druh::Realny};
+    return NahodnyZlomek(n, druhy[n.Cislo(0, 6)]);
+}
+
+TKomplexniZlomek PresnaBunka(Nahoda& n)
+{
+    if (n.Mince(3))
+        return TKomplexniZlomek::CreateParts(NahodnyZlomek(n, Druh::Nula), NahodnyZlomek(n, Druh::Nula));
+    return TKomplexniZlomek::CreateParts(PresnaCast(n), n.Mince(4) ? PresnaCast(n) : NahodnyZlomek(n, Druh::Nula));
+}
+
+TEST(RowKernel, ExactRowsWithZeroCellsAreTheRowHelpersBitForBit)
+{
+    const auto bunka = PresnaBunka;
+    for (int pripad = 0; pripad < 3000; ++pripad) {
+        Nahoda n(0xe8ac0000u + static_cast<uint64_t>(pripad));
+        const size_t delka = static_cast<size_t>(n.Cislo(1, 8));
+        TRadekVelorin cil(delka), zdroj(delka);
+        for (size_t j = 0; j < delka; ++j) {
+            cil[j] = bunka(n);
+            zdroj[j] = bunka(n);
+        }
+        JakoPomocneFunkce(cil, zdroj, bunka(n), false, pripad);
+        if (HasFailure())
+            return;
+    }
+}
+
+// A row divided in place by one cell, its reciprocal formed once where it can be, against each cell's
+// Deleno by one copy of the divisor (which a division may reduce in place for the cells after it): the
+// same record, the same error (a zero divisor), the row unchanged then.
+TEST(RowKernel, DividingARowInPlaceIsEachCellsDivisionBitForBit)
+{
+    for (int pripad = 0; pripad < 3000; ++pripad) {
+        Nahoda n(0xd1e10000u + static_cast<uint64_t>(pripad));
+        TRadekVelorin puvodni(static_cast<size_t>(n.Cislo(1, 8)));
+        for (TKomplexniZlomek& cell : puvodni)
+            cell = PresnaBunka(n);
+        const TKomplexniZlomek d = n.Mince(4) ? puvodni[static_cast<size_t>(n.Cislo(0, puvodni.size() - 1))] : PresnaBunka(n);
         Zaznam ocekavany, skutecny;
-        ocekavany.Zkus("", [&] { ocekavany.Radek(SectiRadky(cil, VynasobRadek(zdroj, f))); });
-        TRadekVelorin radek = cil;
+        ocekavany.Zkus("", [&] {
+            TKomplexniZlomek delitel = d;
+            TRadekVelorin podily;
+            for (const TKomplexniZlomek& cell : puvodni) {
+                TKomplexniZlomek bunka = cell;
+                podily.push_back(bunka.Deleno(delitel));
+            }
+            ocekavany.Radek(podily);
+        });
+        TRadekVelorin radek = puvodni;
         skutecny.Zkus("", [&] {
-            PrictiNasobekRadku(radek, sebe ? radek : zdroj, f);
+            VydelRadekNaMiste(radek, d);
             skutecny.Radek(radek);
         });
         ASSERT_EQ(skutecny.text, ocekavany.text) << "case " << pripad;
         if (skutecny.text.find('!') != std::string::npos) {
-            Zaznam puvodni, po;
-            puvodni.Radek(cil);
+            Zaznam pred, po;
+            pred.Radek(puvodni);
             po.Radek(radek);
-            ASSERT_EQ(po.text, puvodni.text) << "a failing step changed its row, case " << pripad;
-        } else {
-            rychlych += f.Re.Typ == TypZlomku::Realny && f.Im.Typ == TypZlomku::Realny && f.Im.Hodnota == 0;
+            ASSERT_EQ(po.text, pred.text) << "a failing division changed its row, case " << pripad;
         }
     }
-    EXPECT_GT(rychlych, 1000);  // the 80-bit loop was exercised, not only the cell operations
 }
 
 } // namespace
