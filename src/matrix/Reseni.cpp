@@ -1,6 +1,7 @@
 // The reduced row echelon form, and the solution set and null space read off it.
 #include "matrix/Reseni.h"
 
+#include "matrix/BaleneRadky.h"
 #include "matrix/RadkovyKrok.h"
 
 #include <cmath>
@@ -25,15 +26,16 @@ struct TRedukce {
 };
 
 // The row at or below r whose cell in column j becomes the pivot (see the header), -1 when all are zero.
-int32_t VyberPivot(const TRedukce& R, int32_t r, int32_t j)
+int32_t VyberPivot(const TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
 {
     int32_t presny = -1;
     int32_t realny = -1;
     long double nejvetsi = 0;
     for (int32_t k = r; k < R.M.PocetRadku; ++k) {
-        const TKomplexniZlomek& c = R.M.Prvky[k][j];
-        if (c.JeNula())
+        if (B.JeNula(k, j))
             continue;
+        TKomplexniZlomek kopie;
+        const TKomplexniZlomek& c = B.BunkaProOperaci(k, j, &kopie);
         if (!JeRealna(c)) {
             if (presny < 0 || R.Puvod[k] < R.Puvod[presny])
                 presny = k;
@@ -49,10 +51,9 @@ int32_t VyberPivot(const TRedukce& R, int32_t r, int32_t j)
 }
 
 // Makes the pivot (r, j) exactly 1 and clears column j in every other row.
-void Eliminuj(TRedukce& R, int32_t r, int32_t j)
+void Eliminuj(TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
 {
-    TVelorin& M = R.M;
-    TRadekVelorin& pivotni = M.Prvky[r];
+    TRadekVelorin& pivotni = B.Radek(r);
     if (!pivotni[j].JeJedna()) {
         VydelRadekNaMiste(pivotni, pivotni[j]);
         if (!pivotni[j].JeJedna()) {
@@ -60,14 +61,14 @@ void Eliminuj(TRedukce& R, int32_t r, int32_t j)
             pivotni[j] = TKomplexniZlomek::CreateInt(1);
         }
     }
-    for (int32_t k = 0; k < M.PocetRadku; ++k) {
-        TRadekVelorin& radek = M.Prvky[k];
-        if (k == r || radek[j].JeNula())
+    for (int32_t k = 0; k < R.M.PocetRadku; ++k) {
+        if (k == r || B.JeNula(k, j))
             continue;
-        PrictiNasobekRadku(radek, pivotni, radek[j].Opacny());
-        if (!radek[j].JeNula()) {
+        TKomplexniZlomek kopie;
+        B.PrictiNasobek(k, r, B.BunkaProOperaci(k, j, &kopie).Opacny());
+        if (!B.JeNula(k, j)) {
             R.Nepresna = true;
-            radek[j] = TKomplexniZlomek::CreateInt(0);
+            B.NastavPresnouNulu(k, j);
         }
     }
 }
@@ -77,21 +78,24 @@ TRedukce Redukuj(const TVelorin& A, int32_t sloupcu, const Prubeh& prubeh)
 {
     TRedukce R{TVelorin::CreateCopy(A, std::string()), {}, std::vector<int32_t>(A.PocetRadku), A.Nepresna};
     std::iota(R.Puvod.begin(), R.Puvod.end(), 0);
-    TVelorin& M = R.M;
-    for (int32_t j = 0; j < sloupcu && static_cast<int32_t>(R.Pivotni.size()) < M.PocetRadku; ++j) {
+    TBaleneRadky B{R.M};
+    for (int32_t j = 0; j < sloupcu && static_cast<int32_t>(R.Pivotni.size()) < R.M.PocetRadku; ++j) {
         if (prubeh)
             prubeh(j);
         const int32_t r = static_cast<int32_t>(R.Pivotni.size());
-        const int32_t p = VyberPivot(R, r, j);
+        const int32_t p = VyberPivot(R, B, r, j);
         if (p < 0)
             continue;
-        std::swap(M.Prvky[p], M.Prvky[r]);
-        std::swap(R.Puvod[p], R.Puvod[r]);
-        Eliminuj(R, r, j);
+        if (p != r) {
+            B.ProhodRadky(p, r);
+            std::swap(R.Puvod[p], R.Puvod[r]);
+        }
+        Eliminuj(R, B, r, j);
         R.Pivotni.push_back(j);
     }
+    B.Zapis();
     // Real arithmetic never turns exact again, so a real met on the way is still in the form.
-    for (const TRadekVelorin& radek : M.Prvky)
+    for (const TRadekVelorin& radek : R.M.Prvky)
         for (const TKomplexniZlomek& c : radek)
             R.Nepresna = R.Nepresna || JeRealna(c);
     return R;
