@@ -19,57 +19,15 @@
 #include <QTemporaryDir>
 
 #include "gui/Prostredi.h"
-#include "export/SylkCteni.h"
+#include "export/OcekavanyList.h"
 #include "dialogs/uExport.h"
 #include "export/ZapisList.h"
 
 using namespace velorin;
 using namespace velorin::gui;
+using namespace velorin::test;
 
 namespace {
-
-const std::string kPismo = "P;ECourier New CE;M200;L9";
-const std::string kTucne = "P;ECourier New CE;M200;SB;L9";
-const std::string kSOkraji = "P;ECourier New CE;M200;S;L9";
-
-// One expected cell: a number when `text` is null.
-struct Ocek {
-    int Y, X;
-    const char* text;
-    double cislo;
-    const char* okraje;
-    int pismo;
-};
-Ocek N(int Y, int X, double v, const char* okraje, int pismo) { return {Y, X, nullptr, v, okraje, pismo}; }
-Ocek T(int Y, int X, const char* t, const char* okraje, int pismo) { return {Y, X, t, 0, okraje, pismo}; }
-
-// The first difference between the sheet and the expected cells (as a reader shows them: the last record of
-// each place), or an empty text. Places not expected must not be written at all.
-QString Rozdil(const sylk::List& l, const std::vector<Ocek>& ocek)
-{
-    std::set<std::pair<int, int>> mista;
-    for (const sylk::Bunka& b : l.Bunky)
-        mista.insert({b.Y, b.X});
-    for (const Ocek& o : ocek) {
-        const QString kde = QStringLiteral("(%1, %2): ").arg(o.Y).arg(o.X);
-        const sylk::Bunka* b = l.Na(o.Y, o.X);
-        if (!b)
-            return kde + "missing";
-        mista.erase({o.Y, o.X});
-        if (o.text && (!b->JeText || b->Text != o.text))
-            return kde + "expected the text " + o.text + ", got " + QString::fromStdString(b->Text);
-        if (!o.text && (b->JeText || std::fabs(b->Cislo - o.cislo) > 1e-14 * std::max(1.0, std::fabs(o.cislo))))
-            return kde + "expected the number " + QString::number(o.cislo, 'g', 17) + ", got "
-                   + (b->JeText ? QString::fromStdString(b->Text) : QString::number(b->Cislo, 'g', 17));
-        if (b->Okraje != o.okraje)
-            return kde + "borders " + QString::fromStdString(b->Okraje) + " instead of " + o.okraje;
-        if (b->Pismo != o.pismo)
-            return kde + "font " + QString::number(b->Pismo) + " instead of " + QString::number(o.pismo);
-    }
-    if (!mista.empty())
-        return QStringLiteral("an unexpected cell at (%1, %2)").arg(mista.begin()->first).arg(mista.begin()->second);
-    return {};
-}
 
 struct Volby {
     bool nazev = true, ramecek = true, odReseni = true, ocislovat = true, tucne = true, odsadit = true;
@@ -314,7 +272,7 @@ private slots:
         const QString soubor = dir.filePath(QStringLiteral("list.xls"));
         Export(p, Matice({{"1"}, {"2"}}, "A"), soubor, [&](TfrmExport& d) { Nastav(d, v); });
         const sylk::List l = sylk::Precti(soubor.toStdString());
-        QCOMPARE(Rozdil(l, {T(1, 1, "A", "", 5), N(2, 1, 1, "", 5), N(3, 1, 2, "", 5)}), QString());
+        QCOMPARE(Rozdil(l, {T(1, 1, "A", "", 5), N(2, 1, 1, "", 5), N(3, 1, 2, "", 5)}), std::string());
     }
 
     // In the program's own save dialog a name typed without extension gets .xls, and an existing file is
@@ -370,7 +328,7 @@ private slots:
         QCOMPARE(pripona, QStringLiteral("xls"));
         QCOMPARE(Soubory(dir), QStringList{QStringLiteral("vystup.xls")});
         const sylk::List l = sylk::Precti(dir.filePath(QStringLiteral("vystup.xls")).toStdString());
-        QCOMPARE(Rozdil(l, {N(1, 1, 0.25, "", 5)}), QString());
+        QCOMPARE(Rozdil(l, {N(1, 1, 0.25, "", 5)}), std::string());
         QCOMPARE(d.dlgExport.Jmeno, dir.filePath(QStringLiteral("vystup.xls")));
     }
 
