@@ -153,12 +153,9 @@ bool TBaleneRadky::JeNulovyRadek(int32_t k) const
     const Baleny& b = radky[static_cast<size_t>(k)];
     if (b.stav == Stav::Bunky)
         return velorin::JeNulovyRadek(M.Prvky[static_cast<size_t>(k)]);
-    const size_t n = b.re.size();
-    for (size_t w = 0; w < b.nula.size(); ++w) {
-        const uint64_t platne = (w + 1) * 64 <= n ? ~uint64_t{0} : (uint64_t{1} << (n % 64)) - 1;
-        if ((b.nula[w] & platne) != platne)
+    for (size_t w = 0; w < b.nula.size(); ++w)
+        if (Nenulove(b, w) != 0)
             return false;
-    }
     return true;
 }
 
@@ -244,8 +241,8 @@ bool TBaleneRadky::BalenyKrok(Baleny& cil, const Baleny& zdroj, const TKomplexni
 
 void TBaleneRadky::PrictiNasobek(int32_t k, int32_t r, const TKomplexniZlomek& f)
 {
-    const bool realny = f.Re.Typ == TypZlomku::Realny && f.Im.Typ == TypZlomku::Realny && f.Im.Hodnota == 0 && KonecnaRadna(f.Im.Hodnota)
-                        && KonecnaRadna(f.Re.Hodnota)
+    const bool realny = f.Re.Typ == TypZlomku::Realny && f.Im.Typ == TypZlomku::Realny && f.Im.Hodnota == 0
+                        && KonecnaRadna(f.Im.Hodnota) && KonecnaRadna(f.Re.Hodnota)
                         && M.Prvky[static_cast<size_t>(k)].size() == M.Prvky[static_cast<size_t>(r)].size();
     if (realny) {
         Baleny* zdroj = Zabal(r);

@@ -218,46 +218,42 @@ void TMDIChild::NastavPrvek(int32_t radek, int32_t sloupec, TKomplexniZlomek hod
     ZobrazPrvek(radek, sloupec);
 }
 
-void TMDIChild::VlozRadky(int32_t pocet, int32_t pozice)
+void TMDIChild::Zmen(const std::function<void(TVelorin&)>& zmena)
 {
-    obsah_.VlozRadky(pocet, pozice);
+    zmena(obsah_);
     Obnov();
     OznacZmenu();
+}
+
+void TMDIChild::VlozRadky(int32_t pocet, int32_t pozice)
+{
+    Zmen([&](TVelorin& M) { M.VlozRadky(pocet, pozice); });
 }
 
 void TMDIChild::VlozSloupce(int32_t pocet, int32_t pozice)
 {
-    obsah_.VlozSloupce(pocet, pozice);
-    Obnov();
-    OznacZmenu();
+    Zmen([&](TVelorin& M) { M.VlozSloupce(pocet, pozice); });
 }
 
 void TMDIChild::OdeberRadky(int32_t od, int32_t po)
 {
-    obsah_.OdeberRadky(od, po);
-    Obnov();
-    OznacZmenu();
+    Zmen([&](TVelorin& M) { M.OdeberRadky(od, po); });
 }
 
 void TMDIChild::OdeberSloupce(int32_t od, int32_t po)
 {
-    obsah_.OdeberSloupce(od, po);  // a system that loses its right-hand side stops being one
-    Obnov();
-    OznacZmenu();
+    // A system that loses its right-hand side stops being one.
+    Zmen([&](TVelorin& M) { M.OdeberSloupce(od, po); });
 }
 
 void TMDIChild::VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh)
 {
-    velorin::VyplnNahodne(obsah_, nahoda, rozsah, druh);
-    Obnov();
-    OznacZmenu();
+    Zmen([&](TVelorin& M) { velorin::VyplnNahodne(M, nahoda, rozsah, druh); });
 }
 
 void TMDIChild::VyplnSoustavu(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh)
 {
-    velorin::VyplnSoustavu(obsah_, nahoda, rozsah, druh);
-    Obnov();
-    OznacZmenu();
+    Zmen([&](TVelorin& M) { velorin::VyplnSoustavu(M, nahoda, rozsah, druh); });
 }
 
 void TMDIChild::ZobrazPrubeh(int rozsah)

@@ -151,6 +151,8 @@ protected:
 
 private:
     void OznacZmenu() { zmeneno_ = true; }
+    // A change of the user's to the matrix's shape or to many cells: made, shown in the whole grid, marked.
+    void Zmen(const std::function<void(TVelorin&)>& zmena);
     // Runs a handler of the window's own (a button, a drag, a cell commit); a failure goes out as Selhani.
     void Bezpecne(const std::function<void()>& prikaz);
     void VytvorPanel();
