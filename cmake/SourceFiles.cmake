@@ -26,6 +26,8 @@ set(velorin_matrix_SOURCES
   src/matrix/HorniAHodnost.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
+  src/matrix/PopisReseni.cpp
+  src/matrix/PopisReseni.h
   src/matrix/RadkovyKrok.cpp
   src/matrix/RadkovyKrok.h
   src/matrix/Reseni.cpp
@@ -81,6 +83,10 @@ set(velorin_gui_SOURCES
   src/window/CHILDWIN_Mrizka.cpp
   src/window/CHILDWIN_Mrizka.h
   src/window/Geometrie.h
+  src/window/OknoReseni.cpp
+  src/window/OknoReseni.h
+  src/window/SloupceReseni.cpp
+  src/window/SloupceReseni.h
 
   src/dialogs/DialogOperace.cpp
   src/dialogs/DialogOperace.h
@@ -117,6 +123,8 @@ set(velorin_gui_SOURCES
   src/app/PrekladQt.h
   src/app/PrikazyOperaci.cpp
   src/app/PrikazyOperaci.h
+  src/app/PrikazyReseni.cpp
+  src/app/PrikazyReseni.h
 
   # Pictures and icons, compiled in; the main window calls Q_INIT_RESOURCE so that the linker keeps them.
   src/app/resources/obrazky.qrc
@@ -135,6 +143,7 @@ set(test_matrix_SOURCES
   tests/matrix/arithmetic_test.cpp
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
+  tests/matrix/popis_reseni_test.cpp
   tests/matrix/random_fill_test.cpp
   tests/matrix/reference_test.cpp
   tests/matrix/reseni_test.cpp
@@ -160,6 +169,7 @@ set(velorin_QT_TESTS
   tests/app/tst_mainform.cpp
   tests/app/tst_nove.cpp
   tests/app/tst_obrazky_akci.cpp
+  tests/app/tst_reseni.cpp
   tests/app/tst_soubory.cpp
   tests/app/tst_upravy.cpp
   tests/app/tst_zavirani.cpp

@@ -6,6 +6,7 @@
 #include "app/MAIN_Nove.h"
 #include "app/MAIN_Upravy.h"
 #include "app/PrikazyOperaci.h"
+#include "app/PrikazyReseni.h"
 
 namespace velorin::gui {
 
@@ -23,6 +24,7 @@ TAplikace::TAplikace()
     PripojUpravy(MainForm, frmPridat);
     PripojOperace(MainForm, frmOperaceDvou, frmNasobeniK, frmOperaceJedne);
     PripojExport(MainForm, frmExport);
+    PripojReseni(MainForm);
 }
 
 } // namespace velorin::gui

@@ -118,6 +118,8 @@ private:
     QAction* mnuScitat;
     QAction* mnuOdecitat;
     QAction* mnuNasobit;
+    QAction* mnuReseniSoustavy;  // enabled for a system (JeSoustavou)
+    QAction* mnuJadro;
     // "Nastav&ení"
     QMenu* mnuNastaveni;
     QMenu* mnuNastaveniGauss;
@@ -200,6 +202,7 @@ private:
     void PriAktivaciPodokna(QMdiSubWindow* podokno);
     void PriAktivaciOkna(TMDIChild* okno);
     void PriZavreniOkna(TMDIChild* okno);
+    void AktualizujReseni(const TMDIChild* okno);
     void AktualizujSkupinuOken();
     void AktualizujUpravy();
     void AktualizujSeznamOken();

@@ -6,6 +6,8 @@
 #include "shell/Dotazy.h"
 #include "app/MAIN.h"
 #include "window/CHILDWIN.h"
+#include "app/Plocha.h"
+#include "window/OknoReseni.h"
 
 namespace velorin::gui {
 
@@ -99,6 +101,8 @@ void TMainForm::mnuImgVlastniClick(QAction* zvolena)
     }
     NastavImaginarniZnak(zvolena);
     for (TMDIChild* okno : OknaMatic())
+        okno->Obnov();
+    for (TOknoReseni* okno : plocha_->findChildren<TOknoReseni*>())
         okno->Obnov();
 }
 

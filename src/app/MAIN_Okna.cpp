@@ -16,6 +16,7 @@
 #include "app/MAIN.h"
 #include "shell/Obrazky.h"
 #include "app/Plocha.h"
+#include "matrix/PopisReseni.h"
 #include "window/CHILDWIN.h"
 #include "window/Geometrie.h"
 
@@ -80,6 +81,11 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     connect(okno, &TMDIChild::Hlaseni, statusBar(),
             [this](const QString& zprava) { statusBar()->showMessage(zprava); });
     okno->PredZavrenim = [this](TMDIChild& o) { return SmiZavrit({&o}); };
+    connect(okno, &TMDIChild::ObsahZmenen, this, [this, okno] {
+        if (okno == aktivni_)
+            AktualizujReseni(okno);
+    });
+    okno->PridejDoNabidky({mnuReseniSoustavy, mnuJadro});
 
     const QRect umisteni = VychoziUmisteniOkna();
     QMdiSubWindow* ram = plocha_->addSubWindow(okno);
@@ -145,7 +151,15 @@ void TMainForm::PriAktivaciOkna(TMDIChild* okno)
     if (okno->MaObsah())
         mnuNahodneSoustava->menuAction()->setEnabled(okno->Obsah().PocetSloupcu == okno->Obsah().PocetRadku + 1);
     tobNahodneSoustava->setEnabled(mnuNahodneSoustava->menuAction()->isEnabled());
+    AktualizujReseni(okno);
     AktualizujSkupinuOken();
+}
+
+// Unlike the random systems, kept up to date while the matrix changes shape: a system's solution is
+// asked of the matrix as it is.
+void TMainForm::AktualizujReseni(const TMDIChild* okno)
+{
+    mnuReseniSoustavy->setEnabled(okno->MaObsah() && JeSoustavou(okno->Obsah()));
 }
 
 void TMainForm::PriZavreniOkna(TMDIChild* okno)

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/MAIN.h"
+#include "app/Plocha.h"
 #include "shell/Obrazky.h"
 #include "window/CHILDWIN.h"
 
@@ -109,8 +110,8 @@ void TMainForm::VytvorPrikazy()
                       mnuNahodne->menuAction(), mnuZobrazitParametry,
                       mnuTransponovat, mnuOpacna, mnuInverzni, mnuNasobitK, mnuHorniTrojuh, mnuDolniTrojuh,
                       mnuDiagonalni, mnuJednotkova, mnuScitat, mnuOdecitat, mnuNasobit, mnuUlozit, mnuUlozitJako,
-                      mnuExport, tobNahodne, tobZobrazitParametry, tobVybrat};
-    skupinaSoustava_ = {mnuNahodneSoustava->menuAction(), tobNahodneSoustava};
+                      mnuExport, tobNahodne, tobZobrazitParametry, tobVybrat, mnuJadro};
+    skupinaSoustava_ = {mnuNahodneSoustava->menuAction(), tobNahodneSoustava, mnuReseniSoustavy};
     skupinaOkna_ = {mnuKaskadne, mnuDlazdiceH, mnuDlazdiceV, mnuMinimalizovatVse, tobKaskadne, tobDlazdiceV,
                     tobDlazdiceH, mnuPrizpusobitSloupce};
     for (QAction* a : skupinaMatice_ + skupinaSoustava_ + skupinaOkna_)
@@ -222,6 +223,11 @@ void TMainForm::VytvorMenuVelorin()
     mnuOdecitat = Polozka(m, "mnuOdecitat", QStringLiteral("O&dečítat..."), TObrazek::Odecitat,
                           QStringLiteral("Odečítat velorin|Odečte dvě velorin"));
     mnuNasobit = Polozka(m, "mnuNasobit", QStringLiteral("&Násobit.."), TObrazek::Nasobit, QStringLiteral("Násobit velorin|Vynásobí dvě velorin"));
+    m->addSeparator();
+    mnuReseniSoustavy = Polozka(m, "mnuReseniSoustavy", QStringLiteral("Řešení s&oustavy"), TObrazek::Zadny,
+                                QStringLiteral("Řešení soustavy|Zobrazí všechna řešení soustavy rovnic vedle velorin"));
+    mnuJadro = Polozka(m, "mnuJadro", QStringLiteral("Jád&ro"), TObrazek::Zadny,
+                       QStringLiteral("Jádro|Zobrazí bázi řešení soustavy s nulovou pravou stranou vedle velorin"));
 }
 
 void TMainForm::VytvorMenuNastaveni()
@@ -419,6 +425,11 @@ void TMainForm::PripojVlastniPrikazy()
             [this] { (druhNova_ == TDruhNova::Soustava ? mnuNovaSoustava : mnuNovaVelorin)->trigger(); });
 
     PripojAkci(mnuZavrit, [this] {
+        // A result window in front of its matrix closes by the same keys.
+        if (QMdiSubWindow* p = plocha_->currentSubWindow(); p && !qobject_cast<TMDIChild*>(p->widget())) {
+            p->close();
+            return;
+        }
         if (TMDIChild* okno = AktivniOkno())
             okno->Ram()->close();
     });

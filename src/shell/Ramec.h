@@ -52,6 +52,8 @@ public:
         mnuPNovaVelorin, mnuPNovaSoustava, mnuPNahodneCisla, mnuPNahodneZlomky, mnuPNahodneDesetinna,
         mnuPNahodneKomplex, mnuPNahodneSoustavaCisla, mnuPNahodneSoustavaZlomky, mnuPNahodneSoustavaDesetinna,
         mnuPNahodneSoustavaKomplex,
+        // "&Velorin", after the items above: the whole solution set and the null space
+        mnuReseniSoustavy, mnuJadro,
     };
     Q_ENUM(TPrikaz)
 };

@@ -163,6 +163,12 @@ void TMDIChild::VytvorPopup()
     }
 }
 
+void TMDIChild::PridejDoNabidky(const QList<QAction*>& akce)
+{
+    ppmMrizka->addSeparator();
+    ppmMrizka->addActions(akce);
+}
+
 void TMDIChild::Bezpecne(const std::function<void()>& prikaz)
 {
     Proved(prikaz, [this](const QString& text) { emit Selhani(text); });
@@ -202,6 +208,7 @@ void TMDIChild::NastavObsah(TVelorin obsah)
     maObsah_ = true;
     NastavSoubor(Soubor);
     Obnov();
+    emit ObsahZmenen();
 }
 
 void TMDIChild::Prejmenuj(std::string nazev)
@@ -371,7 +378,6 @@ void TMDIChild::PresunRadek(int odkud, int kam)
 {
     if (odkud == kam)
         return;
-    OznacZmenu();
     TRadekVelorin radek = std::move(obsah_.Prvky[size_t(odkud)]);
     obsah_.OdeberRadek(odkud);
     obsah_.VlozRadky(1, kam);
@@ -384,13 +390,13 @@ void TMDIChild::PresunRadek(int odkud, int kam)
     if (i.isValid())
         NastavAktualniBunku(PoPresunu(i.row(), odkud, kam), i.column());
     stgVelorin->viewport()->update();
+    OznacZmenu();
 }
 
 void TMDIChild::PresunSloupec(int odkud, int kam)
 {
     if (odkud == kam)
         return;
-    OznacZmenu();
     TRadekVelorin sloupec;
     sloupec.reserve(size_t(obsah_.PocetRadku));
     for (auto& radek : obsah_.Prvky)
@@ -409,6 +415,8 @@ void TMDIChild::PresunSloupec(int odkud, int kam)
         NastavAktualniBunku(i.row(), PoPresunu(i.column(), odkud, kam));
     stgVelorin->viewport()->update();
     stgVelorin->HlavickaSloupcu()->viewport()->update();
+    // Last: whoever listens sees the moved matrix (a moved column ends a system).
+    OznacZmenu();
 }
 
 // ---- region selection ----

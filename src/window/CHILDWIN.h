@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -100,6 +101,8 @@ public:
     void btnSkrytClick();
     // Fits every column of the grid to its longest text; a window that showed the whole grid widens.
     void PrizpusobitSloupce();
+    // Commands of the frame that the grid's pop-up offers too, after a separator.
+    void PridejDoNabidky(const QList<QAction*>& akce);
 
     // Commit protocol, run before the grid selects grid cell (sloupec, radek) (grid coordinates, 1-based).
     void stgVelorinSelectCell(int sloupec, int radek);
@@ -136,6 +139,8 @@ public:
 
 signals:
     void Aktivovano(TMDIChild* okno);
+    // The matrix changed: a new one was set, or the user changed it.
+    void ObsahZmenen();
     void Zavira(TMDIChild* okno);
     void VyberOblastiSkoncil();
     // A failure inside one of the window's own handlers: the error box text.
@@ -150,7 +155,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void OznacZmenu() { zmeneno_ = true; }
+    void OznacZmenu()
+    {
+        zmeneno_ = true;
+        emit ObsahZmenen();
+    }
     // A change of the user's to the matrix's shape or to many cells: made, shown in the whole grid, marked.
     void Zmen(const std::function<void(TVelorin&)>& zmena);
     // Runs a handler of the window's own (a button, a drag, a cell commit); a failure goes out as Selhani.

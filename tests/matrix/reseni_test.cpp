@@ -151,8 +151,8 @@ TEST_P(Solution, IsClassifiedAndWrittenOut)
     OverReseni(S, v);
 }
 
-// The zero system, the parallel equations and the singular square system are those whose identity form
-// ends in "Nelze dokončit Gaussovu eliminaci, nastala chyba".
+// The singular systems among these lose their zero rows in the identity form, which then shows no
+// solution; the zero system makes it fail (more in AnswersTheSystemsTheIdentityFormGivesUpOn).
 INSTANTIATE_TEST_SUITE_P(
     Examples, Solution,
     ::testing::Values(
@@ -185,6 +185,36 @@ INSTANTIATE_TEST_SUITE_P(
         Priklad{"NoUnknownsZero", {{"0"}, {"0"}}, TDruhReseni::Jedine, 0, 0, {}, 0, {}, {}},
         Priklad{"NoUnknownsContradiction", {{"0"}, {"5"}}, TDruhReseni::Zadne, 0, 1, {}, 2, {}, {}}),
     [](const auto& info) { return std::string(info.param.nazev); });
+
+// The dialog's identity form (the upper form with ones, then the lower form) gives up on these with
+// "Gausovu eliminaci nelze provést…": a coefficient column of zeros makes its lower form search past the
+// rows left. The solution set answers them.
+TEST(Solution, AnswersTheSystemsTheIdentityFormGivesUpOn)
+{
+    const struct {
+        const char* nazev;
+        Texty soustava;
+        TDruhReseni druh;
+    } pripady[] = {
+        {"all zero", {{"0", "0", "0"}, {"0", "0", "0"}}, TDruhReseni::Nekonecne},
+        {"zero column, 0 = 1", {{"1", "0", "-1"}, {"0", "0", "1"}}, TDruhReseni::Zadne},
+        {"zero column, two values of x", {{"1", "0", "0"}, {"1", "0", "1"}}, TDruhReseni::Zadne},
+        {"3 x 4, zero column, consistent", {{"1", "0", "0", "0"}, {"-1", "0", "2", "2"}, {"1", "0", "-1", "-1"}},
+         TDruhReseni::Nekonecne},
+        {"3 x 4, zero column, rank 2", {{"2", "0", "2", "2"}, {"-1", "0", "1", "1"}, {"1", "0", "1", "1"}},
+         TDruhReseni::Nekonecne},
+        {"3 x 4, zero column, inconsistent", {{"0", "0", "2", "0"}, {"-1", "0", "0", "2"}, {"1", "0", "2", "0"}},
+         TDruhReseni::Zadne},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const TVelorin S = Soustava(p.soustava);
+        EXPECT_THROW(DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false), false, false, false), EGaussNelze);
+        const TReseni v = ResitSoustavu(S);
+        EXPECT_EQ(v.Druh, p.druh);
+        OverReseni(S, v);
+    }
+}
 
 TEST(Solution, SystemWithoutEquations)
 {

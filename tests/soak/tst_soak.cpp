@@ -20,6 +20,7 @@
 #include "soak/SoakFiles.h"
 #include "soak/SoakNew.h"
 #include "soak/SoakOperations.h"
+#include "soak/SoakReseni.h"
 #include "soak/SoakWindows.h"
 
 using namespace soak;
@@ -85,6 +86,7 @@ const std::vector<Prikaz>& Prikazy()
         {"settings", [](Soak&) { return 2.0; }, Nastaveni},
         {"window arrangement", [](Soak& s) { return s.ocekavanoOken == 0 ? 0.0 : 0.7; }, Usporadat},
         {"rank and determinant panel", [](Soak& s) { return SOknem(s, 1.5); }, Panel},
+        {"solution set or null space", [](Soak& s) { return SOknem(s, 2); }, Reseni},
         {"about box", [](Soak&) { return 0.2; }, OAplikaci},
     };
     return p;

@@ -1,0 +1,169 @@
+#include "app/PrikazyReseni.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+
+#include "app/MAIN.h"
+#include "app/MAIN_Nove.h"
+#include "matrix/PopisReseni.h"
+#include "shell/Dotazy.h"
+#include "window/CHILDWIN.h"
+#include "window/OknoReseni.h"
+
+namespace velorin::gui {
+
+namespace {
+
+constexpr int kSirkaVysledku = 360;
+constexpr int kVyskaVysledku = 280;
+
+// The result window of `zdroj` of the kind asked for, if one is open.
+TOknoReseni* NajdiOkno(const TMainForm& f, const TMDIChild& zdroj, bool jadro)
+{
+    for (QMdiSubWindow* p : f.Plocha()->subWindowList())
+        if (auto* o = qobject_cast<TOknoReseni*>(p->widget()); o && o->Zdroj() == &zdroj && o->JeJadro() == jadro)
+            return o;
+    return nullptr;
+}
+
+// A new result window beside its matrix window: on its right where the workspace leaves room, else at
+// the workspace's right edge; as tall as the matrix window, at least of a useful height.
+TOknoReseni* NoveOkno(TMainForm& f, TMDIChild& zdroj, bool jadro)
+{
+    auto* okno = new TOknoReseni(zdroj, jadro);
+    QMdiSubWindow* ram = f.Plocha()->addSubWindow(okno);
+    ram->setAttribute(Qt::WA_DeleteOnClose);
+    // "Zavřít" of the frame closes a result window in front by these keys; the frame's own Close would
+    // compete with it for them and neither would act.
+    for (QAction* a : ram->systemMenu()->actions())
+        a->setShortcuts({});
+
+    const QSize plocha = f.Plocha()->viewport()->size();
+    const QRect vedle = zdroj.Ram() ? zdroj.Ram()->geometry() : QRect();
+    const int sirka = std::min(kSirkaVysledku, plocha.width());
+    const int vyska = std::min(std::max(kVyskaVysledku, vedle.height()), plocha.height());
+    const int x = std::max(0, std::min(vedle.right() + 1, plocha.width() - sirka));
+    const int y = std::max(0, std::min(vedle.top(), plocha.height() - vyska));
+    ram->setGeometry(x, y, sirka, vyska);
+
+    okno->PriOtevreni = [&f](std::vector<TVelorin> matice) {
+        f.Spust([&] {
+            for (TVelorin& m : matice) {
+                m.NastavNazev(NazevNove(f));
+                f.ZobrazVOkne(std::move(m));
+            }
+        });
+    };
+    return okno;
+}
+
+// The source window's gauge for one run, hidden again however the run ends; pending events run between
+// the steps, so the windows repaint and the source window may even close meanwhile.
+class TBeh {
+public:
+    TBeh(TMDIChild& okno, int rozsah) : okno_(&okno) { okno_->ZobrazPrubeh(rozsah); }
+    ~TBeh()
+    {
+        if (okno_)
+            okno_->SkryjPrubeh();
+    }
+    TBeh(const TBeh&) = delete;
+    TBeh& operator=(const TBeh&) = delete;
+
+    Prubeh Hlaseni()
+    {
+        return [this](int krok) {
+            if (okno_)
+                okno_->NastavPrubeh(krok);
+            QCoreApplication::processEvents();
+        };
+    }
+
+private:
+    QPointer<TMDIChild> okno_;
+};
+
+bool pocita = false;  // a run is going on: a command given meanwhile (events run) starts no second one
+
+void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
+{
+    if (pocita)
+        return;
+    PotvrdBunku(&zdroj);
+    // The run works on its own copy: the window may close or change while events run.
+    const TVelorin S = zdroj.Obsah();
+    if (!jadro && !JeSoustavou(S))
+        throw ENeniSoustava("Řešení lze hledat jen pro soustavu rovnic");
+
+    pocita = true;
+    bool zmeneno = false;
+    const QPointer<TMDIChild> okno(&zdroj);
+    const QMetaObject::Connection sledovani =
+        QObject::connect(&zdroj, &TMDIChild::ObsahZmenen, &zdroj, [&zmeneno] { zmeneno = true; });
+    struct TKonec {
+        const QMetaObject::Connection& c;
+        ~TKonec()
+        {
+            QObject::disconnect(c);
+            pocita = false;
+        }
+    } konec{sledovani};
+
+    std::optional<TReseni> reseni;
+    TVelorin baze;
+    {
+        TBeh beh(zdroj, std::max(1, S.PocetSloupcu - (jadro ? 0 : 1)));
+        if (jadro)
+            baze = Jadro(S, beh.Hlaseni());
+        else
+            reseni = ResitSoustavu(S, beh.Hlaseni());
+    }
+    if (!okno)
+        return;  // closed while it ran: there is nothing left to answer
+
+    TOknoReseni* vysledek = NajdiOkno(f, *okno, jadro);
+    if (!vysledek) {
+        vysledek = NoveOkno(f, *okno, jadro);
+        vysledek->PriPrepocitani = [&f, vysledek] {
+            f.Spust([&] {
+                if (TMDIChild* z = vysledek->Zdroj())
+                    Spocitej(f, *z, vysledek->JeJadro());
+            });
+        };
+    }
+    const bool nepresna = jadro ? baze.Nepresna : reseni->Nepresna;
+    if (jadro)
+        vysledek->ZobrazJadro(std::move(baze));
+    else
+        vysledek->ZobrazReseni(std::move(*reseni));
+    if (zmeneno)
+        vysledek->Zastaralo();
+    QMdiSubWindow* ram = qobject_cast<QMdiSubWindow*>(vysledek->parentWidget());
+    ram->show();
+    f.Plocha()->setActiveSubWindow(ram);
+    if (nepresna && f.ZpravaNepresne())
+        f.Dotazy().Varovani(QStringLiteral("Při počítání došlo k zaokrouhlovacím chybám, výsledek bude nepřesný."));
+}
+
+} // namespace
+
+void PripojReseni(TMainForm& f)
+{
+    f.Pripoj(TPrikaz::mnuReseniSoustavy, [&f] {
+        if (TMDIChild* okno = f.AktivniOkno())
+            Spocitej(f, *okno, false);
+    });
+    f.Pripoj(TPrikaz::mnuJadro, [&f] {
+        if (TMDIChild* okno = f.AktivniOkno())
+            Spocitej(f, *okno, true);
+    });
+}
+
+} // namespace velorin::gui

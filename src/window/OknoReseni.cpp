@@ -1,0 +1,161 @@
+#include "window/OknoReseni.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "window/CHILDWIN.h"
+#include "window/SloupceReseni.h"
+
+namespace velorin::gui {
+
+namespace {
+
+QLabel* Popisek(QWidget* rodic, const char* jmeno)
+{
+    auto* l = new QLabel(rodic);
+    l->setObjectName(QLatin1String(jmeno));
+    l->setWordWrap(true);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const QString& text)
+{
+    auto* b = new QPushButton(text, rodic);
+    b->setObjectName(QLatin1String(jmeno));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TOknoReseni::TOknoReseni(TMDIChild& zdroj, bool jadro, QWidget* rodic)
+    : QWidget(rodic),
+      zdroj_(&zdroj),
+      jadro_(jadro),
+      lblDruh(Popisek(this, "lblDruh")),
+      lblVzorec(Popisek(this, "lblVzorec")),
+      lblParametry(Popisek(this, "lblParametry")),
+      lblZastarale(Popisek(this, "lblZastarale")),
+      sbxSloupce(new QScrollArea(this)),
+      pnlSloupce(new TSloupceReseni),
+      btnOtevrit(Tlacitko(this, "btnOtevrit", QStringLiteral("Otevřít &jako velorin"))),
+      btnPrepocitat(Tlacitko(this, "btnPrepocitat", QStringLiteral("&Přepočítat"))),
+      btnZavrit(Tlacitko(this, "btnZavrit", QStringLiteral("&Zavřít")))
+{
+    setObjectName(QStringLiteral("OknoReseni"));
+    QFont tucne = lblDruh->font();
+    tucne.setBold(true);
+    lblDruh->setFont(tucne);
+    lblZastarale->setText(QStringLiteral("Velorin se od výpočtu změnila, výsledek jí už neodpovídá."));
+    lblZastarale->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a4500; padding: 3px; }"));
+    lblZastarale->hide();
+    sbxSloupce->setObjectName(QStringLiteral("sbxSloupce"));
+    sbxSloupce->setWidget(pnlSloupce);
+    pnlSloupce->setObjectName(QStringLiteral("pnlSloupce"));
+    btnOtevrit->setToolTip(jadro_ ? QStringLiteral("Otevře bázi jádra jako novou velorin")
+                                  : QStringLiteral("Otevře x₀ a bázi jako nové velorin"));
+
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(btnOtevrit);
+    tlacitka->addStretch();
+    tlacitka->addWidget(btnPrepocitat);
+    tlacitka->addWidget(btnZavrit);
+    auto* vse = new QVBoxLayout(this);
+    vse->addWidget(lblDruh);
+    vse->addWidget(lblZastarale);
+    vse->addWidget(lblVzorec);
+    vse->addWidget(lblParametry);
+    vse->addWidget(sbxSloupce, 1);
+    // Takes the height the columns leave when there are none to show.
+    vse->addStretch();
+    vse->addLayout(tlacitka);
+
+    connect(btnOtevrit, &QPushButton::clicked, this, [this] {
+        if (PriOtevreni)
+            PriOtevreni(Vysledky());
+    });
+    connect(btnPrepocitat, &QPushButton::clicked, this, [this] {
+        if (PriPrepocitani)
+            PriPrepocitani();
+    });
+    auto zavrit = [this] {
+        if (auto* ram = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            ram->close();
+        else
+            close();
+    };
+    connect(btnZavrit, &QPushButton::clicked, this, zavrit);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, zavrit);
+
+    // The answer belongs to its matrix: stale when it changes, gone when its window closes.
+    connect(&zdroj, &TMDIChild::ObsahZmenen, this, [this] { Zastaralo(); });
+    connect(&zdroj, &TMDIChild::Zavira, this, zavrit);
+}
+
+void TOknoReseni::ZobrazReseni(TReseni reseni)
+{
+    reseni_ = std::move(reseni);
+    zastarale_ = false;
+    Popsat();
+}
+
+void TOknoReseni::ZobrazJadro(TVelorin baze)
+{
+    baze_ = std::move(baze);
+    zastarale_ = false;
+    Popsat();
+}
+
+void TOknoReseni::Zastaralo()
+{
+    zastarale_ = true;
+    lblZastarale->show();
+    btnOtevrit->setEnabled(false);
+}
+
+void TOknoReseni::Obnov() { Popsat(); }
+
+std::vector<TVelorin> TOknoReseni::Vysledky() const
+{
+    std::vector<TVelorin> v;
+    if (jadro_) {
+        if (baze_.PocetSloupcu > 0)
+            v.push_back(baze_);
+        return v;
+    }
+    if (!reseni_ || reseni_->Druh == TDruhReseni::Zadne)
+        return v;
+    if (reseni_->Partikularni.PocetRadku > 0)
+        v.push_back(reseni_->Partikularni);
+    if (reseni_->Baze.PocetSloupcu > 0)
+        v.push_back(reseni_->Baze);
+    return v;
+}
+
+void TOknoReseni::Popsat()
+{
+    if (!jadro_ && !reseni_)
+        return;
+    popis_ = jadro_ ? PopisJadra(baze_) : PopisReseni(*reseni_);
+    const QString nazev = zdroj_ ? zdroj_->Titulek() : QString();
+    setWindowTitle((jadro_ ? QStringLiteral("Jádro – ") : QStringLiteral("Řešení soustavy – ")) + nazev);
+    lblDruh->setText(QString::fromStdString(popis_.Druh));
+    lblVzorec->setText(QString::fromStdString(popis_.Vzorec));
+    lblVzorec->setVisible(!popis_.Vzorec.empty());
+    lblParametry->setText(QString::fromStdString(popis_.Parametry));
+    lblParametry->setVisible(!popis_.Parametry.empty());
+    pnlSloupce->NastavPopis(&popis_);
+    sbxSloupce->setVisible(!popis_.Sloupce.empty());
+    lblZastarale->setVisible(zastarale_);
+    btnOtevrit->setEnabled(!zastarale_ && !Vysledky().empty());
+}
+
+} // namespace velorin::gui

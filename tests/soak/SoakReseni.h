@@ -1,0 +1,99 @@
+#pragma once
+// The solution set and the null space: the command from the menu (or the grid's pop-up, the same action),
+// the answer in its window checked by arithmetic, sometimes opened as matrix windows, then the window closed
+// again by its button or by "Zavřít".
+#include <QPushButton>
+
+#include "matrix/PopisReseni.h"
+#include "soak/SoakContext.h"
+#include "window/OknoReseni.h"
+
+namespace soak {
+
+inline void Reseni(Soak& s)
+{
+    TMDIChild* o = s.Aktivni();
+    QAction* reseni = s.f.Akce(TPrikaz::mnuReseniSoustavy);
+    const bool jeSoustava = velorin::JeSoustavou(o->Obsah());
+    if (reseni->isEnabled() != jeSoustava)
+        s.Problem(QStringLiteral("\"Řešení soustavy\" %1 for a %2 x %3 matrix")
+                      .arg(reseni->isEnabled() ? "enabled" : "disabled")
+                      .arg(o->Obsah().PocetRadku)
+                      .arg(o->Obsah().PocetSloupcu));
+    const bool jadro = !jeSoustava || s.Sance(0.4);
+    s.log.Dopln(jadro ? QStringLiteral("null space") : QStringLiteral("solution set"));
+    // The command commits a typed text first; the soak's oracle reads the matrix as it is then.
+    velorin::gui::PotvrdBunku(o);
+    const TVelorin S = o->Obsah();
+    s.PovolAritmetiku({&S});
+
+    (jadro ? s.f.Akce(TPrikaz::mnuJadro) : reseni)->trigger();
+    if (!s.Chyby().isEmpty())
+        return;  // allowed or not, Zkontroluj judges the box
+
+    velorin::gui::TOknoReseni* v = nullptr;
+    for (auto* r : s.f.Plocha()->findChildren<velorin::gui::TOknoReseni*>())
+        if (r->Zdroj() == o && r->JeJadro() == jadro)
+            v = r;
+    if (!v || v->JeZastarale())
+        return s.Problem(QStringLiteral("no fresh result window"));
+
+    // By arithmetic alone: A x₀ = b and A v = 0 where the values are exact.
+    const int32_t n = S.PocetSloupcu - (jadro ? 0 : 1);
+    const std::vector<TVelorin> vysledky = v->Vysledky();
+    bool nepresna = false;
+    if (!jadro && n > 0 && S.PocetRadku > 0) {
+        const TVelorin A = S.Vyrizni(0, 0, n, S.PocetRadku);
+        const TVelorin b = S.Vyrizni(n, 0, 1, S.PocetRadku);
+        const velorin::TReseni r = velorin::ResitSoustavu(S);
+        nepresna = r.Nepresna;
+        if ((r.Druh == velorin::TDruhReseni::Zadne) != vysledky.empty())
+            s.Problem(QStringLiteral("the window offers %1 matrices for \"%2\"").arg(vysledky.size()).arg(Q(v->Popis().Druh)));
+        for (const TVelorin& x : vysledky) {
+            const TVelorin Ax = velorin::Vynasob(A, x);
+            // x₀ comes first when there is one.
+            const bool partikularni = &x == &vysledky.front() && r.Partikularni.PocetRadku > 0;
+            if (Presna(S) && Presna(x) && Presna(Ax))
+                for (int32_t i = 0; i < Ax.PocetRadku; ++i)
+                    for (int32_t j = 0; j < Ax.PocetSloupcu; ++j)
+                        if (!StejnaHodnota(Ax.Prvky[size_t(i)][size_t(j)],
+                                           partikularni ? b.Prvky[size_t(i)][0] : velorin::TKomplexniZlomek::CreateInt(0)))
+                            s.Problem(QStringLiteral("row %1 of the answer's column %2 is not solved").arg(i).arg(j));
+        }
+        s.log.Pocitej(QStringLiteral("solution sets checked"));
+    } else if (jadro) {
+        const TVelorin B = velorin::Jadro(S);
+        nepresna = B.Nepresna;
+        if (B.PocetSloupcu > 0 && S.PocetRadku > 0 && Presna(S) && Presna(B)) {
+            const TVelorin AB = velorin::Vynasob(S, B);
+            if (Presna(AB))
+                for (const velorin::TRadekVelorin& radek : AB.Prvky)
+                    for (const velorin::TKomplexniZlomek& c : radek)
+                        if (!c.JeNula())
+                            s.Problem(QStringLiteral("a basis vector of the null space is not in it"));
+        }
+        s.log.Pocitej(QStringLiteral("null spaces checked"));
+    }
+    const QStringList varovani = nepresna && s.f.ZpravaNepresne()
+        ? QStringList{QStringLiteral("Při počítání došlo k zaokrouhlovacím chybám, výsledek bude nepřesný.")}
+        : QStringList{};
+    if (s.odp.Messages(Kind::Warning) != varovani)
+        s.Problem(QStringLiteral("warnings [%1], expected [%2]").arg(s.odp.Messages(Kind::Warning).join(" | "), varovani.join(" | ")));
+
+    auto* otevrit = v->findChild<QPushButton*>(QStringLiteral("btnOtevrit"));
+    if (otevrit->isEnabled() != !vysledky.empty())
+        s.Problem(QStringLiteral("\"Otevřít jako velorin\" enabled with %1 matrices to open").arg(vysledky.size()));
+    const bool otevreno = otevrit->isEnabled() && s.Sance(0.3);
+    if (otevreno) {
+        otevrit->click();
+        s.ocekavanoOken += int(vysledky.size());
+        s.log.Dopln(QStringLiteral("opened %1 matrices").arg(vysledky.size()));
+    }
+    // "Zavřít" of the frame closes the result window while it is in front.
+    if (!otevreno && s.Sance(0.5))
+        s.f.Akce(TPrikaz::mnuZavrit)->trigger();
+    else
+        v->findChild<QPushButton*>(QStringLiteral("btnZavrit"))->click();
+}
+
+} // namespace soak
