@@ -21,8 +21,9 @@ odpovez "Počet neznámých" 4
 for v in 2 4 0 1 5  0 0 3 2 1  2 4 3 3 6; do
   xdotool type "$v"; k Tab
 done
-# The current cell is in the last row now: "Velorin", "Řádky", "Odebrat"; then "Velorin", "Řešení soustavy".
-k alt+v d d
-k alt+v o
+# The current cell is in the last row now: "Velorin", "Řádky", "Odebrat"; then "Velorin", "Řešení soustavy"
+# (the menu opened by a click: the grid takes the keys for its cells).
+c 87 8; k d d
+c 87 8; k o
 m 999 679
 import -window root "docs/screenshot-reseni$suffix.png"

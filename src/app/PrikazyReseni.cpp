@@ -33,8 +33,6 @@ TOknoReseni* NajdiOkno(const TMainForm& f, const TMDIChild& zdroj, bool jadro)
     return nullptr;
 }
 
-// A new result window beside its matrix window: on its right where the workspace leaves room, else at
-// the workspace's right edge; as tall as the matrix window, at least of a useful height.
 TOknoReseni* NoveOkno(TMainForm& f, TMDIChild& zdroj, bool jadro)
 {
     auto* okno = new TOknoReseni(zdroj, jadro);
@@ -45,14 +43,6 @@ TOknoReseni* NoveOkno(TMainForm& f, TMDIChild& zdroj, bool jadro)
     for (QAction* a : ram->systemMenu()->actions())
         a->setShortcuts({});
 
-    const QSize plocha = f.Plocha()->viewport()->size();
-    const QRect vedle = zdroj.Ram() ? zdroj.Ram()->geometry() : QRect();
-    const int sirka = std::min(kSirkaVysledku, plocha.width());
-    const int vyska = std::min(std::max(kVyskaVysledku, vedle.height()), plocha.height());
-    const int x = std::max(0, std::min(vedle.right() + 1, plocha.width() - sirka));
-    const int y = std::max(0, std::min(vedle.top(), plocha.height() - vyska));
-    ram->setGeometry(x, y, sirka, vyska);
-
     okno->PriOtevreni = [&f](std::vector<TVelorin> matice) {
         f.Spust([&] {
             for (TVelorin& m : matice) {
@@ -62,6 +52,22 @@ TOknoReseni* NoveOkno(TMainForm& f, TMDIChild& zdroj, bool jadro)
         });
     };
     return okno;
+}
+
+// Beside its matrix window: on its right where the workspace leaves room, else at the workspace's right
+// edge; the size its answer asks for, at least a useful one, at most the workspace.
+void Umisti(const TMainForm& f, QMdiSubWindow* ram, const TMDIChild& zdroj)
+{
+    const QSize plocha = f.Plocha()->viewport()->size();
+    const QRect vedle = zdroj.Ram() ? zdroj.Ram()->geometry() : QRect();
+    const QMargins okraj = ram->contentsMargins();  // the title bar and the borders
+    const QSize chce = (ram->widget()->sizeHint() + QSize(okraj.left() + okraj.right(), okraj.top() + okraj.bottom()))
+                           .expandedTo(QSize(kSirkaVysledku, std::max(kVyskaVysledku, vedle.height())));
+    const int sirka = std::min(chce.width(), plocha.width());
+    const int vyska = std::min(chce.height(), plocha.height());
+    const int x = std::max(0, std::min(vedle.right() + 1, plocha.width() - sirka));
+    const int y = std::max(0, std::min(vedle.top(), plocha.height() - vyska));
+    ram->setGeometry(x, y, sirka, vyska);
 }
 
 // The source window's gauge for one run, hidden again however the run ends; pending events run between
@@ -129,7 +135,8 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
         return;  // closed while it ran: there is nothing left to answer
 
     TOknoReseni* vysledek = NajdiOkno(f, *okno, jadro);
-    if (!vysledek) {
+    const bool nove = !vysledek;
+    if (nove) {
         vysledek = NoveOkno(f, *okno, jadro);
         vysledek->PriPrepocitani = [&f, vysledek] {
             f.Spust([&] {
@@ -146,6 +153,8 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
     if (zmeneno)
         vysledek->Zastaralo();
     QMdiSubWindow* ram = qobject_cast<QMdiSubWindow*>(vysledek->parentWidget());
+    if (nove)
+        Umisti(f, ram, *okno);
     ram->show();
     f.Plocha()->setActiveSubWindow(ram);
     if (nepresna && f.ZpravaNepresne())

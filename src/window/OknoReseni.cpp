@@ -1,10 +1,13 @@
 #include "window/OknoReseni.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -55,9 +58,24 @@ TOknoReseni::TOknoReseni(TMDIChild& zdroj, bool jadro, QWidget* rodic)
     lblZastarale->setText(QStringLiteral("Velorin se od výpočtu změnila, výsledek jí už neodpovídá."));
     lblZastarale->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a4500; padding: 3px; }"));
     lblZastarale->hide();
+    // The formula, the free unknowns and the columns scroll together: a long answer never stretches the
+    // window, which keeps the classification and the buttons in view at any size.
+    auto* obsah = new QWidget;
+    auto* vObsahu = new QVBoxLayout(obsah);
+    vObsahu->addWidget(lblVzorec);
+    vObsahu->addWidget(lblParametry);
+    vObsahu->addWidget(pnlSloupce);
+    vObsahu->addStretch();
     sbxSloupce->setObjectName(QStringLiteral("sbxSloupce"));
-    sbxSloupce->setWidget(pnlSloupce);
+    sbxSloupce->setWidget(obsah);
+    sbxSloupce->setWidgetResizable(true);
+    sbxSloupce->setBackgroundRole(QPalette::Base);
     pnlSloupce->setObjectName(QStringLiteral("pnlSloupce"));
+    // The formula a little larger than the text around it: its subscripts stay legible.
+    QFont vetsi = lblVzorec->font();
+    vetsi.setPointSizeF(vetsi.pointSizeF() * 1.2);
+    lblVzorec->setFont(vetsi);
+    pnlSloupce->setFont(vetsi);
     btnOtevrit->setToolTip(jadro_ ? QStringLiteral("Otevře bázi jádra jako novou velorin")
                                   : QStringLiteral("Otevře x₀ a bázi jako nové velorin"));
 
@@ -69,8 +87,6 @@ TOknoReseni::TOknoReseni(TMDIChild& zdroj, bool jadro, QWidget* rodic)
     auto* vse = new QVBoxLayout(this);
     vse->addWidget(lblDruh);
     vse->addWidget(lblZastarale);
-    vse->addWidget(lblVzorec);
-    vse->addWidget(lblParametry);
     vse->addWidget(sbxSloupce, 1);
     // Takes the height the columns leave when there are none to show.
     vse->addStretch();
@@ -98,6 +114,44 @@ TOknoReseni::TOknoReseni(TMDIChild& zdroj, bool jadro, QWidget* rodic)
     // The answer belongs to its matrix: stale when it changes, gone when its window closes.
     connect(&zdroj, &TMDIChild::ObsahZmenen, this, [this] { Zastaralo(); });
     connect(&zdroj, &TMDIChild::Zavira, this, zavrit);
+}
+
+QSize TOknoReseni::sizeHint() const
+{
+    // The whole answer without scrolling, at least a comfortable width. Counted here: the scroll area
+    // remembers the size of what it first held, and a wrapped label asks for a width of its own liking.
+    constexpr int kNejmeneSirky = 340;
+    const QMargins okraj = layout()->contentsMargins();
+    const int mezera = layout()->spacing();
+    const QWidget* obsah = sbxSloupce->widget();
+    const QMargins okrajObsahu = obsah->layout()->contentsMargins();
+    const int ram = 2 * sbxSloupce->frameWidth();
+    const int sirkaObsahu = pnlSloupce->sizeHint().width() + okrajObsahu.left() + okrajObsahu.right();
+    // The classification on one line when that is not too wide.
+    constexpr int kNejviceProDruh = 560;
+    const int druh = std::min(kNejviceProDruh, lblDruh->fontMetrics().horizontalAdvance(lblDruh->text()) + 2);
+    const int sirka = std::max({kNejmeneSirky, druh, sirkaObsahu + ram}) + okraj.left() + okraj.right();
+    const int uvnitr = sirka - okraj.left() - okraj.right();
+    int vyska = okraj.top() + okraj.bottom() + lblDruh->heightForWidth(uvnitr);
+    if (!lblZastarale->isHidden())
+        vyska += mezera + lblZastarale->heightForWidth(uvnitr);
+    if (!sbxSloupce->isHidden())
+        vyska += mezera + ram + obsah->layout()->totalHeightForWidth(uvnitr - ram);
+    vyska += mezera + btnZavrit->sizeHint().height();
+    return {sirka, vyska};
+}
+
+QSize TOknoReseni::minimumSizeHint() const
+{
+    // The wrapped texts above the columns are as tall as the narrowest window makes them; the layout
+    // alone would count them as one line each and let the columns run under the buttons.
+    QSize s = QWidget::minimumSizeHint();
+    const QMargins okraj = layout()->contentsMargins();
+    const int sirka = s.width() - okraj.left() - okraj.right();
+    for (const QLabel* l : {lblDruh, lblZastarale})
+        if (!l->isHidden())
+            s.rheight() += std::max(0, l->heightForWidth(sirka) - l->minimumSizeHint().height());
+    return s;
 }
 
 void TOknoReseni::ZobrazReseni(TReseni reseni)
@@ -153,7 +207,14 @@ void TOknoReseni::Popsat()
     lblParametry->setText(QString::fromStdString(popis_.Parametry));
     lblParametry->setVisible(!popis_.Parametry.empty());
     pnlSloupce->NastavPopis(&popis_);
-    sbxSloupce->setVisible(!popis_.Sloupce.empty());
+    // At the window's smallest size the formula and the first rows of the columns still show.
+    constexpr int kNejmeneRadku = 4;
+    const QWidget* obsah = sbxSloupce->widget();
+    sbxSloupce->setMinimumHeight(
+        lblVzorec->sizeHint().height() + pnlSloupce->Vyska(std::min(int(popis_.Nezname.size()), kNejmeneRadku))
+        + obsah->layout()->contentsMargins().top() + obsah->layout()->spacing() + 2 * sbxSloupce->frameWidth()
+        + sbxSloupce->horizontalScrollBar()->sizeHint().height());
+    sbxSloupce->setVisible(!popis_.Vzorec.empty());
     lblZastarale->setVisible(zastarale_);
     btnOtevrit->setEnabled(!zastarale_ && !Vysledky().empty());
 }

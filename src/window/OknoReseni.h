@@ -43,6 +43,9 @@ public:
     TMDIChild* Zdroj() const { return zdroj_; }
     bool JeJadro() const { return jadro_; }
     const TPopisReseni& Popis() const { return popis_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // The matrices "Otevřít jako velorin" opens: x₀ (when there is one), then the basis (when not empty).
     std::vector<TVelorin> Vysledky() const;
 

@@ -35,6 +35,8 @@ int TSloupceReseni::Radek() const { return fontMetrics().height() + 4; }
 
 int TSloupceReseni::Nahore() const { return kOkraj + Radek(); }
 
+int TSloupceReseni::Vyska(int radku) const { return Nahore() + radku * Radek() + kOkraj; }
+
 void TSloupceReseni::NastavPopis(const TPopisReseni* popis)
 {
     popis_ = popis;
@@ -65,7 +67,7 @@ void TSloupceReseni::NastavPopis(const TPopisReseni* popis)
             pridej(pred, QString::fromStdString(s.Nazev), NaTexty(s.Hodnoty));
             prvni = false;
         }
-        velikost_ = QSize(x + kOkraj, Nahore() + radku_ * Radek() + kOkraj);
+        velikost_ = QSize(x + kOkraj, Vyska(radku_));
     } else {
         velikost_ = QSize(0, 0);
     }

@@ -18,6 +18,9 @@ public:
     // Lays out `popis` (kept by reference: the owner keeps it alive and calls this again after a change).
     void NastavPopis(const TPopisReseni* popis);
 
+    // The height that shows the names and the first `radku` rows.
+    int Vyska(int radku) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

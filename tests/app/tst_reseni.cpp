@@ -35,7 +35,7 @@ QStringList Sloupce(const TOknoReseni* o)
         QStringList h;
         for (const std::string& t : c.Hodnoty)
             h.append(QString::fromStdString(t));
-        s.append(QString::fromStdString(c.Nazev) + u": " + h.join(u' '));
+        s.append(QString::fromStdString(c.Nazev) + QStringLiteral(": ") + h.join(u' '));
     }
     return s;
 }
@@ -126,6 +126,7 @@ private slots:
         QFETCH(int, otevre);
 
         Prostredi p;
+        p.f.resize(1000, 680);  // room for the result beside the matrix
         TVelorin S = Soustava(soustava);
         if (S.PocetRadku == 4)
             S.OdeberRadek(3);  // the 3 x 5 system
