@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "app/MAIN.h"
 #include "app/MAIN_Nove.h"
@@ -104,23 +105,25 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
         return;
     PotvrdBunku(&zdroj);
     // The run works on its own copy: the window may close or change while events run.
-    const TVelorin S = zdroj.Obsah();
+    const TVelorin S = jadro ? MaticeJadra(zdroj.Obsah()) : zdroj.Obsah();
     if (!jadro && !JeSoustavou(S))
         throw ENeniSoustava("Řešení lze hledat jen pro soustavu rovnic");
 
+    // While it runs the matrix may change (the answer is then stale at once) or its window close (there
+    // is then nothing to answer).
     pocita = true;
     bool zmeneno = false;
+    bool zavreno = false;
     const QPointer<TMDIChild> okno(&zdroj);
-    const QMetaObject::Connection sledovani =
-        QObject::connect(&zdroj, &TMDIChild::ObsahZmenen, &zdroj, [&zmeneno] { zmeneno = true; });
-    struct TKonec {
-        const QMetaObject::Connection& c;
-        ~TKonec()
-        {
+    const QMetaObject::Connection sledovani[] = {
+        QObject::connect(&zdroj, &TMDIChild::ObsahZmenen, &zdroj, [&zmeneno] { zmeneno = true; }),
+        QObject::connect(&zdroj, &TMDIChild::Zavira, &zdroj, [&zavreno] { zavreno = true; }),
+    };
+    const auto konec = qScopeGuard([&sledovani] {
+        for (const QMetaObject::Connection& c : sledovani)
             QObject::disconnect(c);
-            pocita = false;
-        }
-    } konec{sledovani};
+        pocita = false;
+    });
 
     std::optional<TReseni> reseni;
     TVelorin baze;
@@ -131,8 +134,8 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
         else
             reseni = ResitSoustavu(S, beh.Hlaseni());
     }
-    if (!okno)
-        return;  // closed while it ran: there is nothing left to answer
+    if (!okno || zavreno)
+        return;
 
     TOknoReseni* vysledek = NajdiOkno(f, *okno, jadro);
     const bool nove = !vysledek;

@@ -1,5 +1,7 @@
 #include "matrix/PopisReseni.h"
 
+#include <algorithm>
+
 namespace velorin {
 
 namespace {
@@ -59,6 +61,17 @@ std::string DolniIndex(int32_t n)
 bool JeSoustavou(const TVelorin& M)
 {
     return M.PocetSloupcu >= 1 && (M.JeSoustava || M.PocetSloupcu == M.PocetRadku + 1);
+}
+
+TVelorin MaticeJadra(const TVelorin& M)
+{
+    if (!M.JeSoustava)
+        return M;
+    TVelorin A = TVelorin::Create(M.PocetRadku, M.PocetSloupcu - 1, std::string());
+    for (size_t r = 0; r < A.Prvky.size(); ++r)
+        std::copy_n(M.Prvky[r].begin(), A.PocetSloupcu, A.Prvky[r].begin());
+    A.Nepresna = M.Nepresna;
+    return A;
 }
 
 TPopisReseni PopisReseni(const TReseni& reseni)

@@ -35,6 +35,10 @@ std::string DolniIndex(int32_t n);
 // (a column more than rows, as a matrix read from a file that cannot carry the mark).
 bool JeSoustavou(const TVelorin& M);
 
+// The matrix whose null space "Jádro" shows: the coefficient part of a matrix marked as a system (its
+// window shows the last column as the right-hand side), any other matrix whole.
+TVelorin MaticeJadra(const TVelorin& M);
+
 TPopisReseni PopisReseni(const TReseni& reseni);
 
 // The null space from the basis Jadro returns (n x k): the rank is n - k, and the free unknown of each

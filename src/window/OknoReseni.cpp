@@ -93,8 +93,12 @@ TOknoReseni::TOknoReseni(TMDIChild& zdroj, bool jadro, QWidget* rodic)
     vse->addLayout(tlacitka);
 
     connect(btnOtevrit, &QPushButton::clicked, this, [this] {
-        if (PriOtevreni)
-            PriOtevreni(Vysledky());
+        if (!PriOtevreni)
+            return;
+        std::vector<TVelorin> kopie;
+        for (const TVelorin* m : Vysledky())
+            kopie.push_back(*m);
+        PriOtevreni(std::move(kopie));
     });
     connect(btnPrepocitat, &QPushButton::clicked, this, [this] {
         if (PriPrepocitani)
@@ -177,20 +181,20 @@ void TOknoReseni::Zastaralo()
 
 void TOknoReseni::Obnov() { Popsat(); }
 
-std::vector<TVelorin> TOknoReseni::Vysledky() const
+std::vector<const TVelorin*> TOknoReseni::Vysledky() const
 {
-    std::vector<TVelorin> v;
+    std::vector<const TVelorin*> v;
     if (jadro_) {
         if (baze_.PocetSloupcu > 0)
-            v.push_back(baze_);
+            v.push_back(&baze_);
         return v;
     }
     if (!reseni_ || reseni_->Druh == TDruhReseni::Zadne)
         return v;
     if (reseni_->Partikularni.PocetRadku > 0)
-        v.push_back(reseni_->Partikularni);
+        v.push_back(&reseni_->Partikularni);
     if (reseni_->Baze.PocetSloupcu > 0)
-        v.push_back(reseni_->Baze);
+        v.push_back(&reseni_->Baze);
     return v;
 }
 

@@ -28,7 +28,7 @@ class TSloupceReseni;
 class TOknoReseni : public QWidget {
     Q_OBJECT
 public:
-    // `jadro`: the null space of the matrix, else the solution of the system.
+    // `jadro`: the null space of the matrix (of a system's coefficients), else the solution of the system.
     TOknoReseni(TMDIChild& zdroj, bool jadro, QWidget* rodic = nullptr);
 
     // The answer for the matrix as it is now; the window answers it again.
@@ -47,7 +47,8 @@ public:
     QSize minimumSizeHint() const override;
 
     // The matrices "Otevřít jako velorin" opens: x₀ (when there is one), then the basis (when not empty).
-    std::vector<TVelorin> Vysledky() const;
+    // They live as long as the answer shown.
+    std::vector<const TVelorin*> Vysledky() const;
 
     // Set by the frame: compute again for the matrix as it is ("Přepočítat"), and open matrices.
     std::function<void()> PriPrepocitani;

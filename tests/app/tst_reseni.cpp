@@ -1,11 +1,15 @@
 // "Řešení soustavy" and "Jádro": when they are enabled, the result window beside the matrix (its texts for
 // a unique, an infinite and an inconsistent system, and a null space), opening x₀ and the basis as matrix
 // windows, the answer going stale when the matrix changes, the inexact warning and the keys that close it.
+#include <algorithm>
+#include <random>
+
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "gui/Prostredi.h"
 #include "window/OknoReseni.h"
@@ -46,6 +50,19 @@ TVelorin SoustavaTriKrat5()
     TVelorin S = Soustava({{"1", "2", "0", "1", "4"}, {"0", "0", "1", "2", "3"}, {"1", "2", "1", "3", "7"},
                            {"0", "0", "0", "0", "0"}});
     S.OdeberRadek(3);
+    return S;
+}
+
+// n equations in n unknowns of random whole numbers: enough steps for the gauge to move.
+TVelorin NahodnaSoustava(int32_t n)
+{
+    std::mt19937 nahoda{uint32_t(n)};
+    std::uniform_int_distribution<int> cislo(-9, 9);
+    TVelorin S = TVelorin::Create(n, n + 1, "S");
+    for (TRadekVelorin& radek : S.Prvky)
+        for (TKomplexniZlomek& z : radek)
+            z = TKomplexniZlomek::CreateInt(cislo(nahoda));
+    S.NastavSoustavu(true);
     return S;
 }
 
@@ -222,6 +239,18 @@ private slots:
                 regularni = r;
         QCOMPARE(Text(regularni, "lblDruh"), QStringLiteral("h(A) = 2: jádro obsahuje jen nulový vektor"));
         QVERIFY(!Tlacitko(regularni, "btnOtevrit")->isEnabled());
+
+        // Of a system, the null space of its coefficients: the right-hand side is no unknown.
+        p.Otevri(Soustava({{"1", "2", "3"}, {"2", "4", "6"}}));
+        p.f.Akce(TPrikaz::mnuJadro)->trigger();
+        QCOMPARE(OknaReseni(p.f).size(), 3);
+        const TOknoReseni* soustavy = nullptr;
+        for (TOknoReseni* r : OknaReseni(p.f))
+            if (r->Zdroj() == p.f.AktivniOkno())
+                soustavy = r;
+        QVERIFY(soustavy);
+        QCOMPARE(Text(soustavy, "lblDruh"), QStringLiteral("h(A) = 1: jádro má dimenzi 1"));
+        QCOMPARE(Sloupce(soustavy), QStringList{"v₁: -2 1"});
         QVERIFY(p.odpovedi.done());
     }
 
@@ -248,6 +277,50 @@ private slots:
             QCOMPARE(p.odpovedi.asked.front().text,
                      QStringLiteral("Při počítání došlo k zaokrouhlovacím chybám, výsledek bude nepřesný."));
         QCOMPARE(OknaReseni(p.f).size(), 1);
+    }
+
+    // A zero-interval timer fires whenever the run lets pending events run: it samples the gauge and tries
+    // to start a second run, which does nothing.
+    void gaugeWhileItRuns()
+    {
+        Prostredi p;
+        p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
+        TMDIChild* W = p.Otevri(NahodnaSoustava(40));
+        const QProgressBar* ukazatel = W->findChild<QProgressBar*>(QStringLiteral("gauProgress"));
+        QList<int> hodnoty;
+        bool viditelny = true;
+        int maximum = -1;
+        QTimer hodiny;
+        hodiny.setInterval(0);
+        connect(&hodiny, &QTimer::timeout, this, [&] {
+            viditelny = viditelny && !ukazatel->isHidden();
+            maximum = ukazatel->maximum();
+            hodnoty.append(ukazatel->value());
+            p.f.Akce(TPrikaz::mnuJadro)->trigger();
+        });
+        hodiny.start();
+        p.f.Akce(TPrikaz::mnuReseniSoustavy)->trigger();
+        hodiny.stop();
+        QVERIFY(hodnoty.size() >= 10);
+        QVERIFY(viditelny);
+        QCOMPARE(maximum, 40);
+        QVERIFY(std::is_sorted(hodnoty.begin(), hodnoty.end()));
+        QVERIFY(hodnoty.last() > 30);
+        QVERIFY(ukazatel->isHidden());
+        QCOMPARE(OknaReseni(p.f).size(), 1);
+        QVERIFY(!OknaReseni(p.f).front()->JeJadro());
+        QVERIFY(p.odpovedi.done());
+    }
+
+    void sourceClosedWhileItRuns()
+    {
+        Prostredi p;
+        TMDIChild* W = p.Otevri(NahodnaSoustava(40));
+        QTimer::singleShot(0, W->Ram(), [W] { W->Ram()->close(); });
+        p.f.Akce(TPrikaz::mnuReseniSoustavy)->trigger();
+        QTRY_COMPARE(p.PocetOken(), 0);
+        QVERIFY(OknaReseni(p.f).isEmpty());
+        QVERIFY(p.odpovedi.done());
     }
 
     void closing()

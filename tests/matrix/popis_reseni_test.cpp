@@ -170,6 +170,18 @@ TEST(WrittenNullSpace, FreeUnknownsAgreeWithTheSolutionOfTheZeroSystem)
     }
 }
 
+TEST(WrittenNullSpace, OfASystemItsCoefficients)
+{
+    OddelitCelouCast = false;
+    TVelorin S = Soustava({{"1", "2", "3"}, {"2", "4", "6"}});
+    S.Nepresna = true;
+    const TVelorin A = MaticeJadra(S);
+    EXPECT_EQ(TextyMatice(A), (Texty{{"1", "2"}, {"2", "4"}}));
+    EXPECT_TRUE(A.Nepresna);
+    // The same cells unmarked are a plain 2 x 3 matrix, taken whole.
+    EXPECT_EQ(TextyMatice(MaticeJadra(Matice({{"1", "2", "3"}, {"2", "4", "6"}}))), (Texty{{"1", "2", "3"}, {"2", "4", "6"}}));
+}
+
 TEST(WrittenSolution, WhatCountsAsASystem)
 {
     EXPECT_TRUE(JeSoustavou(TVelorin::Create(3, 4, "")));

@@ -40,7 +40,7 @@ inline void Reseni(Soak& s)
 
     // By arithmetic alone: A x₀ = b and A v = 0 where the values are exact.
     const int32_t n = S.PocetSloupcu - (jadro ? 0 : 1);
-    const std::vector<TVelorin> vysledky = v->Vysledky();
+    const std::vector<const TVelorin*> vysledky = v->Vysledky();
     bool nepresna = false;
     if (!jadro && n > 0 && S.PocetRadku > 0) {
         const TVelorin A = S.Vyrizni(0, 0, n, S.PocetRadku);
@@ -49,11 +49,11 @@ inline void Reseni(Soak& s)
         nepresna = r.Nepresna;
         if ((r.Druh == velorin::TDruhReseni::Zadne) != vysledky.empty())
             s.Problem(QStringLiteral("the window offers %1 matrices for \"%2\"").arg(vysledky.size()).arg(Q(v->Popis().Druh)));
-        for (const TVelorin& x : vysledky) {
-            const TVelorin Ax = velorin::Vynasob(A, x);
+        for (const TVelorin* x : vysledky) {
+            const TVelorin Ax = velorin::Vynasob(A, *x);
             // x₀ comes first when there is one.
-            const bool partikularni = &x == &vysledky.front() && r.Partikularni.PocetRadku > 0;
-            if (Presna(S) && Presna(x) && Presna(Ax))
+            const bool partikularni = x == vysledky.front() && r.Partikularni.PocetRadku > 0;
+            if (Presna(S) && Presna(*x) && Presna(Ax))
                 for (int32_t i = 0; i < Ax.PocetRadku; ++i)
                     for (int32_t j = 0; j < Ax.PocetSloupcu; ++j)
                         if (!StejnaHodnota(Ax.Prvky[size_t(i)][size_t(j)],
@@ -62,10 +62,14 @@ inline void Reseni(Soak& s)
         }
         s.log.Pocitej(QStringLiteral("solution sets checked"));
     } else if (jadro) {
-        const TVelorin B = velorin::Jadro(S);
+        // A system's null space is that of its coefficients.
+        const TVelorin A = velorin::MaticeJadra(S);
+        const TVelorin B = velorin::Jadro(A);
         nepresna = B.Nepresna;
-        if (B.PocetSloupcu > 0 && S.PocetRadku > 0 && Presna(S) && Presna(B)) {
-            const TVelorin AB = velorin::Vynasob(S, B);
+        if (vysledky.size() != (B.PocetSloupcu > 0 ? 1u : 0u) || (!vysledky.empty() && RozdilPresne(B, *vysledky.front()) != QString()))
+            s.Problem(QStringLiteral("the window's basis differs from the null space"));
+        if (B.PocetSloupcu > 0 && A.PocetRadku > 0 && Presna(A) && Presna(B)) {
+            const TVelorin AB = velorin::Vynasob(A, B);
             if (Presna(AB))
                 for (const velorin::TRadekVelorin& radek : AB.Prvky)
                     for (const velorin::TKomplexniZlomek& c : radek)
