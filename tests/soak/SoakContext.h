@@ -20,6 +20,7 @@
 
 #include "app/Aplikace.h"
 #include "gui/PrvkyOkna.h"
+#include "matrix/PopisReseni.h"
 #include "shell/Chyby.h"
 #include "soak/SoakAnswers.h"
 #include "soak/SoakLog.h"
@@ -215,6 +216,12 @@ struct Soak {
             Problem(QStringLiteral("the system fill button differs from its menu"));
         if (f.Akce(TPrikaz::tobVybrat)->isChecked() && oken == 0)
             Problem(QStringLiteral("the area selection button stayed down with no window"));
+        // "Řešení soustavy" follows the active matrix's shape at once, not only at the next activation.
+        const bool reseni = f.Akce(TPrikaz::mnuReseniSoustavy)->isEnabled();
+        if (Aktivni() ? reseni != velorin::JeSoustavou(Aktivni()->Obsah()) : oken == 0 && reseni)
+            Problem(QStringLiteral("\"Řešení soustavy\" %1").arg(reseni ? "enabled" : "disabled"));
+        if (oken == 0 && f.Akce(TPrikaz::mnuJadro)->isEnabled())
+            Problem(QStringLiteral("\"Jádro\" enabled with no window open"));
     }
 
     void ZkontrolujNastaveni()

@@ -512,7 +512,13 @@ private slots:
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), vp->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(vp, &menu);
         QVERIFY(Prvky(o).ppmMrizka->isVisible());
-        QCOMPARE(Prvky(o).ppmMrizka->actions(), QList<QAction*>{Prvky(o).mnuPrizpusobitSloupce});
+        // The window's own item, then after a separator the frame's solution set and null space.
+        const QList<QAction*> polozky = Prvky(o).ppmMrizka->actions();
+        QCOMPARE(polozky.size(), 4);
+        QCOMPARE(polozky[0], Prvky(o).mnuPrizpusobitSloupce);
+        QVERIFY(polozky[1]->isSeparator());
+        QCOMPARE(polozky[2], f_->Akce(TPrikaz::mnuReseniSoustavy));
+        QCOMPARE(polozky[3], f_->Akce(TPrikaz::mnuJadro));
         QCOMPARE(Prvky(o).mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
         Prvky(o).ppmMrizka->hide();
         const int sirkaOkna = o->Ram()->width();
