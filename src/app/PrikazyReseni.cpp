@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QStyle>
 
 #include "app/MAIN.h"
 #include "app/MAIN_Nove.h"
@@ -66,8 +67,14 @@ void Umisti(const TMainForm& f, QMdiSubWindow* ram, const TMDIChild& zdroj)
                            .expandedTo(QSize(kSirkaVysledku, std::max(kVyskaVysledku, vedle.height())));
     const int sirka = std::min(chce.width(), plocha.width());
     const int vyska = std::min(chce.height(), plocha.height());
-    const int x = std::max(0, std::min(vedle.right() + 1, plocha.width() - sirka));
-    const int y = std::max(0, std::min(vedle.top(), plocha.height() - vyska));
+    // The other answer of the same matrix (the null space beside the solution) stays in sight: one title
+    // bar lower and to the right.
+    int posun = 0;
+    for (QMdiSubWindow* p : f.Plocha()->subWindowList())
+        if (auto* o = qobject_cast<TOknoReseni*>(p->widget()); o && p != ram && o->Zdroj() == &zdroj)
+            posun += ram->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int x = std::max(0, std::min(vedle.right() + 1 + posun, plocha.width() - sirka));
+    const int y = std::max(0, std::min(vedle.top() + posun, plocha.height() - vyska));
     ram->setGeometry(x, y, sirka, vyska);
 }
 
