@@ -143,6 +143,8 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
                 if (j == cil.size())
                     break;
             }
+            if (cil[j].PresnyPlusSoucin(zdroj[j], k, vysledek[j]))
+                continue;
             TKomplexniZlomek bunka = cil[j];
             vysledek[j] = bunka.PlusSoucin(zdroj[j], k);
         }
@@ -173,6 +175,8 @@ void VydelRadekNaMiste(TRadekVelorin& radek, const TKomplexniZlomek& d)
     TZlomek prevracena;
     const bool pevna = TKomplexniZlomek::PevnaPrevracena(delitel, prevracena);
     for (size_t j = 0; j < radek.size(); ++j) {
+        if (pevna && radek[j].PresnyPodil(delitel, prevracena, vysledek[j]))
+            continue;
         TKomplexniZlomek bunka = radek[j];
         vysledek[j] = pevna ? bunka.Deleno(delitel, prevracena) : bunka.Deleno(delitel);
     }

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "numbers/PresneCasti.h"
 #include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin {
@@ -126,8 +127,13 @@ TKomplexniZlomek TKomplexniZlomek::Podil(TKomplexniZlomek& b, const TZlomek* pev
     // each part, so every step sees its operands as the steps before it left them. When no step can
     // change the divisor's parts, forming it again gives the same value and the same reciprocal, so the
     // first ones serve both parts (and, given, every division by the same divisor).
-    if (pevnaPrevracena != nullptr && NulovyPodil(b, *pevnaPrevracena))
-        return NulaDelena(b, *pevnaPrevracena);
+    if (pevnaPrevracena != nullptr) {
+        if (NulovyPodil(b, *pevnaPrevracena))
+            return NulaDelena(b, *pevnaPrevracena);
+        TKomplexniZlomek v;
+        if (PresnyPodil(b, *pevnaPrevracena, v))
+            return v;
+    }
     const bool stalyDelitel = pevnaPrevracena != nullptr || (Stala(b.Re) && Stala(b.Im));
     TZlomek n;
     if (pevnaPrevracena == nullptr)
@@ -146,6 +152,26 @@ TKomplexniZlomek TKomplexniZlomek::Podil(TKomplexniZlomek& b, const TZlomek* pev
         prevracena = n.Prevracena();
     TZlomek im = vnitrni::KratPrevracenou(citatelIm, prevracena);
     return CreateParts(re, im);
+}
+
+bool TKomplexniZlomek::PresnyPodil(const TKomplexniZlomek& b, const TZlomek& P, TKomplexniZlomek& v) const
+{
+    using namespace vnitrni;
+    // (p + qi)/(r + si) given P = 1/(r² + s²), with p, r and P simple exact parts, p and r not zero, and q and
+    // s exact zeros: the imaginary part is a chain of zero products and differences, and the real part is
+    // ((p·r) + q·s) · P, where adding the zero q·s keeps p·r's fields. No step reduces an operand in place.
+    const TZlomek &p = Re, &q = Im, &r = b.Re, &s = b.Im;
+    if (!JednoduchaCast(p) || !JednoduchaCast(r) || !JednoduchaCast(P) || !NulovaCast(q) || !NulovaCast(s)
+        || JePresnaNula(p) || JePresnaNula(r))
+        return false;
+    TZlomek pr;
+    if (!PresnySoucin(p, r, pr, false))
+        return false;
+    pr.Typ = TypNuly(pr.Typ, TypNuly(q.Typ, s.Typ));
+    if (!PresnySoucin(pr, P, v.Re, true))
+        return false;
+    vnitrni::NastavNulu(v.Im, q.Zkracovat, TypNuly(TypNuly(TypNuly(q.Typ, r.Typ), TypNuly(p.Typ, s.Typ)), P.Typ));
+    return true;
 }
 
 TKomplexniZlomek TKomplexniZlomek::Opacny() const
@@ -168,6 +194,9 @@ TKomplexniZlomek TKomplexniZlomek::PlusSoucin(const TKomplexniZlomek& p, TKomple
     // The cells left of the pivot are exact zeros in every row: when every product in 0 · k takes the zero
     // short path, they are formed here without the calls. CreateCopy gives a part of p with Zkracovat and
     // the same kind; k is left as it is.
+    TKomplexniZlomek v;
+    if (PresnyPlusSoucin(p, k, v))
+        return v;
     if (JePresnaNula(p.Re) && JePresnaNula(p.Im) && NulovySoucin(p.Re, k.Re) && NulovySoucin(p.Re, k.Im)) {
         TZlomek sRe = p.Re, sIm = p.Im;
         sRe.Zkracovat = sIm.Zkracovat = true;
@@ -181,6 +210,47 @@ TKomplexniZlomek TKomplexniZlomek::PlusSoucin(const TKomplexniZlomek& p, TKomple
     TKomplexniZlomek soucin = CreateCopy(p);
     soucin.KratSe(k);
     return Plus(soucin);
+}
+
+bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomplexniZlomek& k, TKomplexniZlomek& v) const
+{
+    using namespace vnitrni;
+    // t + ui += (p + qi)(r + si) with t, p and r simple exact parts and u, q and s exact zeros. Every product
+    // with a zero factor then takes the zero short path, and so does every sum or difference of zeros: the
+    // imaginary part and the kinds follow from the kinds alone. CreateCopy leaves p as it is, and no step
+    // reduces t, p, r or s in place. What is left is t + (pr − 0).
+    const TZlomek &t = Re, &u = Im, &p = P.Re, &q = P.Im, &r = k.Re, &s = k.Im;
+    if (!NulovaCast(u) || !NulovaCast(q) || !NulovaCast(s) || !JednoduchaCast(t) || !JednoduchaCast(p)
+        || !JednoduchaCast(r))
+        return false;
+    const int32_t typQS = TypNuly(q.Typ, s.Typ);
+    // u + ((p·s) + (q·r)), all zeros.
+    const int32_t typIm = TypNuly(u.Typ, TypNuly(TypNuly(p.Typ, s.Typ), TypNuly(q.Typ, r.Typ)));
+    if (JePresnaNula(p) || JePresnaNula(r)) {
+        // pr and pr − qs are zeros: t + 0 keeps t's fields and takes the value from them.
+        const int32_t typ = TypNuly(t.Typ, TypNuly(TypNuly(p.Typ, r.Typ), typQS));
+        v.Re = t;
+        v.Re.Typ = typ;
+        v.Re.Hodnota = HodnotaPoli(t.Cela, t.Citatel, t.Jmenovatel);
+    } else {
+        TZlomek pr;
+        if (!PresnySoucin(p, r, pr, false))
+            return false;
+        // pr − qs: pr's fields, the kind by the rule with qs.
+        pr.Typ = TypNuly(pr.Typ, typQS);
+        if (JePresnaNula(t)) {
+            const int32_t typ = TypNuly(t.Typ, pr.Typ);
+            const bool zkracovat = t.Zkracovat;
+            v.Re = pr;
+            v.Re.Zkracovat = zkracovat;
+            v.Re.Typ = typ;
+            v.Re.Hodnota = HodnotaPoli(pr.Cela, pr.Citatel, pr.Jmenovatel);
+        } else if (!PresnySoucet(t, pr, v.Re)) {
+            return false;
+        }
+    }
+    NastavNulu(v.Im, u.Zkracovat, typIm);
+    return true;
 }
 
 void TKomplexniZlomek::NastavTyp(int32_t t)

@@ -38,6 +38,9 @@ public:
     // forming it again: a whole row divided by one cell forms it once.
     static bool PevnaPrevracena(TKomplexniZlomek& b, TZlomek& p);
     TKomplexniZlomek Deleno(TKomplexniZlomek& b, const TZlomek& pevnaPrevracena);
+    // Deleno(b, p) into v (not self) for exact cells with zero imaginary parts other than zero, straight from
+    // the fields, changing no operand; false (v unspecified) where Deleno itself must run.
+    bool PresnyPodil(const TKomplexniZlomek& b, const TZlomek& p, TKomplexniZlomek& v) const;
     TKomplexniZlomek Opacny() const;
     void KratSe(TKomplexniZlomek& b);
     void KratSe(TKomplexniZlomek&& b) { KratSe(b); }
@@ -45,6 +48,9 @@ public:
     void PlusSe(TKomplexniZlomek&& b) { PlusSe(b); }
     // Plus(CreateCopy(p).Krat(k)), the step of a row operation (k may be reduced in place).
     TKomplexniZlomek PlusSoucin(const TKomplexniZlomek& p, TKomplexniZlomek& k);
+    // PlusSoucin into v (not self) for exact cells with zero imaginary parts, straight from the fields,
+    // changing no operand; false (v unspecified) where PlusSoucin itself must run.
+    bool PresnyPlusSoucin(const TKomplexniZlomek& p, const TKomplexniZlomek& k, TKomplexniZlomek& v) const;
 
     bool JeNula() const { return Re.JeNula() && Im.JeNula(); }
     bool JeJedna() const { return Re.JeJedna() && Im.JeNula(); }
