@@ -39,12 +39,9 @@ inline void NastavNulu(TZlomek& z, bool zkracovat, int32_t typ)
     z.Hodnota = 0;
 }
 
-// The kind the zero result of two exact operands gets (Nula's kind rule).
-inline int32_t TypNuly(int32_t a, int32_t b)
-{
-    const int32_t r = a >= TypZlomku::Desetinny ? a : TypZlomku::Vypocteny;
-    return b > r ? b : r;
-}
+// The kind rule for two exact operands (kinds 0 to 3), the result's own kind 0: a decimal left operand
+// wins, otherwise the right operand's kind.
+inline int32_t TypVysledku(int32_t a, int32_t b) { return a == TypZlomku::Desetinny ? a : b; }
 
 inline uint64_t Velikost64(int64_t x) { return x < 0 ? 0 - static_cast<uint64_t>(x) : static_cast<uint64_t>(x); }
 
@@ -83,8 +80,7 @@ inline bool PresnySoucin(const TZlomek& a, const TZlomek& b, TZlomek& r, bool sH
     if (!NastavPole(r, 0, citatel, jmenovatel))
         return false;
     r.Zkracovat = a.Zkracovat;
-    r.Typ = TypZlomku::Vypocteny;
-    PravidloTypu(r, a, b);
+    r.Typ = TypVysledku(a.Typ, b.Typ);
     // n / d and its reduced form are the same rational, so they round alike.
     if (sHodnotou)
         r.Hodnota = HodnotaPoli(0, n, d);
@@ -117,8 +113,7 @@ inline bool PresnySoucet(const TZlomek& a, const TZlomek& b, TZlomek& r)
     if (!NastavPole(r, cela, citatel, jmenovatel))
         return false;
     r.Zkracovat = a.Zkracovat;
-    r.Typ = TypZlomku::Vypocteny;
-    PravidloTypu(r, a, b);
+    r.Typ = TypVysledku(a.Typ, b.Typ);
     r.Hodnota = hodnota;
     return true;
 }

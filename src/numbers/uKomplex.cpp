@@ -167,10 +167,10 @@ bool TKomplexniZlomek::PresnyPodil(const TKomplexniZlomek& b, const TZlomek& P, 
     TZlomek pr;
     if (!PresnySoucin(p, r, pr, false))
         return false;
-    pr.Typ = TypNuly(pr.Typ, TypNuly(q.Typ, s.Typ));
+    pr.Typ = TypVysledku(pr.Typ, TypVysledku(q.Typ, s.Typ));
     if (!PresnySoucin(pr, P, v.Re, true))
         return false;
-    vnitrni::NastavNulu(v.Im, q.Zkracovat, TypNuly(TypNuly(TypNuly(q.Typ, r.Typ), TypNuly(p.Typ, s.Typ)), P.Typ));
+    vnitrni::NastavNulu(v.Im, q.Zkracovat, TypVysledku(TypVysledku(TypVysledku(q.Typ, r.Typ), TypVysledku(p.Typ, s.Typ)), P.Typ));
     return true;
 }
 
@@ -223,12 +223,12 @@ bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomple
     if (!NulovaCast(u) || !NulovaCast(q) || !NulovaCast(s) || !JednoduchaCast(t) || !JednoduchaCast(p)
         || !JednoduchaCast(r))
         return false;
-    const int32_t typQS = TypNuly(q.Typ, s.Typ);
+    const int32_t typQS = TypVysledku(q.Typ, s.Typ);
     // u + ((p·s) + (q·r)), all zeros.
-    const int32_t typIm = TypNuly(u.Typ, TypNuly(TypNuly(p.Typ, s.Typ), TypNuly(q.Typ, r.Typ)));
+    const int32_t typIm = TypVysledku(u.Typ, TypVysledku(TypVysledku(p.Typ, s.Typ), TypVysledku(q.Typ, r.Typ)));
     if (JePresnaNula(p) || JePresnaNula(r)) {
         // pr and pr − qs are zeros: t + 0 keeps t's fields and takes the value from them.
-        const int32_t typ = TypNuly(t.Typ, TypNuly(TypNuly(p.Typ, r.Typ), typQS));
+        const int32_t typ = TypVysledku(t.Typ, TypVysledku(TypVysledku(p.Typ, r.Typ), typQS));
         v.Re = t;
         v.Re.Typ = typ;
         v.Re.Hodnota = HodnotaPoli(t.Cela, t.Citatel, t.Jmenovatel);
@@ -237,9 +237,9 @@ bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomple
         if (!PresnySoucin(p, r, pr, false))
             return false;
         // pr − qs: pr's fields, the kind by the rule with qs.
-        pr.Typ = TypNuly(pr.Typ, typQS);
+        pr.Typ = TypVysledku(pr.Typ, typQS);
         if (JePresnaNula(t)) {
-            const int32_t typ = TypNuly(t.Typ, pr.Typ);
+            const int32_t typ = TypVysledku(t.Typ, pr.Typ);
             const bool zkracovat = t.Zkracovat;
             v.Re = pr;
             v.Re.Zkracovat = zkracovat;
