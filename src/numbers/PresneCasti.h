@@ -15,12 +15,14 @@ namespace velorin::vnitrni {
 inline bool PresnyTyp(int32_t t) { return static_cast<uint32_t>(t) <= static_cast<uint32_t>(TypZlomku::Desetinny); }
 
 // A part the exact shortcut takes: an exact kind, reduced (Zkracovat), within the limit (|Citatel| is below
-// Jmenovatel), and its numerator as one fraction fits.
+// Jmenovatel).
 inline bool JednoduchaCast(const TZlomek& z)
 {
-    int64_t n;
-    return PresnyTyp(z.Typ) && z.Zkracovat && z.Jmenovatel <= MezZlomku && CelyCitatel(z, n);
+    return PresnyTyp(z.Typ) && z.Zkracovat && z.Jmenovatel <= MezZlomku;
 }
+
+// Such a part whose numerator as one fraction, n, fits: a factor of the shortcut's products.
+inline bool JednoduchyCinitel(const TZlomek& z, int64_t& n) { return JednoduchaCast(z) && CelyCitatel(z, n); }
 
 // An exact zero of an exact kind: the zero imaginary part of an exact cell.
 inline bool NulovaCast(const TZlomek& z)
@@ -65,13 +67,11 @@ inline bool NastavPole(TZlomek& r, int64_t cela, int64_t citatel, int64_t jmenov
     return true;
 }
 
-// r := a.Krat(b) for simple, non-zero a and b (Zkracovat from a, the kind rule). The 80-bit value only when
-// asked; otherwise r.Hodnota is left as it was.
-inline bool PresnySoucin(const TZlomek& a, const TZlomek& b, TZlomek& r, bool sHodnotou)
+// r := a.Krat(b) for simple, non-zero factors a and b with numerators na and nb (Zkracovat from a, the kind
+// rule). The 80-bit value only when asked; otherwise r.Hodnota is left as it was.
+inline bool PresnySoucin(const TZlomek& a, int64_t na, const TZlomek& b, int64_t nb, TZlomek& r, bool sHodnotou)
 {
-    int64_t na, nb, d, n;
-    CelyCitatel(a, na);
-    CelyCitatel(b, nb);
+    int64_t d, n;
     if (__builtin_mul_overflow(a.Jmenovatel, b.Jmenovatel, &d) || __builtin_mul_overflow(na, nb, &n))
         return false;
     // Each factor's numerator is prime to its own denominator, so these two leave the product reduced.

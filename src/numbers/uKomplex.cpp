@@ -161,14 +161,16 @@ bool TKomplexniZlomek::PresnyPodil(const TKomplexniZlomek& b, const TZlomek& P, 
     // s exact zeros: the imaginary part is a chain of zero products and differences, and the real part is
     // ((p·r) + q·s) · P, where adding the zero q·s keeps p·r's fields. No step reduces an operand in place.
     const TZlomek &p = Re, &q = Im, &r = b.Re, &s = b.Im;
-    if (!JednoduchaCast(p) || !JednoduchaCast(r) || !JednoduchaCast(P) || !NulovaCast(q) || !NulovaCast(s)
-        || JePresnaNula(p) || JePresnaNula(r))
+    int64_t np, nr, nP, npr;
+    if (!NulovaCast(q) || !NulovaCast(s) || !JednoduchyCinitel(p, np) || !JednoduchyCinitel(r, nr)
+        || !JednoduchyCinitel(P, nP) || np == 0 || nr == 0)
         return false;
     TZlomek pr;
-    if (!PresnySoucin(p, r, pr, false))
+    if (!PresnySoucin(p, np, r, nr, pr, false))
         return false;
     pr.Typ = TypVysledku(pr.Typ, TypVysledku(q.Typ, s.Typ));
-    if (!PresnySoucin(pr, P, v.Re, true))
+    CelyCitatel(pr, npr);  // pr is within the limit and its whole part came from a fitting quotient
+    if (!PresnySoucin(pr, npr, P, nP, v.Re, true))
         return false;
     vnitrni::NastavNulu(v.Im, q.Zkracovat, TypVysledku(TypVysledku(TypVysledku(q.Typ, r.Typ), TypVysledku(p.Typ, s.Typ)), P.Typ));
     return true;
@@ -220,13 +222,14 @@ bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomple
     // imaginary part and the kinds follow from the kinds alone. CreateCopy leaves p as it is, and no step
     // reduces t, p, r or s in place. What is left is t + (pr − 0).
     const TZlomek &t = Re, &u = Im, &p = P.Re, &q = P.Im, &r = k.Re, &s = k.Im;
-    if (!NulovaCast(u) || !NulovaCast(q) || !NulovaCast(s) || !JednoduchaCast(t) || !JednoduchaCast(p)
-        || !JednoduchaCast(r))
+    int64_t np, nr;
+    if (!NulovaCast(u) || !NulovaCast(q) || !NulovaCast(s) || !JednoduchaCast(t) || !JednoduchyCinitel(p, np)
+        || !JednoduchyCinitel(r, nr))
         return false;
     const int32_t typQS = TypVysledku(q.Typ, s.Typ);
     // u + ((p·s) + (q·r)), all zeros.
     const int32_t typIm = TypVysledku(u.Typ, TypVysledku(TypVysledku(p.Typ, s.Typ), TypVysledku(q.Typ, r.Typ)));
-    if (JePresnaNula(p) || JePresnaNula(r)) {
+    if (np == 0 || nr == 0) {
         // pr and pr − qs are zeros: t + 0 keeps t's fields and takes the value from them.
         const int32_t typ = TypVysledku(t.Typ, TypVysledku(TypVysledku(p.Typ, r.Typ), typQS));
         v.Re = t;
@@ -234,7 +237,7 @@ bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomple
         v.Re.Hodnota = HodnotaPoli(t.Cela, t.Citatel, t.Jmenovatel);
     } else {
         TZlomek pr;
-        if (!PresnySoucin(p, r, pr, false))
+        if (!PresnySoucin(p, np, r, nr, pr, false))
             return false;
         // pr − qs: pr's fields, the kind by the rule with qs.
         pr.Typ = TypVysledku(pr.Typ, typQS);
