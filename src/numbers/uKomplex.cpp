@@ -157,14 +157,21 @@ TKomplexniZlomek TKomplexniZlomek::Podil(TKomplexniZlomek& b, const TZlomek* pev
 bool TKomplexniZlomek::PresnyPodil(const TKomplexniZlomek& b, const TZlomek& P, TKomplexniZlomek& v) const
 {
     using namespace vnitrni;
-    // (p + qi)/(r + si) given P = 1/(r² + s²), with p, r and P simple exact parts, p and r not zero, and q and
-    // s exact zeros: the imaginary part is a chain of zero products and differences, and the real part is
+    // (p + qi)/(r + si) given P = 1/(r² + s²), with p, r and P simple exact parts, r not zero, and q and s
+    // exact zeros: the imaginary part is a chain of zero products and differences, and the real part is
     // ((p·r) + q·s) · P, where adding the zero q·s keeps p·r's fields. No step reduces an operand in place.
     const TZlomek &p = Re, &q = Im, &r = b.Re, &s = b.Im;
     int64_t np, nr, nP, npr;
     if (!NulovaCast(q) || !NulovaCast(s) || !JednoduchyCinitel(p, np) || !JednoduchyCinitel(r, nr)
-        || !JednoduchyCinitel(P, nP) || np == 0 || nr == 0)
+        || !JednoduchyCinitel(P, nP) || nr == 0)
         return false;
+    const int32_t typIm = TypVysledku(TypVysledku(TypVysledku(q.Typ, r.Typ), TypVysledku(p.Typ, s.Typ)), P.Typ);
+    if (np == 0) {
+        // An exact zero: NulaDelena's zeros.
+        NastavNulu(v.Re, p.Zkracovat, TypVysledku(TypVysledku(TypVysledku(p.Typ, r.Typ), TypVysledku(q.Typ, s.Typ)), P.Typ));
+        NastavNulu(v.Im, q.Zkracovat, typIm);
+        return true;
+    }
     TZlomek pr;
     if (!PresnySoucin(p, np, r, nr, pr, false))
         return false;
@@ -172,7 +179,7 @@ bool TKomplexniZlomek::PresnyPodil(const TKomplexniZlomek& b, const TZlomek& P, 
     CelyCitatel(pr, npr);  // pr is within the limit and its whole part came from a fitting quotient
     if (!PresnySoucin(pr, npr, P, nP, v.Re, true))
         return false;
-    vnitrni::NastavNulu(v.Im, q.Zkracovat, TypVysledku(TypVysledku(TypVysledku(q.Typ, r.Typ), TypVysledku(p.Typ, s.Typ)), P.Typ));
+    NastavNulu(v.Im, q.Zkracovat, typIm);
     return true;
 }
 

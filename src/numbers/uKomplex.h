@@ -38,7 +38,7 @@ public:
     // forming it again: a whole row divided by one cell forms it once.
     static bool PevnaPrevracena(TKomplexniZlomek& b, TZlomek& p);
     TKomplexniZlomek Deleno(TKomplexniZlomek& b, const TZlomek& pevnaPrevracena);
-    // Deleno(b, p) into v (not self) for exact cells with zero imaginary parts other than zero, straight from
+    // Deleno(b, p) into v (not self) for exact cells with zero imaginary parts, straight from
     // the fields, changing no operand; false (v unspecified) where Deleno itself must run.
     bool PresnyPodil(const TKomplexniZlomek& b, const TZlomek& p, TKomplexniZlomek& v) const;
     TKomplexniZlomek Opacny() const;
