@@ -27,7 +27,7 @@ inline bool JednoduchyCinitel(const TZlomek& z, int64_t& n) { return JednoduchaC
 // An exact zero of an exact kind: the zero imaginary part of an exact cell.
 inline bool NulovaCast(const TZlomek& z)
 {
-    return z.Citatel == 0 && z.Cela == 0 && z.Jmenovatel == 1 && PresnyTyp(z.Typ);
+    return (z.Citatel | z.Cela | (z.Jmenovatel ^ 1)) == 0 && PresnyTyp(z.Typ);
 }
 
 // z := the exact zero 0/1 with value +0, as Nula makes it.
@@ -54,12 +54,16 @@ inline int64_t NsdSJmenovatelem(int64_t x, int64_t d)
     return d == 1 || v == 1 ? 1 : static_cast<int64_t>(NsdVelikosti(v, static_cast<uint64_t>(d)));
 }
 
+// x / g, with no division for the common g = 1.
+inline int64_t Vydel(int64_t x, int64_t g) { return g == 1 ? x : x / g; }
+
 // r := cela + citatel / jmenovatel, with citatel / jmenovatel reduced and jmenovatel > 0: the whole units
 // into Cela, and Cela and the fraction of one sign, as Create leaves them. False when Cela would not fit
 // or the fraction is over the limit.
 inline bool NastavPole(TZlomek& r, int64_t cela, int64_t citatel, int64_t jmenovatel)
 {
-    if (!Normalizuj(cela, citatel, jmenovatel) || citatel > MezZlomku || citatel < -MezZlomku || jmenovatel > MezZlomku)
+    // |citatel| stays below jmenovatel, so the denominator alone decides the limit.
+    if (!Normalizuj(cela, citatel, jmenovatel) || jmenovatel > MezZlomku)
         return false;
     r.Cela = cela;
     r.Citatel = citatel;
@@ -76,7 +80,7 @@ inline bool PresnySoucin(const TZlomek& a, int64_t na, const TZlomek& b, int64_t
         return false;
     // Each factor's numerator is prime to its own denominator, so these two leave the product reduced.
     const int64_t g1 = NsdSJmenovatelem(na, b.Jmenovatel), g2 = NsdSJmenovatelem(nb, a.Jmenovatel);
-    const int64_t citatel = (na / g1) * (nb / g2), jmenovatel = (a.Jmenovatel / g2) * (b.Jmenovatel / g1);
+    const int64_t citatel = Vydel(na, g1) * Vydel(nb, g2), jmenovatel = Vydel(a.Jmenovatel, g2) * Vydel(b.Jmenovatel, g1);
     if (!NastavPole(r, 0, citatel, jmenovatel))
         return false;
     r.Zkracovat = a.Zkracovat;
