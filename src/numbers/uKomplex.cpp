@@ -56,6 +56,9 @@ TKomplexniZlomek TKomplexniZlomek::Minus(TKomplexniZlomek& b)
 
 TKomplexniZlomek TKomplexniZlomek::Krat(TKomplexniZlomek& b)
 {
+    TKomplexniZlomek v;
+    if (PresnySoucinBunek(b, v))
+        return v;
     // (p + qi)(r + si): q·s, p·r, then Re = pr − qs; q·r, p·s, then Im = ps + qr.
     TZlomek qs = Im.Krat(b.Im);
     TZlomek pr = Re.Krat(b.Re);
@@ -154,6 +157,29 @@ TKomplexniZlomek TKomplexniZlomek::Podil(TKomplexniZlomek& b, const TZlomek* pev
     return CreateParts(re, im);
 }
 
+bool TKomplexniZlomek::PresnySoucinBunek(const TKomplexniZlomek& b, TKomplexniZlomek& v) const
+{
+    using namespace vnitrni;
+    // (p + qi)(r + si) with p and r simple exact parts and q and s exact zeros: every product with a zero
+    // factor takes the zero short path, and so do sums and differences of zeros. pr − qs keeps pr's fields
+    // and takes its value from them. No step reduces an operand in place.
+    const TZlomek &p = Re, &q = Im, &r = b.Re, &s = b.Im;
+    int64_t np, nr;
+    if (!NulovaCast(q) || !NulovaCast(s) || !JednoduchyCinitel(p, np) || !JednoduchyCinitel(r, nr))
+        return false;
+    const int32_t typQS = TypVysledku(q.Typ, s.Typ);
+    if (np == 0 || nr == 0) {
+        NastavNulu(v.Re, p.Zkracovat, TypVysledku(TypVysledku(p.Typ, r.Typ), typQS));
+    } else {
+        if (!PresnySoucin(p, np, r, nr, v.Re, false))
+            return false;
+        v.Re.Typ = TypVysledku(v.Re.Typ, typQS);
+        v.Re.Hodnota = HodnotaPoli(v.Re.Cela, v.Re.Citatel, v.Re.Jmenovatel);
+    }
+    NastavNulu(v.Im, p.Zkracovat, TypVysledku(TypVysledku(p.Typ, s.Typ), TypVysledku(q.Typ, r.Typ)));
+    return true;
+}
+
 bool TKomplexniZlomek::PresnyPodil(const TKomplexniZlomek& b, const TZlomek& P, TKomplexniZlomek& v) const
 {
     using namespace vnitrni;
@@ -230,6 +256,18 @@ bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomple
     // reduces t, p, r or s in place. What is left is t + (pr − 0).
     const TZlomek &t = Re, &u = Im, &p = P.Re, &q = P.Im, &r = k.Re, &s = k.Im;
     int64_t np, nr;
+    if (r.Typ == TypZlomku::Realny) {
+        // A real multiplier with an exact zero imaginary part, once the pivot's values have outgrown the
+        // fractions: the products with r, and every sum with them, take the real path in the same order
+        // (q·s and p·s are exact zeros, whose values are +0).
+        if (!NulovaCast(q) || !NulovaCast(s) || !JednoduchyCinitel(p, np))
+            return false;
+        const long double re = RealnyRozdil(RealnySoucin(p.Hodnota, r.Hodnota), 0.0L);
+        const long double im = RealneSoucet(0.0L, RealnySoucin(q.Hodnota, r.Hodnota));
+        v.Re = TZlomek::CreateReal(RealneSoucet(t.Hodnota, re));
+        v.Im = TZlomek::CreateReal(RealneSoucet(u.Hodnota, im));
+        return true;
+    }
     if (!NulovaCast(u) || !NulovaCast(q) || !NulovaCast(s) || !JednoduchaCast(t) || !JednoduchyCinitel(p, np)
         || !JednoduchyCinitel(r, nr))
         return false;

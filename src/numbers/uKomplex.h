@@ -62,6 +62,9 @@ public:
     std::string NaTextProSoubor() const;
 
 private:
+    // Krat into v for exact cells with zero imaginary parts, straight from the fields; false where Krat itself
+    // must run.
+    bool PresnySoucinBunek(const TKomplexniZlomek& b, TKomplexniZlomek& v) const;
     TKomplexniZlomek Podil(TKomplexniZlomek& b, const TZlomek* pevnaPrevracena);
     // An exact zero divided by b given p: whether every step takes the zero short path, and its result.
     bool NulovyPodil(const TKomplexniZlomek& b, const TZlomek& p) const;
