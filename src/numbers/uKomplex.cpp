@@ -26,7 +26,7 @@ TKomplexniZlomek TKomplexniZlomek::CreateParts(TZlomek re, TZlomek im)
     return z;
 }
 
-TKomplexniZlomek TKomplexniZlomek::CreateCopy(const TKomplexniZlomek& s)
+TKomplexniZlomek TKomplexniZlomek::CreateCopyNormalizovana(const TKomplexniZlomek& s)
 {
     // Create() and then Prevezmi: the zero Prevezmi replaces leaves nothing behind.
     return CreateParts(TZlomek::CreateCopy(s.Re, true), TZlomek::CreateCopy(s.Im, true));

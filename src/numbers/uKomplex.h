@@ -1,5 +1,6 @@
 #pragma once
 // The value of one matrix cell: a complex number of two exact fractions.
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -19,7 +20,14 @@ public:
     static TKomplexniZlomek CreateInt(int32_t a);
     static TKomplexniZlomek CreateInts(int64_t re, int64_t im);
     static TKomplexniZlomek CreateParts(TZlomek re, TZlomek im);
-    static TKomplexniZlomek CreateCopy(const TKomplexniZlomek& s);
+    static TKomplexniZlomek CreateCopy(const TKomplexniZlomek& s)
+    {
+        // Parts that are reduced already come out of the copy as they are.
+        if (!s.Re.Zkracovat || !s.Im.Zkracovat || MezZlomku == 0)
+            return CreateCopyNormalizovana(s);
+        assert(s.Re.DodrzujeInvariant() && s.Im.DodrzujeInvariant());
+        return s;
+    }
     static TKomplexniZlomek CreateText(const std::string& text);
 
     void Prevezmi(const TKomplexniZlomek& s);
@@ -62,6 +70,7 @@ public:
     std::string NaTextProSoubor() const;
 
 private:
+    static TKomplexniZlomek CreateCopyNormalizovana(const TKomplexniZlomek& s);
     // Krat into v for exact cells with zero imaginary parts, straight from the fields; false where Krat itself
     // must run.
     bool PresnySoucinBunek(const TKomplexniZlomek& b, TKomplexniZlomek& v) const;
