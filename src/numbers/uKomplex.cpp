@@ -83,6 +83,29 @@ TZlomek CtverecVelikosti(TKomplexniZlomek& b)
     return rr.Plus(ss);
 }
 
+// CtverecVelikosti(b).Prevracena() for b = r + si with r a simple exact part other than zero and s an exact
+// zero, from the fields: r·r, then + s·s (a zero, which keeps r·r's fields), then the reciprocal, whose
+// fields need no reduction (a numerator and denominator without common factor, swapped). False where the
+// operations themselves must run.
+bool PresnaPrevracena(const TKomplexniZlomek& b, TZlomek& p)
+{
+    using namespace vnitrni;
+    const TZlomek &r = b.Re, &s = b.Im;
+    int64_t nr, n;
+    TZlomek rr;
+    if (!NulovaCast(s) || !JednoduchyCinitel(r, nr) || nr == 0 || !PresnySoucin(r, nr, r, nr, rr, false))
+        return false;
+    const int32_t typN = TypVysledku(rr.Typ, TypVysledku(s.Typ, s.Typ));
+    CelyCitatel(rr, n);  // a square: positive, and it fits as r·r's numerator did
+    const long double hodnota = HodnotaPoli(0, rr.Jmenovatel, n);
+    if (!NastavPole(p, 0, rr.Jmenovatel, n))
+        return false;
+    p.Zkracovat = rr.Zkracovat;
+    p.Typ = typN == TypZlomku::Desetinny ? typN : TypZlomku::Vypocteny;
+    p.Hodnota = hodnota;
+    return true;
+}
+
 } // namespace
 
 TKomplexniZlomek TKomplexniZlomek::Deleno(TKomplexniZlomek& b) { return Podil(b, nullptr); }
@@ -96,6 +119,8 @@ bool TKomplexniZlomek::PevnaPrevracena(TKomplexniZlomek& b, TZlomek& p)
 {
     if (!Stala(b.Re) || !Stala(b.Im))
         return false;
+    if (PresnaPrevracena(b, p))
+        return true;
     try {
         p = CtverecVelikosti(b).Prevracena();
     } catch (const std::exception&) {

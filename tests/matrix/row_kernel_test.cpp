@@ -193,7 +193,7 @@ TKomplexniZlomek BunkaUMezi(Nahoda& n)
     return TKomplexniZlomek::CreateParts(CastUMezi(n), im);
 }
 
-// t + p·k, p·k and p / k (given k's reciprocal) of such cells, against the fraction steps: the same
+// t + p·k, p·k, the reciprocal |k|^-2 and p / k (given that reciprocal) of such cells, against the fraction steps: the same
 // record, or the same error.
 TEST(RowKernel, ExactCellStepsAreTheFractionStepsBitForBit)
 {
@@ -221,6 +221,13 @@ TEST(RowKernel, ExactCellStepsAreTheFractionStepsBitForBit)
         TKomplexniZlomek delitel = k;
         TZlomek prevracena;
         if (TKomplexniZlomek::PevnaPrevracena(delitel, prevracena)) {
+            porovnej(
+                "PevnaPrevracena", [&] { return TKomplexniZlomek::CreateParts(prevracena, TZlomek()); },
+                [&] {
+                    TKomplexniZlomek y = k;
+                    TZlomek ss = y.Im.Krat(y.Im), rr = y.Re.Krat(y.Re);
+                    return TKomplexniZlomek::CreateParts(rr.Plus(ss).Prevracena(), TZlomek());
+                });
             porovnej("Deleno", [&] { TKomplexniZlomek x = p, y = delitel; return x.Deleno(y, prevracena); },
                      [&] { TKomplexniZlomek y = delitel; return PodilPoKrocich(p, y, prevracena); });
         }
