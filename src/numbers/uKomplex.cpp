@@ -223,14 +223,43 @@ bool TKomplexniZlomek::PresnyPodil(const TKomplexniZlomek& b, const TZlomek& P, 
         NastavNulu(v.Im, q.Zkracovat, typIm);
         return true;
     }
+    NastavNulu(v.Im, q.Zkracovat, typIm);
+    const int32_t typPr = TypVysledku(TypVysledku(p.Typ, r.Typ), TypVysledku(q.Typ, s.Typ));
+    if (PodilPrimo(np, r, nr, P, nP, v.Re)) {
+        v.Re.Zkracovat = p.Zkracovat;
+        v.Re.Typ = TypVysledku(typPr, P.Typ);
+        return true;
+    }
     TZlomek pr;
     if (!PresnySoucin(p, np, r, nr, pr, false))
         return false;
-    pr.Typ = TypVysledku(pr.Typ, TypVysledku(q.Typ, s.Typ));
+    pr.Typ = typPr;
     CelyCitatel(pr, npr);  // pr is within the limit and its whole part came from a fitting quotient
-    if (!PresnySoucin(pr, npr, P, nP, v.Re, true))
+    return PresnySoucin(pr, npr, P, nP, v.Re, true);
+}
+
+bool TKomplexniZlomek::PodilPrimo(int64_t np, const TZlomek& r, int64_t nr, const TZlomek& P, int64_t nP, TZlomek& v) const
+{
+    using vnitrni::NsdSJmenovatelem;
+    using vnitrni::Vydel;
+    // P is 1/r², so (p·r)·P is p/r. Where p·r is within the limit unreduced, it is within it reduced and
+    // stays exact, and where the second product cannot leave 64 bits even unreduced, neither step falls
+    // back to a real: the result is then p/r reduced, and its value the same quotient rounded.
+    const int64_t pJ = Re.Jmenovatel, rJ = r.Jmenovatel;
+    int64_t d, n, d2, n2;
+    if (__builtin_mul_overflow(pJ, rJ, &d) || d > MezZlomku || __builtin_mul_overflow(np, nr, &n) || n > MezZlomku
+        || n < -MezZlomku || __builtin_mul_overflow(d, P.Jmenovatel, &d2) || __builtin_mul_overflow(n, nP, &n2))
         return false;
-    NastavNulu(v.Im, q.Zkracovat, typIm);
+    // p/r = (np·rJ)/(pJ·nr); np is prime to pJ and nr to rJ.
+    const int64_t g1 = NsdSJmenovatelem(np, nr < 0 ? -nr : nr), g2 = NsdSJmenovatelem(pJ, rJ);
+    int64_t citatel = Vydel(np, g1) * Vydel(rJ, g2), jmenovatel = Vydel(pJ, g2) * Vydel(nr, g1);
+    if (jmenovatel < 0) {
+        citatel = -citatel;
+        jmenovatel = -jmenovatel;
+    }
+    if (!vnitrni::NastavPole(v, 0, citatel, jmenovatel))
+        return false;
+    v.Hodnota = vnitrni::HodnotaPoli(0, citatel, jmenovatel);
     return true;
 }
 

@@ -71,6 +71,8 @@ public:
 
 private:
     static TKomplexniZlomek CreateCopyNormalizovana(const TKomplexniZlomek& s);
+    // The real part of PresnyPodil in one step, where that is provably the same; false otherwise.
+    bool PodilPrimo(int64_t np, const TZlomek& r, int64_t nr, const TZlomek& P, int64_t nP, TZlomek& v) const;
     // Krat into v for exact cells with zero imaginary parts, straight from the fields; false where Krat itself
     // must run.
     bool PresnySoucinBunek(const TKomplexniZlomek& b, TKomplexniZlomek& v) const;
