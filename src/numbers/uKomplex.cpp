@@ -301,7 +301,26 @@ TKomplexniZlomek TKomplexniZlomek::PlusSoucin(const TKomplexniZlomek& p, TKomple
     return Plus(soucin);
 }
 
+TKomplexniZlomek::TPresnyNasobek TKomplexniZlomek::PresnyNasobek(const TKomplexniZlomek& k)
+{
+    using namespace vnitrni;
+    TPresnyNasobek n;
+    if (!NulovaCast(k.Im))
+        return n;
+    if (k.Re.Typ == TypZlomku::Realny)
+        n.druh = TPresnyNasobek::Realny;
+    else if (JednoduchyCinitel(k.Re, n.citatel))
+        n.druh = TPresnyNasobek::Presny;
+    return n;
+}
+
 bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomplexniZlomek& k, TKomplexniZlomek& v) const
+{
+    return PresnyPlusSoucin(P, k, PresnyNasobek(k), v);
+}
+
+bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomplexniZlomek& k, const TPresnyNasobek& kn,
+                                        TKomplexniZlomek& v) const
 {
     using namespace vnitrni;
     // t + ui += (p + qi)(r + si) with t, p and r simple exact parts and u, q and s exact zeros. Every product
@@ -309,12 +328,13 @@ bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomple
     // imaginary part and the kinds follow from the kinds alone. CreateCopy leaves p as it is, and no step
     // reduces t, p, r or s in place. What is left is t + (pr − 0).
     const TZlomek &t = Re, &u = Im, &p = P.Re, &q = P.Im, &r = k.Re, &s = k.Im;
-    int64_t np, nr;
-    if (r.Typ == TypZlomku::Realny) {
+    const int64_t nr = kn.citatel;
+    int64_t np;
+    if (kn.druh == TPresnyNasobek::Realny) {
         // A real multiplier with an exact zero imaginary part, once the pivot's values have outgrown the
         // fractions: the products with r, and every sum with them, take the real path in the same order
         // (q·s and p·s are exact zeros, whose values are +0).
-        if (!NulovaCast(q) || !NulovaCast(s) || !JednoduchyCinitel(p, np))
+        if (!NulovaCast(q) || !JednoduchyCinitel(p, np))
             return false;
         const long double re = RealnyRozdil(RealnySoucin(p.Hodnota, r.Hodnota), 0.0L);
         const long double im = RealneSoucet(0.0L, RealnySoucin(q.Hodnota, r.Hodnota));
@@ -322,8 +342,8 @@ bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomple
         v.Im = TZlomek::CreateReal(RealneSoucet(u.Hodnota, im));
         return true;
     }
-    if (!NulovaCast(u) || !NulovaCast(q) || !NulovaCast(s) || !JednoduchaCast(t) || !JednoduchyCinitel(p, np)
-        || !JednoduchyCinitel(r, nr))
+    if (kn.druh != TPresnyNasobek::Presny || !NulovaCast(u) || !NulovaCast(q) || !JednoduchaCast(t)
+        || !JednoduchyCinitel(p, np))
         return false;
     const int32_t typQS = TypVysledku(q.Typ, s.Typ);
     // u + ((p·s) + (q·r)), all zeros.

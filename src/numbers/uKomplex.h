@@ -59,6 +59,15 @@ public:
     // PlusSoucin into v (not self) for exact cells with zero imaginary parts, straight from the fields,
     // changing no operand; false (v unspecified) where PlusSoucin itself must run.
     bool PresnyPlusSoucin(const TKomplexniZlomek& p, const TKomplexniZlomek& k, TKomplexniZlomek& v) const;
+    // What PresnyPlusSoucin can take of a multiplier, worked out once for a whole row of steps (no step changes
+    // it: the parts it takes are reduced or real).
+    struct TPresnyNasobek {
+        enum Druh : uint8_t { Zadny, Presny, Realny } druh = Zadny;
+        int64_t citatel = 0;  // of an exact real part, as one fraction
+    };
+    static TPresnyNasobek PresnyNasobek(const TKomplexniZlomek& k);
+    bool PresnyPlusSoucin(const TKomplexniZlomek& p, const TKomplexniZlomek& k, const TPresnyNasobek& kn,
+                          TKomplexniZlomek& v) const;
 
     bool JeNula() const { return Re.JeNula() && Im.JeNula(); }
     bool JeJedna() const { return Re.JeJedna() && Im.JeNula(); }
