@@ -6,6 +6,7 @@
 set(velorin_numbers_SOURCES
   src/numbers/Exception.h
   src/numbers/Normalizace.h
+  src/numbers/PresneCasti.h
   src/numbers/uKomplex.cpp
   src/numbers/uKomplex.h
   src/numbers/uKomplex_Text.cpp

@@ -135,6 +135,7 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
     const RealnyNasobek rn{k.Re.Hodnota, bityR & 0x7fff, bityR >> 15, ZnamenkoNuly(k.Im)};
     const bool realne = k.Re.Typ == TypZlomku::Realny && k.Im.Typ == TypZlomku::Realny && rn.zapornyS >= 0
                         && rn.exponentR <= NejvetsiExponent;
+    const TKomplexniZlomek::TPresnyNasobek presny = TKomplexniZlomek::PresnyNasobek(k);
     TRadekVelorin& vysledek = Pomocny(cil.size());
     try {
         for (size_t j = 0; j < cil.size(); ++j) {
@@ -143,6 +144,8 @@ void PrictiNasobekRadku(TRadekVelorin& cil, const TRadekVelorin& zdroj, const TK
                 if (j == cil.size())
                     break;
             }
+            if (cil[j].PresnyPlusSoucin(zdroj[j], k, presny, vysledek[j]))
+                continue;
             TKomplexniZlomek bunka = cil[j];
             vysledek[j] = bunka.PlusSoucin(zdroj[j], k);
         }
@@ -173,6 +176,8 @@ void VydelRadekNaMiste(TRadekVelorin& radek, const TKomplexniZlomek& d)
     TZlomek prevracena;
     const bool pevna = TKomplexniZlomek::PevnaPrevracena(delitel, prevracena);
     for (size_t j = 0; j < radek.size(); ++j) {
+        if (pevna && radek[j].PresnyPodil(delitel, prevracena, vysledek[j]))
+            continue;
         TKomplexniZlomek bunka = radek[j];
         vysledek[j] = pevna ? bunka.Deleno(delitel, prevracena) : bunka.Deleno(delitel);
     }

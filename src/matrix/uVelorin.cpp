@@ -26,14 +26,20 @@ TVelorin TVelorin::Create(int32_t rows, int32_t cols, std::string name)
 
 TVelorin TVelorin::CreateCopy(const TVelorin& source, std::string name)
 {
-    TVelorin M = Create(source.PocetRadku, source.PocetSloupcu, std::string());
+    OverVelikost(source.PocetRadku, source.PocetSloupcu);
+    TVelorin M;
+    M.PocetRadku = source.PocetRadku;
+    M.PocetSloupcu = source.PocetSloupcu;
     M.Nazev = std::move(name);
     M.Nepresna = source.Nepresna;
+    // Each cell is written once, as the copy of its source cell.
+    M.Prvky.resize(static_cast<size_t>(M.PocetRadku));
     for (int32_t r = 0; r < M.PocetRadku; ++r) {
+        TRadekVelorin& radek = M.Prvky[r];
+        radek.reserve(static_cast<size_t>(M.PocetSloupcu));
         for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
             const TKomplexniZlomek& s = source.Prvky[r][c];
-            TKomplexniZlomek& cell = M.Prvky[r][c];
-            cell = TKomplexniZlomek::CreateCopy(s);
+            TKomplexniZlomek& cell = radek.emplace_back(TKomplexniZlomek::CreateCopy(s));
             // Both parts take the kind of the real part, as every copy of a cell in a matrix does.
             cell.NastavTyp(s.DejTyp());
         }

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "numbers/PresneCasti.h"
 #include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin {
@@ -25,7 +26,7 @@ TKomplexniZlomek TKomplexniZlomek::CreateParts(TZlomek re, TZlomek im)
     return z;
 }
 
-TKomplexniZlomek TKomplexniZlomek::CreateCopy(const TKomplexniZlomek& s)
+TKomplexniZlomek TKomplexniZlomek::CreateCopyNormalizovana(const TKomplexniZlomek& s)
 {
     // Create() and then Prevezmi: the zero Prevezmi replaces leaves nothing behind.
     return CreateParts(TZlomek::CreateCopy(s.Re, true), TZlomek::CreateCopy(s.Im, true));
@@ -55,6 +56,9 @@ TKomplexniZlomek TKomplexniZlomek::Minus(TKomplexniZlomek& b)
 
 TKomplexniZlomek TKomplexniZlomek::Krat(TKomplexniZlomek& b)
 {
+    TKomplexniZlomek v;
+    if (PresnySoucinBunek(b, v))
+        return v;
     // (p + qi)(r + si): q·s, p·r, then Re = pr − qs; q·r, p·s, then Im = ps + qr.
     TZlomek qs = Im.Krat(b.Im);
     TZlomek pr = Re.Krat(b.Re);
@@ -79,6 +83,29 @@ TZlomek CtverecVelikosti(TKomplexniZlomek& b)
     return rr.Plus(ss);
 }
 
+// CtverecVelikosti(b).Prevracena() for b = r + si with r a simple exact part other than zero and s an exact
+// zero, from the fields: r·r, then + s·s (a zero, which keeps r·r's fields), then the reciprocal, whose
+// fields need no reduction (a numerator and denominator without common factor, swapped). False where the
+// operations themselves must run.
+bool PresnaPrevracena(const TKomplexniZlomek& b, TZlomek& p)
+{
+    using namespace vnitrni;
+    const TZlomek &r = b.Re, &s = b.Im;
+    int64_t nr, n;
+    TZlomek rr;
+    if (!NulovaCast(s) || !JednoduchyCinitel(r, nr) || nr == 0 || !PresnySoucin(r, nr, r, nr, rr, false))
+        return false;
+    const int32_t typN = TypVysledku(rr.Typ, TypVysledku(s.Typ, s.Typ));
+    CelyCitatel(rr, n);  // a square: positive, and it fits as r·r's numerator did
+    const long double hodnota = HodnotaPoli(0, rr.Jmenovatel, n);
+    if (!NastavPole(p, 0, rr.Jmenovatel, n))
+        return false;
+    p.Zkracovat = rr.Zkracovat;
+    p.Typ = typN == TypZlomku::Desetinny ? typN : TypZlomku::Vypocteny;
+    p.Hodnota = hodnota;
+    return true;
+}
+
 } // namespace
 
 TKomplexniZlomek TKomplexniZlomek::Deleno(TKomplexniZlomek& b) { return Podil(b, nullptr); }
@@ -92,6 +119,8 @@ bool TKomplexniZlomek::PevnaPrevracena(TKomplexniZlomek& b, TZlomek& p)
 {
     if (!Stala(b.Re) || !Stala(b.Im))
         return false;
+    if (PresnaPrevracena(b, p))
+        return true;
     try {
         p = CtverecVelikosti(b).Prevracena();
     } catch (const std::exception&) {
@@ -126,8 +155,13 @@ TKomplexniZlomek TKomplexniZlomek::Podil(TKomplexniZlomek& b, const TZlomek* pev
     // each part, so every step sees its operands as the steps before it left them. When no step can
     // change the divisor's parts, forming it again gives the same value and the same reciprocal, so the
     // first ones serve both parts (and, given, every division by the same divisor).
-    if (pevnaPrevracena != nullptr && NulovyPodil(b, *pevnaPrevracena))
-        return NulaDelena(b, *pevnaPrevracena);
+    if (pevnaPrevracena != nullptr) {
+        if (NulovyPodil(b, *pevnaPrevracena))
+            return NulaDelena(b, *pevnaPrevracena);
+        TKomplexniZlomek v;
+        if (PresnyPodil(b, *pevnaPrevracena, v))
+            return v;
+    }
     const bool stalyDelitel = pevnaPrevracena != nullptr || (Stala(b.Re) && Stala(b.Im));
     TZlomek n;
     if (pevnaPrevracena == nullptr)
@@ -146,6 +180,87 @@ TKomplexniZlomek TKomplexniZlomek::Podil(TKomplexniZlomek& b, const TZlomek* pev
         prevracena = n.Prevracena();
     TZlomek im = vnitrni::KratPrevracenou(citatelIm, prevracena);
     return CreateParts(re, im);
+}
+
+bool TKomplexniZlomek::PresnySoucinBunek(const TKomplexniZlomek& b, TKomplexniZlomek& v) const
+{
+    using namespace vnitrni;
+    // (p + qi)(r + si) with p and r simple exact parts and q and s exact zeros: every product with a zero
+    // factor takes the zero short path, and so do sums and differences of zeros. pr − qs keeps pr's fields
+    // and takes its value from them. No step reduces an operand in place.
+    const TZlomek &p = Re, &q = Im, &r = b.Re, &s = b.Im;
+    int64_t np, nr;
+    if (!NulovaCast(q) || !NulovaCast(s) || !JednoduchyCinitel(p, np) || !JednoduchyCinitel(r, nr))
+        return false;
+    const int32_t typQS = TypVysledku(q.Typ, s.Typ);
+    if (np == 0 || nr == 0) {
+        NastavNulu(v.Re, p.Zkracovat, TypVysledku(TypVysledku(p.Typ, r.Typ), typQS));
+    } else {
+        if (!PresnySoucin(p, np, r, nr, v.Re, false))
+            return false;
+        v.Re.Typ = TypVysledku(v.Re.Typ, typQS);
+        v.Re.Hodnota = HodnotaPoli(v.Re.Cela, v.Re.Citatel, v.Re.Jmenovatel);
+    }
+    NastavNulu(v.Im, p.Zkracovat, TypVysledku(TypVysledku(p.Typ, s.Typ), TypVysledku(q.Typ, r.Typ)));
+    return true;
+}
+
+bool TKomplexniZlomek::PresnyPodil(const TKomplexniZlomek& b, const TZlomek& P, TKomplexniZlomek& v) const
+{
+    using namespace vnitrni;
+    // (p + qi)/(r + si) given P = 1/(r² + s²), with p, r and P simple exact parts, r not zero, and q and s
+    // exact zeros: the imaginary part is a chain of zero products and differences, and the real part is
+    // ((p·r) + q·s) · P, where adding the zero q·s keeps p·r's fields. No step reduces an operand in place.
+    const TZlomek &p = Re, &q = Im, &r = b.Re, &s = b.Im;
+    int64_t np, nr, nP, npr;
+    if (!NulovaCast(q) || !NulovaCast(s) || !JednoduchyCinitel(p, np) || !JednoduchyCinitel(r, nr)
+        || !JednoduchyCinitel(P, nP) || nr == 0)
+        return false;
+    const int32_t typIm = TypVysledku(TypVysledku(TypVysledku(q.Typ, r.Typ), TypVysledku(p.Typ, s.Typ)), P.Typ);
+    if (np == 0) {
+        // An exact zero: NulaDelena's zeros.
+        NastavNulu(v.Re, p.Zkracovat, TypVysledku(TypVysledku(TypVysledku(p.Typ, r.Typ), TypVysledku(q.Typ, s.Typ)), P.Typ));
+        NastavNulu(v.Im, q.Zkracovat, typIm);
+        return true;
+    }
+    NastavNulu(v.Im, q.Zkracovat, typIm);
+    const int32_t typPr = TypVysledku(TypVysledku(p.Typ, r.Typ), TypVysledku(q.Typ, s.Typ));
+    if (PodilPrimo(np, r, nr, P, nP, v.Re)) {
+        v.Re.Zkracovat = p.Zkracovat;
+        v.Re.Typ = TypVysledku(typPr, P.Typ);
+        return true;
+    }
+    TZlomek pr;
+    if (!PresnySoucin(p, np, r, nr, pr, false))
+        return false;
+    pr.Typ = typPr;
+    CelyCitatel(pr, npr);  // pr is within the limit and its whole part came from a fitting quotient
+    return PresnySoucin(pr, npr, P, nP, v.Re, true);
+}
+
+bool TKomplexniZlomek::PodilPrimo(int64_t np, const TZlomek& r, int64_t nr, const TZlomek& P, int64_t nP, TZlomek& v) const
+{
+    using vnitrni::NsdSJmenovatelem;
+    using vnitrni::Vydel;
+    // P is 1/r², so (p·r)·P is p/r. Where p·r is within the limit unreduced, it is within it reduced and
+    // stays exact, and where the second product cannot leave 64 bits even unreduced, neither step falls
+    // back to a real: the result is then p/r reduced, and its value the same quotient rounded.
+    const int64_t pJ = Re.Jmenovatel, rJ = r.Jmenovatel;
+    int64_t d, n, d2, n2;
+    if (__builtin_mul_overflow(pJ, rJ, &d) || d > MezZlomku || __builtin_mul_overflow(np, nr, &n) || n > MezZlomku
+        || n < -MezZlomku || __builtin_mul_overflow(d, P.Jmenovatel, &d2) || __builtin_mul_overflow(n, nP, &n2))
+        return false;
+    // p/r = (np·rJ)/(pJ·nr); np is prime to pJ and nr to rJ.
+    const int64_t g1 = NsdSJmenovatelem(np, nr < 0 ? -nr : nr), g2 = NsdSJmenovatelem(pJ, rJ);
+    int64_t citatel = Vydel(np, g1) * Vydel(rJ, g2), jmenovatel = Vydel(pJ, g2) * Vydel(nr, g1);
+    if (jmenovatel < 0) {
+        citatel = -citatel;
+        jmenovatel = -jmenovatel;
+    }
+    if (!vnitrni::NastavPole(v, 0, citatel, jmenovatel))
+        return false;
+    v.Hodnota = vnitrni::HodnotaPoli(0, citatel, jmenovatel);
+    return true;
 }
 
 TKomplexniZlomek TKomplexniZlomek::Opacny() const
@@ -168,6 +283,9 @@ TKomplexniZlomek TKomplexniZlomek::PlusSoucin(const TKomplexniZlomek& p, TKomple
     // The cells left of the pivot are exact zeros in every row: when every product in 0 · k takes the zero
     // short path, they are formed here without the calls. CreateCopy gives a part of p with Zkracovat and
     // the same kind; k is left as it is.
+    TKomplexniZlomek v;
+    if (PresnyPlusSoucin(p, k, v))
+        return v;
     if (JePresnaNula(p.Re) && JePresnaNula(p.Im) && NulovySoucin(p.Re, k.Re) && NulovySoucin(p.Re, k.Im)) {
         TZlomek sRe = p.Re, sIm = p.Im;
         sRe.Zkracovat = sIm.Zkracovat = true;
@@ -181,6 +299,80 @@ TKomplexniZlomek TKomplexniZlomek::PlusSoucin(const TKomplexniZlomek& p, TKomple
     TKomplexniZlomek soucin = CreateCopy(p);
     soucin.KratSe(k);
     return Plus(soucin);
+}
+
+TKomplexniZlomek::TPresnyNasobek TKomplexniZlomek::PresnyNasobek(const TKomplexniZlomek& k)
+{
+    using namespace vnitrni;
+    TPresnyNasobek n;
+    if (!NulovaCast(k.Im))
+        return n;
+    if (k.Re.Typ == TypZlomku::Realny)
+        n.druh = TPresnyNasobek::Realny;
+    else if (JednoduchyCinitel(k.Re, n.citatel))
+        n.druh = TPresnyNasobek::Presny;
+    return n;
+}
+
+bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomplexniZlomek& k, TKomplexniZlomek& v) const
+{
+    return PresnyPlusSoucin(P, k, PresnyNasobek(k), v);
+}
+
+bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomplexniZlomek& k, const TPresnyNasobek& kn,
+                                        TKomplexniZlomek& v) const
+{
+    using namespace vnitrni;
+    // t + ui += (p + qi)(r + si) with t, p and r simple exact parts and u, q and s exact zeros. Every product
+    // with a zero factor then takes the zero short path, and so does every sum or difference of zeros: the
+    // imaginary part and the kinds follow from the kinds alone. CreateCopy leaves p as it is, and no step
+    // reduces t, p, r or s in place. What is left is t + (pr − 0).
+    const TZlomek &t = Re, &u = Im, &p = P.Re, &q = P.Im, &r = k.Re, &s = k.Im;
+    const int64_t nr = kn.citatel;
+    int64_t np;
+    if (kn.druh == TPresnyNasobek::Realny) {
+        // A real multiplier with an exact zero imaginary part, once the pivot's values have outgrown the
+        // fractions: the products with r, and every sum with them, take the real path in the same order
+        // (q·s and p·s are exact zeros, whose values are +0).
+        if (!NulovaCast(q) || !JednoduchyCinitel(p, np))
+            return false;
+        const long double re = RealnyRozdil(RealnySoucin(p.Hodnota, r.Hodnota), 0.0L);
+        const long double im = RealneSoucet(0.0L, RealnySoucin(q.Hodnota, r.Hodnota));
+        v.Re = TZlomek::CreateReal(RealneSoucet(t.Hodnota, re));
+        v.Im = TZlomek::CreateReal(RealneSoucet(u.Hodnota, im));
+        return true;
+    }
+    if (kn.druh != TPresnyNasobek::Presny || !NulovaCast(u) || !NulovaCast(q) || !JednoduchaCast(t)
+        || !JednoduchyCinitel(p, np))
+        return false;
+    const int32_t typQS = TypVysledku(q.Typ, s.Typ);
+    // u + ((p·s) + (q·r)), all zeros.
+    const int32_t typIm = TypVysledku(u.Typ, TypVysledku(TypVysledku(p.Typ, s.Typ), TypVysledku(q.Typ, r.Typ)));
+    if (np == 0 || nr == 0) {
+        // pr and pr − qs are zeros: t + 0 keeps t's fields and takes the value from them.
+        const int32_t typ = TypVysledku(t.Typ, TypVysledku(TypVysledku(p.Typ, r.Typ), typQS));
+        v.Re = t;
+        v.Re.Typ = typ;
+        v.Re.Hodnota = HodnotaPoli(t.Cela, t.Citatel, t.Jmenovatel);
+    } else {
+        TZlomek pr;
+        if (!PresnySoucin(p, np, r, nr, pr, false))
+            return false;
+        // pr − qs: pr's fields, the kind by the rule with qs.
+        pr.Typ = TypVysledku(pr.Typ, typQS);
+        if (JePresnaNula(t)) {
+            const int32_t typ = TypVysledku(t.Typ, pr.Typ);
+            const bool zkracovat = t.Zkracovat;
+            v.Re = pr;
+            v.Re.Zkracovat = zkracovat;
+            v.Re.Typ = typ;
+            v.Re.Hodnota = HodnotaPoli(pr.Cela, pr.Citatel, pr.Jmenovatel);
+        } else if (!PresnySoucet(t, pr, v.Re)) {
+            return false;
+        }
+    }
+    NastavNulu(v.Im, u.Zkracovat, typIm);
+    return true;
 }
 
 void TKomplexniZlomek::NastavTyp(int32_t t)

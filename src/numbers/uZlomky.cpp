@@ -107,9 +107,8 @@ TZlomek TZlomek::CreateReal(long double x)
     return r;
 }
 
-TZlomek TZlomek::CreateCopy(const TZlomek& s, bool Zkracovat)
+TZlomek TZlomek::CreateCopyNormalizovana(const TZlomek& s, bool Zkracovat)
 {
-    // With the same Zkracovat, normalising a value that keeps the invariant leaves every field as it is.
     if (Zkracovat == s.Zkracovat) {
         assert(s.DodrzujeInvariant());
         vnitrni::NastavMez();

@@ -5,6 +5,7 @@
 // Jmenovatel == 1; Cela and Citatel never have opposite signs; reduced when Zkracovat (or when the limit
 // forced it). A fraction that cannot be kept within MezZlomku, or whose 64-bit arithmetic would not fit,
 // becomes a real (TypZlomku::Realny): only Hodnota counts from then on.
+#include <cassert>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -58,7 +59,14 @@ public:
     static TZlomek Create(bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel);
     static TZlomek CreateInt(bool Zkracovat, int64_t v);
     static TZlomek CreateReal(long double x);
-    static TZlomek CreateCopy(const TZlomek& s, bool Zkracovat);
+    // With the same Zkracovat, normalising a value that keeps the invariant leaves every field as it is.
+    static TZlomek CreateCopy(const TZlomek& s, bool Zkracovat)
+    {
+        if (Zkracovat != s.Zkracovat || MezZlomku == 0)
+            return CreateCopyNormalizovana(s, Zkracovat);
+        assert(s.DodrzujeInvariant());
+        return s;
+    }
     static TZlomek CreateText(const std::string& text, bool Zkracovat);
 
     // Plus, Krat and Deleno may reduce self and the operand in place (value unchanged, only how it is written).
@@ -85,6 +93,9 @@ public:
 
     std::string NaText() const;
     std::string NaTextProSoubor() const;
+
+private:
+    static TZlomek CreateCopyNormalizovana(const TZlomek& s, bool Zkracovat);
 };
 
 } // namespace velorin

@@ -163,6 +163,18 @@ TZlomek KratPrevracenou(TZlomek& a, TZlomek p)
 
 TZlomek TZlomek::Opacna() const
 {
+    // Within the limit, Create of the negated fields changes nothing else: they keep the invariant, and
+    // are reduced exactly when these are.
+    if (Jmenovatel <= MezZlomku && MezZlomku != 0 && Cela != INT64_MIN && Citatel != INT64_MIN) {
+        assert(DodrzujeInvariant());
+        TZlomek r = *this;
+        r.Cela = -Cela;
+        r.Citatel = -Citatel;
+        if (Typ < TypZlomku::Desetinny)
+            r.Typ = TypZlomku::Vypocteny;
+        r.Hodnota = -Hodnota;
+        return r;
+    }
     TZlomek r;
     int64_t cela, citatel;
     if (__builtin_sub_overflow(0, Cela, &cela) || __builtin_sub_overflow(0, Citatel, &citatel))

@@ -235,4 +235,43 @@ inline void RealneMatice(Nahoda& n, Zaznam& z)
     Eliminace(z, A);
 }
 
+// Exact values with zero imaginary parts, the cells of most eliminations: whole numbers and fractions of
+// every exact kind, reduced or not, near the limit and near the 64-bit range (so products and sums leave
+// the fields part-way), and imaginary zeros of every kind, now and then a real zero.
+inline TKomplexniZlomek PresnaBunka(Nahoda& n, bool velke)
+{
+    const Druh druhy[] = {Druh::Cele, Druh::Zlomek, Druh::Zlomek, Druh::Nezkraceny, Druh::Desetinny, Druh::Nula,
+                          Druh::UMeze, Druh::Velky};
+    TZlomek re = NahodnyZlomek(n, druhy[n.Cislo(0, velke ? 7 : 5)]);
+    if (re.Typ == TypZlomku::Realny && !velke)
+        re = TZlomek::CreateInt(true, n.Cislo(-9, 9));
+    TZlomek im = n.Mince(12) ? TZlomek::CreateReal(n.Mince() ? 0.0L : -0.0L) : TZlomek::CreateInt(!n.Mince(6), 0);
+    if (im.Typ != TypZlomku::Realny)
+        im.Typ = static_cast<int32_t>(n.Cislo(TypZlomku::Vypocteny, TypZlomku::Desetinny));
+    return TKomplexniZlomek::CreateParts(re, im);
+}
+
+inline void PresneMatice(Nahoda& n, Zaznam& z)
+{
+    const int32_t radku = static_cast<int32_t>(n.Cislo(1, 8));
+    const int32_t sloupcu = n.Mince() ? radku + static_cast<int32_t>(n.Cislo(0, 1)) : static_cast<int32_t>(n.Cislo(1, 9));
+    // Mostly moderate values, whose steps stay exact to the end; a third mix in values near the limits.
+    const bool velke = n.Mince(3);
+    TVelorin A = TVelorin::Create(radku, sloupcu, "");
+    for (TRadekVelorin& radek : A.Prvky)
+        for (TKomplexniZlomek& cell : radek)
+            cell = PresnaBunka(n, velke);
+    A.NastavSoustavu(sloupcu == radku + 1);
+    z.Nadpis("A");
+    z.Matice(A);
+    Eliminace(z, A);
+    if (radku >= 2) {
+        const TKomplexniZlomek f = PresnaBunka(n, velke);
+        z.Nadpis("f");
+        z.Komplex(f);
+        z.Zkus("SectiRadky", [&] { z.Radek(SectiRadky(A.Prvky[0], VynasobRadek(A.Prvky[1], f))); });
+        z.Zkus("VydelRadek", [&] { z.Radek(VydelRadek(A.Prvky[0], f)); });
+    }
+}
+
 } // namespace velorin::identita

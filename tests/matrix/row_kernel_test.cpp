@@ -4,6 +4,7 @@
 // and values whose product overflows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -150,6 +151,88 @@ TEST(RowKernel, DividingARowInPlaceIsEachCellsDivisionBitForBit)
             po.Radek(radek);
             ASSERT_EQ(po.text, pred.text) << "a failing division changed its row, case " << pripad;
         }
+    }
+}
+
+// The cell steps of the row operations written out as the fraction operations in their stated order, the
+// reference for the shortcuts the cells take.
+TKomplexniZlomek KratPoKrocich(TKomplexniZlomek a, TKomplexniZlomek& b)
+{
+    TZlomek qs = a.Im.Krat(b.Im);
+    TZlomek pr = a.Re.Krat(b.Re);
+    TZlomek re = pr.Minus(qs);
+    TZlomek qr = a.Im.Krat(b.Re);
+    TZlomek ps = a.Re.Krat(b.Im);
+    return TKomplexniZlomek::CreateParts(re, ps.Plus(qr));
+}
+
+TKomplexniZlomek PodilPoKrocich(TKomplexniZlomek a, TKomplexniZlomek& b, const TZlomek& prevracena)
+{
+    TZlomek qs = a.Im.Krat(b.Im);
+    TZlomek pr = a.Re.Krat(b.Re);
+    TZlomek re = pr.Plus(qs).Krat(TZlomek(prevracena));
+    TZlomek ps = a.Re.Krat(b.Im);
+    TZlomek qr = a.Im.Krat(b.Re);
+    return TKomplexniZlomek::CreateParts(re, qr.Minus(ps).Krat(TZlomek(prevracena)));
+}
+
+// Exact parts of every kind with and without reduction, near the limit and near the 64-bit range, so
+// that products and sums leave the fields; now and then a real.
+TZlomek CastUMezi(Nahoda& n)
+{
+    const Druh druhy[] = {Druh::Nula, Druh::Cele, Druh::Zlomek, Druh::Zlomek, Druh::Nezkraceny, Druh::Desetinny,
+                          Druh::UMeze, Druh::UMeze, Druh::Velky, Druh::Realny};
+    return NahodnyZlomek(n, druhy[n.Cislo(0, 9)]);
+}
+
+TKomplexniZlomek BunkaUMezi(Nahoda& n)
+{
+    TZlomek im = n.Mince(10) ? CastUMezi(n) : TZlomek::CreateInt(!n.Mince(5), 0);
+    if (im.Typ != TypZlomku::Realny && n.Mince(3))
+        im.Typ = static_cast<int32_t>(n.Cislo(TypZlomku::Vypocteny, TypZlomku::Desetinny));
+    return TKomplexniZlomek::CreateParts(CastUMezi(n), im);
+}
+
+// t + p·k, p·k, the reciprocal |k|^-2 and p / k (given that reciprocal) of such cells, against the fraction steps: the same
+// record, or the same error.
+TEST(RowKernel, ExactCellStepsAreTheFractionStepsBitForBit)
+{
+    for (int pripad = 0; pripad < 20000; ++pripad) {
+        Nahoda n(0xb10c0000u + static_cast<uint64_t>(pripad));
+        const TKomplexniZlomek t = BunkaUMezi(n), p = BunkaUMezi(n), k = BunkaUMezi(n);
+        const auto porovnej = [&](const char* co, const std::function<TKomplexniZlomek()>& skutecne,
+                                  const std::function<TKomplexniZlomek()>& kroky) {
+            Zaznam ocekavany, skutecny;
+            ocekavany.Zkus(co, [&] { ocekavany.Komplex(kroky()); });
+            skutecny.Zkus(co, [&] { skutecny.Komplex(skutecne()); });
+            EXPECT_EQ(skutecny.text, ocekavany.text) << "case " << pripad;
+        };
+        porovnej(
+            "PlusSoucin", [&] { TKomplexniZlomek x = t, y = k; return x.PlusSoucin(p, y); },
+            [&] {
+                TKomplexniZlomek y = k;
+                const TKomplexniZlomek s = KratPoKrocich(TKomplexniZlomek::CreateCopy(p), y);
+                TZlomek re = s.Re, im = s.Im;
+                TKomplexniZlomek x = t;
+                return TKomplexniZlomek::CreateParts(x.Re.Plus(re), x.Im.Plus(im));
+            });
+        porovnej("Krat", [&] { TKomplexniZlomek x = p, y = k; return x.Krat(y); },
+                 [&] { TKomplexniZlomek y = k; return KratPoKrocich(p, y); });
+        TKomplexniZlomek delitel = k;
+        TZlomek prevracena;
+        if (TKomplexniZlomek::PevnaPrevracena(delitel, prevracena)) {
+            porovnej(
+                "PevnaPrevracena", [&] { return TKomplexniZlomek::CreateParts(prevracena, TZlomek()); },
+                [&] {
+                    TKomplexniZlomek y = k;
+                    TZlomek ss = y.Im.Krat(y.Im), rr = y.Re.Krat(y.Re);
+                    return TKomplexniZlomek::CreateParts(rr.Plus(ss).Prevracena(), TZlomek());
+                });
+            porovnej("Deleno", [&] { TKomplexniZlomek x = p, y = delitel; return x.Deleno(y, prevracena); },
+                     [&] { TKomplexniZlomek y = delitel; return PodilPoKrocich(p, y, prevracena); });
+        }
+        if (HasFailure())
+            return;
     }
 }
 
