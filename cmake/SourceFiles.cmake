@@ -23,6 +23,8 @@ set(velorin_numbers_SOURCES
 set(velorin_matrix_SOURCES
   src/matrix/BaleneRadky.cpp
   src/matrix/BaleneRadky.h
+  src/matrix/Blok.cpp
+  src/matrix/Blok.h
   src/matrix/HorniAHodnost.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
@@ -106,6 +108,8 @@ set(velorin_gui_SOURCES
   src/app/MAIN_Nove.h
   src/app/MAIN_Okna.cpp
   src/app/MAIN_Prikazy.cpp
+  src/app/MAIN_Schranka.cpp
+  src/app/MAIN_Schranka.h
   src/app/MAIN_Soubory.cpp
   src/app/MAIN_Soubory.h
   src/app/MAIN_Upravy.cpp
@@ -133,6 +137,7 @@ set(test_numbers_SOURCES
 )
 set(test_matrix_SOURCES
   tests/matrix/arithmetic_test.cpp
+  tests/matrix/blok_test.cpp
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
   tests/matrix/random_fill_test.cpp
@@ -160,6 +165,7 @@ set(velorin_QT_TESTS
   tests/app/tst_mainform.cpp
   tests/app/tst_nove.cpp
   tests/app/tst_obrazky_akci.cpp
+  tests/app/tst_schranka.cpp
   tests/app/tst_soubory.cpp
   tests/app/tst_upravy.cpp
   tests/app/tst_zavirani.cpp

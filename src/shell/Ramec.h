@@ -52,6 +52,8 @@ public:
         mnuPNovaVelorin, mnuPNovaSoustava, mnuPNahodneCisla, mnuPNahodneZlomky, mnuPNahodneDesetinna,
         mnuPNahodneKomplex, mnuPNahodneSoustavaCisla, mnuPNahodneSoustavaZlomky, mnuPNahodneSoustavaDesetinna,
         mnuPNahodneSoustavaKomplex,
+        // Beyond the first menus: blocks of cells through the clipboard ("&Úpravy")
+        mnuKopirovatLatex, mnuVlozitNovou,
     };
     Q_ENUM(TPrikaz)
 };
