@@ -11,11 +11,10 @@
 // - tab-separated text: the grid's text of every cell, nothing else (a spreadsheet decides by its own
 //   locale and options what it makes of "0,5" or "1/2");
 // - HTML: the grid's text, and for a cell whose imaginary part is zero its value as a typed number (sdval
-//   with sdnum, x:num), so that it arrives as a number whatever the locale and never as a date. Whole
-//   numbers, decimals and reals in the general format; a fraction in a fraction format with as many
-//   denominator digits as it has ("?/???"), so the spreadsheet shows the same fraction. A complex cell,
-//   and an exact value that a double would round (over 15 digits, huge denominators), carry the text
-//   format instead: they arrive as text, unchanged;
+//   with sdnum, x:num) in the general format, so that it arrives as a number whatever the locale and never
+//   as a date: whole numbers, fractions, decimals and reals alike (a spreadsheet holds a double; the only
+//   fraction format it takes from HTML shows "-2 1/2", which reads back as -1.5). A complex cell, and a
+//   whole number of more than 15 digits, carry the text format instead: they arrive as text, unchanged;
 // - LaTeX: the grid's text typeset: a/b as \frac, the decimal comma as {,}, an exponent as ·10^{e}.
 #include <string>
 

@@ -10,20 +10,6 @@
 namespace velorin {
 namespace {
 
-// What a cell is to a spreadsheet: a number (with the format it is shown in) or text.
-enum class TDruhBunky { Cele, Zlomek, Desetinne, Realne, Komplexni };
-
-TDruhBunky Druh(const TKomplexniZlomek& z)
-{
-    if (!z.Im.JeNula())
-        return TDruhBunky::Komplexni;
-    if (z.Re.Typ == TypZlomku::Realny)
-        return TDruhBunky::Realne;
-    if (z.Re.Typ == TypZlomku::Desetinny)
-        return TDruhBunky::Desetinne;
-    return z.Re.Citatel == 0 ? TDruhBunky::Cele : TDruhBunky::Zlomek;
-}
-
 // The value as a spreadsheet reads a typed number: a point, the shortest digits that give the same double.
 std::string CisloProTabulku(double x)
 {
@@ -45,31 +31,19 @@ void PridejEscapovane(std::string& html, std::string_view t)
     }
 }
 
-// An exact value a spreadsheet's double holds so that it shows it again exactly: a whole number of at most
-// 15 digits, a fraction whose neighbours (1/q² apart) the double's rounding cannot reach.
-bool DoubleJiUdrzi(const TZlomek& z)
-{
-    const long double q = static_cast<long double>(z.Jmenovatel);
-    return (std::fabs(static_cast<long double>(z.Cela)) + 1) * q * q < 1e15L;
-}
-
-// The attributes that make a spreadsheet take the cell as a typed number: sdval/sdnum for one family of
-// spreadsheets, x:num for the other. A fraction gets a fraction format with as many denominator digits
-// as it has, so that the spreadsheet shows (and saves as text) the same fraction; without the whole part,
-// because "-2 1/2" would read back as -1.5. A complex cell, and an exact value a double would round, get
-// the text format: neither may turn into a date or into another number.
+// The attributes that make a spreadsheet take the cell as a typed number: sdval with sdnum for one family
+// of spreadsheets, x:num for the other. Every real cell goes in the general format: a fraction format
+// that spreadsheets take from HTML shows a mixed number, "-2 1/2", which means -1.5 when it comes back
+// here. A complex cell, and a whole number of more digits than a spreadsheet shows, get the text format:
+// neither may turn into a date or into another number.
 std::string AtributyBunky(const TKomplexniZlomek& z)
 {
-    const TDruhBunky druh = Druh(z);
     const double x = static_cast<double>(z.Re.NaRealne());
-    const bool presne = druh == TDruhBunky::Cele || druh == TDruhBunky::Zlomek;
-    if (druh == TDruhBunky::Komplexni || !std::isfinite(x) || (presne && !DoubleJiUdrzi(z.Re)))
+    const bool cele = z.Re.Typ < TypZlomku::Desetinny && z.Re.Citatel == 0;
+    if (!z.Im.JeNula() || !std::isfinite(x) || (cele && std::fabs(x) >= 1e15))
         return " sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\"";
     const std::string cislo = CisloProTabulku(x);
-    std::string format = "General";
-    if (druh == TDruhBunky::Zlomek)
-        format = "?/" + std::string(std::to_string(z.Re.Jmenovatel).size(), '?');
-    return " sdval=\"" + cislo + "\" sdnum=\"1033;0;" + format + "\" x:num=\"" + cislo + "\"";
+    return " sdval=\"" + cislo + "\" sdnum=\"1033;0;General\" x:num=\"" + cislo + "\"";
 }
 
 // A cell's text in math mode: "a/b" becomes \frac{a}{b}, the decimal comma {,} (no space after it),

@@ -194,25 +194,26 @@ TEST_F(Schranka, TsvIsTheGridTextTabbedWithLineFeeds)
     EXPECT_EQ(MaticeNaTsv(TVelorin::Create(0, 0, "E")), "");
 }
 
-// Numbers go as typed values (a point, no locale), fractions in a fraction format of their digits,
-// complex cells and values a double would round as text.
+// Numbers go as typed values (a point, no locale); complex cells and whole numbers a spreadsheet would
+// round go as text.
 TEST_F(Schranka, HtmlCellsCarryTheirValueOrTheTextFormat)
 {
     const TVelorin A = Blok({{Cislo("-7"), Cislo("2+1/2"), Cislo("-1/123"), Cislo("0,25"), Realne(1e-5L),
-                              Cislo("3-i2"), Cislo("1234567890123456"), Cislo("1/99999999")}},
+                              Cislo("3-i2"), Cislo("1234567890123456"), Cislo("999999999999999")}},
                             "a<b & \"c\"");
     const std::string h = MaticeNaHtml(A);
     const std::string text = " sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\"";
     for (const std::string& bunka : {
              std::string("<td sdval=\"-7\" sdnum=\"1033;0;General\" x:num=\"-7\">-7</td>"),
-             std::string("<td sdval=\"2.5\" sdnum=\"1033;0;?/?\" x:num=\"2.5\">2+1/2</td>"),
-             std::string("<td sdval=\"-0.008130081300813009\" sdnum=\"1033;0;?/???\" "
+             std::string("<td sdval=\"2.5\" sdnum=\"1033;0;General\" x:num=\"2.5\">2+1/2</td>"),
+             std::string("<td sdval=\"-0.008130081300813009\" sdnum=\"1033;0;General\" "
                          "x:num=\"-0.008130081300813009\">-1/123</td>"),
              std::string("<td sdval=\"0.25\" sdnum=\"1033;0;General\" x:num=\"0.25\">0,25</td>"),
              std::string("<td sdval=\"1e-05\" sdnum=\"1033;0;General\" x:num=\"1e-05\">1E-5</td>"),
              "<td" + text + ">3-i2</td>",
              "<td" + text + ">1234567890123456</td>",
-             "<td" + text + ">1/99999999</td>",
+             std::string("<td sdval=\"999999999999999\" sdnum=\"1033;0;General\" x:num=\"999999999999999\">"
+                         "999999999999999</td>"),
          })
         EXPECT_NE(h.find(bunka), std::string::npos) << bunka << "\n" << h;
     EXPECT_NE(h.find("<title>a&lt;b &amp; &quot;c&quot;</title>"), std::string::npos) << h;
