@@ -155,6 +155,11 @@ set(test_files_SOURCES
   tests/files/schranka_test.cpp
   tests/files/textovy_soubor_test.cpp
 )
+# Blocks through the outside programs users hand them to (pdflatex, a headless spreadsheet).
+set(test_interop_SOURCES
+  tests/files/latex_pdflatex_test.cpp
+  tests/files/libreoffice_test.cpp
+)
 set(test_export_SOURCES
   tests/export/free_excel_sylk_test.cpp
   tests/export/zapis_list_test.cpp
