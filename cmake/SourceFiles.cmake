@@ -58,6 +58,12 @@ set(velorin_list_SOURCES
   src/export/ZapisList.h
 )
 set(velorin_files_SOURCES
+  src/files/HtmlTabulka.cpp
+  src/files/HtmlTabulka.h
+  src/files/PoleStredniku.h
+  src/files/Schranka.h
+  src/files/Schranka_Cteni.cpp
+  src/files/Schranka_Zapis.cpp
   src/files/Soubory.h
   src/files/Soubory_Binarni.cpp
   src/files/Soubory_Textovy.cpp
@@ -151,7 +157,13 @@ set(test_matrix_SOURCES
 set(test_files_SOURCES
   tests/files/binarni_soubor_test.cpp
   tests/files/kodovani_test.cpp
+  tests/files/schranka_test.cpp
   tests/files/textovy_soubor_test.cpp
+)
+# Blocks through the outside programs users hand them to (pdflatex, a headless spreadsheet).
+set(test_interop_SOURCES
+  tests/files/latex_pdflatex_test.cpp
+  tests/files/libreoffice_test.cpp
 )
 set(test_export_SOURCES
   tests/export/free_excel_sylk_test.cpp
