@@ -66,13 +66,10 @@ QString TextKVlozeni(const QMimeData* data)
 {
     if (!MaBlokKVlozeni(data))
         return {};
-    // A spreadsheet's HTML carries each cell's typed value beside its shown text, and marks where a cell
-    // ends even when its text holds a tab or a line break: it is the exacter of the two when present.
-    // HTML without a table (a web page's paragraph) gives way to the text.
-    const QString html = data->hasHtml() ? data->html() : QString();
-    if (html.contains(QLatin1String("<table"), Qt::CaseInsensitive) || !data->hasText())
-        return html;
-    return data->text();
+    // The reader takes each cell's shown text from either flavour, so both give the same values, from our
+    // own copy as from a spreadsheet. The plain text is what every source offers and holds nothing but
+    // the cells; a page's HTML may hold a table beside the text that was selected.
+    return data->hasText() ? data->text() : data->html();
 }
 
 bool JeVybranBlok(const TMDIChild& okno)

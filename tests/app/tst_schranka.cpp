@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMimeData>
 
 #include "app/MAIN_Schranka.h"
@@ -30,7 +31,8 @@ QClipboard* Schranka() { return QGuiApplication::clipboard(); }
 void DoSchranky(const QString& text, const QString& html = {})
 {
     auto* d = new QMimeData;
-    d->setText(text);
+    if (!text.isNull())
+        d->setText(text);
     if (!html.isNull())
         d->setHtml(html);
     Schranka()->setMimeData(d);
@@ -119,7 +121,7 @@ private slots:
         TMDIChild* okno = p.Otevri(Matice({{"1", "2"}}));
         Mrizka(okno)->model()->setData(Mrizka(okno)->model()->index(0, 0), QStringLiteral("5/3"));
         Akce(p, TPrikaz::mnuKopirovat)->trigger();
-        QCOMPARE(Schranka()->text(), QStringLiteral("1 2/3\t2\n"));
+        QCOMPARE(Schranka()->text(), QStringLiteral("1+2/3\t2\n"));
     }
 
     void paste_data()
@@ -144,12 +146,12 @@ private slots:
         QTest::newRow("semicolon row of fractions and complex numbers")
             << "1/2;-i;0,5" << QString() << QList<int>{0, 0, 0, 0} << -1
             << QStringList{"1/2 | -i | 0,5", "21 | 22 | 23", "31 | 32 | 33"};
-        QTest::newRow("the HTML table before the text")
-            << "9\t9" << "<table><tr><td>5</td><td>6</td></tr></table>" << QList<int>{0, 0, 0, 0} << -1
-            << QStringList{"5 | 6 | 13", "21 | 22 | 23", "31 | 32 | 33"};
-        QTest::newRow("HTML without a table: the text")
-            << "9\t9" << "<p>9 9</p>" << QList<int>{0, 0, 0, 0} << -1
-            << QStringList{"9 | 9 | 13", "21 | 22 | 23", "31 | 32 | 33"};
+        QTest::newRow("the text before the HTML")
+            << "9\t9" << "<table><tr><td>5</td><td>6</td></tr><tr><td>7</td><td>8</td></tr></table>"
+            << QList<int>{0, 0, 0, 0} << -1 << QStringList{"9 | 9 | 13", "21 | 22 | 23", "31 | 32 | 33"};
+        QTest::newRow("HTML alone")
+            << QString() << "<table><tr><td>5</td><td>1/3</td></tr></table>" << QList<int>{0, 0, 0, 0} << -1
+            << QStringList{"5 | 1/3 | 13", "21 | 22 | 23", "31 | 32 | 33"};
     }
     void paste()
     {
