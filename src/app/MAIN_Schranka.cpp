@@ -104,12 +104,13 @@ void KopirovatJakoLatex(TMainForm& f)
 
 void VlozitBlok(TMainForm& f)
 {
-    TMDIChild* okno = OknoPotvrzene(f);
-    if (!okno)
+    if (!f.AktivniOkno())
         return;
+    // Read first: a paste that does not read leaves even a typed cell text as it is.
     std::optional<TVelorin> blok = BlokZeSchranky(std::string());
     if (!blok)
         return;
+    TMDIChild* okno = OknoPotvrzene(f);
     const TMDIChild::TVyber v = okno->Vyber();
     const int32_t radek = v.Top - 1;
     const int32_t sloupec = v.Left - 1;
@@ -120,10 +121,8 @@ void VlozitBlok(TMainForm& f)
 void VlozitJakoNovou(TMainForm& f)
 {
     std::optional<TVelorin> blok = BlokZeSchranky(NazevNove(f));
-    if (!blok)
-        return;
-    blok->NastavSoustavu(false);
-    f.ZobrazVOkne(std::move(*blok));
+    if (blok)
+        f.ZobrazVOkne(std::move(*blok));
 }
 
 } // namespace velorin::gui

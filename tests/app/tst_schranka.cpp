@@ -220,6 +220,9 @@ private slots:
         Prostredi p;
         TMDIChild* okno = p.Otevri(Devet());
         Oznac(okno, {2, 2, 2, 2});  // the block would also reach past the matrix: nothing is asked
+        // A text typed into the current cell stays typed, uncommitted.
+        QAbstractItemModel* model = Mrizka(okno)->model();
+        model->setData(model->index(2, 2), QStringLiteral("5"));
         DoSchranky(text);
         p.odpovedi.ok();
         Akce(p, prikaz)->trigger();
@@ -227,6 +230,7 @@ private slots:
         QCOMPARE(p.odpovedi.errors(), QStringList{zprava});
         QCOMPARE(Texty(okno->Obsah()), Texty(Devet()));
         QVERIFY(!okno->Zmeneno());
+        QCOMPARE(model->index(2, 2).data().toString(), QStringLiteral("5"));
         QCOMPARE(p.PocetOken(), 1);
     }
 
