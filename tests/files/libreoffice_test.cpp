@@ -2,6 +2,7 @@
 // it shows, and what the spreadsheet writes pastes to the matrix it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -97,8 +98,10 @@ TEST_F(LibreOffice, HtmlBlockComesBackFromASheet)
     }
     const std::string text = CtiSoubor(d / zpet);
     EXPECT_EQ(TextyMrizky(MaticeZTextu(text, "V")), ocekavane) << text;
-    // Typed numbers, not texts: the sheet writes no quotes around them.
-    EXPECT_EQ(text.substr(0, text.find('\n')), "5\t-7\t0.5\t-2.5\t\"3+i2\"");
+    // Typed numbers, not texts: the sheet quotes only the complex cell (its decimal separator is its own).
+    const std::string prvni = text.substr(0, text.find('\n'));
+    EXPECT_EQ(std::count(prvni.begin(), prvni.end(), '"'), 2) << prvni;
+    EXPECT_NE(prvni.find("\t\"3+i2\""), std::string::npos) << prvni;
 }
 
 // A sheet the spreadsheet saves as tab-separated text and as HTML (typed numbers, a fraction format with
