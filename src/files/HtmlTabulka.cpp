@@ -55,8 +55,8 @@ void PridejUtf8(std::string& s, uint32_t k)
 // The entity at t[i] == '&' appended to s; returns the index after it. An unknown or broken one stays text.
 size_t Entita(std::string_view t, size_t i, std::string& s)
 {
-    const size_t strednik = t.find(';', i);
-    if (strednik == std::string_view::npos || strednik - i > 12) {
+    const size_t strednik = t.substr(0, i + 12).find(';', i);
+    if (strednik == std::string_view::npos) {
         s += '&';
         return i + 1;
     }
@@ -96,6 +96,48 @@ size_t Entita(std::string_view t, size_t i, std::string& s)
     return i + 1;
 }
 
+// The value of attribute `jmeno` (lower case) in the text of a tag after its name; empty when it is missing.
+std::string Atribut(std::string_view znacka, std::string_view jmeno)
+{
+    size_t i = 0;
+    while (i < znacka.size()) {
+        while (i < znacka.size() && (Mezera(znacka[i]) || znacka[i] == '/'))
+            ++i;
+        const size_t od = i;
+        while (i < znacka.size() && !Mezera(znacka[i]) && znacka[i] != '=' && znacka[i] != '>')
+            ++i;
+        const std::string_view nazev = znacka.substr(od, i - od);
+        while (i < znacka.size() && Mezera(znacka[i]))
+            ++i;
+        std::string_view hodnota;
+        if (i < znacka.size() && znacka[i] == '=') {
+            ++i;
+            while (i < znacka.size() && Mezera(znacka[i]))
+                ++i;
+            if (i < znacka.size() && (znacka[i] == '"' || znacka[i] == '\'')) {
+                const size_t konec = znacka.find(znacka[i], i + 1);
+                const size_t k = konec == std::string_view::npos ? znacka.size() : konec;
+                hodnota = znacka.substr(i + 1, k - i - 1);
+                i = k + 1;
+            } else {
+                const size_t v = i;
+                while (i < znacka.size() && !Mezera(znacka[i]) && znacka[i] != '>')
+                    ++i;
+                hodnota = znacka.substr(v, i - v);
+            }
+        }
+        if (nazev.empty() && i == od)
+            ++i;
+        else if (nazev.size() == jmeno.size() && ZacinaBezOhleduNaVelikost(nazev, 0, jmeno)) {
+            std::string t;
+            for (size_t k = 0; k < hodnota.size();)
+                k = hodnota[k] == '&' ? Entita(hodnota, k, t) : (t += hodnota[k], k + 1);
+            return t;
+        }
+    }
+    return {};
+}
+
 class TCteni {
 public:
     TTextovaTabulka Tabulka;
@@ -114,8 +156,8 @@ public:
         }
     }
 
-    // Returns false after the end of the first table.
-    bool Znacka(const std::string& jmeno, bool konec)
+    // `atributy`: the text of the tag after its name. Returns false after the end of the first table.
+    bool Znacka(const std::string& jmeno, bool konec, std::string_view atributy)
     {
         if (jmeno == "table") {
             if (!konec) {
@@ -137,6 +179,11 @@ public:
         } else if (jmeno == "td" || jmeno == "th") {
             ZavriBunku();
             bunka_ = !konec;
+            if (bunka_) {
+                hodnota_ = Atribut(atributy, "sdval");
+                if (hodnota_.empty())
+                    hodnota_ = Atribut(atributy, "x:num");
+            }
         } else if (jmeno == "br" || jmeno == "p" || jmeno == "div" || jmeno == "li") {
             if (bunka_)
                 text_ += ' ';
@@ -161,7 +208,8 @@ private:
         if (!s.empty() && s.back() == ' ')
             s.pop_back();
         text_.clear();
-        radek_.push_back(std::move(s));
+        radek_.push_back({std::move(s), std::move(hodnota_)});
+        hodnota_.clear();
     }
     void ZavriRadek()
     {
@@ -174,7 +222,8 @@ private:
     int hloubka_ = 0;
     bool bunka_ = false;
     std::string text_;
-    std::vector<std::string> radek_;
+    std::string hodnota_;
+    std::vector<TVlozenaBunka> radek_;
 };
 
 } // namespace
@@ -222,6 +271,7 @@ TTextovaTabulka HtmlTabulka(std::string_view h)
         std::string jmeno;
         for (size_t k = zacatekJmena; k < j; ++k)
             jmeno += Mala(h[k]);
+        const size_t zacatekAtributu = j;
         // The end of the tag: the first ">" outside a quoted attribute value.
         char uvozovka = 0;
         while (j < h.size() && (uvozovka || h[j] != '>')) {
@@ -229,13 +279,14 @@ TTextovaTabulka HtmlTabulka(std::string_view h)
                 uvozovka = uvozovka ? 0 : h[j];
             ++j;
         }
+        const std::string_view atributy = h.substr(zacatekAtributu, j - zacatekAtributu);
         i = j < h.size() ? j + 1 : h.size();
         if (!konec && (jmeno == "script" || jmeno == "style")) {
             const size_t k = NajdiBezOhleduNaVelikost(h, i, "</" + jmeno);
             i = k == std::string_view::npos ? h.size() : k;
             continue;
         }
-        if (!jmeno.empty() && !cteni.Znacka(jmeno, konec))
+        if (!jmeno.empty() && !cteni.Znacka(jmeno, konec, atributy))
             return std::move(cteni.Tabulka);
     }
     cteni.Konec();

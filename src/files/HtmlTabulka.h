@@ -6,12 +6,19 @@
 
 namespace velorin {
 
-using TTextovaTabulka = std::vector<std::vector<std::string>>;
+// A cell of a pasted table: its text as shown, and the typed number a spreadsheet gave it (its sdval or
+// x:num value; empty when it has none).
+struct TVlozenaBunka {
+    std::string Text;
+    std::string Hodnota;
+    bool operator==(const TVlozenaBunka&) const = default;
+};
+using TTextovaTabulka = std::vector<std::vector<TVlozenaBunka>>;
 
 // Does the text look like HTML (a tag first, or a table anywhere)?
 bool JeHtml(std::string_view text);
 
-// Rows of the first <table> (its <tr>), each the texts of its <td>/<th> cells: tags inside a cell are
+// Rows of the first <table> (its <tr>), each the cells of its <td>/<th>: tags inside a cell are
 // dropped (a line break or paragraph becomes a blank), entities decoded, runs of white space made one
 // blank and trimmed. Comments, <style> and <script> are skipped; a row without cells is left out.
 // Empty when there is no table.

@@ -32,10 +32,12 @@ std::string MaticeNaHtml(const TVelorin& A);   // a whole HTML document: a <tabl
 // which pmatrix does not take without a setting of the document)
 std::string MaticeNaLatex(const TVelorin& A);
 
-// The matrix gets `name`; it is never a system. An empty cell reads as 0, as an empty typed cell does;
-// a decimal point is read as the comma (unless the cell has a comma too). Blank lines around the block
-// are no rows. In rows without tabs or semicolons a blank separates cells, unless every line reads as
-// one cell ("2 1/2"): then the block is one column.
+// The matrix gets `name`; it is never a system. An empty cell reads as 0, as an empty typed cell does.
+// What other programs write otherwise is read as they mean it: a decimal point as the comma (unless the
+// cell has a comma too), "1E+5" as "1E5", a typographic minus, "-2 1/2" as -2.5 (a typed cell reads it as
+// -1.5). An HTML cell whose text does not read ("50%", "1,234.50") gives its typed value (sdval, x:num).
+// Blank lines around the block are no rows. In rows without tabs or semicolons a blank separates cells,
+// unless every line reads as one cell ("2 1/2"): then the block is one column.
 TVelorin MaticeZTextu(const std::string& text, std::string name);
 
 } // namespace velorin

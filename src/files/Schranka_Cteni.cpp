@@ -43,8 +43,15 @@ void NahradVse(std::string& t, std::string_view co, std::string_view cim)
         t.replace(p, co.size(), cim);
 }
 
+bool Cislice(std::string_view t)
+{
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // What other programs write differently from the typed cell: the decimal point (unless a comma is there
-// too, which leaves the text as it is, to be refused), the exponent's plus sign and the typographic minus.
+// too, which leaves the text as it is, to be refused), the exponent's plus sign, the typographic minus,
+// and a negative mixed number: "-2 1/2" is -2.5 to every other program (a typed cell reads it as -1.5, and
+// the grid never writes it), so it is read as "-2-1/2".
 std::string ProCteni(std::string_view bunka)
 {
     std::string t(bunka);
@@ -52,6 +59,13 @@ std::string ProCteni(std::string_view bunka)
     if (t.find(',') == std::string::npos)
         NahradVse(t, ".", ",");
     NahradVse(t, "E+", "E");
+    const size_t mezera = t.find(' ');
+    const size_t lomitko = t.find('/');
+    if (t.size() > 1 && t[0] == '-' && mezera != std::string::npos && lomitko != std::string::npos && mezera < lomitko
+        && Cislice(std::string_view(t).substr(1, mezera - 1))
+        && Cislice(std::string_view(t).substr(mezera + 1, lomitko - mezera - 1))
+        && Cislice(std::string_view(t).substr(lomitko + 1)))
+        t[mezera] = '-';
     return t;
 }
 
@@ -67,25 +81,36 @@ std::string Ukazka(std::string_view t)
     return std::string(t.substr(0, n)) + "…";
 }
 
-TKomplexniZlomek Bunka(std::string_view text, size_t radek, size_t sloupec)
+bool Precti(std::string_view text, TKomplexniZlomek& z)
 {
-    const std::string_view t = Orez(text);
     try {
-        return TKomplexniZlomek::CreateText(ProCteni(t));
+        z = TKomplexniZlomek::CreateText(ProCteni(Orez(text)));
+        return true;
     } catch (const std::exception&) {
-        throw Exception("Buňku " + std::to_string(radek + 1) + ", " + std::to_string(sloupec + 1)
-                        + " nelze přečíst: „" + Ukazka(t) + "“");
+        return false;
     }
+}
+
+// The text as shown; where it does not read (a percentage, thousands separators, a date), the typed
+// number the spreadsheet gave the cell.
+TKomplexniZlomek Bunka(const TVlozenaBunka& b, size_t radek, size_t sloupec)
+{
+    TKomplexniZlomek z;
+    if (Precti(b.Text, z))
+        return z;
+    std::string hodnota = b.Hodnota;  // a number written for machines: "1e-05" is 1E-5
+    for (char& c : hodnota)
+        c = c == 'e' ? 'E' : c;
+    if (!hodnota.empty() && Precti(hodnota, z))
+        return z;
+    throw Exception("Buňku " + std::to_string(radek + 1) + ", " + std::to_string(sloupec + 1) + " nelze přečíst: „"
+                    + Ukazka(Orez(b.Text)) + "“");
 }
 
 bool JeBunka(std::string_view text)
 {
-    try {
-        Bunka(text, 0, 0);
-        return true;
-    } catch (const Exception&) {
-        return false;
-    }
+    TKomplexniZlomek z;
+    return Precti(text, z);
 }
 
 // Lines ended by CR LF, LF or CR; blank lines before and after the block are no rows.
@@ -117,7 +142,7 @@ TTextovaTabulka Tsv(std::string_view text)
     std::string bunka;
     size_t i = 0;
     auto zavriBunku = [&] {
-        t.back().push_back(std::move(bunka));
+        t.back().push_back({std::move(bunka), {}});
         bunka.clear();
     };
     while (i < text.size()) {
@@ -149,7 +174,9 @@ TTextovaTabulka Tsv(std::string_view text)
     if (!bunka.empty() || !t.back().empty())
         zavriBunku();
     // Blank lines around the block (the line break after the last row above all) are no rows.
-    auto prazdny = [](const std::vector<std::string>& r) { return r.empty() || (r.size() == 1 && Orez(r[0]).empty()); };
+    auto prazdny = [](const std::vector<TVlozenaBunka>& r) {
+        return r.empty() || (r.size() == 1 && Orez(r[0].Text).empty());
+    };
     while (!t.empty() && prazdny(t.back()))
         t.pop_back();
     while (!t.empty() && prazdny(t.front()))
@@ -157,9 +184,9 @@ TTextovaTabulka Tsv(std::string_view text)
     return t;
 }
 
-std::vector<std::string> PoleMezer(std::string_view radek)
+std::vector<TVlozenaBunka> PoleMezer(std::string_view radek)
 {
-    std::vector<std::string> pole;
+    std::vector<TVlozenaBunka> pole;
     size_t i = 0;
     while (i < radek.size()) {
         while (i < radek.size() && Mezera(radek[i]))
@@ -168,7 +195,7 @@ std::vector<std::string> PoleMezer(std::string_view radek)
         while (i < radek.size() && !Mezera(radek[i]))
             ++i;
         if (i > od)
-            pole.emplace_back(radek.substr(od, i - od));
+            pole.push_back({std::string(radek.substr(od, i - od)), {}});
     }
     return pole;
 }
@@ -182,7 +209,7 @@ TTextovaTabulka Zavorky(std::string_view vnitrek)
         size_t konec = vnitrek.find_first_of(";\r\n", i);
         if (konec == std::string_view::npos)
             konec = vnitrek.size();
-        std::vector<std::string> pole = PoleMezer(vnitrek.substr(i, konec - i));
+        std::vector<TVlozenaBunka> pole = PoleMezer(vnitrek.substr(i, konec - i));
         if (!pole.empty())
             t.push_back(std::move(pole));
         i = konec + 1;
@@ -202,7 +229,7 @@ TTextovaTabulka Radkove(std::string_view text)
     if (stredniky) {
         for (std::string_view r : radky) {
             t.emplace_back();
-            PoleStredniku(r, [&](std::string_view pole) { t.back().emplace_back(pole); });
+            PoleStredniku(r, [&](std::string_view pole) { t.back().push_back({std::string(pole), {}}); });
         }
         return t;
     }
@@ -211,7 +238,7 @@ TTextovaTabulka Radkove(std::string_view text)
         if (!(sloupec = JeBunka(r)))
             break;
     for (std::string_view r : radky)
-        t.push_back(sloupec ? std::vector<std::string>{std::string(r)} : PoleMezer(r));
+        t.push_back(sloupec ? std::vector<TVlozenaBunka>{{std::string(r), {}}} : PoleMezer(r));
     return t;
 }
 

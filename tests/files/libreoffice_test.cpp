@@ -2,6 +2,7 @@
 // it shows, and what the spreadsheet writes pastes to the matrix it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -97,12 +98,14 @@ TEST_F(LibreOffice, HtmlBlockComesBackFromASheet)
     }
     const std::string text = CtiSoubor(d / zpet);
     EXPECT_EQ(TextyMrizky(MaticeZTextu(text, "V")), ocekavane) << text;
-    // Typed numbers, not texts: the sheet writes no quotes around them.
-    EXPECT_EQ(text.substr(0, text.find('\n')), "5\t-7\t0.5\t-2.5\t\"3+i2\"");
+    // Typed numbers, not texts: the sheet quotes only the complex cell (its decimal separator is its own).
+    const std::string prvni = text.substr(0, text.find('\n'));
+    EXPECT_EQ(std::count(prvni.begin(), prvni.end(), '"'), 2) << prvni;
+    EXPECT_NE(prvni.find("\t\"3+i2\""), std::string::npos) << prvni;
 }
 
-// A sheet the spreadsheet saves as tab-separated text and as HTML (typed numbers, a fraction format,
-// texts, an empty cell) pastes to the matrix it shows.
+// A sheet the spreadsheet saves as tab-separated text and as HTML (typed numbers, a fraction format with
+// a negative mixed number, texts, an empty cell) pastes to the matrix it shows.
 TEST_F(LibreOffice, SheetSavedAsTsvAndHtmlPastes)
 {
     ZapisSoubor(d / "list.fods", R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -118,7 +121,7 @@ TEST_F(LibreOffice, SheetSavedAsTsvAndHtmlPastes)
  <office:body><office:spreadsheet><table:table table:name="List1">
   <table:table-row>
    <table:table-cell office:value-type="float" office:value="1"><text:p>1</text:p></table:table-cell>
-   <table:table-cell office:value-type="float" office:value="-2.5"><text:p>-2.5</text:p></table:table-cell>
+   <table:table-cell table:style-name="ce1" office:value-type="float" office:value="-2.5"><text:p>-2 1/2</text:p></table:table-cell>
    <table:table-cell office:value-type="string"><text:p>3+i2</text:p></table:table-cell>
   </table:table-row>
   <table:table-row>
@@ -134,7 +137,7 @@ TEST_F(LibreOffice, SheetSavedAsTsvAndHtmlPastes)
  </table:table></office:spreadsheet></office:body>
 </office:document>
 )");
-    const Texty ocekavane = {{"1", "-2,5", "3+i2"}, {"3/4", "0", "1E-7"}, {"1234567", "-i", "-0,125"}};
+    const Texty ocekavane = {{"1", "-2-1/2", "3+i2"}, {"3/4", "0", "1E-7"}, {"1234567", "-i", "-0,125"}};
     const std::string tsv = Preved("list.fods", TsvVen, "csv");
     const std::string html = Preved("list.fods", "html:HTML (StarCalc)", "html");
     for (const std::string& soubor : {tsv, html}) {

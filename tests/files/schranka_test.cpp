@@ -92,6 +92,8 @@ TEST_F(Schranka, ReadsWhatPeoplePaste)
          {{"3+i2", "4"}, {"1/2", "5"}}},
         {"decimal point beside the comma", "0.5\t-1,25\t1.5E+3\t\xE2\x88\x92" "2\n", {{"0,5", "-1,25", "1500", "-2"}}},
         {"blanks around tab-separated cells", " 1 \t 2/3\n", {{"1", "2/3"}}},
+        {"a negative mixed number as other programs mean it", "-2 1/2\t2 1/2\t-2 1/2+i\n",
+         {{"-2-1/2", "2+1/2", "-1-1/2+i"}}},
         {"semicolon rows, trailing semicolon", "1;2;3\r\n4;5;6;\r\n", {{"1", "2", "3"}, {"4", "5", "6"}}},
         {"space-separated, aligned", "   1   -2\n  10    i\n", {{"1", "-2"}, {"10", "i"}}},
         {"one column of cells with blanks", "2 1/2\n3 + i2\n", {{"2+1/2"}, {"3+i2"}}},
@@ -136,6 +138,11 @@ TEST_F(Schranka, ReadsHtmlTablesAsSpreadsheetsAndPagesWriteThem)
          {{"1", "0,5"}, {"-3", "2"}}},
         {"a fragment: rows without a table, empty cells, header cells",
          "<tr><th>1</th><td></td></tr>\n<tr><td>i</td><td><br></td></tr>", {{"1", "0"}, {"i", "0"}}},
+        {"a text that does not read gives way to the typed value; one that reads does not",
+         "<table><tr><td sdval=\"-2.5\" sdnum=\"1033;0;# ?/?\">-2 1/2</td><td SDVAL=\"0.5\">50%</td>"
+         "<td SDVAL='1234.5' SDNUM=\"1033;0;#,##0.00\">1,234.50</td></tr><tr><td x:num=\"1.5e-7\">0%</td>"
+         "<td x:num>7</td><td sdval=\"0.333333333333333\">1/3</td></tr></table>",
+         {{"-2-1/2", "0,5", "1234,5"}, {"1,5E-7", "7", "1/3"}}},
         {"only the first table", "<table><tr><td>1</td></tr></table><table><tr><td>2</td><td>3</td></tr></table>",
          {{"1"}}},
     };
