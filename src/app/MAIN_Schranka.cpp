@@ -66,10 +66,14 @@ QString TextKVlozeni(const QMimeData* data)
 {
     if (!MaBlokKVlozeni(data))
         return {};
-    // The reader takes each cell's shown text from either flavour, so both give the same values, from our
-    // own copy as from a spreadsheet. The plain text is what every source offers and holds nothing but
-    // the cells; a page's HTML may hold a table beside the text that was selected.
-    return data->hasText() ? data->text() : data->html();
+    // A spreadsheet's HTML table carries the texts its tab-separated flavour does, and besides them each
+    // cell's typed value, which the reader takes where the shown text does not read ("50 %", "1,234.50").
+    // Our own copy carries the same texts in both. HTML without a table (a page's paragraph) gives way to
+    // the text.
+    const QString html = data->hasHtml() ? data->html() : QString();
+    if (!data->hasText() || html.contains(QLatin1String("<table"), Qt::CaseInsensitive))
+        return html;
+    return data->text();
 }
 
 bool JeVybranBlok(const TMDIChild& okno)

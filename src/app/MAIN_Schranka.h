@@ -21,8 +21,8 @@ inline constexpr char kMimeLatex[] = "text/x-tex";
 // The clipboard carries something a paste can try to read (text or HTML); only the formats are looked
 // at, so that the enabling never fetches a large block.
 bool MaBlokKVlozeni(const QMimeData* data);
-// What a paste reads: the plain text, or the HTML when the clipboard carries no text; a null text when it
-// carries neither.
+// What a paste reads: the HTML when it holds a table (or the clipboard carries no text), else the plain
+// text; a null text when it carries neither.
 QString TextKVlozeni(const QMimeData* data);
 // A block of more than one cell is selected in the window's grid.
 bool JeVybranBlok(const TMDIChild& okno);

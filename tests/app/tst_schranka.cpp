@@ -146,9 +146,13 @@ private slots:
         QTest::newRow("semicolon row of fractions and complex numbers")
             << "1/2;-i;0,5" << QString() << QList<int>{0, 0, 0, 0} << -1
             << QStringList{"1/2 | -i | 0,5", "21 | 22 | 23", "31 | 32 | 33"};
-        QTest::newRow("the text before the HTML")
-            << "9\t9" << "<table><tr><td>5</td><td>6</td></tr><tr><td>7</td><td>8</td></tr></table>"
-            << QList<int>{0, 0, 0, 0} << -1 << QStringList{"9 | 9 | 13", "21 | 22 | 23", "31 | 32 | 33"};
+        // A spreadsheet's percent cell: its text does not read, its typed value does.
+        QTest::newRow("the HTML table before the text")
+            << "50 %\t1" << "<table><tr><td sdval=\"0.5\" sdnum=\"1029;0;0%\">50 %</td><td>1</td></tr></table>"
+            << QList<int>{0, 0, 0, 0} << -1 << QStringList{"0,5 | 1 | 13", "21 | 22 | 23", "31 | 32 | 33"};
+        QTest::newRow("HTML without a table: the text")
+            << "9\t9" << "<p>9 9</p>" << QList<int>{0, 0, 0, 0} << -1
+            << QStringList{"9 | 9 | 13", "21 | 22 | 23", "31 | 32 | 33"};
         QTest::newRow("HTML alone")
             << QString() << "<table><tr><td>5</td><td>1/3</td></tr></table>" << QList<int>{0, 0, 0, 0} << -1
             << QStringList{"5 | 1/3 | 13", "21 | 22 | 23", "31 | 32 | 33"};
