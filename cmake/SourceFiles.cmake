@@ -24,6 +24,8 @@ set(velorin_numbers_SOURCES
 set(velorin_matrix_SOURCES
   src/matrix/BaleneRadky.cpp
   src/matrix/BaleneRadky.h
+  src/matrix/Blok.cpp
+  src/matrix/Blok.h
   src/matrix/HorniAHodnost.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
@@ -59,6 +61,12 @@ set(velorin_list_SOURCES
   src/export/ZapisList.h
 )
 set(velorin_files_SOURCES
+  src/files/HtmlTabulka.cpp
+  src/files/HtmlTabulka.h
+  src/files/PoleStredniku.h
+  src/files/Schranka.h
+  src/files/Schranka_Cteni.cpp
+  src/files/Schranka_Zapis.cpp
   src/files/Soubory.h
   src/files/Soubory_Binarni.cpp
   src/files/Soubory_Textovy.cpp
@@ -113,6 +121,8 @@ set(velorin_gui_SOURCES
   src/app/MAIN_Nove.h
   src/app/MAIN_Okna.cpp
   src/app/MAIN_Prikazy.cpp
+  src/app/MAIN_Schranka.cpp
+  src/app/MAIN_Schranka.h
   src/app/MAIN_Soubory.cpp
   src/app/MAIN_Soubory.h
   src/app/MAIN_Upravy.cpp
@@ -142,6 +152,7 @@ set(test_numbers_SOURCES
 )
 set(test_matrix_SOURCES
   tests/matrix/arithmetic_test.cpp
+  tests/matrix/blok_test.cpp
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
   tests/matrix/popis_reseni_test.cpp
@@ -156,7 +167,13 @@ set(test_matrix_SOURCES
 set(test_files_SOURCES
   tests/files/binarni_soubor_test.cpp
   tests/files/kodovani_test.cpp
+  tests/files/schranka_test.cpp
   tests/files/textovy_soubor_test.cpp
+)
+# Blocks through the outside programs users hand them to (pdflatex, a headless spreadsheet).
+set(test_interop_SOURCES
+  tests/files/latex_pdflatex_test.cpp
+  tests/files/libreoffice_test.cpp
 )
 set(test_export_SOURCES
   tests/export/free_excel_sylk_test.cpp
@@ -171,6 +188,7 @@ set(velorin_QT_TESTS
   tests/app/tst_nove.cpp
   tests/app/tst_obrazky_akci.cpp
   tests/app/tst_reseni.cpp
+  tests/app/tst_schranka.cpp
   tests/app/tst_soubory.cpp
   tests/app/tst_upravy.cpp
   tests/app/tst_zavirani.cpp

@@ -138,6 +138,8 @@ private:
     QAction* mnuVyjmout;
     QAction* mnuKopirovat;
     QAction* mnuVlozit;
+    QAction* mnuKopirovatLatex;  // the block (or the whole matrix) as LaTeX text
+    QAction* mnuVlozitNovou;     // the clipboard's block in a new window
     // "&Okna"
     QMenu* mnuOkna;
     QAction* mnuKaskadne;

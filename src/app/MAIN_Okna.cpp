@@ -14,6 +14,7 @@
 
 #include "shell/Dotazy.h"
 #include "app/MAIN.h"
+#include "app/MAIN_Schranka.h"
 #include "shell/Obrazky.h"
 #include "app/Plocha.h"
 #include "matrix/PopisReseni.h"
@@ -77,6 +78,7 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     connect(okno, &TMDIChild::Aktivovano, this, [this](TMDIChild* o) { PriAktivaciOkna(o); });
     connect(okno, &TMDIChild::Zavira, this, [this](TMDIChild* o) { PriZavreniOkna(o); });
     connect(okno, &TMDIChild::VyberOblastiSkoncil, tobVybrat, [this] { tobVybrat->setChecked(false); });
+    connect(okno, &TMDIChild::VyberZmenen, this, [this] { AktualizujUpravy(); });
     connect(okno, &TMDIChild::Selhani, this, [this](const QString& text) { Dotazy().Chyba(text); });
     connect(okno, &TMDIChild::Hlaseni, statusBar(),
             [this](const QString& zprava) { statusBar()->showMessage(zprava); });
@@ -153,6 +155,7 @@ void TMainForm::PriAktivaciOkna(TMDIChild* okno)
     tobNahodneSoustava->setEnabled(mnuNahodneSoustava->menuAction()->isEnabled());
     AktualizujReseni(okno);
     AktualizujSkupinuOken();
+    AktualizujUpravy();
 }
 
 // Unlike the random systems, kept up to date while the matrix changes shape: a system's solution is
@@ -174,6 +177,7 @@ void TMainForm::PriZavreniOkna(TMDIChild* okno)
     for (QAction* a : skupinaOkna_)
         a->setEnabled(!posledni);
     mnuZavrit->setEnabled(!posledni);
+    AktualizujUpravy();
 }
 
 void TMainForm::AktualizujSkupinuOken()
@@ -186,17 +190,28 @@ void TMainForm::AktualizujSkupinuOken()
 
 void TMainForm::AktualizujUpravy()
 {
-    // Cut, copy and paste act on the focused text field: in practice the grid's cell editor.
+    // Cut, copy and paste act on the focused text field: in practice the grid's cell editor. Without one
+    // they act on blocks of cells of the active matrix.
     QObject::disconnect(sledovaniPole_);
     auto* pole = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (pole)
         sledovaniPole_ = connect(pole, &QLineEdit::selectionChanged, this, [this] { AktualizujUpravy(); });
-    const bool vyber = pole && pole->hasSelectedText();
     const QMimeData* schranka = QGuiApplication::clipboard()->mimeData();
-    const bool text = pole && schranka && schranka->hasText();
-    for (QAction* a : {mnuVyjmout, mnuKopirovat})
-        a->setEnabled(vyber);
-    mnuVlozit->setEnabled(text);
+    const bool blokVeSchrance = MaBlokKVlozeni(schranka);
+    const TMDIChild* okno = pole ? nullptr : aktivni_.data();
+    const bool bunky = okno && okno->MaObsah() && okno->Obsah().PocetRadku > 0 && okno->Obsah().PocetSloupcu > 0;
+    if (pole) {
+        const bool vyber = pole->hasSelectedText();
+        mnuVyjmout->setEnabled(vyber);
+        mnuKopirovat->setEnabled(vyber);
+        mnuVlozit->setEnabled(schranka && schranka->hasText());
+    } else {
+        mnuVyjmout->setEnabled(bunky && JeVybranBlok(*okno));
+        mnuKopirovat->setEnabled(bunky);
+        mnuVlozit->setEnabled(okno && blokVeSchrance);
+    }
+    mnuKopirovatLatex->setEnabled(bunky);
+    mnuVlozitNovou->setEnabled(blokVeSchrance);
 }
 
 // ---- the "Okna" menu ----

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/MAIN.h"
+#include "app/MAIN_Schranka.h"
 #include "app/Plocha.h"
 #include "shell/Obrazky.h"
 #include "window/CHILDWIN.h"
@@ -261,6 +262,14 @@ void TMainForm::VytvorMenuUpravyOknaNapoveda()
                            QKeySequence(Qt::CTRL | Qt::Key_C));
     mnuVlozit = Polozka(mnuUpravy, "mnuVlozit", QStringLiteral("&Vložit"), TObrazek::Vlozit,
                         QStringLiteral("Vložit|Vložit text ze schránky"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuUpravy->addSeparator();
+    mnuKopirovatLatex = Polozka(mnuUpravy, "mnuKopirovatLatex", QStringLiteral("Kopírovat jako &LaTeX"), TObrazek::Zadny,
+                                QStringLiteral("Kopírovat jako LaTeX|Kopírovat označené buňky (bez výběru celou "
+                                               "velorin) do schránky jako LaTeX"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    mnuVlozitNovou = Polozka(mnuUpravy, "mnuVlozitNovou", QStringLiteral("Vložit jako &nový velorin"), TObrazek::Zadny,
+                             QStringLiteral("Vložit jako nový velorin|Otevřít data ze schránky v novém okně"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
 
     mnuOkna = HlavniMenu(menuBar(), "mnuOkna", QStringLiteral("&Okna"), QStringLiteral("Window related commands"));
     mnuKaskadne = Polozka(mnuOkna, "mnuKaskadne", QStringLiteral("&Kaskádně"), TObrazek::Kaskadne, QStringLiteral("Kaskádově"));
@@ -435,18 +444,29 @@ void TMainForm::PripojVlastniPrikazy()
     });
     PripojAkci(mnuKonec, [this] { close(); });
 
-    PripojAkci(mnuVyjmout, [] {
+    // In a text field (the cell editor) the three act on its text, elsewhere on blocks of cells.
+    PripojAkci(mnuVyjmout, [this] {
         if (QLineEdit* e = TextovePole())
             e->cut();
+        else
+            VyjmoutBlok(*this);
     });
-    PripojAkci(mnuKopirovat, [] {
+    PripojAkci(mnuKopirovat, [this] {
         if (QLineEdit* e = TextovePole())
             e->copy();
+        else
+            KopirovatBlok(*this);
     });
-    PripojAkci(mnuVlozit, [] {
+    PripojAkci(mnuVlozit, [this] {
         if (QLineEdit* e = TextovePole())
             e->paste();
+        else
+            VlozitBlok(*this);
+        // A paste into an empty matrix gives it cells to copy.
+        AktualizujUpravy();
     });
+    PripojAkci(mnuKopirovatLatex, [this] { KopirovatJakoLatex(*this); });
+    PripojAkci(mnuVlozitNovou, [this] { VlozitJakoNovou(*this); });
 
     PripojAkci(mnuKaskadne, [this] { Kaskadne(); });
     PripojAkci(mnuDlazdiceH, [this] { Dlazdice(true); });

@@ -7,30 +7,22 @@
 
 #include "files/io/Kodovani.h"
 #include "files/io/NovySoubor.h"
+#include "files/PoleStredniku.h"
 #include "files/Soubory.h"
 
 namespace velorin {
 namespace {
 
-// Fields go to the reader exactly as they stand. The split stops at an empty field: the rest, which
-// then starts with ";", is handed over as one value (and refused). A trailing ";" adds nothing.
 // A line wider than the matrix widens every row; a shorter one leaves zeros.
-void NactiRadek(TVelorin& M, std::string_view zbytek)
+void NactiRadek(TVelorin& M, std::string_view radek)
 {
     int32_t j = 0;
-    auto uloz = [&](std::string_view pole) {
+    PoleStredniku(radek, [&](std::string_view pole) {
         ++j;
         if (j > M.PocetSloupcu)
             M.PridejSloupce(1);
         M.Prvky.back()[j - 1] = TKomplexniZlomek::CreateText(std::string(pole));
-    };
-    size_t p;
-    while ((p = zbytek.find(';')) != std::string_view::npos && p >= 1) {
-        uloz(zbytek.substr(0, p));
-        zbytek.remove_prefix(p + 1);
-    }
-    if (!zbytek.empty())
-        uloz(zbytek);
+    });
 }
 
 TVelorin Nacti(const std::string& path, std::string name)

@@ -54,6 +54,8 @@ public:
         mnuPNahodneSoustavaKomplex,
         // "&Velorin", after the items above: the whole solution set and the null space
         mnuReseniSoustavy, mnuJadro,
+        // Beyond the first menus: blocks of cells through the clipboard ("&Úpravy")
+        mnuKopirovatLatex, mnuVlozitNovou,
     };
     Q_ENUM(TPrikaz)
 };

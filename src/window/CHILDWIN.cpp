@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "matrix/Blok.h"
 #include "shell/Chyby.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
@@ -79,6 +80,7 @@ TMDIChild::TMDIChild(QWidget* rodic)
     // Connected after the view's own handler, so an open editor has already handed its text to the model.
     connect(stgVelorin->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& nova) { PriZmeneBunky(nova); });
+    connect(stgVelorin->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit VyberZmenen(); });
     connect(model_, &TModelBunek::TextUpraven, this, [this] { btnPrepocitat->setEnabled(true); });
     connect(stgVelorin->HlavickaRadku(), &QHeaderView::sectionMoved, this,
             [this](int, int odkud, int kam) {
@@ -251,6 +253,16 @@ void TMDIChild::OdeberSloupce(int32_t od, int32_t po)
 {
     // A system that loses its right-hand side stops being one.
     Zmen([&](TVelorin& M) { M.OdeberSloupce(od, po); });
+}
+
+void TMDIChild::VlozBlok(TVelorin blok, int32_t radek, int32_t sloupec, bool rozsirit)
+{
+    Zmen([&](TVelorin& M) { velorin::VlozBlok(M, std::move(blok), radek, sloupec, rozsirit); });
+}
+
+void TMDIChild::VynulujBlok(int32_t r0, int32_t c0, int32_t r1, int32_t c1)
+{
+    Zmen([&](TVelorin& M) { velorin::VynulujBlok(M, r0, c0, r1, c1); });
 }
 
 void TMDIChild::VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh)

@@ -72,6 +72,11 @@ public:
     // with its row (column).
     void PresunRadek(int odkud, int kam);
     void PresunSloupec(int odkud, int kam);
+    // A pasted block written from (radek, sloupec) on; with `rozsirit` the matrix grows to hold all of
+    // it, without it the part past the matrix is left out (matrix/Blok.h).
+    void VlozBlok(TVelorin blok, int32_t radek, int32_t sloupec, bool rozsirit);
+    // The cells of rows r0..r1 and columns c0..c1 set to 0.
+    void VynulujBlok(int32_t r0, int32_t c0, int32_t r1, int32_t c1);
     // Random values of the kind in every cell; a random system with exact right-hand sides.
     void VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh);
     void VyplnSoustavu(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh);
@@ -143,6 +148,8 @@ signals:
     void ObsahZmenen();
     void Zavira(TMDIChild* okno);
     void VyberOblastiSkoncil();
+    // The grid's selection changed (the clipboard commands depend on it).
+    void VyberZmenen();
     // A failure inside one of the window's own handlers: the error box text.
     void Selhani(const QString& text);
     // A message for the status bar (a cell text that was not taken).

@@ -350,7 +350,9 @@ private slots:
         f.ZobrazVOkne(Matice({{"12", "3"}}));
         TMrizka* g = Mrizka(f.AktivniOkno());
         g->setFocus();
-        QCOMPARE(Stav(vyjmoutKopirovat + vlozit), 0);  // the grid is no text field
+        // The grid is no text field: the commands act on blocks of cells, and one cell is no block to cut.
+        QVERIFY(!f.Akce(TPrikaz::mnuVyjmout)->isEnabled());
+        QCOMPARE(Stav(QList<QAction*>{f.Akce(TPrikaz::mnuKopirovat)} + vlozit), 1);
 
         g->setCurrentIndex(g->model()->index(0, 0));
         g->edit(g->currentIndex());
@@ -372,7 +374,8 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QCOMPARE(Stav(vlozit), 0);
         g->setFocus();
-        QCOMPARE(Stav(vyjmoutKopirovat + vlozit), 0);
+        QCOMPARE(Stav(QList<QAction*>{f.Akce(TPrikaz::mnuVyjmout)} + vlozit), 0);
+        QVERIFY(f.Akce(TPrikaz::mnuKopirovat)->isEnabled());
     }
 
     void windowMenuListsTheWindows()

@@ -78,7 +78,7 @@ inline void OverEliminaci(Soak& s, int kod, const TVelorin& S, const TVelorin& R
             s.Problem(QStringLiteral("the inverse times the source is not the identity"));
         s.log.Pocitej(QStringLiteral("inverses checked"));
     }
-    if (kod == 5 && S.PocetSloupcu == n + 1 && R.PocetSloupcu == n + 1 && JednotkovyBlok(R, n)) {
+    if (kod == 5 && n > 0 && S.PocetSloupcu == n + 1 && R.PocetSloupcu == n + 1 && JednotkovyBlok(R, n)) {
         const TVelorin Ax = velorin::Vynasob(S.Vyrizni(0, 0, n, n), R.Vyrizni(n, 0, 1, n));
         if (!Presna(Ax))
             return;

@@ -21,6 +21,7 @@
 #include "soak/SoakNew.h"
 #include "soak/SoakOperations.h"
 #include "soak/SoakReseni.h"
+#include "soak/SoakSchranka.h"
 #include "soak/SoakWindows.h"
 
 using namespace soak;
@@ -63,6 +64,7 @@ const std::vector<Prikaz>& Prikazy()
         {"row drag", [](Soak& s) { return SOknem(s, 3); }, [](Soak& s) { Presun(s, true); }},
         {"column drag", [](Soak& s) { return SOknem(s, 3); }, [](Soak& s) { Presun(s, false); }},
         {"area selection", [](Soak& s) { return SOknem(s, 4); }, VybratOblast},
+        {"clipboard block", [](Soak& s) { return SOknem(s, 2); }, SchrankaBloku},
         {"add rows", [](Soak& s) { return SOknem(s, 2); }, [](Soak& s) { Pridat(s, true); }},
         {"add columns", [](Soak& s) { return SOknem(s, 2); }, [](Soak& s) { Pridat(s, false); }},
         {"remove rows", [](Soak& s) { return SOknem(s, 1.5); }, [](Soak& s) { Odebrat(s, true); }},

@@ -1,0 +1,132 @@
+#include "app/MAIN_Schranka.h"
+
+#include <optional>
+#include <utility>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "app/MAIN.h"
+#include "app/MAIN_Nove.h"
+#include "files/Schranka.h"
+#include "matrix/Blok.h"
+#include "shell/Dotazy.h"
+#include "window/CHILDWIN.h"
+
+namespace velorin::gui {
+
+namespace {
+
+const QString kOtazkaRozsirit = QStringLiteral("Vkládaná data přesahují velorin. Rozšířit ji?");
+
+QByteArray Utf8(const std::string& s) { return QByteArray(s.data(), qsizetype(s.size())); }
+
+// Hands `pouzij` the cells a copy takes: the selected block, or with none the whole matrix (a system
+// stays one).
+template <class F> void SKopirovanymiBunkami(const TMDIChild& okno, F&& pouzij)
+{
+    if (!JeVybranBlok(okno))
+        return pouzij(okno.Obsah());
+    const TMDIChild::TVyber v = okno.Vyber();
+    pouzij(okno.Obsah().Vyrizni(v.Left - 1, v.Top - 1, v.Right - v.Left + 1, v.Bottom - v.Top + 1));
+}
+
+// The active window with its cell text committed, so that a copy or paste sees what the grid shows.
+TMDIChild* OknoPotvrzene(TMainForm& f)
+{
+    TMDIChild* okno = f.AktivniOkno();
+    PotvrdBunku(okno);
+    return okno;
+}
+
+void DoSchranky(const TVelorin& bunky)
+{
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(MaticeNaTsv(bunky)));
+    data->setHtml(QString::fromStdString(MaticeNaHtml(bunky)));
+    data->setData(QLatin1String(kMimeLatex), Utf8(MaticeNaLatex(bunky)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// The clipboard's block, read as a typed cell is; throws the reader's message when it does not read.
+std::optional<TVelorin> BlokZeSchranky(std::string nazev)
+{
+    const QString text = TextKVlozeni(QGuiApplication::clipboard()->mimeData());
+    if (text.isNull())
+        return std::nullopt;
+    return MaticeZTextu(text.toStdString(), std::move(nazev));
+}
+
+} // namespace
+
+bool MaBlokKVlozeni(const QMimeData* data) { return data && (data->hasText() || data->hasHtml()); }
+
+QString TextKVlozeni(const QMimeData* data)
+{
+    if (!MaBlokKVlozeni(data))
+        return {};
+    // A spreadsheet's HTML table carries the texts its tab-separated flavour does, and besides them each
+    // cell's typed value, which the reader takes where the shown text does not read ("50 %", "1,234.50").
+    // Our own copy carries the same texts in both. HTML without a table (a page's paragraph) gives way to
+    // the text.
+    const QString html = data->hasHtml() ? data->html() : QString();
+    if (!data->hasText() || html.contains(QLatin1String("<table"), Qt::CaseInsensitive))
+        return html;
+    return data->text();
+}
+
+bool JeVybranBlok(const TMDIChild& okno)
+{
+    const TMDIChild::TVyber v = okno.Vyber();
+    return v.Left != v.Right || v.Top != v.Bottom;
+}
+
+void KopirovatBlok(TMainForm& f)
+{
+    if (TMDIChild* okno = OknoPotvrzene(f))
+        SKopirovanymiBunkami(*okno, DoSchranky);
+}
+
+void VyjmoutBlok(TMainForm& f)
+{
+    TMDIChild* okno = OknoPotvrzene(f);
+    if (!okno || !JeVybranBlok(*okno))
+        return;
+    SKopirovanymiBunkami(*okno, DoSchranky);
+    const TMDIChild::TVyber v = okno->Vyber();
+    okno->VynulujBlok(v.Top - 1, v.Left - 1, v.Bottom - 1, v.Right - 1);
+}
+
+void KopirovatJakoLatex(TMainForm& f)
+{
+    if (TMDIChild* okno = OknoPotvrzene(f))
+        SKopirovanymiBunkami(*okno, [](const TVelorin& bunky) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(MaticeNaLatex(bunky)));
+        });
+}
+
+void VlozitBlok(TMainForm& f)
+{
+    if (!f.AktivniOkno())
+        return;
+    // Read first: a paste that does not read leaves even a typed cell text as it is.
+    std::optional<TVelorin> blok = BlokZeSchranky(std::string());
+    if (!blok)
+        return;
+    TMDIChild* okno = OknoPotvrzene(f);
+    const TMDIChild::TVyber v = okno->Vyber();
+    const int32_t radek = v.Top - 1;
+    const int32_t sloupec = v.Left - 1;
+    const bool rozsirit = BlokPresahuje(okno->Obsah(), *blok, radek, sloupec) && f.Dotazy().AnoNe(kOtazkaRozsirit);
+    okno->VlozBlok(std::move(*blok), radek, sloupec, rozsirit);
+}
+
+void VlozitJakoNovou(TMainForm& f)
+{
+    std::optional<TVelorin> blok = BlokZeSchranky(NazevNove(f));
+    if (blok)
+        f.ZobrazVOkne(std::move(*blok));
+}
+
+} // namespace velorin::gui

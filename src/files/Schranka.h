@@ -1,0 +1,43 @@
+#pragma once
+// A block of cells as the clipboard carries it to and from spreadsheets, text editors and LaTeX.
+//
+// Writing: every cell as the grid shows it (NaText, so the whole-part setting and the imaginary symbol
+// apply). Reading: whatever people paste (tab-separated rows as spreadsheets write them, the program's own
+// semicolon rows, space-separated rows, a bracketed "[1 2; 3 4]", an HTML table); every cell goes through
+// the reader of a typed cell. A cell that does not read, or rows of different lengths, throw Exception
+// with a Czech message naming the place.
+//
+// What each flavour carries, by the kind of cell:
+// - tab-separated text: the grid's text of every cell, nothing else (a spreadsheet decides by its own
+//   locale and options what it makes of "0,5" or "1/2");
+// - HTML: the grid's text, and for a cell whose imaginary part is zero its value as a typed number (sdval
+//   with sdnum, x:num) in the general format, so that it arrives as a number whatever the locale and never
+//   as a date: whole numbers, fractions, decimals and reals alike (a spreadsheet holds a double; the only
+//   fraction format it takes from HTML shows "-2 1/2", which reads back as -1.5). A complex cell, and a
+//   whole number of more than 15 digits, carry the text format instead: they arrive as text, unchanged;
+// - LaTeX: the grid's text typeset: a/b as \frac, the decimal comma as {,}, an exponent as ·10^{e}.
+#include <string>
+
+#include "matrix/uVelorin.h"
+#include "numbers/Exception.h"
+
+namespace velorin {
+
+inline constexpr const char* ChybaPrazdnehoTextu = "Vkládaný text neobsahuje žádná data.";
+inline constexpr const char* ChybaBezTabulky = "Vkládaný text HTML neobsahuje tabulku.";
+
+std::string MaticeNaTsv(const TVelorin& A);    // tab between cells, LF after each row
+std::string MaticeNaHtml(const TVelorin& A);   // a whole HTML document: a <table>, one <td> per cell
+// pmatrix; a system as an array with | before the last column (so is a matrix of more than 10 columns,
+// which pmatrix does not take without a setting of the document)
+std::string MaticeNaLatex(const TVelorin& A);
+
+// The matrix gets `name`; it is never a system. An empty cell reads as 0, as an empty typed cell does.
+// What other programs write otherwise is read as they mean it: a decimal point as the comma (unless the
+// cell has a comma too), "1E+5" as "1E5", a typographic minus, "-2 1/2" as -2.5 (a typed cell reads it as
+// -1.5). An HTML cell whose text does not read ("50%", "1,234.50") gives its typed value (sdval, x:num).
+// Blank lines around the block are no rows. In rows without tabs or semicolons a blank separates cells,
+// unless every line reads as one cell ("2 1/2"): then the block is one column.
+TVelorin MaticeZTextu(const std::string& text, std::string name);
+
+} // namespace velorin

@@ -1,0 +1,160 @@
+// A block of cells written for the clipboard: every cell is the text the grid shows (NaText), laid out
+// as tab-separated rows, an HTML table or LaTeX.
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "files/Schranka.h"
+
+namespace velorin {
+namespace {
+
+// The value as a spreadsheet reads a typed number: a point, the shortest digits that give the same double.
+std::string CisloProTabulku(double x)
+{
+    char b[32];
+    auto [konec, chyba] = std::to_chars(b, b + sizeof b, x);
+    return chyba == std::errc() ? std::string(b, konec) : std::string();
+}
+
+void PridejEscapovane(std::string& html, std::string_view t)
+{
+    for (char c : t) {
+        switch (c) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '"': html += "&quot;"; break;
+        default: html += c;
+        }
+    }
+}
+
+// The attributes that make a spreadsheet take the cell as a typed number: sdval with sdnum for one family
+// of spreadsheets, x:num for the other. Every real cell goes in the general format: a fraction format
+// that spreadsheets take from HTML shows a mixed number, "-2 1/2", which means -1.5 when it comes back
+// here. A complex cell, and a whole number of more digits than a spreadsheet shows, get the text format:
+// neither may turn into a date or into another number.
+std::string AtributyBunky(const TKomplexniZlomek& z)
+{
+    const double x = static_cast<double>(z.Re.NaRealne());
+    const bool cele = z.Re.Typ < TypZlomku::Desetinny && z.Re.Citatel == 0;
+    if (!z.Im.JeNula() || !std::isfinite(x) || (cele && std::fabs(x) >= 1e15))
+        return " sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\"";
+    const std::string cislo = CisloProTabulku(x);
+    return " sdval=\"" + cislo + "\" sdnum=\"1033;0;General\" x:num=\"" + cislo + "\"";
+}
+
+// A cell's text in math mode: "a/b" becomes \frac{a}{b}, the decimal comma {,} (no space after it),
+// "mE-5" m·10^{-5}; signs, parentheses and the imaginary symbol stay where the grid shows them.
+std::string LatexBunky(std::string_view t)
+{
+    auto cislice = [&](size_t& i) {
+        const size_t od = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        return std::string(t.substr(od, i - od));
+    };
+    auto nasleduje = [&](size_t i, char c) {
+        return i + 1 < t.size() && t[i] == c && t[i + 1] >= '0' && t[i + 1] <= '9';
+    };
+    std::string l;
+    size_t i = 0;
+    while (i < t.size()) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            const std::string cela = cislice(i);
+            if (nasleduje(i, '/')) {
+                ++i;
+                l += "\\frac{" + cela + "}{" + cislice(i) + "}";
+                continue;
+            }
+            l += cela;
+            if (nasleduje(i, ',')) {
+                ++i;
+                l += "{,}" + cislice(i);
+            }
+            if (i < t.size() && t[i] == 'E') {
+                ++i;
+                std::string exponent = (i < t.size() && t[i] == '-') ? (++i, "-") : "";
+                exponent += cislice(i);
+                l += "\\cdot 10^{" + exponent + "}";
+            }
+        } else if (c == '(') {
+            l += "\\left(";
+            ++i;
+        } else if (c == ')') {
+            l += "\\right)";
+            ++i;
+        } else {
+            l += c;
+            ++i;
+        }
+    }
+    return l;
+}
+
+} // namespace
+
+std::string MaticeNaTsv(const TVelorin& A)
+{
+    std::string t;
+    for (const auto& radek : A.Prvky) {
+        for (size_t j = 0; j < radek.size(); ++j) {
+            if (j > 0)
+                t += '\t';
+            t += radek[j].NaText();
+        }
+        t += '\n';
+    }
+    return t;
+}
+
+std::string MaticeNaHtml(const TVelorin& A)
+{
+    std::string h = "<!DOCTYPE html>\n"
+                    "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n"
+                    "<head><meta charset=\"utf-8\"><title>";
+    PridejEscapovane(h, A.Nazev);
+    h += "</title></head>\n<body>\n<table>\n";
+    for (const auto& radek : A.Prvky) {
+        h += "<tr>";
+        for (const auto& bunka : radek) {
+            h += "<td" + AtributyBunky(bunka) + ">";
+            PridejEscapovane(h, bunka.NaText());
+            h += "</td>";
+        }
+        h += "</tr>\n";
+    }
+    h += "</table>\n</body>\n</html>\n";
+    return h;
+}
+
+std::string MaticeNaLatex(const TVelorin& A)
+{
+    // pmatrix takes at most 10 columns unless the document raises a counter; an array has no such limit.
+    const bool pole = A.JeSoustava || A.PocetSloupcu > 10;
+    std::string l;
+    if (pole) {
+        std::string sloupce(size_t(A.PocetSloupcu), 'c');
+        if (A.JeSoustava && !sloupce.empty())
+            sloupce.insert(sloupce.size() - 1, "|");
+        l = "\\left(\\begin{array}{" + sloupce + "}\n";
+    } else {
+        l = "\\begin{pmatrix}\n";
+    }
+    for (size_t i = 0; i < A.Prvky.size(); ++i) {
+        const auto& radek = A.Prvky[i];
+        for (size_t j = 0; j < radek.size(); ++j) {
+            if (j > 0)
+                l += " & ";
+            l += LatexBunky(radek[j].NaText());
+        }
+        l += i + 1 < A.Prvky.size() ? " \\\\\n" : "\n";
+    }
+    l += pole ? "\\end{array}\\right)\n" : "\\end{pmatrix}\n";
+    return l;
+}
+
+} // namespace velorin

@@ -1,0 +1,150 @@
+// Blocks through a real spreadsheet (headless, a private profile): what we write arrives as the values
+// it shows, and what the spreadsheet writes pastes to the matrix it shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "files/Bloky.h"
+#include "files/Nastroje.h"
+#include "files/PomocneSoubory.h"
+#include "files/Schranka.h"
+
+using namespace velorin;
+using velorin::test::CtiSoubor;
+using velorin::test::Cislo;
+using velorin::test::KazdyDruh;
+using velorin::test::MaNastroj;
+using velorin::test::Spust;
+using velorin::test::TDocasnaSlozka;
+using velorin::test::Texty;
+using velorin::test::TextyMrizky;
+using velorin::test::ZapisSoubor;
+
+namespace {
+
+// Tab-separated UTF-8 text: the filter options of the spreadsheet's text import and export. The
+// language (1029, Czech) decides what a comma means; special numbers (dates) are off, as in its paste
+// dialog.
+const std::string TextovyFiltr = "Text - txt - csv (StarCalc)";
+const std::string TsvVen = "csv:" + TextovyFiltr + ":9,34,76,1";
+const std::string TsvDovnitrCesky = TextovyFiltr + ":9,34,76,1,,1029,false,false,false,false,false,false";
+
+class LibreOffice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!MaNastroj("soffice"))
+            GTEST_SKIP() << "soffice is not installed";
+    }
+
+    // Converts `soubor` (in the scratch folder) to `cil` ("ods", a filter...) and returns the new file.
+    std::string Preved(const std::string& soubor, const std::string& cil, const std::string& pripona,
+                       const std::string& vstupniFiltr = "")
+    {
+        const std::string prikaz = "soffice -env:UserInstallation=file://" + (d / "profil")
+                                   + " --headless --norestore"
+                                   + (vstupniFiltr.empty() ? "" : " '--infilter=" + vstupniFiltr + "'")
+                                   + " --convert-to '" + cil + "' --outdir ven '" + soubor + "'";
+        EXPECT_TRUE(Spust(d.Cesta.string(), prikaz, d / "soffice.log", 300));
+        const std::string vysledek = d / ("ven/" + std::filesystem::path(soubor).stem().string() + "." + pripona);
+        EXPECT_TRUE(std::filesystem::exists(vysledek)) << CtiSoubor(d / "soffice.log");
+        const std::string novy = d / (std::filesystem::path(soubor).stem().string() + "-" + pripona + "." + pripona);
+        std::filesystem::rename(vysledek, novy);
+        return std::filesystem::path(novy).filename().string();
+    }
+
+    TVelorin Vloz(const std::string& soubor) { return MaticeZTextu(CtiSoubor(d / soubor), "V"); }
+
+    TDocasnaSlozka d;
+};
+
+// Texts as a typed cell reads them.
+Texty JakoNapsane(Texty t)
+{
+    for (auto& radek : t)
+        for (auto& bunka : radek)
+            bunka = Cislo(bunka).NaText();
+    return t;
+}
+
+} // namespace
+
+// Tab-separated text keeps the grid's texts: a Czech sheet takes whole numbers and decimals as numbers,
+// fractions and complex values as text; all come back as they were shown.
+TEST_F(LibreOffice, TsvBlockComesBackFromASheet)
+{
+    const TVelorin A = KazdyDruh();
+    ZapisSoubor(d / "blok.txt", MaticeNaTsv(A));
+    const std::string ods = Preved("blok.txt", "ods", "ods", TsvDovnitrCesky);
+    const std::string zpet = Preved(ods, TsvVen, "csv");
+    EXPECT_EQ(TextyMrizky(Vloz(zpet)), JakoNapsane(TextyMrizky(A))) << CtiSoubor(d / zpet);
+}
+
+// HTML carries typed numbers: every real cell comes back as the number (to the digits the sheet shows),
+// complex cells as their text.
+TEST_F(LibreOffice, HtmlBlockComesBackFromASheet)
+{
+    const TVelorin A = KazdyDruh();
+    ZapisSoubor(d / "blok.html", MaticeNaHtml(A));
+    const std::string ods = Preved("blok.html", "ods", "ods", "HTML (StarCalc)");
+    const std::string zpet = Preved(ods, TsvVen, "csv");
+    Texty ocekavane;
+    for (const auto& radek : A.Prvky) {
+        ocekavane.emplace_back();
+        for (const auto& bunka : radek)
+            ocekavane.back().push_back(Cislo(bunka.Im.JeNula() ? bunka.NaTextProSoubor() : bunka.NaText()).NaText());
+    }
+    const std::string text = CtiSoubor(d / zpet);
+    EXPECT_EQ(TextyMrizky(MaticeZTextu(text, "V")), ocekavane) << text;
+    // Typed numbers, not texts: the sheet quotes only the complex cell (its decimal separator is its own).
+    const std::string prvni = text.substr(0, text.find('\n'));
+    EXPECT_EQ(std::count(prvni.begin(), prvni.end(), '"'), 2) << prvni;
+    EXPECT_NE(prvni.find("\t\"3+i2\""), std::string::npos) << prvni;
+}
+
+// A sheet the spreadsheet saves as tab-separated text and as HTML (typed numbers, a fraction format with
+// a negative mixed number, texts, an empty cell) pastes to the matrix it shows.
+TEST_F(LibreOffice, SheetSavedAsTsvAndHtmlPastes)
+{
+    ZapisSoubor(d / "list.fods", R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+ <office:automatic-styles>
+  <number:number-style style:name="N1"><number:fraction number:min-integer-digits="0"
+   number:min-numerator-digits="1" number:min-denominator-digits="1"/></number:number-style>
+  <style:style style:name="ce1" style:family="table-cell" style:data-style-name="N1"/>
+ </office:automatic-styles>
+ <office:body><office:spreadsheet><table:table table:name="List1">
+  <table:table-row>
+   <table:table-cell office:value-type="float" office:value="1"><text:p>1</text:p></table:table-cell>
+   <table:table-cell table:style-name="ce1" office:value-type="float" office:value="-2.5"><text:p>-2 1/2</text:p></table:table-cell>
+   <table:table-cell office:value-type="string"><text:p>3+i2</text:p></table:table-cell>
+  </table:table-row>
+  <table:table-row>
+   <table:table-cell table:style-name="ce1" office:value-type="float" office:value="0.75"><text:p>3/4</text:p></table:table-cell>
+   <table:table-cell/>
+   <table:table-cell office:value-type="float" office:value="1E-7"><text:p>1E-07</text:p></table:table-cell>
+  </table:table-row>
+  <table:table-row>
+   <table:table-cell office:value-type="float" office:value="1234567"><text:p>1234567</text:p></table:table-cell>
+   <table:table-cell office:value-type="string"><text:p>-i</text:p></table:table-cell>
+   <table:table-cell office:value-type="float" office:value="-0.125"><text:p>-0.125</text:p></table:table-cell>
+  </table:table-row>
+ </table:table></office:spreadsheet></office:body>
+</office:document>
+)");
+    const Texty ocekavane = {{"1", "-2-1/2", "3+i2"}, {"3/4", "0", "1E-7"}, {"1234567", "-i", "-0,125"}};
+    const std::string tsv = Preved("list.fods", TsvVen, "csv");
+    const std::string html = Preved("list.fods", "html:HTML (StarCalc)", "html");
+    for (const std::string& soubor : {tsv, html}) {
+        try {
+            EXPECT_EQ(TextyMrizky(Vloz(soubor)), ocekavane) << CtiSoubor(d / soubor);
+        } catch (const Exception& e) {
+            ADD_FAILURE() << soubor << ": " << e.what() << "\n" << CtiSoubor(d / soubor);
+        }
+    }
+}
