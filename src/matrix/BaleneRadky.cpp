@@ -55,6 +55,34 @@ uint64_t Nenulove(const B& b, size_t w)
     return m;
 }
 
+bool Konecna(long double x) { return x - x == 0; }
+
+// (p + qi) / (r + si) by the steps of the cell division, given the reciprocal P of r² + s², for a divisor
+// whose parts are reals: every step then has a real operand and is one 80-bit operation on the values,
+// whatever the kinds of p and q. False when a step is not finite: the cell operation raises there, or
+// carries an infinity on.
+bool PodilRealnym(long double p, long double q, long double r, long double s, long double P, long double& re,
+                  long double& im)
+{
+    const long double qs = q * s, pr = p * r, citatelRe = pr + qs;
+    re = citatelRe * P;
+    const long double ps = p * s, qr = q * r, citatelIm = qr - ps;
+    im = citatelIm * P;
+    return Konecna(qs) && Konecna(pr) && Konecna(citatelRe) && Konecna(re) && Konecna(ps) && Konecna(qr)
+           && Konecna(citatelIm) && Konecna(im);
+}
+
+// CreateReal(x), without the call: a row's worth of them per division.
+void NastavRealnou(TZlomek& z, long double x)
+{
+    z.Cela = 0;
+    z.Citatel = 0;
+    z.Jmenovatel = 1;
+    z.Zkracovat = true;
+    z.Typ = TypZlomku::Realny;
+    z.Hodnota = x;
+}
+
 } // namespace
 
 TBaleneRadky::Baleny* TBaleneRadky::Zabal(int32_t k)
@@ -236,6 +264,62 @@ bool TBaleneRadky::BalenyKrok(Baleny& cil, const Baleny& zdroj, const TKomplexni
     }
     cil.presneNuly.clear();
     cil.stav = Stav::Vlastni;
+    return true;
+}
+
+bool TBaleneRadky::Hodnoty(int32_t k, int32_t c, long double& re, long double& im) const
+{
+    const Baleny& b = radky[static_cast<size_t>(k)];
+    const size_t j = static_cast<size_t>(c);
+    if (b.stav == Stav::Vlastni) {
+        re = b.re[j];
+        im = Bit(b.imZaporna, j) ? -0.0L : 0.0L;
+        return std::find(b.presneNuly.begin(), b.presneNuly.end(), c) == b.presneNuly.end();
+    }
+    const TKomplexniZlomek& cell = M.Prvky[static_cast<size_t>(k)][j];
+    re = cell.Re.Hodnota;
+    im = cell.Im.Hodnota;
+    return cell.Re.Typ == TypZlomku::Realny && cell.Im.Typ == TypZlomku::Realny;
+}
+
+bool TBaleneRadky::RealnyNasobitel(int32_t k, int32_t r, int32_t c, const TZlomek& prevracena, TKomplexniZlomek& f) const
+{
+    long double pr, pi, re, im;
+    Hodnoty(k, c, re, im);
+    if (!Hodnoty(r, c, pr, pi) || prevracena.Typ != TypZlomku::Realny
+        || !PodilRealnym(re, im, pr, pi, prevracena.Hodnota, re, im))
+        return false;
+    NastavRealnou(f.Re, -re);
+    NastavRealnou(f.Im, -im);
+    return true;
+}
+
+bool TBaleneRadky::VydelRealne(int32_t r, int32_t c)
+{
+    Baleny& b = radky[static_cast<size_t>(r)];
+    long double dr, di;
+    if (!Hodnoty(r, c, dr, di))
+        return false;
+    TKomplexniZlomek delitel = b.stav == Stav::Vlastni ? Bunka(b, static_cast<size_t>(c))
+                                                       : M.Prvky[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    TZlomek prevracena;
+    if (!TKomplexniZlomek::PevnaPrevracena(delitel, prevracena) || prevracena.Typ != TypZlomku::Realny)
+        return false;
+    TRadekVelorin& radek = M.Prvky[static_cast<size_t>(r)];
+    vysledky.resize(2 * radek.size());
+    for (size_t j = 0; j < radek.size(); ++j) {
+        long double re, im;
+        Hodnoty(r, static_cast<int32_t>(j), re, im);
+        if (!PodilRealnym(re, im, dr, di, prevracena.Hodnota, vysledky[2 * j], vysledky[2 * j + 1]))
+            return false;
+    }
+    // Every cell is written anew, so the packed values are not written back first.
+    b.stav = Stav::Bunky;
+    b.nelze = false;
+    for (size_t j = 0; j < radek.size(); ++j) {
+        NastavRealnou(radek[j].Re, vysledky[2 * j]);
+        NastavRealnou(radek[j].Im, vysledky[2 * j + 1]);
+    }
     return true;
 }
 
