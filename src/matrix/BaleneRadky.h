@@ -56,6 +56,7 @@ private:
         std::vector<uint64_t> zaporna;  // sign bit of the real part
         std::vector<uint64_t> imZaporna;  // sign bit of the imaginary zero
         std::vector<int32_t> presneNuly;  // cells that are CreateInt(0) (only when Vlastni)
+        int exponent = 0;  // no real part's biased exponent is above it
     };
 
     // The row packed (Stin or Vlastni), or nullptr when its cells are not all of zero imaginary parts and
@@ -67,6 +68,8 @@ private:
     // The values of both parts of cell (k, c), and whether both are reals.
     bool Hodnoty(int32_t k, int32_t c, long double& re, long double& im) const;
     bool BalenyKrok(Baleny& cil, const Baleny& zdroj, const TKomplexniZlomek& f);
+    void PrimyKrok(Baleny& cil, const Baleny& zdroj, long double r, bool zapornyR, bool zapornyS);
+    bool OverenyKrok(Baleny& cil, const Baleny& zdroj, long double r, bool zapornyR, bool zapornyS);
 
     TVelorin& M;
     std::vector<Baleny> radky;
