@@ -296,11 +296,11 @@ void TBaleneRadky::PrimyKrok(Baleny& cil, const Baleny& zdroj, long double r, bo
             const size_t j = w * 64 + b;
             const long double soucet = t[j] + Soucin(p[j], r, (zp >> b) & 1, (zq >> b) & 1, zapornyR, zapornyS);
             t[j] = soucet;
+            // Signs by comparison, without a branch: they are as likely one way as the other.
+            zaporna |= uint64_t{soucet < 0} << b;
             if (soucet == 0) {
                 nula |= uint64_t{1} << b;
                 zaporna |= uint64_t{std::signbit(t[j])} << b;
-            } else if (soucet < 0) {
-                zaporna |= uint64_t{1} << b;
             }
         }
         cil.nula[w] = (cil.nula[w] & ~nenulove) | nula;
