@@ -26,6 +26,8 @@ set(velorin_matrix_SOURCES
   src/matrix/HorniAHodnost.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
+  src/matrix/PametRadku.cpp
+  src/matrix/PametRadku.h
   src/matrix/RadkovyKrok.cpp
   src/matrix/RadkovyKrok.h
   src/matrix/Reseni.cpp
