@@ -137,6 +137,7 @@ set(test_matrix_SOURCES
   tests/matrix/arithmetic_test.cpp
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
+  tests/matrix/pamet_radku_test.cpp
   tests/matrix/random_fill_test.cpp
   tests/matrix/reference_test.cpp
   tests/matrix/reseni_test.cpp

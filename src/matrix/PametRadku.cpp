@@ -60,9 +60,16 @@ Blok NovyBlok(size_t nejmene)
 
 } // namespace
 
+// Under the address sanitizer every row is an ordinary allocation, so that it sees each one's bounds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kBloky = false;
+#else
+constexpr bool kBloky = true;
+#endif
+
 void* AlokujRadek(size_t bajtu)
 {
-    if (bajtu < kSirokyRadek)
+    if (!kBloky || bajtu < kSirokyRadek)
         return ::operator new(bajtu);
     bajtu = Zaokrouhli(bajtu, kZarovnani);
     Bloky& b = StavBloku();
@@ -91,7 +98,7 @@ void* AlokujRadek(size_t bajtu)
 
 void UvolniRadek(void* p, size_t bajtu) noexcept
 {
-    if (bajtu < kSirokyRadek) {
+    if (!kBloky || bajtu < kSirokyRadek) {
         ::operator delete(p);
         return;
     }
