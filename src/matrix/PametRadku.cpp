@@ -63,6 +63,8 @@ Blok NovyBlok(size_t nejmene)
 // Under the address sanitizer every row is an ordinary allocation, so that it sees each one's bounds.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kBloky = false;
+#elif defined(__has_feature)
+constexpr bool kBloky = !__has_feature(address_sanitizer);
 #else
 constexpr bool kBloky = true;
 #endif

@@ -62,7 +62,7 @@ TEST(PametRadku, RowsOfAnyWidthFreedInAnyOrderKeepTheirContents)
 
 TEST(PametRadku, AMatrixMadeAfterOneWasFreedReusesItsMemory)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)  // the sanitized build is made with GCC
     GTEST_SKIP() << "the sanitizer's build gives every row an allocation of its own";
 #else
     const void* prvni;
