@@ -32,6 +32,7 @@ const Skupina Skupiny[] = {
     {"stredni", 300, [](Nahoda& n, Zaznam& z) { Matice(n, z, 7); }},
     {"vetsi", 60, VetsiMatice},
     {"realne", 600, RealneMatice},
+    {"reseni", 400, Reseni},
 };
 
 uint64_t Seminko(const std::string& skupina, int pripad)
