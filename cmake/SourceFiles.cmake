@@ -29,6 +29,8 @@ set(velorin_matrix_SOURCES
   src/matrix/HorniAHodnost.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
+  src/matrix/PametRadku.cpp
+  src/matrix/PametRadku.h
   src/matrix/PopisReseni.cpp
   src/matrix/PopisReseni.h
   src/matrix/RadkovyKrok.cpp
@@ -155,6 +157,7 @@ set(test_matrix_SOURCES
   tests/matrix/blok_test.cpp
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
+  tests/matrix/pamet_radku_test.cpp
   tests/matrix/popis_reseni_test.cpp
   tests/matrix/random_fill_test.cpp
   tests/matrix/reference_test.cpp

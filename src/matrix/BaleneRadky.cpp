@@ -21,6 +21,12 @@ void NastavBit(std::vector<uint64_t>& v, size_t j, bool b)
 }
 uint64_t Maska(bool b) { return b ? ~uint64_t{0} : 0; }
 
+// Biased exponents under which neither p·r nor t + p·r can overflow: |p·r| ≤ 2^16382 when the exponents
+// of p and r add up to at most 49146, and |t| < 2^16382 when t's is at most 32764, so the sum stays below
+// 2^16383.
+constexpr int MezExponentuSoucinu = 49146;
+constexpr int MezExponentuScitance = 32764;
+
 // The 80-bit value as bits: 64 bits of significand, then sign and exponent.
 struct Bity {
     uint64_t vyznamna;
@@ -55,6 +61,34 @@ uint64_t Nenulove(const B& b, size_t w)
     return m;
 }
 
+bool Konecna(long double x) { return x - x == 0; }
+
+// (p + qi) / (r + si) by the steps of the cell division, given the reciprocal P of r² + s², for a divisor
+// whose parts are reals: every step then has a real operand and is one 80-bit operation on the values,
+// whatever the kinds of p and q. False when a step is not finite: the cell operation raises there, or
+// carries an infinity on.
+bool PodilRealnym(long double p, long double q, long double r, long double s, long double P, long double& re,
+                  long double& im)
+{
+    const long double qs = q * s, pr = p * r, citatelRe = pr + qs;
+    re = citatelRe * P;
+    const long double ps = p * s, qr = q * r, citatelIm = qr - ps;
+    im = citatelIm * P;
+    return Konecna(qs) && Konecna(pr) && Konecna(citatelRe) && Konecna(re) && Konecna(ps) && Konecna(qr)
+           && Konecna(citatelIm) && Konecna(im);
+}
+
+// CreateReal(x), without the call: a row's worth of them per division.
+void NastavRealnou(TZlomek& z, long double x)
+{
+    z.Cela = 0;
+    z.Citatel = 0;
+    z.Jmenovatel = 1;
+    z.Zkracovat = true;
+    z.Typ = TypZlomku::Realny;
+    z.Hodnota = x;
+}
+
 } // namespace
 
 TBaleneRadky::Baleny* TBaleneRadky::Zabal(int32_t k)
@@ -76,12 +110,15 @@ TBaleneRadky::Baleny* TBaleneRadky::Zabal(int32_t k)
     b.zaporna.assign(Slov(n), 0);
     b.imZaporna.assign(Slov(n), 0);
     b.presneNuly.clear();
+    b.exponent = 0;
     for (size_t j = 0; j < n; ++j) {
         b.re[j] = radek[j].Re.Hodnota;
         const Bity x = BityHodnoty(b.re[j]);
-        NastavBit(b.nula, j, x.vyznamna == 0 && (x.znamenkoAExponent & 0x7fff) == 0);
-        NastavBit(b.zaporna, j, x.znamenkoAExponent >> 15);
-        NastavBit(b.imZaporna, j, BityHodnoty(radek[j].Im.Hodnota).znamenkoAExponent >> 15);
+        const uint64_t bit = uint64_t{1} << (j % 64);
+        b.nula[j / 64] |= x.vyznamna == 0 && (x.znamenkoAExponent & 0x7fff) == 0 ? bit : 0;
+        b.zaporna[j / 64] |= x.znamenkoAExponent >> 15 ? bit : 0;
+        b.imZaporna[j / 64] |= BityHodnoty(radek[j].Im.Hodnota).znamenkoAExponent >> 15 ? bit : 0;
+        b.exponent = std::max(b.exponent, x.znamenkoAExponent & 0x7fff);
     }
     b.stav = Stav::Stin;
     return &b;
@@ -91,8 +128,10 @@ TKomplexniZlomek TBaleneRadky::Bunka(const Baleny& b, size_t j) const
 {
     if (std::find(b.presneNuly.begin(), b.presneNuly.end(), static_cast<int32_t>(j)) != b.presneNuly.end())
         return TKomplexniZlomek::CreateInt(0);
-    return TKomplexniZlomek::CreateParts(TZlomek::CreateReal(b.re[j]),
-                                         TZlomek::CreateReal(Bit(b.imZaporna, j) ? -0.0L : 0.0L));
+    TKomplexniZlomek z;
+    NastavRealnou(z.Re, b.re[j]);
+    NastavRealnou(z.Im, Bit(b.imZaporna, j) ? -0.0L : 0.0L);
+    return z;
 }
 
 void TBaleneRadky::Rozbal(int32_t k)
@@ -101,8 +140,12 @@ void TBaleneRadky::Rozbal(int32_t k)
     if (b.stav != Stav::Vlastni)
         return;
     TRadekVelorin& radek = M.Prvky[static_cast<size_t>(k)];
-    for (size_t j = 0; j < radek.size(); ++j)
-        radek[j] = Bunka(b, j);
+    for (size_t j = 0; j < radek.size(); ++j) {
+        NastavRealnou(radek[j].Re, b.re[j]);
+        NastavRealnou(radek[j].Im, Bit(b.imZaporna, j) ? -0.0L : 0.0L);
+    }
+    for (const int32_t j : b.presneNuly)
+        radek[static_cast<size_t>(j)] = TKomplexniZlomek::CreateInt(0);
     b.stav = Stav::Stin;
 }
 
@@ -197,6 +240,77 @@ bool TBaleneRadky::BalenyKrok(Baleny& cil, const Baleny& zdroj, const TKomplexni
 {
     const long double r = f.Re.Hodnota;
     const bool zapornyR = std::signbit(r), zapornyS = std::signbit(f.Im.Hodnota);
+    const int exponentR = BityHodnoty(r).znamenkoAExponent & 0x7fff;
+    if (cil.exponent <= MezExponentuScitance && zdroj.exponent + exponentR <= MezExponentuSoucinu) {
+        PrimyKrok(cil, zdroj, r, zapornyR, zapornyS);
+        // |t + p·r| < 2 max(|t|, |p·r|), and p·r's exponent is at most the sum less the bias.
+        cil.exponent = std::max(cil.exponent, zdroj.exponent + exponentR - 16382) + 1;
+    } else if (!OverenyKrok(cil, zdroj, r, zapornyR, zapornyS)) {
+        return false;
+    }
+    cil.presneNuly.clear();
+    cil.stav = Stav::Vlastni;
+    return true;
+}
+
+namespace {
+
+// p·r, a zero taking the sign of p·r − q·s.
+long double Soucin(long double p, long double r, bool zapornyP, bool zapornyQ, bool zapornyR, bool zapornyS)
+{
+    const long double pr = p * r;
+    if (pr != 0)
+        return pr;
+    return zapornyP != zapornyR && zapornyQ == zapornyS ? -0.0L : 0.0L;
+}
+
+// The cells of word w whose p is ±0: only the signs of zeros change.
+template <class B>
+void ZnamenkaNul(B& cil, const B& zdroj, size_t w, uint64_t nenulove, bool zapornyR, bool zapornyS)
+{
+    const uint64_t zp = zdroj.zaporna[w], zq = zdroj.imZaporna[w];
+    const uint64_t zapornySoucin = (zp ^ Maska(zapornyR)) & ~(zq ^ Maska(zapornyS));  // p·r − q·s is −0
+    // A −0 t turns +0 where p·r − q·s is +0.
+    for (uint64_t m = cil.zaporna[w] & cil.nula[w] & ~nenulove & ~zapornySoucin; m != 0; m &= m - 1)
+        cil.re[w * 64 + static_cast<size_t>(__builtin_ctzll(m))] = 0.0L;
+    cil.zaporna[w] &= ~(cil.nula[w] & ~nenulove) | zapornySoucin;
+    cil.imZaporna[w] &= (zp ^ Maska(zapornyS)) & (zq ^ Maska(zapornyR));
+}
+
+} // namespace
+
+// The step written in place, one pass: the bounds of the exponents leave every sum finite.
+void TBaleneRadky::PrimyKrok(Baleny& cil, const Baleny& zdroj, long double r, bool zapornyR, bool zapornyS)
+{
+    const long double* p = zdroj.re.data();
+    long double* t = cil.re.data();
+    for (size_t w = 0; w < zdroj.nula.size(); ++w) {
+        const uint64_t nenulove = Nenulove(zdroj, w);
+        if (nenulove == 0 && (cil.nula[w] & cil.zaporna[w]) == 0 && cil.imZaporna[w] == 0)
+            continue;  // nothing a zero p changes
+        const uint64_t zp = zdroj.zaporna[w], zq = zdroj.imZaporna[w];
+        ZnamenkaNul(cil, zdroj, w, nenulove, zapornyR, zapornyS);
+        uint64_t nula = 0, zaporna = 0;
+        for (uint64_t m = nenulove; m != 0; m &= m - 1) {
+            const unsigned b = static_cast<unsigned>(__builtin_ctzll(m));
+            const size_t j = w * 64 + b;
+            const long double soucet = t[j] + Soucin(p[j], r, (zp >> b) & 1, (zq >> b) & 1, zapornyR, zapornyS);
+            t[j] = soucet;
+            // Signs by comparison, without a branch: they are as likely one way as the other.
+            zaporna |= uint64_t{soucet < 0} << b;
+            if (soucet == 0) {
+                nula |= uint64_t{1} << b;
+                zaporna |= uint64_t{std::signbit(t[j])} << b;
+            }
+        }
+        cil.nula[w] = (cil.nula[w] & ~nenulove) | nula;
+        cil.zaporna[w] = (cil.zaporna[w] & ~nenulove) | zaporna;
+    }
+}
+
+// The step near the ends of the range: every sum formed and checked before the first is written.
+bool TBaleneRadky::OverenyKrok(Baleny& cil, const Baleny& zdroj, long double r, bool zapornyR, bool zapornyS)
+{
     const size_t slov = zdroj.nula.size(), n = zdroj.re.size();
     const long double* p = zdroj.re.data();
     long double* t = cil.re.data();
@@ -206,23 +320,16 @@ bool TBaleneRadky::BalenyKrok(Baleny& cil, const Baleny& zdroj, const TKomplexni
     for (size_t w = 0; w < slov; ++w)
         for (uint64_t m = Nenulove(zdroj, w); m != 0; m &= m - 1, ++i) {
             const size_t j = w * 64 + static_cast<size_t>(__builtin_ctzll(m));
-            long double pr = p[j] * r;
-            if (pr == 0)
-                pr = (Bit(zdroj.zaporna, j) != zapornyR) && (Bit(zdroj.imZaporna, j) == zapornyS) ? -0.0L : 0.0L;
-            const long double soucet = t[j] + pr;
-            if (!(soucet - soucet == 0))  // an infinity or NaN
+            const long double soucet = t[j] + Soucin(p[j], r, Bit(zdroj.zaporna, j), Bit(zdroj.imZaporna, j), zapornyR, zapornyS);
+            if (!Konecna(soucet))
                 return false;
             v[i] = soucet;
         }
     i = 0;
+    cil.exponent = 0;
     for (size_t w = 0; w < slov; ++w) {
-        const uint64_t zp = zdroj.zaporna[w], zq = zdroj.imZaporna[w], nenulove = Nenulove(zdroj, w);
-        // Zero p: a −0 t turns +0 where p·r − q·s is +0.
-        for (uint64_t m = cil.zaporna[w] & cil.nula[w] & ~nenulove & ~((zp ^ Maska(zapornyR)) & ~(zq ^ Maska(zapornyS)));
-             m != 0; m &= m - 1)
-            t[w * 64 + static_cast<size_t>(__builtin_ctzll(m))] = 0.0L;
-        cil.zaporna[w] &= ~(cil.nula[w] & ~nenulove) | ((zp ^ Maska(zapornyR)) & ~(zq ^ Maska(zapornyS)));
-        cil.imZaporna[w] &= (zp ^ Maska(zapornyS)) & (zq ^ Maska(zapornyR));
+        const uint64_t nenulove = Nenulove(zdroj, w);
+        ZnamenkaNul(cil, zdroj, w, nenulove, zapornyR, zapornyS);
         uint64_t nula = 0, zaporna = 0;
         for (uint64_t m = nenulove; m != 0; m &= m - 1, ++i) {
             const unsigned b = static_cast<unsigned>(__builtin_ctzll(m));
@@ -234,8 +341,64 @@ bool TBaleneRadky::BalenyKrok(Baleny& cil, const Baleny& zdroj, const TKomplexni
         cil.nula[w] = (cil.nula[w] & ~nenulove) | nula;
         cil.zaporna[w] = (cil.zaporna[w] & ~nenulove) | zaporna;
     }
-    cil.presneNuly.clear();
-    cil.stav = Stav::Vlastni;
+    for (const long double& x : cil.re)
+        cil.exponent = std::max(cil.exponent, BityHodnoty(x).znamenkoAExponent & 0x7fff);
+    return true;
+}
+
+bool TBaleneRadky::Hodnoty(int32_t k, int32_t c, long double& re, long double& im) const
+{
+    const Baleny& b = radky[static_cast<size_t>(k)];
+    const size_t j = static_cast<size_t>(c);
+    if (b.stav == Stav::Vlastni) {
+        re = b.re[j];
+        im = Bit(b.imZaporna, j) ? -0.0L : 0.0L;
+        return std::find(b.presneNuly.begin(), b.presneNuly.end(), c) == b.presneNuly.end();
+    }
+    const TKomplexniZlomek& cell = M.Prvky[static_cast<size_t>(k)][j];
+    re = cell.Re.Hodnota;
+    im = cell.Im.Hodnota;
+    return cell.Re.Typ == TypZlomku::Realny && cell.Im.Typ == TypZlomku::Realny;
+}
+
+bool TBaleneRadky::RealnyNasobitel(int32_t k, int32_t r, int32_t c, const TZlomek& prevracena, TKomplexniZlomek& f) const
+{
+    long double pr, pi, re, im;
+    Hodnoty(k, c, re, im);
+    if (!Hodnoty(r, c, pr, pi) || prevracena.Typ != TypZlomku::Realny
+        || !PodilRealnym(re, im, pr, pi, prevracena.Hodnota, re, im))
+        return false;
+    NastavRealnou(f.Re, -re);
+    NastavRealnou(f.Im, -im);
+    return true;
+}
+
+bool TBaleneRadky::VydelRealne(int32_t r, int32_t c)
+{
+    Baleny& b = radky[static_cast<size_t>(r)];
+    long double dr, di;
+    if (!Hodnoty(r, c, dr, di))
+        return false;
+    TKomplexniZlomek delitel = b.stav == Stav::Vlastni ? Bunka(b, static_cast<size_t>(c))
+                                                       : M.Prvky[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    TZlomek prevracena;
+    if (!TKomplexniZlomek::PevnaPrevracena(delitel, prevracena) || prevracena.Typ != TypZlomku::Realny)
+        return false;
+    TRadekVelorin& radek = M.Prvky[static_cast<size_t>(r)];
+    vysledky.resize(2 * radek.size());
+    for (size_t j = 0; j < radek.size(); ++j) {
+        long double re, im;
+        Hodnoty(r, static_cast<int32_t>(j), re, im);
+        if (!PodilRealnym(re, im, dr, di, prevracena.Hodnota, vysledky[2 * j], vysledky[2 * j + 1]))
+            return false;
+    }
+    // Every cell is written anew, so the packed values are not written back first.
+    b.stav = Stav::Bunky;
+    b.nelze = false;
+    for (size_t j = 0; j < radek.size(); ++j) {
+        NastavRealnou(radek[j].Re, vysledky[2 * j]);
+        NastavRealnou(radek[j].Im, vysledky[2 * j + 1]);
+    }
     return true;
 }
 

@@ -32,6 +32,13 @@ public:
     void NastavPresnouNulu(int32_t k, int32_t c);
     // row k := SectiRadky(row k, VynasobRadek(row r, f))
     void PrictiNasobek(int32_t k, int32_t r, const TKomplexniZlomek& f);
+    // The multiplier of a step, f := Deleno(cell (k, c), cell (r, c), prevracena).Opacny(), for a pivot
+    // (r, c) whose parts are both reals and its reciprocal |pivot|^-2 formed once. False when the pivot is
+    // not such or a step of the division would not be finite: the cell operations decide then.
+    bool RealnyNasobitel(int32_t k, int32_t r, int32_t c, const TZlomek& prevracena, TKomplexniZlomek& f) const;
+    // row r := VydelRadek(row r, cell (r, c)) for a pivot whose parts are both reals; false, with the row
+    // unchanged, when the divisor is not such or a division would not be finite.
+    bool VydelRealne(int32_t r, int32_t c);
     void ProhodRadky(int32_t a, int32_t b);
     void OdeberRadek(int32_t k);
 
@@ -49,6 +56,7 @@ private:
         std::vector<uint64_t> zaporna;  // sign bit of the real part
         std::vector<uint64_t> imZaporna;  // sign bit of the imaginary zero
         std::vector<int32_t> presneNuly;  // cells that are CreateInt(0) (only when Vlastni)
+        int exponent = 0;  // no real part's biased exponent is above it
     };
 
     // The row packed (Stin or Vlastni), or nullptr when its cells are not all of zero imaginary parts and
@@ -57,7 +65,11 @@ private:
     void Rozbal(int32_t k);
     void ZmenaBunek(int32_t k);
     TKomplexniZlomek Bunka(const Baleny& b, size_t j) const;
+    // The values of both parts of cell (k, c), and whether both are reals.
+    bool Hodnoty(int32_t k, int32_t c, long double& re, long double& im) const;
     bool BalenyKrok(Baleny& cil, const Baleny& zdroj, const TKomplexniZlomek& f);
+    void PrimyKrok(Baleny& cil, const Baleny& zdroj, long double r, bool zapornyR, bool zapornyS);
+    bool OverenyKrok(Baleny& cil, const Baleny& zdroj, long double r, bool zapornyR, bool zapornyS);
 
     TVelorin& M;
     std::vector<Baleny> radky;

@@ -53,9 +53,11 @@ int32_t VyberPivot(const TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
 // Makes the pivot (r, j) exactly 1 and clears column j in every other row.
 void Eliminuj(TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
 {
-    TRadekVelorin& pivotni = B.Radek(r);
-    if (!pivotni[j].JeJedna()) {
-        VydelRadekNaMiste(pivotni, pivotni[j]);
+    if (!B.Radek(r)[j].JeJedna()) {
+        const bool realne = B.VydelRealne(r, j);
+        TRadekVelorin& pivotni = B.Radek(r);
+        if (!realne)
+            VydelRadekNaMiste(pivotni, pivotni[j]);
         if (!pivotni[j].JeJedna()) {
             R.Nepresna = true;
             pivotni[j] = TKomplexniZlomek::CreateInt(1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "matrix/PametRadku.h"
 #include "numbers/uKomplex.h"
 
 namespace velorin {
@@ -22,7 +23,7 @@ class ENeniSoustava : public Exception { public: using Exception::Exception; };
 // first and raises it itself.
 inline constexpr const char* ZpravaJenCtvercova = "Inverzní velorin lze vypočítat jen pro čtvercovou velorin n x n";
 
-using TRadekVelorin = std::vector<TKomplexniZlomek>;
+using TRadekVelorin = std::vector<TKomplexniZlomek, TAlokatorRadku<TKomplexniZlomek>>;
 // Progress of an elimination, called with the step's value before every step.
 using Prubeh = std::function<void(int)>;
 

@@ -68,12 +68,15 @@ struct Eliminace {
         TZlomek prevracena;
         enum { Nezjisteno, Pevna, Pokazde } delitel = Nezjisteno;
         ProRadkyZaPivotem(r, [&](int32_t k) {
-            TKomplexniZlomek kopieBunky, kopiePivotu;
-            TKomplexniZlomek& bunka = baleni.BunkaProOperaci(k, sloupec, &kopieBunky);
-            TKomplexniZlomek& pivot = baleni.BunkaProOperaci(r, sloupec, &kopiePivotu);
-            if (delitel == Nezjisteno)
-                delitel = TKomplexniZlomek::PevnaPrevracena(pivot, prevracena) ? Pevna : Pokazde;
-            const TKomplexniZlomek f = (delitel == Pevna ? bunka.Deleno(pivot, prevracena) : bunka.Deleno(pivot)).Opacny();
+            TKomplexniZlomek f;
+            if (delitel != Pevna || !baleni.RealnyNasobitel(k, r, sloupec, prevracena, f)) {
+                TKomplexniZlomek kopieBunky, kopiePivotu;
+                TKomplexniZlomek& bunka = baleni.BunkaProOperaci(k, sloupec, &kopieBunky);
+                TKomplexniZlomek& pivot = baleni.BunkaProOperaci(r, sloupec, &kopiePivotu);
+                if (delitel == Nezjisteno)
+                    delitel = TKomplexniZlomek::PevnaPrevracena(pivot, prevracena) ? Pevna : Pokazde;
+                f = (delitel == Pevna ? bunka.Deleno(pivot, prevracena) : bunka.Deleno(pivot)).Opacny();
+            }
             baleni.PrictiNasobek(k, r, f);
             // A real residue that should have cancelled: the cell is exactly zero by construction.
             if (!baleni.JeNula(k, sloupec)) {
@@ -88,12 +91,17 @@ struct Eliminace {
     {
         if (!CelaCisla && !Jednicky)
             return;
-        TRadekVelorin& radek = baleni.Radek(r);
-        int64_t v;
-        if (CelaCisla && NasobekNaCela(radek, v))
-            VynasobRadekNaMiste(radek, TKomplexniZlomek::CreateInts(v, 0));
+        if (CelaCisla) {
+            TRadekVelorin& radek = baleni.Radek(r);
+            int64_t v;
+            if (NasobekNaCela(radek, v))
+                VynasobRadekNaMiste(radek, TKomplexniZlomek::CreateInts(v, 0));
+        }
         if (Jednicky) {
-            VydelRadekNaMiste(radek, radek[sloupec]);
+            const bool realne = baleni.VydelRealne(r, sloupec);
+            TRadekVelorin& radek = baleni.Radek(r);
+            if (!realne)
+                VydelRadekNaMiste(radek, radek[sloupec]);
             if (!radek[sloupec].JeJedna()) {
                 M.Nepresna = true;
                 radek[sloupec] = TKomplexniZlomek::CreateInt(1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "identita/Vstupy.h"
+#include "matrix/Reseni.h"
 #include "identita/Zaznam.h"
 
 namespace velorin::identita {
@@ -272,6 +273,34 @@ inline void PresneMatice(Nahoda& n, Zaznam& z)
         z.Zkus("SectiRadky", [&] { z.Radek(SectiRadky(A.Prvky[0], VynasobRadek(A.Prvky[1], f))); });
         z.Zkus("VydelRadek", [&] { z.Radek(VydelRadek(A.Prvky[0], f)); });
     }
+}
+
+// The solution set and the null space, on the same packed rows of reals as the eliminations: larger whole
+// systems that leave the exact range part of the way, and systems of reals with the rarer cells.
+inline void Reseni(Nahoda& n, Zaznam& z)
+{
+    const bool cela = n.Mince(3);
+    const int32_t radku = static_cast<int32_t>(cela ? n.Cislo(7, 13) : n.Cislo(1, 12));
+    const int32_t sloupcu = n.Mince() ? radku + 1 : static_cast<int32_t>(n.Cislo(1, 13));
+    TVelorin S = TVelorin::Create(radku, sloupcu, "");
+    for (TRadekVelorin& radek : S.Prvky)
+        for (TKomplexniZlomek& cell : radek)
+            cell = cela ? TKomplexniZlomek::CreateInt(static_cast<int32_t>(n.Cislo(0, 9))) : RealnaBunka(n);
+    z.Nadpis("S");
+    z.Matice(S);
+    z.Zkus("ResitSoustavu", [&] {
+        const TReseni R = ResitSoustavu(S, z.Kroky());
+        z.Cislo(static_cast<int64_t>(R.Druh));
+        z.Cislo(R.HodnostA);
+        z.Cislo(R.HodnostRozsirene);
+        z.Matice(R.Partikularni);
+        z.Matice(R.Baze);
+        for (const int32_t v : R.Volne)
+            z.Cislo(v);
+        z.Cislo(R.Rozpor);
+        z.Cislo(R.Nepresna);
+    });
+    z.Zkus("Jadro", [&] { z.Matice(Jadro(S, z.Kroky())); });
 }
 
 } // namespace velorin::identita

@@ -33,6 +33,7 @@ const Skupina Skupiny[] = {
     {"vetsi", 60, VetsiMatice},
     {"realne", 600, RealneMatice},
     {"presne", 800, PresneMatice},
+    {"reseni", 400, Reseni},
 };
 
 uint64_t Seminko(const std::string& skupina, int pripad)

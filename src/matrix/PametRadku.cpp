@@ -1,0 +1,127 @@
+// Blocks of memory for wide rows; see PametRadku.h.
+#include "matrix/PametRadku.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace velorin {
+
+namespace {
+
+constexpr size_t kVelkaStranka = size_t{2} << 20;
+constexpr size_t kBlok = size_t{64} << 20;
+// Every row starts on a cache line of its own.
+constexpr size_t kZarovnani = 64;
+
+struct Blok {
+    char* zacatek;
+    size_t velikost;
+    size_t obsazeno;  // rows are laid one after another; freed ones are not reused until the block is empty
+    size_t radku;     // rows still in use
+};
+
+struct Bloky {
+    std::mutex zamek;
+    std::vector<Blok> vsechny;  // the last one takes new rows
+};
+
+// Never destroyed: rows of static or thread-local matrices may be freed after every other static is gone.
+Bloky& StavBloku()
+{
+    static Bloky* bloky = new Bloky;
+    return *bloky;
+}
+
+size_t Zaokrouhli(size_t n, size_t na) { return (n + na - 1) / na * na; }
+
+// A block aligned to huge pages, with the advice to back it with them.
+Blok NovyBlok(size_t nejmene)
+{
+    const size_t velikost = std::max(kBlok, Zaokrouhli(nejmene, kVelkaStranka));
+    const size_t mapovano = velikost + kVelkaStranka;
+    void* p = ::mmap(nullptr, mapovano, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    const uintptr_t a = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t zacatek = Zaokrouhli(a, kVelkaStranka);
+    if (zacatek > a)
+        ::munmap(p, zacatek - a);
+    if (zacatek + velikost < a + mapovano)
+        ::munmap(reinterpret_cast<void*>(zacatek + velikost), a + mapovano - zacatek - velikost);
+#ifdef MADV_HUGEPAGE
+    (void)::madvise(reinterpret_cast<void*>(zacatek), velikost, MADV_HUGEPAGE);  // only advice
+#endif
+    return Blok{reinterpret_cast<char*>(zacatek), velikost, 0, 0};
+}
+
+} // namespace
+
+// Under the address sanitizer every row is an ordinary allocation, so that it sees each one's bounds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kBloky = false;
+#elif defined(__has_feature)
+constexpr bool kBloky = !__has_feature(address_sanitizer);
+#else
+constexpr bool kBloky = true;
+#endif
+
+void* AlokujRadek(size_t bajtu)
+{
+    if (!kBloky || bajtu < kSirokyRadek)
+        return ::operator new(bajtu);
+    bajtu = Zaokrouhli(bajtu, kZarovnani);
+    Bloky& b = StavBloku();
+    std::lock_guard<std::mutex> z(b.zamek);
+    if (b.vsechny.empty() || b.vsechny.back().velikost - b.vsechny.back().obsazeno < bajtu) {
+        Blok novy = NovyBlok(bajtu);
+        // An empty block too small for the row gives way to the new one.
+        if (!b.vsechny.empty() && b.vsechny.back().radku == 0) {
+            ::munmap(b.vsechny.back().zacatek, b.vsechny.back().velikost);
+            b.vsechny.back() = novy;
+        } else {
+            try {
+                b.vsechny.push_back(novy);
+            } catch (...) {
+                ::munmap(novy.zacatek, novy.velikost);
+                throw;
+            }
+        }
+    }
+    Blok& blok = b.vsechny.back();
+    void* p = blok.zacatek + blok.obsazeno;
+    blok.obsazeno += bajtu;
+    ++blok.radku;
+    return p;
+}
+
+void UvolniRadek(void* p, size_t bajtu) noexcept
+{
+    if (!kBloky || bajtu < kSirokyRadek) {
+        ::operator delete(p);
+        return;
+    }
+    Bloky& b = StavBloku();
+    std::lock_guard<std::mutex> z(b.zamek);
+    const char* c = static_cast<const char*>(p);
+    // Rows are mostly freed from the newest blocks.
+    for (size_t i = b.vsechny.size(); i-- > 0;) {
+        Blok& blok = b.vsechny[i];
+        if (c < blok.zacatek || c >= blok.zacatek + blok.velikost)
+            continue;
+        if (--blok.radku == 0) {
+            if (i + 1 == b.vsechny.size()) {
+                blok.obsazeno = 0;
+            } else {
+                ::munmap(blok.zacatek, blok.velikost);
+                b.vsechny.erase(b.vsechny.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+        return;
+    }
+}
+
+} // namespace velorin
