@@ -12,7 +12,9 @@ inline int NulovychBitu(unsigned __int128 x)
     return dolni != 0 ? __builtin_ctzll(dolni) : 64 + __builtin_ctzll(static_cast<uint64_t>(x >> 64));
 }
 
-// Binary (Stein's) greatest common divisor of two magnitudes: shifts and subtractions, no division.
+// Binary (Stein's) greatest common divisor of two magnitudes: shifts and subtractions, no division. Each
+// step keeps the smaller odd value and the difference without a branch (a conditional move): the branch
+// of the plain form goes either way at random and its mispredictions cost more than the arithmetic.
 template <class U>
 U NsdVelikosti(U a, U b)
 {
@@ -20,19 +22,20 @@ U NsdVelikosti(U a, U b)
         return b;
     if (b == 0)
         return a;
-    const int za = NulovychBitu(a), zb = NulovychBitu(b);
-    a >>= za;
+    int za = NulovychBitu(a);
+    const int zb = NulovychBitu(b);
+    const int spolecne = za < zb ? za : zb;
     b >>= zb;
-    for (;;) {  // both odd
-        if (a > b) {
-            const U t = a;
-            a = b;
-            b = t;
-        }
-        b -= a;
-        if (b == 0)
-            return a << (za < zb ? za : zb);
-        b >>= NulovychBitu(b);
+    for (;;) {
+        a >>= za;  // both odd
+        // b - a wraps when a > b, but has the trailing zeros of |a - b| either way.
+        const U rozdil = b - a;
+        if (rozdil == 0)
+            return b << spolecne;
+        za = NulovychBitu(rozdil);
+        const U mensi = a < b ? a : b;
+        a = a < b ? rozdil : a - b;
+        b = mensi;
     }
 }
 

@@ -144,7 +144,16 @@ bool TZlomek::DodrzujeInvariant() const
     if (Jmenovatel < 1 || Citatel >= Jmenovatel || Citatel <= -Jmenovatel || (Citatel == 0 && Jmenovatel != 1)
         || (Cela < 0 && Citatel > 0) || (Cela > 0 && Citatel < 0))
         return false;
-    return !(Zkracovat || vnitrni::NadMezi(*this)) || Nsd(Citatel, Jmenovatel) == 1;
+    if (!(Zkracovat || vnitrni::NadMezi(*this)))
+        return true;
+    // Reduced: settled without the divisor search for a whole value or a numerator of size 1, and for two
+    // even fields. Here 0 < |Citatel| < Jmenovatel, or Citatel is 0 and Jmenovatel 1.
+    const uint64_t citatel = Velikost(Citatel), jmenovatel = static_cast<uint64_t>(Jmenovatel);
+    if (jmenovatel == 1 || citatel == 1)
+        return true;
+    if (((citatel | jmenovatel) & 1) == 0)
+        return false;
+    return vnitrni::NsdVelikosti(citatel, jmenovatel) == 1;
 }
 
 void TZlomek::VyjmiCelou()
