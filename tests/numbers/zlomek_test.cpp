@@ -1,7 +1,11 @@
 // The fraction value: normalisation, the limit, the kind rule, reduction of operands, the real
 // fall-back when 64-bit fields cannot hold a result, and the floating-point errors.
+#include <numeric>
+#include <random>
+
 #include "Cisla.h"
 #include "NazevRadku.h"
+#include "numbers/Normalizace.h"
 
 namespace velorin::testy {
 namespace {
@@ -111,6 +115,45 @@ TEST(Zlomek, NsdAndNsn)
     EXPECT_EQ(Nsn(E10 - 1, E10), 0);                                   // does not fit
     EXPECT_EQ(Nsn(MAX, 2), 0);
     EXPECT_EQ(Nsn(MAX, MAX), MAX);
+}
+
+// The binary divisor search against Euclid's, on pairs sharing powers of two and odd factors, 64-bit and
+// 128-bit, equal pairs and one side 1 included.
+TEST(Zlomek, BinaryNsdAgreesWithEuclid)
+{
+    std::mt19937_64 g(15);
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t spolecny = (g() % 1000 + 1) << (g() % 12);
+        const uint64_t a = (g() >> (g() % 64)) * spolecny, b = i % 7 == 0 ? a : (g() >> (g() % 64)) * spolecny;
+        ASSERT_EQ(vnitrni::NsdVelikosti(a, b), std::gcd(a, b)) << a << " " << b;
+        ASSERT_EQ(vnitrni::NsdVelikosti(a, uint64_t{1}), 1u);
+        const unsigned __int128 A = static_cast<unsigned __int128>(a) << (g() % 60) | 1, B = static_cast<unsigned __int128>(b) * 3 + 3;
+        const unsigned __int128 G = vnitrni::NsdVelikosti(A, B);
+        ASSERT_TRUE(G != 0 && A % G == 0 && B % G == 0 && vnitrni::NsdVelikosti(A / G, B / G) == 1);
+    }
+}
+
+// Reduced or not, decided with and without the divisor search.
+TEST(Zlomek, InvariantTellsReducedFields)
+{
+    struct Pripad {
+        int64_t cela, citatel, jmenovatel;
+        bool zkracovat, dodrzuje;
+    };
+    const Pripad pripady[] = {
+        {5, 0, 1, true, true},     {0, 1, 7, true, true},     {-2, -1, 9, true, true},  {0, 2, 4, true, false},
+        {0, 3, 9, true, false},    {0, -7, 15, true, true},   {0, 6, 9, true, false},   {0, 6, 9, false, true},
+        {0, 4, 7, true, true},     {0, 0, 2, true, false},    {1, -1, 2, true, false},  {0, 5, 5, true, false},
+        {0, 999999999, 1000000000, true, true}, {0, 999999998, 1000000000, true, false},
+    };
+    for (const Pripad& p : pripady) {
+        TZlomek z;
+        z.Cela = p.cela;
+        z.Citatel = p.citatel;
+        z.Jmenovatel = p.jmenovatel;
+        z.Zkracovat = p.zkracovat;
+        EXPECT_EQ(z.DodrzujeInvariant(), p.dodrzuje) << p.cela << " " << p.citatel << "/" << p.jmenovatel;
+    }
 }
 
 // ---- arithmetic -----------------------------------------------------------------------------
