@@ -50,7 +50,20 @@ int32_t VyberPivot(const TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
     return presny >= 0 ? presny : realny;
 }
 
-// Makes the pivot (r, j) exactly 1 and clears column j in every other row.
+// Clears column j of row k with the pivot row r (whose cell there is 1); a real residue is forced to 0.
+void Vynuluj(TRedukce& R, TBaleneRadky& B, int32_t k, int32_t r, int32_t j)
+{
+    if (B.JeNula(k, j))
+        return;
+    TKomplexniZlomek kopie;
+    B.PrictiNasobek(k, r, B.BunkaProOperaci(k, j, &kopie).Opacny());
+    if (!B.JeNula(k, j)) {
+        R.Nepresna = true;
+        B.NastavPresnouNulu(k, j);
+    }
+}
+
+// Makes the pivot (r, j) exactly 1 and clears column j in the rows below it.
 void Eliminuj(TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
 {
     if (!B.Radek(r)[j].JeJedna()) {
@@ -63,16 +76,8 @@ void Eliminuj(TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
             pivotni[j] = TKomplexniZlomek::CreateInt(1);
         }
     }
-    for (int32_t k = 0; k < R.M.PocetRadku; ++k) {
-        if (k == r || B.JeNula(k, j))
-            continue;
-        TKomplexniZlomek kopie;
-        B.PrictiNasobek(k, r, B.BunkaProOperaci(k, j, &kopie).Opacny());
-        if (!B.JeNula(k, j)) {
-            R.Nepresna = true;
-            B.NastavPresnouNulu(k, j);
-        }
-    }
+    for (int32_t k = r + 1; k < R.M.PocetRadku; ++k)
+        Vynuluj(R, B, k, r, j);
 }
 
 // Reduces the first `sloupcu` columns of A; the columns after them are carried along.
@@ -95,6 +100,11 @@ TRedukce Redukuj(const TVelorin& A, int32_t sloupcu, const Prubeh& prubeh)
         Eliminuj(R, B, r, j);
         R.Pivotni.push_back(j);
     }
+    // Above the pivots last pivot first, as the identity form does: a pivot row then has zeros in every later
+    // pivot column, so the steps touch little more than the free columns and the right-hand side.
+    for (int32_t i = static_cast<int32_t>(R.Pivotni.size()); i-- > 0;)
+        for (int32_t k = 0; k < i; ++k)
+            Vynuluj(R, B, k, i, R.Pivotni[i]);
     B.Zapis();
     // Real arithmetic never turns exact again, so a real met on the way is still in the form.
     for (const TRadekVelorin& radek : R.M.Prvky)
