@@ -87,6 +87,7 @@ set(velorin_gui_SOURCES
   src/shell/SouborovyDialog.cpp
   src/shell/SouborovyDialog.h
 
+  src/window/BehPrubehu.h
   src/window/CHILDWIN.cpp
   src/window/CHILDWIN.h
   src/window/CHILDWIN_Model.cpp

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -16,6 +15,7 @@
 #include "app/MAIN_Nove.h"
 #include "matrix/PopisReseni.h"
 #include "shell/Dotazy.h"
+#include "window/BehPrubehu.h"
 #include "window/CHILDWIN.h"
 #include "window/OknoReseni.h"
 
@@ -78,32 +78,6 @@ void Umisti(const TMainForm& f, QMdiSubWindow* ram, const TMDIChild& zdroj)
     ram->setGeometry(x, y, sirka, vyska);
 }
 
-// The source window's gauge for one run, hidden again however the run ends; pending events run between
-// the steps, so the windows repaint and the source window may even close meanwhile.
-class TBeh {
-public:
-    TBeh(TMDIChild& okno, int rozsah) : okno_(&okno) { okno_->ZobrazPrubeh(rozsah); }
-    ~TBeh()
-    {
-        if (okno_)
-            okno_->SkryjPrubeh();
-    }
-    TBeh(const TBeh&) = delete;
-    TBeh& operator=(const TBeh&) = delete;
-
-    Prubeh Hlaseni()
-    {
-        return [this](int krok) {
-            if (okno_)
-                okno_->NastavPrubeh(krok);
-            QCoreApplication::processEvents();
-        };
-    }
-
-private:
-    QPointer<TMDIChild> okno_;
-};
-
 bool pocita = false;  // a run is going on: a command given meanwhile (events run) starts no second one
 
 void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
@@ -135,7 +109,7 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
     std::optional<TReseni> reseni;
     TVelorin baze;
     {
-        TBeh beh(zdroj, std::max(1, S.PocetSloupcu - (jadro ? 0 : 1)));
+        TBehPrubehu beh(zdroj, std::max(1, S.PocetSloupcu - (jadro ? 0 : 1)));
         if (jadro)
             baze = Jadro(S, beh.Hlaseni());
         else

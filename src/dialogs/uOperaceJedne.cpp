@@ -2,12 +2,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "shell/Dotazy.h"
 #include "shell/Ramec.h"
+#include "window/BehPrubehu.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
@@ -32,22 +32,18 @@ const char* Titulek(TOperaceJedne operace)
 
 } // namespace
 
-// One elimination run: the source window's gauge shows the progress and pending events run between the
-// steps, so every window repaints; meanwhile OK and Cancel cannot start or abandon anything. The window is
-// reached through a guarded pointer, because it may be closed while events run.
+// One elimination run, shown on the source window's gauge; meanwhile OK and Cancel cannot start or abandon
+// anything.
 class TfrmOperaceJedne::TBeh {
 public:
-    TBeh(TfrmOperaceJedne& dialog, TMDIChild& okno, int rozsah) : dialog_(dialog), okno_(&okno)
+    TBeh(TfrmOperaceJedne& dialog, TMDIChild& okno, int rozsah) : dialog_(dialog), prubeh_(okno, rozsah)
     {
         dialog_.pocita_ = true;
         dialog_.btnOK->setEnabled(false);
         dialog_.btnCancel->setEnabled(false);
-        okno_->ZobrazPrubeh(rozsah);
     }
     ~TBeh()
     {
-        if (okno_)
-            okno_->SkryjPrubeh();
         dialog_.btnOK->setEnabled(true);
         dialog_.btnCancel->setEnabled(true);
         dialog_.pocita_ = false;
@@ -55,18 +51,11 @@ public:
     TBeh(const TBeh&) = delete;
     TBeh& operator=(const TBeh&) = delete;
 
-    Prubeh Hlaseni()
-    {
-        return [this](int krok) {
-            if (okno_)
-                okno_->NastavPrubeh(krok);
-            QCoreApplication::processEvents();
-        };
-    }
+    Prubeh Hlaseni() { return prubeh_.Hlaseni(); }
 
 private:
     TfrmOperaceJedne& dialog_;
-    QPointer<TMDIChild> okno_;
+    TBehPrubehu prubeh_;
 };
 
 TfrmOperaceJedne::TfrmOperaceJedne(TRamec& hlavni) : TDialogOperace(hlavni, "frmOperaceJedne")
