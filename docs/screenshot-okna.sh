@@ -7,14 +7,6 @@
 # Needs xvfb, xdotool and imagemagick. Usage: [VELORIN_SCALE=2] docs/screenshot-okna.sh [build folder]
 set -euo pipefail
 source docs/screenshot-start.sh
-# Answers the input box or dialog captioned $1 (without a window manager it must be given the focus).
-odpovez() {
-  local w
-  w=$(xdotool search --sync --onlyvisible --name "^$1\$" | tail -1)
-  xdotool windowfocus --sync "$w"; sleep 0.3
-  if [ $# -gt 1 ]; then xdotool key ctrl+a; xdotool type "$2"; fi
-  k Return
-}
 nova() { xdotool windowfocus --sync "$okno"; sleep 0.3; k ctrl+n; odpovez "Počet řádků" "$1"; odpovez "Počet sloupců" "$2"; }
 # A: 1 x 3, random complex numbers up to 100, the panel.
 nova 1 3

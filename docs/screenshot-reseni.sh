@@ -6,14 +6,6 @@
 # Needs xvfb, xdotool and imagemagick. Usage: [VELORIN_SCALE=2] docs/screenshot-reseni.sh [build folder]
 set -euo pipefail
 source docs/screenshot-start.sh
-# Answers the input box captioned $1 with $2 (without a window manager it must be given the focus).
-odpovez() {
-  local w
-  w=$(xdotool search --sync --onlyvisible --name "^$1\$" | tail -1)
-  xdotool windowfocus --sync "$w"; sleep 0.3
-  xdotool key ctrl+a; xdotool type "$2"
-  k Return
-}
 # "Soubor", "Nová", "Soustava" with 4 unknowns.
 k alt+s n s
 odpovez "Počet neznámých" 4

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sourced by the screenshot scripts: starts the built program (folder $1, default build) under Xvfb at
 # VELORIN_SCALE times the size with fresh settings, and defines k (keys), c (click) and m (mouse move) in
-# unscaled coordinates. Sets $suffix for the picture names.
+# unscaled coordinates and odpovez (answer a box). Sets $suffix for the picture names.
 program="$(realpath "${1:-build}")/velorin2"
 s=${VELORIN_SCALE:-1}
 suffix=""
@@ -21,3 +21,12 @@ sleep 1
 k() { xdotool key --delay 120 "$@"; sleep 0.7; }
 c() { xdotool mousemove $(($1 * s)) $(($2 * s)); sleep 0.4; xdotool click "${3:-1}"; sleep 0.7; }
 m() { xdotool mousemove $(($1 * s)) $(($2 * s)); sleep 0.7; }
+# Answers the input box or dialog captioned $1 with $2, if given (without a window manager it must be given
+# the focus).
+odpovez() {
+  local w
+  w=$(xdotool search --sync --onlyvisible --name "^$1\$" | tail -1)
+  xdotool windowfocus --sync "$w"; sleep 0.3
+  if [ $# -gt 1 ]; then xdotool key ctrl+a; xdotool type "$2"; fi
+  k Return
+}
