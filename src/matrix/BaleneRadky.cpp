@@ -373,6 +373,18 @@ bool TBaleneRadky::RealnyNasobitel(int32_t k, int32_t r, int32_t c, const TZlome
     return true;
 }
 
+bool TBaleneRadky::VydelNaJednicku(int32_t r, int32_t c)
+{
+    const bool realne = VydelRealne(r, c);
+    TRadekVelorin& radek = Radek(r);
+    if (!realne)
+        VydelRadekNaMiste(radek, radek[c]);
+    if (radek[c].JeJedna())
+        return true;
+    radek[c] = TKomplexniZlomek::CreateInt(1);
+    return false;
+}
+
 bool TBaleneRadky::VydelRealne(int32_t r, int32_t c)
 {
     Baleny& b = radky[static_cast<size_t>(r)];

@@ -39,6 +39,9 @@ public:
     // row r := VydelRadek(row r, cell (r, c)) for a pivot whose parts are both reals; false, with the row
     // unchanged, when the divisor is not such or a division would not be finite.
     bool VydelRealne(int32_t r, int32_t c);
+    // row r := VydelRadek(row r, cell (r, c)), on the values where VydelRealne applies; a pivot that a real
+    // residue keeps from being exactly 1 is made 1. False when it had to be made so (the form is inexact).
+    bool VydelNaJednicku(int32_t r, int32_t c);
     void ProhodRadky(int32_t a, int32_t b);
     void OdeberRadek(int32_t k);
 

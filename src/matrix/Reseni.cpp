@@ -2,7 +2,6 @@
 #include "matrix/Reseni.h"
 
 #include "matrix/BaleneRadky.h"
-#include "matrix/RadkovyKrok.h"
 
 #include <cmath>
 #include <numeric>
@@ -66,16 +65,8 @@ void Vynuluj(TRedukce& R, TBaleneRadky& B, int32_t k, int32_t r, int32_t j)
 // Makes the pivot (r, j) exactly 1 and clears column j in the rows below it.
 void Eliminuj(TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
 {
-    if (!B.Radek(r)[j].JeJedna()) {
-        const bool realne = B.VydelRealne(r, j);
-        TRadekVelorin& pivotni = B.Radek(r);
-        if (!realne)
-            VydelRadekNaMiste(pivotni, pivotni[j]);
-        if (!pivotni[j].JeJedna()) {
-            R.Nepresna = true;
-            pivotni[j] = TKomplexniZlomek::CreateInt(1);
-        }
-    }
+    if (!B.Radek(r)[j].JeJedna() && !B.VydelNaJednicku(r, j))
+        R.Nepresna = true;
     for (int32_t k = r + 1; k < R.M.PocetRadku; ++k)
         Vynuluj(R, B, k, r, j);
 }

@@ -97,16 +97,8 @@ struct Eliminace {
             if (NasobekNaCela(radek, v))
                 VynasobRadekNaMiste(radek, TKomplexniZlomek::CreateInts(v, 0));
         }
-        if (Jednicky) {
-            const bool realne = baleni.VydelRealne(r, sloupec);
-            TRadekVelorin& radek = baleni.Radek(r);
-            if (!realne)
-                VydelRadekNaMiste(radek, radek[sloupec]);
-            if (!radek[sloupec].JeJedna()) {
-                M.Nepresna = true;
-                radek[sloupec] = TKomplexniZlomek::CreateInt(1);
-            }
-        }
+        if (Jednicky && !baleni.VydelNaJednicku(r, sloupec))
+            M.Nepresna = true;
     }
 
     void OdeberNuloveRadky(int32_t r)
