@@ -33,6 +33,8 @@ set(velorin_matrix_SOURCES
   src/matrix/PametRadku.h
   src/matrix/PopisReseni.cpp
   src/matrix/PopisReseni.h
+  src/matrix/Postup.cpp
+  src/matrix/Postup.h
   src/matrix/RadkovyKrok.cpp
   src/matrix/RadkovyKrok.h
   src/matrix/Reseni.cpp
