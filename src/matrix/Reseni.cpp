@@ -139,7 +139,7 @@ TVelorin Baze(const TRedukce& R, int32_t sloupcu, const std::vector<int32_t>& vo
 
 } // namespace
 
-TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh)
+TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh, TPostup* /*postup*/)
 {
     if (soustava.PocetSloupcu < 1)
         throw ENeniSoustava("Soustava musí mít sloupec pravých stran");
@@ -174,7 +174,7 @@ TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh)
     return v;
 }
 
-TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh)
+TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh, TPostup* /*postup*/)
 {
     const TRedukce R = Redukuj(A, A.PocetSloupcu, prubeh);
     return Baze(R, A.PocetSloupcu, Volne(R.Pivotni, A.PocetSloupcu));

@@ -23,6 +23,8 @@ class ENeniSoustava : public Exception { public: using Exception::Exception; };
 // first and raises it itself.
 inline constexpr const char* ZpravaJenCtvercova = "Inverzní velorin lze vypočítat jen pro čtvercovou velorin n x n";
 
+class TPostup;
+
 using TRadekVelorin = std::vector<TKomplexniZlomek, TAlokatorRadku<TKomplexniZlomek>>;
 // Progress of an elimination, called with the step's value before every step.
 using Prubeh = std::function<void(int)>;
@@ -71,12 +73,12 @@ TVelorin VynasobK(const TVelorin& A, const TKomplexniZlomek& k);
 TVelorin Opacna(const TVelorin& A);
 TVelorin Transponovana(const TVelorin& A);
 
-// Gaussian elimination.
+// Gaussian elimination. Given a log (Postup.h), each appends every row operation it does to it.
 TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne,
-                             const Prubeh& prubeh = {});
+                             const Prubeh& prubeh = {}, TPostup* postup = nullptr);
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne,
-                             const Prubeh& prubeh = {});
-void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h);
-TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh = {});
+                             const Prubeh& prubeh = {}, TPostup* postup = nullptr);
+void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* postup = nullptr);
+TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh = {}, TPostup* postup = nullptr);
 
 } // namespace velorin

@@ -6,7 +6,7 @@
 
 namespace velorin {
 
-void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
+void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* /*postup*/)
 {
     D = TKomplexniZlomek::CreateInt(0);
     h = 0;
@@ -27,7 +27,7 @@ void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
     }
 }
 
-TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh)
+TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* /*postup*/)
 {
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu != n)

@@ -163,7 +163,8 @@ TVelorin KopieProHorni(const TVelorin& A)
 
 } // namespace
 
-TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh)
+TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
+                             TPostup* /*postup*/)
 {
     TVelorin M = KopieProHorni(A);
     Eliminace e{M, +1, Jednicky, CelaCisla};
@@ -190,7 +191,8 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
     return M.PocetRadku;
 }
 
-TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh)
+TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
+                             TPostup* /*postup*/)
 {
     TVelorin M = TVelorin::CreateCopy(A, std::string());
     Eliminace e{M, -1, Jednicky, CelaCisla};
