@@ -162,6 +162,7 @@ set(test_matrix_SOURCES
   tests/matrix/elimination_test.cpp
   tests/matrix/pamet_radku_test.cpp
   tests/matrix/popis_reseni_test.cpp
+  tests/matrix/postup_test.cpp
   tests/matrix/random_fill_test.cpp
   tests/matrix/reference_test.cpp
   tests/matrix/reseni_test.cpp
@@ -216,6 +217,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_files.cpp
   bench/bench_matrix.cpp
   bench/bench_numbers.cpp
+  bench/bench_postup.cpp
   bench/bench_srovnani.cpp
 )
 set(velorin_BENCHMARKS_GUI
