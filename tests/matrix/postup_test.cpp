@@ -307,20 +307,19 @@ TEST(Postup, PartialRunLogsTheStepsDoneBeforeTheFailure)
     EXPECT_EQ(odebrani[odebrani.size() - 1].Druh, TKrok::Odebrani);
 }
 
-// Prehraj after k steps is the elimination stopped there: a run its progress report stops after k steps
-// has logged exactly the first k, the pivot rows above are final, and the remaining steps applied one by
-// one to the replay lead to the result.
+// Prehraj after k steps is the elimination stopped there: a run its progress report stops before pivot
+// row r has logged exactly the first k steps of the whole run, and the pivot rows above r are then final.
 TEST(Postup, ReplayAfterKStepsIsTheRunStoppedThere)
 {
     struct Stop {};
     std::mt19937 g(7);
     for (int vstup = 0; vstup < 300; ++vstup) {
         const TVelorin A = NahodnyZdroj(g);
-        const bool jednicky = vstup % 2 == 0, cela = vstup % 3 == 0;
+        const bool jednicky = vstup % 2 == 0, cela = !jednicky && vstup % 3 == 0;
         TPostup log;
         TVelorin U;
         try {
-            U = HorniTrojuhelnikova(A, jednicky, !jednicky && cela, false, {}, &log);
+            U = HorniTrojuhelnikova(A, jednicky, cela, false, {}, &log);
         } catch (const EGaussNelze&) {
             continue;
         }
@@ -328,7 +327,7 @@ TEST(Postup, ReplayAfterKStepsIsTheRunStoppedThere)
         for (int stop = 0; stop < U.PocetRadku; ++stop) {
             TPostup zastaveny;
             try {
-                HorniTrojuhelnikova(A, jednicky, !jednicky && cela, false, [&](int r) {
+                HorniTrojuhelnikova(A, jednicky, cela, false, [&](int r) {
                     if (r == stop)
                         throw Stop{};
                 }, &zastaveny);
@@ -343,15 +342,36 @@ TEST(Postup, ReplayAfterKStepsIsTheRunStoppedThere)
                 for (int c = 0; c < M.PocetSloupcu; ++c)
                     ASSERT_TRUE(StejneBity(M.Prvky[r][c], U.Prvky[r][c])) << kde << " stop " << stop << " row " << r;
         }
-        TVelorin M = TVelorin::CreateCopy(A, A.Nazev);
+    }
+}
+
+// Taking a kept matrix on step by step, through the copy between the passes of the identity form, gives
+// what replaying from the source gives after every step, flags included, and ends in the result.
+TEST(Postup, ReplayFromAKeptMatrixMatchesReplayFromTheSource)
+{
+    std::mt19937 g(11);
+    for (int vstup = 0; vstup < 300; ++vstup) {
+        const TVelorin A = NahodnyZdroj(g);
+        TPostup log;
+        TVelorin J;
+        try {
+            J = DolniTrojuhelnikova(HorniTrojuhelnikova(A, true, false, false, {}, &log), false, false, false, {}, &log);
+        } catch (const EGaussNelze&) {
+            continue;
+        }
+        const std::string kde = "input " + std::to_string(vstup);
+        ASSERT_EQ(log.Pruchody().size(), 2u) << kde;
+        EXPECT_EQ(log.Pruchody()[1].Druh, TPruchod::Dolni) << kde;
+        TVelorin M = Prehraj(A, log, 0);
         for (size_t k = 0; k <= log.size(); ++k) {
             const TVelorin R = Prehraj(A, log, k);
             ASSERT_EQ(Rozdil(R, M), "") << kde << " after " << k;
             ASSERT_EQ(R.ZmenaZnamenka, M.ZmenaZnamenka) << kde << " after " << k;
-            if (k < log.size())
-                PouzijKrok(M, log[k]);
+            ASSERT_EQ(R.Nepresna, M.Nepresna) << kde << " after " << k;
+            Pokracuj(M, log, k, k + 1);
         }
-        EXPECT_EQ(Rozdil(M, U), "") << kde;
+        EXPECT_EQ(Rozdil(M, J), "") << kde;
+        EXPECT_EQ(M.ZmenaZnamenka, J.ZmenaZnamenka) << kde;
     }
 }
 
