@@ -14,17 +14,17 @@ namespace {
 
 const char* const ZpravaKrokMimo = "Krok postupu se týká řádku mimo velorin";
 
-bool StejneBity(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+// The fields a default TZlomek has, apart from the kind and the value.
+bool VychoziPole(const TZlomek& z) { return z.Cela == 0 && z.Citatel == 0 && z.Jmenovatel == 1 && z.Zkracovat; }
 
-bool StejneBity(const TZlomek& a, const TZlomek& b)
+// The sign bit of a value that is +0 or -0, else -1.
+int ZnamenkoNuly(long double x)
 {
-    return a.Cela == b.Cela && a.Citatel == b.Citatel && a.Jmenovatel == b.Jmenovatel && a.Zkracovat == b.Zkracovat
-           && a.Typ == b.Typ && StejneBity(a.Hodnota, b.Hodnota);
-}
-
-bool StejneBity(const TKomplexniZlomek& a, const TKomplexniZlomek& b)
-{
-    return StejneBity(a.Re, b.Re) && StejneBity(a.Im, b.Im);
+    uint64_t vyznamna;
+    uint16_t znamenkoAExponent;
+    std::memcpy(&vyznamna, &x, 8);
+    std::memcpy(&znamenkoAExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return vyznamna == 0 && (znamenkoAExponent & 0x7fff) == 0 ? znamenkoAExponent >> 15 : -1;
 }
 
 // CreateReal's fields around an 80-bit value given as its bits.
@@ -115,15 +115,16 @@ TPruchod TPostup::PruchodKroku(size_t i) const
 void TPostup::push_back(const TKrok& k)
 {
     TZaznam z{k.Radek, k.Zdroj, k.Sloupec, static_cast<uint8_t>(k.Druh), Jina, {}};
-    std::memcpy(z.Hodnota.data(), &k.K.Re.Hodnota, 10);
-    // A form is taken only when it reads back as exactly this multiplier.
-    if (StejneBity(k.K, TKomplexniZlomek{})) {
+    // A form is taken only when every field reads back as it was.
+    const TZlomek &re = k.K.Re, &im = k.K.Im;
+    const bool vychoziPole = VychoziPole(re) && VychoziPole(im);
+    const int znamenkoIm = ZnamenkoNuly(im.Hodnota);
+    if (vychoziPole && re.Typ == TypZlomku::Vypocteny && im.Typ == TypZlomku::Vypocteny && znamenkoIm == 0
+        && ZnamenkoNuly(re.Hodnota) == 0) {
         z.Forma = Vychozi;
-        z.Hodnota = {};
-    } else if (StejneBity(k.K, RealnaBunka(z.Hodnota.data(), false))) {
-        z.Forma = Realna;
-    } else if (StejneBity(k.K, RealnaBunka(z.Hodnota.data(), true))) {
-        z.Forma = RealnaZaporna;
+    } else if (vychoziPole && re.Typ == TypZlomku::Realny && im.Typ == TypZlomku::Realny && znamenkoIm >= 0) {
+        z.Forma = znamenkoIm ? RealnaZaporna : Realna;
+        std::memcpy(z.Hodnota.data(), &re.Hodnota, 10);
     } else {
         const uint64_t i = jine.size();
         std::memcpy(z.Hodnota.data(), &i, sizeof i);
