@@ -1,9 +1,6 @@
 // What the log of an elimination costs: the identity form of a 200 x 201 system logged beside the same
 // run without a log (the ratio is the cost of logging), and the memory the log of the identity form of a
-// 1000 x 1001 system holds beside the memory of the matrix itself.
-//
-// The 1000 x 1001 form takes minutes, so the default run leaves it out; run it alone with
-// --benchmark_filter=Postup1000x1001.
+// 1000 x 1001 system holds beside the memory of the matrix itself (the form runs once, some seconds).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -78,8 +75,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (benchmark::GetBenchmarkFilter().empty())
-        benchmark::SetBenchmarkFilter(std::string("-") + kVelky);
     TTabulkaPomeru tabulka;
     benchmark::RunSpecifiedBenchmarks(&tabulka);
     tabulka.VytiskniTabulku();

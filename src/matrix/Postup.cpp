@@ -59,7 +59,7 @@ void Over(const TVelorin& M, const TKrok& k)
 void Proved(TVelorin& M, TBaleneRadky& b, const TKrok& k, TPruchod pruchod)
 {
     const int32_t r = k.Radek - 1, c = k.Sloupec - 1;
-    const bool horni = pruchod == TPruchod::Horni;
+    const bool horni = pruchod == TPruchod::Horni || pruchod == TPruchod::Hodnost;
     switch (k.Druh) {
     case TKrok::Prohozeni:
         b.ProhodRadky(r, k.Zdroj - 1);
@@ -89,18 +89,10 @@ void Proved(TVelorin& M, TBaleneRadky& b, const TKrok& k, TPruchod pruchod)
 }
 
 // What every elimination does to its source first (Nepresna kept, the name left as it is here).
-void KopiePruchodu(TVelorin& M)
+void KopiePruchodu(TVelorin& M, TPruchod druh)
 {
-    M = TVelorin::CreateCopy(M, M.Nazev);
-}
-
-// The copies of the passes that begin at step i (after i steps).
-void ZacniPruchody(TVelorin& M, const TPostup& p, size_t i)
-{
-    const auto& z = p.Pruchody();
-    auto it = std::lower_bound(z.begin(), z.end(), i, [](const TZacatekPruchodu& a, size_t k) { return a.Krok < k; });
-    for (; it != z.end() && it->Krok == i; ++it)
-        KopiePruchodu(M);
+    if (druh != TPruchod::Hodnost)
+        M = TVelorin::CreateCopy(M, M.Nazev);
 }
 
 } // namespace
@@ -173,7 +165,9 @@ void PouzijKrok(TVelorin& M, const TKrok& k, TPruchod pruchod)
 TVelorin Prehraj(const TVelorin& A, const TPostup& p, size_t kroku)
 {
     TVelorin M = TVelorin::CreateCopy(A, A.Nazev);
-    ZacniPruchody(M, p, 0);
+    for (const TZacatekPruchodu& z : p.Pruchody())
+        if (z.Krok == 0)
+            KopiePruchodu(M, z.Druh);
     Pokracuj(M, p, 0, kroku);
     return M;
 }
@@ -206,7 +200,7 @@ void Pokracuj(TVelorin& M, const TPostup& p, size_t od, size_t kroku)
         if (dalsi == z.end() || dalsi->Krok > n)
             return;
         for (; dalsi != z.end() && dalsi->Krok == i; ++dalsi)
-            KopiePruchodu(M);
+            KopiePruchodu(M, dalsi->Druh);
     }
 }
 

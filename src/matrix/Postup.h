@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 #include <vector>
 
 #include "matrix/uVelorin.h"
@@ -45,8 +44,8 @@ public:
     void push_back(const T& x)
     {
         if (pocet % VelikostBloku == 0)
-            bloky.push_back(std::make_unique<T[]>(VelikostBloku));
-        bloky.back()[pocet % VelikostBloku] = x;
+            bloky.emplace_back().reserve(VelikostBloku);
+        bloky.back().push_back(x);
         ++pocet;
     }
     const T& operator[](size_t i) const { return bloky[i / VelikostBloku][i % VelikostBloku]; }
@@ -56,17 +55,25 @@ public:
         bloky.clear();
         pocet = 0;
     }
-    size_t Pamet() const { return bloky.size() * VelikostBloku * sizeof(T) + bloky.capacity() * sizeof(void*); }
+    size_t Pamet() const
+    {
+        size_t b = bloky.capacity() * sizeof(std::vector<T>);
+        for (const std::vector<T>& blok : bloky)
+            b += blok.capacity() * sizeof(T);
+        return b;
+    }
 
 private:
     static constexpr size_t VelikostBloku = 4096;
-    std::vector<std::unique_ptr<T[]>> bloky;
+    std::vector<std::vector<T>> bloky;
     size_t pocet = 0;
 };
 
 // Horni: a swap toggles ZmenaZnamenka, every forced value marks Nepresna. Dolni: only a forced 1 marks it.
-// Redukce (the solution set and null space): the steps touch neither flag.
-enum class TPruchod : uint8_t { Horni, Dolni, Redukce };
+// Redukce (the solution set and null space): the steps touch neither flag. Hodnost: the rank's steps past
+// the upper form's column limit, as Horni but on the same matrix, so without a copy (for the determinant,
+// the upper form is the matrix where it begins).
+enum class TPruchod : uint8_t { Horni, Dolni, Redukce, Hodnost };
 
 struct TZacatekPruchodu {
     size_t Krok;  // index of the pass's first step (the log's size when it began)

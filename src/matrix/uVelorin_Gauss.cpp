@@ -207,6 +207,8 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
         HorniKroky(e, false, {}, r, sloupec);
     e.baleni.Zapis();
     horni(M);
+    if (postup)
+        postup->ZacniPruchod(TPruchod::Hodnost);
     // Rows the column limit left unreached may still depend on each other: the same steps over the remaining
     // columns remove every row that becomes zero, so the rows left are the rank.
     for (; r < M.PocetRadku && sloupec < M.PocetSloupcu; ++r, ++sloupec)

@@ -207,6 +207,10 @@ void OverDeterminant(const TVelorin& A, const std::string& kde)
     ASSERT_LE(horni.size(), log.size()) << kde;
     for (size_t i = 0; i < horni.size(); ++i)
         ASSERT_EQ(RozdilKroku(log[i], horni[i]), "") << kde << " step " << i;
+    // The rank's continuation is marked where the upper form ends.
+    ASSERT_EQ(log.Pruchody().size(), 2u) << kde;
+    EXPECT_EQ(log.Pruchody()[1].Druh, TPruchod::Hodnost) << kde;
+    EXPECT_EQ(log.Pruchody()[1].Krok, horni.size()) << kde;
     const TVelorin U = Prehraj(A, log, horni.size());
     if (U.PocetRadku == A.PocetRadku) {
         TKomplexniZlomek soucin = TKomplexniZlomek::CreateInt(1);
