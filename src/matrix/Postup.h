@@ -157,7 +157,8 @@ void PouzijKrok(TVelorin& M, const TKrok& k, TPruchod pruchod = TPruchod::Horni)
 // of A as its first pass makes it, the steps, and the copy of every pass begun by then.
 TVelorin Prehraj(const TVelorin& A, const TPostup& p, size_t kroku);
 // M, the matrix after the first od steps, taken on to the matrix after the first kroku (od <= kroku): a
-// replay from a kept matrix instead of from the source.
+// replay from a kept matrix instead of from the source. A step that raises leaves M after the steps
+// before it.
 void Pokracuj(TVelorin& M, const TPostup& p, size_t od, size_t kroku);
 
 } // namespace velorin
