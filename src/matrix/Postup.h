@@ -36,15 +36,16 @@ struct TKrok {
     int32_t Sloupec = 0;
 };
 
-// Items appended one by one and never moved: blocks of a fixed count, so a long log neither copies
-// itself while it grows nor holds twice the room it needs.
+// Items appended one by one in blocks of a fixed count, so a long log never copies itself whole while it
+// grows and holds at most one block more than it needs; the last block grows as a vector does, so a short
+// log stays small.
 template <class T>
 class TBloky {
 public:
     void push_back(const T& x)
     {
         if (pocet % VelikostBloku == 0)
-            bloky.emplace_back().reserve(VelikostBloku);
+            bloky.emplace_back();
         bloky.back().push_back(x);
         ++pocet;
     }
