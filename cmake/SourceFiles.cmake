@@ -92,6 +92,7 @@ set(velorin_gui_SOURCES
   src/window/BehPrubehu.h
   src/window/CHILDWIN.cpp
   src/window/CHILDWIN.h
+  src/window/CHILDWIN_Kroky.cpp
   src/window/CHILDWIN_Model.cpp
   src/window/CHILDWIN_Model.h
   src/window/CHILDWIN_Mrizka.cpp
@@ -101,6 +102,8 @@ set(velorin_gui_SOURCES
   src/window/OknoReseni.h
   src/window/SloupceReseni.cpp
   src/window/SloupceReseni.h
+  src/window/ZasobnikKroku.cpp
+  src/window/ZasobnikKroku.h
 
   src/dialogs/DialogOperace.cpp
   src/dialogs/DialogOperace.h
