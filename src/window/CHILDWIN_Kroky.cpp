@@ -201,11 +201,14 @@ public:
     void Prepni() override
     {
         std::swap(odkud_, kam_);
+        // Taken before the move, which itself ends a system.
+        TPriznaky jine = okno_.Priznaky();
+        std::swap(jine, priznaky_);
         if (radek_)
             okno_.PresunRadekBezKroku(odkud_, kam_);
         else
             okno_.PresunSloupecBezKroku(odkud_, kam_);
-        okno_.PrehodPriznaky(priznaky_);
+        okno_.PrehodPriznaky(jine);
     }
 
     size_t Pamet() const override { return sizeof(*this) + PametTextu(Text()); }
