@@ -232,12 +232,13 @@ void TMainForm::AktualizujUpravy()
     // Undo and redo likewise: the text field's typing, or the active window's steps.
     const QString zpet = QStringLiteral("&Zpět");
     const QString znovu = QStringLiteral("Znov&u");
-    if (pole) {
+    if (pole && !pole->isReadOnly()) {
         PopisKroku(mnuZpet, zpet, pole->isUndoAvailable(), {});
         PopisKroku(mnuZnovu, znovu, pole->isRedoAvailable(), {});
     } else {
-        PopisKroku(mnuZpet, zpet, okno && okno->MuzeZpet(), okno ? okno->TextZpet() : QString());
-        PopisKroku(mnuZnovu, znovu, okno && okno->MuzeZnovu(), okno ? okno->TextZnovu() : QString());
+        const TMDIChild* matice = aktivni_.data();
+        PopisKroku(mnuZpet, zpet, matice && matice->MuzeZpet(), matice ? matice->TextZpet() : QString());
+        PopisKroku(mnuZnovu, znovu, matice && matice->MuzeZnovu(), matice ? matice->TextZnovu() : QString());
     }
 }
 

@@ -93,6 +93,14 @@ QToolBar* Lista(QMainWindow* okno, const char* jmeno, const QString& titulek)
 
 QLineEdit* TextovePole() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
+// A focused field whose text can be typed: its own undo comes first. A read-only one (the rank panel's)
+// has none, and leaves undo to the matrix.
+QLineEdit* PsaciPole()
+{
+    QLineEdit* e = TextovePole();
+    return e && !e->isReadOnly() ? e : nullptr;
+}
+
 } // namespace
 
 void TMainForm::VytvorPrikazy()
@@ -476,13 +484,13 @@ void TMainForm::PripojVlastniPrikazy()
     });
     // In the cell editor the two act on its typing, elsewhere on the steps of the active window.
     PripojAkci(mnuZpet, [this] {
-        if (QLineEdit* e = TextovePole())
+        if (QLineEdit* e = PsaciPole())
             e->undo();
         else if (TMDIChild* okno = AktivniOkno())
             okno->Zpet();
     });
     PripojAkci(mnuZnovu, [this] {
-        if (QLineEdit* e = TextovePole())
+        if (QLineEdit* e = PsaciPole())
             e->redo();
         else if (TMDIChild* okno = AktivniOkno())
             okno->Znovu();
