@@ -139,6 +139,8 @@ public:
             M.PocetRadku -= pocet;
         } else {
             vyrez.resize(size_t(pocet));
+            for (TRadekVelorin& sloupec : vyrez)
+                sloupec.reserve(M.Prvky.size());
             for (TRadekVelorin& radek : M.Prvky) {
                 const auto prvni = radek.begin() + od;
                 for (int32_t i = 0; i < pocet; ++i)
