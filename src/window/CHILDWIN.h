@@ -190,7 +190,7 @@ private:
     // Changes the cells of `radky` in columns c0..c1 (both included), nothing else; the step keeps those
     // cells.
     void ZmenOblast(QString text, std::vector<int32_t> radky, int32_t c0, int32_t c1, const TZmena& zmena);
-    // Changes the cells of `radky` (0-based, each once), nothing else: a row operation.
+    // Changes the cells of `radky` (0-based, in any order), nothing else: a row operation.
     void ZmenRadky(QString text, std::vector<int32_t> radky, const TZmena& zmena);
     // May change anything but the name; the step keeps the old matrix.
     void ZmenCelou(QString text, const TZmena& zmena);

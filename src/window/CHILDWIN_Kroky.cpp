@@ -31,6 +31,9 @@ public:
     {
         if (c1_ < c0_)
             radky_.clear();
+        // A row named twice (a row swapped with itself) is kept once, or switching would swap it back.
+        std::sort(radky_.begin(), radky_.end());
+        radky_.erase(std::unique(radky_.begin(), radky_.end()), radky_.end());
         bunky_.reserve(radky_.size() * size_t(c1_ - c0_ + 1));
         for (int32_t r : radky_)
             for (int32_t c = c0_; c <= c1_; ++c)
