@@ -1,12 +1,15 @@
 // Opening a matrix in a window (ZobrazVOkne, which fills the grid with Obnov), refilling it, painting the
 // visible part of the grid and fitting every column to its texts, for 100 x 100 and 1000 x 1000 matrices
 // of fractions; then the peak memory of the program with the large one open. Fitting is set against Qt's
-// own resizeColumnsToContents over the same cells, run alongside. Run offscreen:
+// own resizeColumnsToContents over the same cells, run alongside. An undoable cell edit and its undo and redo
+// on the large matrix are set against the floor of typing the text into the grid, and the memory each kind
+// of step keeps is printed. Run offscreen:
 // QT_QPA_PLATFORM=offscreen build/benchgui_window
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -21,6 +24,7 @@
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
+#include "window/ZasobnikKroku.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -50,6 +54,9 @@ TMainForm& Okno() { return *hlavni; }
 
 void ZavriVse(TMainForm& f)
 {
+    // Changed windows would ask before closing.
+    for (TMDIChild* o : f.OknaMatic())
+        o->OznacUlozeni();
     f.Plocha()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -145,6 +152,104 @@ void BM_QtResizeColumnsToContents(benchmark::State& state)
 }
 BENCHMARK(BM_QtResizeColumnsToContents)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// A typed text committed into a cell of the open matrix: one undoable step. Each round writes another
+// value, so every commit changes the cell.
+void BM_UpravaBunky(benchmark::State& state)
+{
+    TMainForm& f = Okno();
+    f.ZobrazVOkne(Matice(int(state.range(0))));
+    TMDIChild* o = f.AktivniOkno();
+    TModelBunek* m = Mrizka(o)->Model();
+    const QModelIndex bunka = m->index(500 % m->rowCount(), 700 % m->columnCount());
+    const QString texty[] = {QStringLiteral("7/3"), QStringLiteral("-2 1/5")};
+    o->AktRadek = bunka.row();
+    o->AktSloupec = bunka.column();
+    int i = 0;
+    double celkem = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m->setData(bunka, texty[i++ % 2], Qt::EditRole);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        o->stgVelorinSelectCell(bunka.column() + 1, bunka.row() + 1);
+        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    prumery[{"edit", state.range(0)}] = celkem / double(state.iterations());
+    state.counters["steps"] = double(o->Kroky().Pocet());
+    ZavriVse(f);
+}
+BENCHMARK(BM_UpravaBunky)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The floor: the text typed into the grid's cell, which every edit costs before its commit.
+void BM_TextBunky(benchmark::State& state)
+{
+    TMainForm& f = Okno();
+    f.ZobrazVOkne(Matice(int(state.range(0))));
+    TModelBunek* m = Mrizka(f.AktivniOkno())->Model();
+    const QModelIndex bunka = m->index(500 % m->rowCount(), 700 % m->columnCount());
+    const QString texty[] = {QStringLiteral("7/3"), QStringLiteral("-2 1/5")};
+    int i = 0;
+    double celkem = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        m->setData(bunka, texty[i++ % 2], Qt::EditRole);
+        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    prumery[{"typing", state.range(0)}] = celkem / double(state.iterations());
+    ZavriVse(f);
+}
+BENCHMARK(BM_TextBunky)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Undo and redo of one cell edit.
+void BM_ZpetZnovuBunky(benchmark::State& state)
+{
+    TMainForm& f = Okno();
+    f.ZobrazVOkne(Matice(int(state.range(0))));
+    TMDIChild* o = f.AktivniOkno();
+    o->NastavPrvek(500 % o->Obsah().PocetRadku, 700 % o->Obsah().PocetSloupcu, TKomplexniZlomek::CreateText("7/3"));
+    double celkem = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        o->Zpet();
+        o->Znovu();
+        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    prumery[{"undo+redo", state.range(0)}] = celkem / double(state.iterations());
+    ZavriVse(f);
+}
+BENCHMARK(BM_ZpetZnovuBunky)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The bytes each kind of step keeps on a 1000 x 1000 matrix of fractions.
+void VypisPametKroku(TMainForm& f)
+{
+    const struct {
+        const char* krok;
+        std::function<void(TMDIChild*)> proved;
+    } kroky[] = {
+        {"cell edit", [](TMDIChild* o) { o->NastavPrvek(3, 4, TKomplexniZlomek::CreateInt(9)); }},
+        {"rename", [](TMDIChild* o) { o->Prejmenuj("B"); }},
+        {"row drag", [](TMDIChild* o) { o->PresunRadek(0, 999); }},
+        {"10 rows inserted", [](TMDIChild* o) { o->VlozRadky(10, 0); }},
+        {"1 row removed", [](TMDIChild* o) { o->OdeberRadky(5, 5); }},
+        {"1 column removed", [](TMDIChild* o) { o->OdeberSloupce(5, 5); }},
+        {"10 x 10 block pasted", [](TMDIChild* o) { o->VlozBlok(TVelorin::Create(10, 10, ""), 0, 0, false); }},
+        {"random fill (the old matrix)",
+         [](TMDIChild* o) {
+             std::mt19937 nahoda(1);
+             o->VyplnNahodne(nahoda, 100, TDruhNahody::Zlomky);
+         }},
+    };
+    f.ZobrazVOkne(Matice(1000));
+    TMDIChild* o = f.AktivniOkno();
+    std::printf("memory kept by one step on a 1000 x 1000 matrix (a cell holds %zu bytes):\n", sizeof(TKomplexniZlomek));
+    for (const auto& k : kroky) {
+        const size_t pred = o->Kroky().Pamet();
+        k.proved(o);
+        std::printf("  %-30s %12zu bytes\n", k.krok, o->Kroky().Pamet() - pred);
+    }
+    ZavriVse(f);
+}
+
 long SpickaPametiMiB()
 {
     rusage r{};
@@ -175,6 +280,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    const auto edit = prumery.find({"edit", 1000});
+    const auto psani = prumery.find({"typing", 1000});
+    const auto zpet = prumery.find({"undo+redo", 1000});
+    if (edit != prumery.end() && psani != prumery.end() && zpet != prumery.end())
+        std::printf("undoable cell edit on 1000 x 1000: %.1f us (%.1fx the typing of its text, %.1f us); undo and redo "
+                    "of it %.1f us\n",
+                    edit->second * 1e6, edit->second / psani->second, psani->second * 1e6, zpet->second * 1e6);
+    VypisPametKroku(f);
     for (int64_t n : {100, 1000}) {
         const auto fit = prumery.find({"fit", n});
         const auto qt = prumery.find({"Qt", n});

@@ -92,6 +92,7 @@ set(velorin_gui_SOURCES
   src/window/BehPrubehu.h
   src/window/CHILDWIN.cpp
   src/window/CHILDWIN.h
+  src/window/CHILDWIN_Kroky.cpp
   src/window/CHILDWIN_Model.cpp
   src/window/CHILDWIN_Model.h
   src/window/CHILDWIN_Mrizka.cpp
@@ -101,6 +102,8 @@ set(velorin_gui_SOURCES
   src/window/OknoReseni.h
   src/window/SloupceReseni.cpp
   src/window/SloupceReseni.h
+  src/window/ZasobnikKroku.cpp
+  src/window/ZasobnikKroku.h
 
   src/dialogs/DialogOperace.cpp
   src/dialogs/DialogOperace.h
@@ -199,6 +202,7 @@ set(velorin_QT_TESTS
   tests/app/tst_soubory.cpp
   tests/app/tst_upravy.cpp
   tests/app/tst_zavirani.cpp
+  tests/app/tst_zpet.cpp
   tests/dialogs/tst_export.cpp
   tests/dialogs/tst_nasobeni_k.cpp
   tests/dialogs/tst_operace_dvou.cpp

@@ -469,6 +469,22 @@ def p_rename():
     return box(0, 3, 14, 8, PAPER) + text("AB", 2, 5, INK) + rect(10, 4, 1, 6, BLUE) + pencil(6, 14)
 
 
+def turn_arrow(mirror=False):
+    """A U-turn arrow: the shaft leaves the head at the top left, bends down around the right and comes back."""
+    shaft = "M5 5.5H9.5Q14.5 5.5 14.5 10Q14.5 14.5 9.5 14.5H6"
+    head = "M.5 5.5L6 .5V10.5Z"
+    body = arrow(shaft, BLUE, 2.2, head)
+    return f'<g transform="translate(16 0) scale(-1 1)">{body}</g>' if mirror else body
+
+
+def p_undo():
+    return turn_arrow()
+
+
+def p_redo():
+    return turn_arrow(mirror=True)
+
+
 # The number of every picture and what it means; the main window uses them by number.
 PICTURES = [
     ("vyjmout", p_cut),                      # 0  cut
@@ -517,6 +533,8 @@ PICTURES = [
     ("sloupce-pridat", p_cols_add),          # 43 add columns
     ("sloupce-odebrat", p_cols_remove),      # 44 remove columns
     ("nazev", p_rename),                     # 45 rename
+    ("zpet", p_undo),                        # 46 undo
+    ("znovu", p_redo),                       # 47 redo
 ]
 
 

@@ -135,6 +135,8 @@ private:
     QAction* mnuOddelitCelouCast;
     // "&Úpravy"
     QMenu* mnuUpravy;
+    QAction* mnuZpet;   // the active window's last step, or the cell editor's typing
+    QAction* mnuZnovu;
     QAction* mnuVyjmout;
     QAction* mnuKopirovat;
     QAction* mnuVlozit;
@@ -218,6 +220,7 @@ private:
     QPointer<TMDIChild> aktivni_;
     QList<QAction*> seznamOken_;  // the window list items of "&Okna"
     QMetaObject::Connection sledovaniPole_;  // selection changes of the focused text field
+    QMetaObject::Connection sledovaniTextu_;  // its text changes (what its undo can do)
     char vlastniZnak_ = 0;
     TDruhNova druhNova_ = TDruhNova::Velorin;
     std::mt19937 nahoda_;

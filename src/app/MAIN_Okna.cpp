@@ -27,6 +27,15 @@ namespace {
 
 TMDIChild* OknoPodokna(QMdiSubWindow* p) { return p ? qobject_cast<TMDIChild*>(p->widget()) : nullptr; }
 
+// "&Zpět" or "&Zpět: úprava buňky 2, 3"; the tool tip alike, without the accelerator.
+void PopisKroku(QAction* a, const QString& prikaz, bool povolen, const QString& krok)
+{
+    const QString text = krok.isEmpty() ? prikaz : prikaz + QStringLiteral(": ") + krok;
+    a->setEnabled(povolen);
+    a->setText(text);
+    a->setToolTip(QString(text).remove(u'&'));
+}
+
 } // namespace
 
 QMdiArea* TMainForm::Plocha() const { return plocha_; }
@@ -83,6 +92,10 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     connect(okno, &TMDIChild::Hlaseni, statusBar(),
             [this](const QString& zprava) { statusBar()->showMessage(zprava); });
     okno->PredZavrenim = [this](TMDIChild& o) { return SmiZavrit({&o}); };
+    connect(okno, &TMDIChild::KrokyZmeneny, this, [this, okno] {
+        if (okno == aktivni_)
+            AktualizujUpravy();
+    });
     connect(okno, &TMDIChild::ObsahZmenen, this, [this, okno] {
         if (okno == aktivni_)
             AktualizujReseni(okno);
@@ -193,9 +206,12 @@ void TMainForm::AktualizujUpravy()
     // Cut, copy and paste act on the focused text field: in practice the grid's cell editor. Without one
     // they act on blocks of cells of the active matrix.
     QObject::disconnect(sledovaniPole_);
+    QObject::disconnect(sledovaniTextu_);
     auto* pole = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (pole)
+    if (pole) {
         sledovaniPole_ = connect(pole, &QLineEdit::selectionChanged, this, [this] { AktualizujUpravy(); });
+        sledovaniTextu_ = connect(pole, &QLineEdit::textChanged, this, [this] { AktualizujUpravy(); });
+    }
     const QMimeData* schranka = QGuiApplication::clipboard()->mimeData();
     const bool blokVeSchrance = MaBlokKVlozeni(schranka);
     const TMDIChild* okno = pole ? nullptr : aktivni_.data();
@@ -212,6 +228,18 @@ void TMainForm::AktualizujUpravy()
     }
     mnuKopirovatLatex->setEnabled(bunky);
     mnuVlozitNovou->setEnabled(blokVeSchrance);
+
+    // Undo and redo likewise: the text field's typing, or the active window's steps.
+    const QString zpet = QStringLiteral("&Zpět");
+    const QString znovu = QStringLiteral("Znov&u");
+    if (pole && !pole->isReadOnly()) {
+        PopisKroku(mnuZpet, zpet, pole->isUndoAvailable(), {});
+        PopisKroku(mnuZnovu, znovu, pole->isRedoAvailable(), {});
+    } else {
+        const TMDIChild* matice = aktivni_.data();
+        PopisKroku(mnuZpet, zpet, matice && matice->MuzeZpet(), matice ? matice->TextZpet() : QString());
+        PopisKroku(mnuZnovu, znovu, matice && matice->MuzeZnovu(), matice ? matice->TextZnovu() : QString());
+    }
 }
 
 // ---- the "Okna" menu ----

@@ -93,6 +93,14 @@ QToolBar* Lista(QMainWindow* okno, const char* jmeno, const QString& titulek)
 
 QLineEdit* TextovePole() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
+// A focused field whose text can be typed: its own undo comes first. A read-only one (the rank panel's)
+// has none, and leaves undo to the matrix.
+QLineEdit* PsaciPole()
+{
+    QLineEdit* e = TextovePole();
+    return e && !e->isReadOnly() ? e : nullptr;
+}
+
 } // namespace
 
 void TMainForm::VytvorPrikazy()
@@ -254,6 +262,13 @@ void TMainForm::VytvorMenuNastaveni()
 void TMainForm::VytvorMenuUpravyOknaNapoveda()
 {
     mnuUpravy = HlavniMenu(menuBar(), "mnuUpravy", QStringLiteral("&Úpravy"), QStringLiteral("Edit commands"));
+    // Their texts name the step (AktualizujUpravy).
+    mnuZpet = Polozka(mnuUpravy, "mnuZpet", QStringLiteral("&Zpět"), TObrazek::Zpet,
+                      QStringLiteral("Zpět|Vrátit poslední úpravu velorin"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuZnovu = Polozka(mnuUpravy, "mnuZnovu", QStringLiteral("Znov&u"), TObrazek::Znovu,
+                       QStringLiteral("Znovu|Provést znovu vrácenou úpravu velorin"));
+    mnuZnovu->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    mnuUpravy->addSeparator();
     mnuVyjmout = Polozka(mnuUpravy, "mnuVyjmout", QStringLiteral("Vy&jmout"), TObrazek::Vyjmout,
                          QStringLiteral("Vyjmout|Vyjme text buňky a umístí ho do schránky"),
                          QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -365,6 +380,8 @@ void TMainForm::VytvorNastrojoveLisy()
     tlacitko(tlbSoubor, mnuVyjmout, "tobVyjmout");
     tlacitko(tlbSoubor, mnuKopirovat, "tobKopirovat");
     tlacitko(tlbSoubor, mnuVlozit, "tobVlozit");
+    tlacitko(tlbSoubor, mnuZpet, "tobZpet");
+    tlacitko(tlbSoubor, mnuZnovu, "tobZnovu");
     tlbSoubor->addSeparator();
     tobKaskadne = tlacitkoSHintem(tlbSoubor, "tobKaskadne", mnuKaskadne, TObrazek::Kaskadne, QStringLiteral("Cascade"));
     tobDlazdiceV = tlacitkoSHintem(tlbSoubor, "tobDlazdiceV", mnuDlazdiceH, TObrazek::DlazdiceH,
@@ -464,6 +481,19 @@ void TMainForm::PripojVlastniPrikazy()
             VlozitBlok(*this);
         // A paste into an empty matrix gives it cells to copy.
         AktualizujUpravy();
+    });
+    // In the cell editor the two act on its typing, elsewhere on the steps of the active window.
+    PripojAkci(mnuZpet, [this] {
+        if (QLineEdit* e = PsaciPole())
+            e->undo();
+        else if (TMDIChild* okno = AktivniOkno())
+            okno->Zpet();
+    });
+    PripojAkci(mnuZnovu, [this] {
+        if (QLineEdit* e = PsaciPole())
+            e->redo();
+        else if (TMDIChild* okno = AktivniOkno())
+            okno->Znovu();
     });
     PripojAkci(mnuKopirovatLatex, [this] { KopirovatJakoLatex(*this); });
     PripojAkci(mnuVlozitNovou, [this] { VlozitJakoNovou(*this); });

@@ -6,7 +6,7 @@
 
 namespace velorin::gui {
 
-constexpr int PocetObrazku = 46;
+constexpr int PocetObrazku = 48;
 
 // The pictures the commands show, by their number in the shared list (each named after the command that
 // shows it first); Zadny stands for no picture.
@@ -47,6 +47,8 @@ enum class TObrazek {
     SloupcePridat = 43,
     SloupceOdebrat = 44,
     Nazev = 45,
+    Zpet = 46,
+    Znovu = 47,
 };
 
 // Picture number `cislo` (0 .. PocetObrazku - 1) of the shared list; a null icon for -1.

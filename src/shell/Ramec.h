@@ -56,6 +56,8 @@ public:
         mnuReseniSoustavy, mnuJadro,
         // Beyond the first menus: blocks of cells through the clipboard ("&Úpravy")
         mnuKopirovatLatex, mnuVlozitNovou,
+        // Undo and redo of the active window's changes (at the top of "&Úpravy")
+        mnuZpet, mnuZnovu,
     };
     Q_ENUM(TPrikaz)
 };

@@ -20,6 +20,7 @@
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
 #include "window/Geometrie.h"
+#include "window/ZasobnikKroku.h"
 
 namespace velorin::gui {
 
@@ -61,7 +62,8 @@ TMDIChild::TMDIChild(QWidget* rodic)
       stgVelorin(new TMrizka(this)),
       gauProgress(new QProgressBar(this)),
       pnlParametry(new QFrame(this)),
-      model_(new TModelBunek(this))
+      model_(new TModelBunek(this)),
+      kroky_(new TZasobnikKroku(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Named, so that tests can reach the controls the window keeps to itself.
@@ -81,7 +83,14 @@ TMDIChild::TMDIChild(QWidget* rodic)
     connect(stgVelorin->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& nova) { PriZmeneBunky(nova); });
     connect(stgVelorin->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit VyberZmenen(); });
-    connect(model_, &TModelBunek::TextUpraven, this, [this] { btnPrepocitat->setEnabled(true); });
+    connect(model_, &TModelBunek::TextUpraven, this, [this] {
+        btnPrepocitat->setEnabled(true);
+        emit KrokyZmeneny();
+    });
+    connect(kroky_, &TZasobnikKroku::Zmeneno, this, &TMDIChild::KrokyZmeneny);
+    connect(kroky_, &TZasobnikKroku::ZahozenyStare, this, [this] {
+        emit Hlaseni(QStringLiteral("Nejstarší úpravy již nelze vrátit: paměť pro vracení úprav je plná"));
+    });
     connect(stgVelorin->HlavickaRadku(), &QHeaderView::sectionMoved, this,
             [this](int, int odkud, int kam) {
                 Bezpecne([&] {
@@ -210,69 +219,42 @@ void TMDIChild::NastavObsah(TVelorin obsah)
     maObsah_ = true;
     NastavSoubor(Soubor);
     Obnov();
+    kroky_->Vyprazdni(true);
     emit ObsahZmenen();
-}
-
-void TMDIChild::Prejmenuj(std::string nazev)
-{
-    obsah_.Nazev = std::move(nazev);
-    OznacZmenu();
-    NastavSoubor(Soubor);
-}
-
-void TMDIChild::NastavPrvek(int32_t radek, int32_t sloupec, TKomplexniZlomek hodnota)
-{
-    obsah_.Prvky.at(size_t(radek)).at(size_t(sloupec)) = std::move(hodnota);
-    OznacZmenu();
-    ZobrazPrvek(radek, sloupec);
-}
-
-void TMDIChild::Zmen(const std::function<void(TVelorin&)>& zmena)
-{
-    zmena(obsah_);
-    Obnov();
-    OznacZmenu();
-}
-
-void TMDIChild::VlozRadky(int32_t pocet, int32_t pozice)
-{
-    Zmen([&](TVelorin& M) { M.VlozRadky(pocet, pozice); });
-}
-
-void TMDIChild::VlozSloupce(int32_t pocet, int32_t pozice)
-{
-    Zmen([&](TVelorin& M) { M.VlozSloupce(pocet, pozice); });
-}
-
-void TMDIChild::OdeberRadky(int32_t od, int32_t po)
-{
-    Zmen([&](TVelorin& M) { M.OdeberRadky(od, po); });
-}
-
-void TMDIChild::OdeberSloupce(int32_t od, int32_t po)
-{
-    // A system that loses its right-hand side stops being one.
-    Zmen([&](TVelorin& M) { M.OdeberSloupce(od, po); });
 }
 
 void TMDIChild::VlozBlok(TVelorin blok, int32_t radek, int32_t sloupec, bool rozsirit)
 {
-    Zmen([&](TVelorin& M) { velorin::VlozBlok(M, std::move(blok), radek, sloupec, rozsirit); });
+    const QString text = QStringLiteral("vložení");
+    auto zmena = [&](TVelorin& M) { velorin::VlozBlok(M, std::move(blok), radek, sloupec, rozsirit); };
+    if (rozsirit && BlokPresahuje(obsah_, blok, radek, sloupec))
+        return ZmenCelou(text, zmena);
+    // The part inside the matrix is all that changes. A place before the matrix leaves nothing to keep;
+    // the paste itself refuses it.
+    std::vector<int32_t> radky;
+    for (int32_t r = std::max(radek, 0); r < std::min<int64_t>(int64_t(radek) + blok.PocetRadku, obsah_.PocetRadku); ++r)
+        radky.push_back(r);
+    const int32_t c1 = int32_t(std::min<int64_t>(int64_t(sloupec) + blok.PocetSloupcu, obsah_.PocetSloupcu)) - 1;
+    ZmenOblast(text, std::move(radky), std::max(sloupec, 0), c1, zmena);
 }
 
 void TMDIChild::VynulujBlok(int32_t r0, int32_t c0, int32_t r1, int32_t c1)
 {
-    Zmen([&](TVelorin& M) { velorin::VynulujBlok(M, r0, c0, r1, c1); });
+    std::vector<int32_t> radky;
+    for (int32_t r = std::max(r0, 0); r <= std::min(r1, obsah_.PocetRadku - 1); ++r)
+        radky.push_back(r);
+    ZmenOblast(QStringLiteral("vyjmutí"), std::move(radky), std::max(c0, 0), std::min(c1, obsah_.PocetSloupcu - 1),
+               [&](TVelorin& M) { velorin::VynulujBlok(M, r0, c0, r1, c1); });
 }
 
 void TMDIChild::VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh)
 {
-    Zmen([&](TVelorin& M) { velorin::VyplnNahodne(M, nahoda, rozsah, druh); });
+    ZmenCelou(QStringLiteral("náhodné hodnoty"), [&](TVelorin& M) { velorin::VyplnNahodne(M, nahoda, rozsah, druh); });
 }
 
 void TMDIChild::VyplnSoustavu(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh)
 {
-    Zmen([&](TVelorin& M) { velorin::VyplnSoustavu(M, nahoda, rozsah, druh); });
+    ZmenCelou(QStringLiteral("náhodná soustava"), [&](TVelorin& M) { velorin::VyplnSoustavu(M, nahoda, rozsah, druh); });
 }
 
 void TMDIChild::ZobrazPrubeh(int rozsah)
@@ -356,6 +338,8 @@ void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
     AktRadek = radek - 1;
     if (chkPrepocitavat->isChecked())
         btnPrepocitatClick();
+    // The typed text is gone or now belongs to another cell.
+    emit KrokyZmeneny();
 }
 
 void TMDIChild::FormActivate() { emit Aktivovano(this); }
@@ -386,10 +370,8 @@ void TMDIChild::closeEvent(QCloseEvent* e)
 
 // ---- dragging rows and columns ----
 
-void TMDIChild::PresunRadek(int odkud, int kam)
+void TMDIChild::PresunRadekBezKroku(int odkud, int kam)
 {
-    if (odkud == kam)
-        return;
     TRadekVelorin radek = std::move(obsah_.Prvky[size_t(odkud)]);
     obsah_.OdeberRadek(odkud);
     obsah_.VlozRadky(1, kam);
@@ -402,13 +384,10 @@ void TMDIChild::PresunRadek(int odkud, int kam)
     if (i.isValid())
         NastavAktualniBunku(PoPresunu(i.row(), odkud, kam), i.column());
     stgVelorin->viewport()->update();
-    OznacZmenu();
 }
 
-void TMDIChild::PresunSloupec(int odkud, int kam)
+void TMDIChild::PresunSloupecBezKroku(int odkud, int kam)
 {
-    if (odkud == kam)
-        return;
     TRadekVelorin sloupec;
     sloupec.reserve(size_t(obsah_.PocetRadku));
     for (auto& radek : obsah_.Prvky)
@@ -427,8 +406,6 @@ void TMDIChild::PresunSloupec(int odkud, int kam)
         NastavAktualniBunku(i.row(), PoPresunu(i.column(), odkud, kam));
     stgVelorin->viewport()->update();
     stgVelorin->HlavickaSloupcu()->viewport()->update();
-    // Last: whoever listens sees the moved matrix (a moved column ends a system).
-    OznacZmenu();
 }
 
 // ---- region selection ----

@@ -9,8 +9,10 @@
 // the window's gauge during long eliminations.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <QList>
 #include <QString>
@@ -31,8 +33,10 @@ class QPushButton;
 
 namespace velorin::gui {
 
+class TKrokUpravy;
 class TModelBunek;
 class TMrizka;
+class TZasobnikKroku;
 
 class TMDIChild : public QWidget {
     Q_OBJECT
@@ -53,10 +57,11 @@ public:
     bool MaObsah() const { return maObsah_; }
 
     // ---- the mutators: every change of the matrix goes through one of them ----
-    // Each refreshes the grid; all but NastavObsah are changes of the user's and set the unsaved-changes
-    // mark.
+    // Each refreshes the grid; all but NastavObsah are changes of the user's: each is one undoable step,
+    // and sets the unsaved-changes mark.
 
-    // The whole matrix, as ZobrazVOkne gives it to a new window; the caption follows its name.
+    // The whole matrix, as ZobrazVOkne gives it to a new window; the caption follows its name. It starts
+    // the window's steps afresh, as saved.
     void NastavObsah(TVelorin obsah);
     // The matrix name; the caption follows.
     void Prejmenuj(std::string nazev);
@@ -93,9 +98,23 @@ public:
     void NastavTitulek(const QString& titulek);
 
     // The user changed the matrix (a committed cell, a row or column edit, a rename, a random fill, a
-    // drag) since the window was created, opened or saved. Results nobody touched are not changed.
-    bool Zmeneno() const { return zmeneno_; }
-    void OznacUlozeni() { zmeneno_ = false; }
+    // drag) since the window was created, opened or saved, and did not undo the change back. Results
+    // nobody touched are not changed.
+    bool Zmeneno() const;
+    void OznacUlozeni();
+
+    // ---- undo and redo of the user's changes ----
+    // A text typed into the current cell and not yet committed counts as the step on top: Zpet drops it
+    // (committing it first and undoing that, so that nothing typed is half-kept), and Znovu waits until it
+    // is gone, as typing ends what could be redone.
+    void Zpet();
+    void Znovu();
+    bool MuzeZpet() const;
+    bool MuzeZnovu() const;
+    // What Zpet and Znovu would undo or redo ("úprava buňky 2, 3"); empty when nothing.
+    QString TextZpet() const;
+    QString TextZnovu() const;
+    TZasobnikKroku& Kroky() const { return *kroky_; }
 
     // Resizes the grid to the matrix and rewrites every cell text from it (NaText), as after a change of
     // how numbers are written.
@@ -154,6 +173,8 @@ signals:
     void Selhani(const QString& text);
     // A message for the status bar (a cell text that was not taken).
     void Hlaseni(const QString& zprava);
+    // What Zpet and Znovu would do changed, or whether the matrix differs from the saved one.
+    void KrokyZmeneny();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -162,13 +183,40 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void OznacZmenu()
-    {
-        zmeneno_ = true;
-        emit ObsahZmenen();
-    }
-    // A change of the user's to the matrix's shape or to many cells: made, shown in the whole grid, marked.
-    void Zmen(const std::function<void(TVelorin&)>& zmena);
+    // ---- making a change of the user's an undoable step (CHILDWIN_Kroky.cpp) ----
+    // Each runs `zmena` on the matrix, shows the result in the whole grid, keeps what the step needs to
+    // switch back and marks the change. A change that throws leaves the matrix and the steps as they were.
+    using TZmena = std::function<void(TVelorin&)>;
+    // Changes the cells of `radky` in columns c0..c1 (both included), nothing else; the step keeps those
+    // cells.
+    void ZmenOblast(QString text, std::vector<int32_t> radky, int32_t c0, int32_t c1, const TZmena& zmena);
+    // Changes the cells of `radky` (0-based, in any order), nothing else: a row operation.
+    void ZmenRadky(QString text, std::vector<int32_t> radky, const TZmena& zmena);
+    // May change anything but the name; the step keeps the old matrix.
+    void ZmenCelou(QString text, const TZmena& zmena);
+    // A step done: on the stack, and the change announced.
+    void Zaznamenej(std::unique_ptr<TKrokUpravy> krok);
+    // A text typed into the current cell waits for its commit.
+    bool Rozepsana() const;
+    // The matrix fields besides its cells and name, which the edits may change.
+    struct TPriznaky {
+        bool JeSoustava, ZmenaZnamenka, Nepresna;
+    };
+    TPriznaky Priznaky() const;
+    void PrehodPriznaky(TPriznaky& jine);
+    // Shows the cells of `radky` in columns c0..c1 again.
+    void ZobrazOblast(const std::vector<int32_t>& radky, int32_t c0, int32_t c1);
+    // Rows (columns) od..po out of the matrix, kept by their step.
+    void OdeberVyrez(bool radky, int32_t od, int32_t po);
+    // The data and the grid of a drag, without a step.
+    void PresunRadekBezKroku(int odkud, int kam);
+    void PresunSloupecBezKroku(int odkud, int kam);
+    class TKrokOblasti;
+    class TKrokCele;
+    class TKrokNazvu;
+    class TKrokVyrezu;
+    class TKrokPresunu;
+
     // Runs a handler of the window's own (a button, a drag, a cell commit); a failure goes out as Selhani.
     void Bezpecne(const std::function<void()>& prikaz);
     void VytvorPanel();
@@ -198,7 +246,7 @@ private:
     QAction* mnuPrizpusobitSloupce;
     TModelBunek* model_;
     bool maObsah_ = false;
-    bool zmeneno_ = false;
+    TZasobnikKroku* kroky_;
     QString titulek_;
     bool potlacitPotvrzeni_ = false;  // the program itself moves the current cell
     // Distances of the anchored grid and white backdrop from the right and bottom edges.

@@ -104,6 +104,8 @@ private slots:
             {"tobVyjmout", TPrikaz::mnuVyjmout},
             {"tobKopirovat", TPrikaz::mnuKopirovat},
             {"tobVlozit", TPrikaz::mnuVlozit},
+            {"tobZpet", TPrikaz::mnuZpet},
+            {"tobZnovu", TPrikaz::mnuZnovu},
             {"tobKaskadne", TPrikaz::tobKaskadne},
             {"tobDlazdiceV", TPrikaz::tobDlazdiceV},
             {"tobDlazdiceH", TPrikaz::tobDlazdiceH},

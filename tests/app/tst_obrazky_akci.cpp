@@ -37,11 +37,11 @@ const Polozka Polozky[] = {
     {"mnuNasobitK", 24}, {"mnuHorniTrojuh", 25}, {"mnuDolniTrojuh", 26}, {"mnuDiagonalni", 36},
     {"mnuJednotkova", 27}, {"mnuScitat", 29}, {"mnuOdecitat", 30}, {"mnuNasobit", 31},
     // "&Úpravy", "&Okna"
-    {"mnuVyjmout", 0}, {"mnuKopirovat", 1}, {"mnuVlozit", 2},
+    {"mnuZpet", 46}, {"mnuZnovu", 47}, {"mnuVyjmout", 0}, {"mnuKopirovat", 1}, {"mnuVlozit", 2},
     {"mnuKaskadne", 17}, {"mnuDlazdiceH", 15}, {"mnuDlazdiceV", 16},
     // File tool bar; the tile buttons carry the pictures in this crossed order
     {"tolNova", 34}, {"tobOtevrit", 7}, {"tobUlozit", 8},
-    {"tobVyjmout", 0}, {"tobKopirovat", 1}, {"tobVlozit", 2},
+    {"tobVyjmout", 0}, {"tobKopirovat", 1}, {"tobVlozit", 2}, {"tobZpet", 46}, {"tobZnovu", 47},
     {"tobKaskadne", 17}, {"tobDlazdiceV", 15}, {"tobDlazdiceH", 16},
     // Matrix tool bar
     {"tobNahodne", 18}, {"tobNahodneSoustava", 21}, {"tobZobrazitParametry", 37},

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 
 #include "app/Aplikace.h"
@@ -29,6 +30,7 @@
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
 #include "window/Geometrie.h"
+#include "window/ZasobnikKroku.h"
 
 namespace soak {
 
@@ -70,6 +72,15 @@ struct Soak {
     // Names no file can be written under: in a folder that does not exist, or taken by a folder.
     std::set<QString> nezapisovatelne;
     int cisloSouboru = 0;
+    // The matrix each open window had when it was opened, for undoing everything at the end.
+    std::vector<std::pair<QPointer<TMDIChild>, TVelorin>> otevrene;
+    const TVelorin* Otevreno(const TMDIChild* o) const
+    {
+        for (const auto& [okno, m] : otevrene)
+            if (okno == o)
+                return &m;
+        return nullptr;
+    }
 
     // ---- random choices ----
     int Nahodne(int od, int po)
@@ -149,6 +160,10 @@ struct Soak {
             log.Pocitej(QStringLiteral("commands after which no window was active"));
         for (TMDIChild* o : okna)
             ZkontrolujOkno(o);
+        std::erase_if(otevrene, [](const auto& z) { return z.first.isNull(); });
+        for (TMDIChild* o : okna)
+            if (!Otevreno(o) && o->Kroky().Pridano() == 0)
+                otevrene.emplace_back(o, o->Obsah());
         ZkontrolujPrikazy(int(okna.size()));
         ZkontrolujNastaveni();
     }

@@ -23,6 +23,7 @@
 #include "soak/SoakReseni.h"
 #include "soak/SoakSchranka.h"
 #include "soak/SoakWindows.h"
+#include "soak/SoakZpet.h"
 
 using namespace soak;
 
@@ -90,6 +91,7 @@ const std::vector<Prikaz>& Prikazy()
         {"rank and determinant panel", [](Soak& s) { return SOknem(s, 1.5); }, Panel},
         {"solution set or null space", [](Soak& s) { return SOknem(s, 2); }, Reseni},
         {"about box", [](Soak&) { return 0.2; }, OAplikaci},
+        {"undo and redo", [](Soak& s) { return SOknem(s, 6); }, ZpetAZnovu},
     };
     return p;
 }
@@ -162,6 +164,11 @@ private slots:
                                      .arg(krok)
                                      .arg(s.problemy.join(u'\n'), s.log.Historie())));
         }
+        // Undoing everything gives each window the matrix it was opened with.
+        s.problemy.clear();
+        ZpetVse(s);
+        if (!s.problemy.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("seed %1, undoing everything at the end:\n%2").arg(seed).arg(s.problemy.join(u'\n'))));
         qInfo().noquote() << QStringLiteral("soak of %1 commands, seed %2, %3 s\n%4")
                                  .arg(pocet)
                                  .arg(seed)
