@@ -56,6 +56,8 @@ public:
         mnuReseniSoustavy, mnuJadro,
         // Beyond the first menus: blocks of cells through the clipboard ("&Úpravy")
         mnuKopirovatLatex, mnuVlozitNovou,
+        // "&Velorin", last: a row operation of the user's own
+        mnuRadkovaUprava,
     };
     Q_ENUM(TPrikaz)
 };
