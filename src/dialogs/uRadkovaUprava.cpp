@@ -100,9 +100,12 @@ TfrmRadkovaUprava::TfrmRadkovaUprava(TRamec& hlavni) : QDialog(hlavni.HlavniOkno
     mrizka->setColumnStretch(1, 1);
     mrizka->setColumnStretch(3, 1);
     mrizka->setRowStretch(5, 1);
-    // The verdict takes up to three lines; the dialog is not wider than a sentence of it.
-    lblVysledek->setMinimumHeight(3 * fontMetrics().lineSpacing());
-    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("ř2 := ř2 - 3/2 ř1, ř1 <-> ř3, ř2 := ř2 * (-2)")));
+    // The longest verdict fits whole at the smallest width the controls leave.
+    lblVysledek->setText(QString::fromStdString(PopisKontroly({true, false, false, true})));
+    mrizka->activate();
+    const QMargins okraj = mrizka->contentsMargins();
+    lblVysledek->setMinimumHeight(lblVysledek->heightForWidth(mrizka->minimumSize().width() - okraj.left() - okraj.right()));
+    lblVysledek->clear();
 
     setTabOrder(edtUprava, cmbDruh);
     setTabOrder(cmbDruh, spnRadek);

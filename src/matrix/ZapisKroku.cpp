@@ -289,7 +289,8 @@ TKrok CtiKrok(const std::string& zapis, int32_t radku)
         if (!c.Radek(radku, vpravo))
             throw Neznamy();
         if (vpravo != a)
-            throw ESpatnyKrok("Vpravo musí stát týž řádek jako vlevo: " + R(a) + " := " + R(a) + " …");
+            throw ESpatnyKrok("Vlevo stojí ř" + std::to_string(a) + ", a proto musí vpravo začínat také ř"
+                              + std::to_string(a));
         if (c.Je("*"))
             k = TKrok{TKrok::Nasobeni, a, 0, CtiCislo(c.Zbytek(), "kterým se řádek násobí")};
         else if (c.Je("/"))

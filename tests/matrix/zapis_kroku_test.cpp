@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         Odmitnuty{"ř2 := ř2 + 3 ř2", 3,
                   "K řádku nelze přičíst násobek jeho samého; řádek se násobí zápisem ř₂ := ř₂ · 3"},
         Odmitnuty{"ř1 <-> ř1", 3, "Řádek nelze prohodit sám se sebou"},
-        Odmitnuty{"ř2 := ř3 + ř1", 3, "Vpravo musí stát týž řádek jako vlevo: ř₂ := ř₂ …"},
+        Odmitnuty{"ř2 := ř3 + ř1", 3, "Vlevo stojí ř2, a proto musí vpravo začínat také ř2"},
         Odmitnuty{"ř2 := ř2 + 3", 3, "Chybí řádek, jehož násobek se přičítá, například ř2 := ř2 + 2·ř1"},
         Odmitnuty{"ř2 := ř2 - 3", 3, "Chybí řádek, jehož násobek se odečítá, například ř2 := ř2 - 2·ř1"},
         Odmitnuty{"ř2 := ř2 * abc", 3, "„abc“ není platné číslo"},
