@@ -77,9 +77,15 @@ TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni)
         for (int32_t i = 0; i < M.PocetRadku && k.Jednotkovy; ++i)
             k.Jednotkovy = i == r || M.Prvky[i][c].JeNula();
     }
-    const TVelorin redukce = RedukovanyTvar(puvodni);
-    k.JakoRedukce = Rovne(M, redukce);
-    k.Nepresna = redukce.Nepresna || MaRealne(M);
+    k.Nepresna = MaRealne(M);
+    try {
+        const TVelorin redukce = RedukovanyTvar(puvodni);
+        k.JakoRedukce = Rovne(M, redukce);
+        k.Nepresna = k.Nepresna || redukce.Nepresna;
+    } catch (const std::exception& e) {
+        // The form of the matrix itself is still worth saying.
+        k.ChybaRedukce = e.what();
+    }
     return k;
 }
 
@@ -88,6 +94,8 @@ std::string PopisKontroly(const TKontrolaTvaru& k)
     std::string s = k.Jednotkovy ? "Velorin je v jednotkovém (redukovaném schodovitém) tvaru."
                     : k.Horni    ? "Velorin je v horním trojúhelníkovém (schodovitém) tvaru, ale ještě ne v jednotkovém."
                                  : "Velorin není v horním trojúhelníkovém (schodovitém) tvaru.";
+    if (!k.ChybaRedukce.empty())
+        return s + " Redukovaný tvar původní velorin spočítat nelze (" + k.ChybaRedukce + ").";
     s += k.JakoRedukce ? " Je shodná s redukovaným tvarem původní velorin." : " Od redukovaného tvaru původní velorin se liší.";
     if (k.Nepresna)
         s += " Počítalo se i se zaokrouhlenými reálnými čísly, shoda proto nemusí být přesná.";

@@ -19,6 +19,8 @@ struct TKontrolaTvaru {
     bool JakoRedukce = false;
     // Reals took part (in the matrix or the reduction): equality then depends on rounding.
     bool Nepresna = false;
+    // Why the reduced form could not be computed (the arithmetic of reals at their limits); empty when it was.
+    std::string ChybaRedukce;
 };
 
 TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni);

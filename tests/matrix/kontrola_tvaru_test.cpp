@@ -74,5 +74,17 @@ TEST(KontrolaTvaru, RealsAreNamedAsAReasonForADifference)
     EXPECT_NE(PopisKontroly(k).find("zaokrouhlenými reálnými čísly"), std::string::npos);
 }
 
+TEST(KontrolaTvaru, AReductionThatOverflowsLeavesTheFormSaid)
+{
+    TVelorin puvodni = Matice({{"1", "0"}, {"0", "1"}});
+    puvodni.Prvky[0][1] = Realne(1e4000L);
+    puvodni.Prvky[1][0] = Realne(1e4000L);
+    const TKontrolaTvaru k = ZkontrolujTvar(puvodni, puvodni);
+    EXPECT_FALSE(k.Horni);
+    EXPECT_FALSE(k.JakoRedukce);
+    EXPECT_EQ(PopisKontroly(k), "Velorin není v horním trojúhelníkovém (schodovitém) tvaru. Redukovaný tvar původní "
+                                "velorin spočítat nelze (Floating point overflow).");
+}
+
 } // namespace
 } // namespace velorin::test
