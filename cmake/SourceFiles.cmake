@@ -27,6 +27,8 @@ set(velorin_matrix_SOURCES
   src/matrix/Blok.cpp
   src/matrix/Blok.h
   src/matrix/HorniAHodnost.h
+  src/matrix/KontrolaTvaru.cpp
+  src/matrix/KontrolaTvaru.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
   src/matrix/PametRadku.cpp
@@ -48,6 +50,8 @@ set(velorin_matrix_SOURCES
   src/matrix/uVelorin_Upravy.cpp
   src/matrix/Velikost.cpp
   src/matrix/Velikost.h
+  src/matrix/ZapisKroku.cpp
+  src/matrix/ZapisKroku.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_fileio_SOURCES
@@ -117,6 +121,8 @@ set(velorin_gui_SOURCES
   src/dialogs/uOperaceJedne.h
   src/dialogs/uPridat.cpp
   src/dialogs/uPridat.h
+  src/dialogs/uRadkovaUprava.cpp
+  src/dialogs/uRadkovaUprava.h
 
   src/app/about.cpp
   src/app/about.h
@@ -163,6 +169,7 @@ set(test_matrix_SOURCES
   tests/matrix/blok_test.cpp
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
+  tests/matrix/kontrola_tvaru_test.cpp
   tests/matrix/pamet_radku_test.cpp
   tests/matrix/popis_reseni_test.cpp
   tests/matrix/postup_test.cpp
@@ -173,6 +180,7 @@ set(test_matrix_SOURCES
   tests/matrix/rows_test.cpp
   tests/matrix/store_test.cpp
   tests/matrix/systems_test.cpp
+  tests/matrix/zapis_kroku_test.cpp
 )
 set(test_files_SOURCES
   tests/files/binarni_soubor_test.cpp
@@ -209,6 +217,7 @@ set(velorin_QT_TESTS
   tests/dialogs/tst_operace_jedne.cpp
   tests/dialogs/tst_operace_prubeh.cpp
   tests/dialogs/tst_pridat.cpp
+  tests/dialogs/tst_radkova_uprava.cpp
   tests/dialogs/tst_prikazy_operaci.cpp
   tests/shell/tst_dotazy.cpp
   tests/shell/tst_obrazky.cpp

@@ -17,6 +17,7 @@ TAplikace::TAplikace()
       frmOperaceJedne(MainForm),
       frmPridat(MainForm),
       frmExport(MainForm),
+      frmRadkovaUprava(MainForm),
       SouborovePrikazy(MainForm)
 {
     MainForm.Pripoj(TPrikaz::mnuOAplikaci, [this] { MainForm.Dotazy().Modalne(AboutBox); });
@@ -25,6 +26,7 @@ TAplikace::TAplikace()
     PripojOperace(MainForm, frmOperaceDvou, frmNasobeniK, frmOperaceJedne);
     PripojExport(MainForm, frmExport);
     PripojReseni(MainForm);
+    PripojRadkovouUpravu(MainForm, frmRadkovaUprava);
 }
 
 } // namespace velorin::gui

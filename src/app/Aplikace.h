@@ -11,6 +11,7 @@
 #include "dialogs/uOperaceJedne.h"
 #include "dialogs/uExport.h"
 #include "dialogs/uPridat.h"
+#include "dialogs/uRadkovaUprava.h"
 
 namespace velorin::gui {
 
@@ -27,6 +28,7 @@ public:
     TfrmOperaceJedne frmOperaceJedne;
     TfrmPridat frmPridat;
     TfrmExport frmExport;
+    TfrmRadkovaUprava frmRadkovaUprava;
     // Open, Save and Save As with their two file dialogs.
     TSouborovePrikazy SouborovePrikazy;
 };

@@ -120,6 +120,7 @@ private:
     QAction* mnuNasobit;
     QAction* mnuReseniSoustavy;  // enabled for a system (JeSoustavou)
     QAction* mnuJadro;
+    QAction* mnuRadkovaUprava;  // the row operation dialog, for the active window
     // "Nastav&ení"
     QMenu* mnuNastaveni;
     QMenu* mnuNastaveniGauss;

@@ -100,7 +100,7 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
         if (okno == aktivni_)
             AktualizujReseni(okno);
     });
-    okno->PridejDoNabidky({mnuReseniSoustavy, mnuJadro});
+    okno->PridejDoNabidky({mnuReseniSoustavy, mnuJadro, mnuRadkovaUprava});
 
     const QRect umisteni = VychoziUmisteniOkna();
     QMdiSubWindow* ram = plocha_->addSubWindow(okno);

@@ -119,7 +119,8 @@ void TMainForm::VytvorPrikazy()
                       mnuNahodne->menuAction(), mnuZobrazitParametry,
                       mnuTransponovat, mnuOpacna, mnuInverzni, mnuNasobitK, mnuHorniTrojuh, mnuDolniTrojuh,
                       mnuDiagonalni, mnuJednotkova, mnuScitat, mnuOdecitat, mnuNasobit, mnuUlozit, mnuUlozitJako,
-                      mnuExport, tobNahodne, tobZobrazitParametry, tobVybrat, mnuJadro};
+                      mnuExport, tobNahodne, tobZobrazitParametry, tobVybrat, mnuJadro,
+                      mnuRadkovaUprava};
     skupinaSoustava_ = {mnuNahodneSoustava->menuAction(), tobNahodneSoustava, mnuReseniSoustavy};
     skupinaOkna_ = {mnuKaskadne, mnuDlazdiceH, mnuDlazdiceV, mnuMinimalizovatVse, tobKaskadne, tobDlazdiceV,
                     tobDlazdiceH, mnuPrizpusobitSloupce};
@@ -237,6 +238,9 @@ void TMainForm::VytvorMenuVelorin()
                                 QStringLiteral("Řešení soustavy|Zobrazí všechna řešení soustavy rovnic vedle velorin"));
     mnuJadro = Polozka(m, "mnuJadro", QStringLiteral("Jád&ro"), TObrazek::Zadny,
                        QStringLiteral("Jádro|Zobrazí bázi řešení soustavy s nulovou pravou stranou vedle velorin"));
+    m->addSeparator();
+    mnuRadkovaUprava = Polozka(m, "mnuRadkovaUprava", QStringLiteral("Řádková ú&prava…"), TObrazek::Zadny,
+                               QStringLiteral("Řádková úprava|Provede řádkovou úpravu velorin, například ř2 := ř2 - 3/2 ř1"));
 }
 
 void TMainForm::VytvorMenuNastaveni()

@@ -6,6 +6,7 @@
 #include "dialogs/uNasobeniK.h"
 #include "dialogs/uOperace.h"
 #include "dialogs/uOperaceJedne.h"
+#include "dialogs/uRadkovaUprava.h"
 #include "shell/Ramec.h"
 #include "window/CHILDWIN.h"
 
@@ -43,6 +44,11 @@ void PripojExport(TRamec& f, TfrmExport& dialog)
         if (TMDIChild* okno = f.AktivniOkno())
             dialog.Zobraz(okno->Obsah());
     });
+}
+
+void PripojRadkovouUpravu(TRamec& f, TfrmRadkovaUprava& dialog)
+{
+    f.Pripoj(TPrikaz::mnuRadkovaUprava, [&dialog] { dialog.Zobraz(); });
 }
 
 } // namespace velorin::gui

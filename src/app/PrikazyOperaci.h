@@ -1,5 +1,5 @@
 #pragma once
-// The frame's commands that open the operation dialogs and the export dialog.
+// The frame's commands that open the operation dialogs, the export dialog and the row operation dialog.
 namespace velorin::gui {
 
 class TRamec;
@@ -7,6 +7,7 @@ class TfrmExport;
 class TfrmNasobeniK;
 class TfrmOperaceDvou;
 class TfrmOperaceJedne;
+class TfrmRadkovaUprava;
 
 // Connects every menu item of the one-matrix, two-matrix and constant operations (their tool buttons
 // are the same actions) to the dialogs.
@@ -14,5 +15,8 @@ void PripojOperace(TRamec& f, TfrmOperaceDvou& dvou, TfrmNasobeniK& konstanta, T
 
 // Connects "Export..." of the frame: the dialog for the active window's matrix, nothing without one.
 void PripojExport(TRamec& f, TfrmExport& dialog);
+
+// Connects "Řádková úprava…": the dialog for the active window, nothing without one.
+void PripojRadkovouUpravu(TRamec& f, TfrmRadkovaUprava& dialog);
 
 } // namespace velorin::gui

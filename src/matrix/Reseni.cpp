@@ -197,4 +197,11 @@ TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh, TPostup* postup)
     return Baze(R, A.PocetSloupcu, Volne(R.Pivotni, A.PocetSloupcu));
 }
 
+TVelorin RedukovanyTvar(const TVelorin& A)
+{
+    TRedukce R = Redukuj(A, A.PocetSloupcu, {});
+    R.M.Nepresna = R.Nepresna;
+    return std::move(R.M);
+}
+
 } // namespace velorin

@@ -48,4 +48,8 @@ TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh = {}, TPost
 // zero matrix, and a matrix without rows, give the identity). Marked Nepresna as the answer above.
 TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh = {}, TPostup* postup = nullptr);
 
+// The reduced row echelon form of A, every column reduced: the pivot rows first, then the zero rows, so it
+// keeps A's shape. Marked Nepresna as the answers above; the name is empty.
+TVelorin RedukovanyTvar(const TVelorin& A);
+
 } // namespace velorin

@@ -58,6 +58,8 @@ public:
         mnuKopirovatLatex, mnuVlozitNovou,
         // Undo and redo of the active window's changes (at the top of "&Úpravy")
         mnuZpet, mnuZnovu,
+        // "&Velorin", last: a row operation of the user's own
+        mnuRadkovaUprava,
     };
     Q_ENUM(TPrikaz)
 };

@@ -14,8 +14,10 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "matrix/Blok.h"
+#include "matrix/ZapisKroku.h"
 #include "shell/Chyby.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
@@ -105,6 +107,12 @@ TMDIChild::TMDIChild(QWidget* rodic)
                     PresunSloupec(odkud, kam);
                 });
             });
+    // Any other change starts the log of row operations afresh: it would no longer lead from the
+    // matrix it kept to this one.
+    connect(this, &TMDIChild::ObsahZmenen, this, [this] {
+        if (!upravujeRadky_)
+            postupUprav_.clear();
+    });
     connect(stgVelorin, &TMrizka::MysUvolnena, this, [this] {
         stgVelorin->PovolitEditaci(true);
         emit VyberOblastiSkoncil();
@@ -255,6 +263,25 @@ void TMDIChild::VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody 
 void TMDIChild::VyplnSoustavu(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh)
 {
     ZmenCelou(QStringLiteral("náhodná soustava"), [&](TVelorin& M) { velorin::VyplnSoustavu(M, nahoda, rozsah, druh); });
+}
+
+void TMDIChild::UpravRadky(TKrok krok)
+{
+    krok.Sloupec = 0;  // the user's own arithmetic: nothing is forced
+    OverKrok(krok, obsah_.PocetRadku);
+    TVelorin pred = postupUprav_.empty() ? obsah_ : TVelorin();
+    upravujeRadky_ = true;
+    const auto konec = qScopeGuard([this] { upravujeRadky_ = false; });
+    std::vector<int32_t> radky{krok.Radek - 1};
+    if (krok.Druh == TKrok::Prohozeni)
+        radky.push_back(krok.Zdroj - 1);
+    ZmenRadky(QStringLiteral("řádková úprava %1").arg(QString::fromStdString(ZapisKroku(krok))), std::move(radky),
+              [&](TVelorin& M) {
+        PouzijKrok(M, krok);
+        if (postupUprav_.empty())
+            predUpravami_ = std::move(pred);
+        postupUprav_.push_back(krok);
+    });
 }
 
 void TMDIChild::ZobrazPrubeh(int rozsah)

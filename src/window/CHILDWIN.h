@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "matrix/Nahodne.h"
+#include "matrix/Postup.h"
 #include "matrix/uVelorin.h"
 
 class QAction;
@@ -85,6 +86,14 @@ public:
     // Random values of the kind in every cell; a random system with exact right-hand sides.
     void VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh);
     void VyplnSoustavu(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh);
+    // One row operation of the user's, checked first (matrix/ZapisKroku.h: a step that would not keep
+    // the matrix equivalent raises ESpatnyKrok and changes nothing); it joins the log below.
+    void UpravRadky(TKrok krok);
+
+    // The user's row operations since the matrix last changed in any other way, and the matrix before
+    // the first of them (the matrix itself while there are none).
+    const TPostup& PostupUprav() const { return postupUprav_; }
+    const TVelorin& PredUpravami() const { return postupUprav_.empty() ? obsah_ : predUpravami_; }
 
     // The gauge along the bottom edge, for a long computation on this window's matrix.
     void ZobrazPrubeh(int rozsah);
@@ -255,6 +264,9 @@ private:
     int biloSirka_ = 0;
     int biloVpravo_ = 30;
     QSize puvodniVelikost_;
+    TPostup postupUprav_;
+    TVelorin predUpravami_;
+    bool upravujeRadky_ = false;  // the change under way is a row operation: the log goes on
 };
 
 // Commits the current cell of the active matrix window `aktivni`; nothing when there is none.

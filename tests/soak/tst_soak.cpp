@@ -20,6 +20,7 @@
 #include "soak/SoakFiles.h"
 #include "soak/SoakNew.h"
 #include "soak/SoakOperations.h"
+#include "soak/SoakRadky.h"
 #include "soak/SoakReseni.h"
 #include "soak/SoakSchranka.h"
 #include "soak/SoakWindows.h"
@@ -90,6 +91,7 @@ const std::vector<Prikaz>& Prikazy()
         {"window arrangement", [](Soak& s) { return s.ocekavanoOken == 0 ? 0.0 : 0.7; }, Usporadat},
         {"rank and determinant panel", [](Soak& s) { return SOknem(s, 1.5); }, Panel},
         {"solution set or null space", [](Soak& s) { return SOknem(s, 2); }, Reseni},
+        {"row operation", [](Soak& s) { return SOknem(s, 2); }, RadkovaUprava},
         {"about box", [](Soak&) { return 0.2; }, OAplikaci},
         {"undo and redo", [](Soak& s) { return SOknem(s, 6); }, ZpetAZnovu},
     };

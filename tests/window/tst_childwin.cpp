@@ -512,13 +512,15 @@ private slots:
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), vp->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(vp, &menu);
         QVERIFY(Prvky(o).ppmMrizka->isVisible());
-        // The window's own item, then after a separator the frame's solution set and null space.
+        // The window's own item, then after a separator the frame's solution set, null space and row
+        // operation.
         const QList<QAction*> polozky = Prvky(o).ppmMrizka->actions();
-        QCOMPARE(polozky.size(), 4);
+        QCOMPARE(polozky.size(), 5);
         QCOMPARE(polozky[0], Prvky(o).mnuPrizpusobitSloupce);
         QVERIFY(polozky[1]->isSeparator());
         QCOMPARE(polozky[2], f_->Akce(TPrikaz::mnuReseniSoustavy));
         QCOMPARE(polozky[3], f_->Akce(TPrikaz::mnuJadro));
+        QCOMPARE(polozky[4], f_->Akce(TPrikaz::mnuRadkovaUprava));
         QCOMPARE(Prvky(o).mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
         Prvky(o).ppmMrizka->hide();
         const int sirkaOkna = o->Ram()->width();

@@ -1,0 +1,216 @@
+// "Řádková úprava…": a system reduced to its identity form by typed steps alone, the verdicts on the
+// way, steps put together from the kind, rows and number, wrong steps that change nothing, and a cell
+// still being typed that the step takes in first.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "gui/Prostredi.h"
+#include "gui/PrvkyOkna.h"
+#include "dialogs/uRadkovaUprava.h"
+#include "window/CHILDWIN_Model.h"
+
+using namespace velorin;
+using namespace velorin::gui;
+
+namespace {
+
+// The grid's texts, row by row as Texty writes a matrix.
+QStringList TextyMrizky(const TMDIChild* o)
+{
+    const QAbstractItemModel* m = Mrizka(o)->model();
+    QStringList radky;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList bunky;
+        for (int c = 0; c < m->columnCount(); ++c)
+            bunky.append(m->index(r, c).data().toString());
+        radky.append(bunky.join(QStringLiteral(" | ")));
+    }
+    return radky;
+}
+
+// Types a step and applies it with Enter, as a user does.
+void Proved(TfrmRadkovaUprava& d, const QString& zapis)
+{
+    d.edtUprava->setFocus();
+    d.edtUprava->selectAll();
+    // Key by key, each with its text (keyClicks takes only Latin-1, and "ř₁" is not).
+    for (const QChar znak : zapis) {
+        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(d.edtUprava, &stisk);
+    }
+    QTest::keyClick(d.edtUprava, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestRadkovaUprava : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { OddelitCelouCast = false; }
+
+    void prikaz()
+    {
+        Prostredi p;
+        QAction* akce = p.f.Akce(TPrikaz::mnuRadkovaUprava);
+        QCOMPARE(akce->text(), QStringLiteral("Řádková ú&prava…"));
+        QVERIFY(!akce->isEnabled());
+        p.app.frmRadkovaUprava.Zobraz();
+        QVERIFY(p.app.frmRadkovaUprava.isHidden());
+
+        TMDIChild* o = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
+        QVERIFY(akce->isEnabled());
+        QVERIFY(Prvky(o).ppmMrizka->actions().contains(akce));
+        akce->trigger();
+        TfrmRadkovaUprava& d = p.app.frmRadkovaUprava;
+        QVERIFY(d.isVisible() && !d.isModal());
+        QCOMPARE(d.lblVelorin->text(), QStringLiteral("Velorin: A"));
+        QCOMPARE(d.spnRadek->maximum(), 2);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(d.isHidden());
+        QVERIFY(p.odpovedi.done());
+    }
+
+    void soustavaNaJednotkovyTvar()
+    {
+        Prostredi p;
+        const TVelorin S = Soustava({{"2", "1", "-1", "1"}, {"1", "1", "1", "6"}, {"1", "-1", "2", "5"}}, "S");
+        TMDIChild* o = p.Otevri(S);
+        p.f.Akce(TPrikaz::mnuRadkovaUprava)->trigger();
+        TfrmRadkovaUprava& d = p.app.frmRadkovaUprava;
+
+        for (const char* krok : {"ř1 <-> ř2", "ř2 := ř2 - 2 ř1", "ř3 := ř3 - ř1", "ř2 := ř2 * (-1)", "ř3 := ř3 + 2·ř2"})
+            Proved(d, QString::fromUtf8(krok));
+        QCOMPARE(Texty(o->Obsah()), Texty(Matice({{"1", "1", "1", "6"}, {"0", "1", "3", "11"}, {"0", "0", "7", "21"}})));
+        d.btnZkontrolovat->click();
+        QCOMPARE(d.lblVysledek->text(),
+                 QStringLiteral("Velorin je v horním trojúhelníkovém (schodovitém) tvaru, ale ještě ne v jednotkovém. "
+                                "Od redukovaného tvaru původní velorin se liší."));
+
+        for (const char* krok : {"ř3 := ř3 / 7", "ř2 := ř2 - 3 ř3", "ř₁ := ř₁ − ř₃", "r1 := r1 - r2"})
+            Proved(d, QString::fromUtf8(krok));
+        QCOMPARE(d.lblVysledek->text(), QStringLiteral("Provedeno: ř₁ := ř₁ − ř₂"));
+        const QStringList jednotkova = Texty(Matice({{"1", "0", "0", "1"}, {"0", "1", "0", "2"}, {"0", "0", "1", "3"}}));
+        QCOMPARE(Texty(o->Obsah()), jednotkova);
+        QCOMPARE(TextyMrizky(o), jednotkova);
+        QVERIFY(o->Obsah().JeSoustava);
+        QVERIFY(o->Zmeneno());
+        d.btnZkontrolovat->click();
+        QCOMPARE(d.lblVysledek->text(), QStringLiteral("Velorin je v jednotkovém (redukovaném schodovitém) tvaru. "
+                                                       "Je shodná s redukovaným tvarem původní velorin."));
+
+        // The window's own log leads from the matrix it started with to this one.
+        QCOMPARE(o->PostupUprav().size(), size_t(9));
+        QCOMPARE(Texty(o->PredUpravami()), Texty(S));
+        QCOMPARE(Texty(Prehraj(o->PredUpravami(), o->PostupUprav(), 9)), jednotkova);
+
+        // Each typed step is one step of undo: undone to the start, the window is as it was opened;
+        // redone, it is reduced again.
+        QAction* zpet = p.f.Akce(TPrikaz::mnuZpet);
+        QAction* znovu = p.f.Akce(TPrikaz::mnuZnovu);
+        QCOMPARE(zpet->text(), QStringLiteral("&Zpět: řádková úprava ř₁ := ř₁ − ř₂"));
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY(zpet->isEnabled());
+            zpet->trigger();
+        }
+        QVERIFY(!zpet->isEnabled());
+        QCOMPARE(Texty(o->Obsah()), Texty(S));
+        QCOMPARE(TextyMrizky(o), Texty(S));
+        QVERIFY(o->Obsah().JeSoustava);
+        QVERIFY(!o->Zmeneno());
+        for (int i = 0; i < 9; ++i)
+            znovu->trigger();
+        QVERIFY(!znovu->isEnabled());
+        QCOMPARE(Texty(o->Obsah()), jednotkova);
+        QCOMPARE(TextyMrizky(o), jednotkova);
+        QVERIFY(p.odpovedi.done());
+    }
+
+    void spatnaUprava_data()
+    {
+        QTest::addColumn<QString>("zapis");
+        QTest::addColumn<QString>("zprava");
+        QTest::newRow("zero factor") << "ř2 := ř2 * 0" << "Násobit řádek nulou nelze, úprava by nebyla ekvivalentní.";
+        QTest::newRow("no such row") << "ř1 <-> ř4" << "Řádek 4 neexistuje, velorin má 2 řádky.";
+        QTest::newRow("not a number") << "ř1 := ř1 + x ř2" << "„x“ není platné číslo.";
+        QTest::newRow("itself") << "ř1 := ř1 - ř1"
+                                << "K řádku nelze přičíst násobek jeho samého; řádek se násobí zápisem ř₁ := ř₁ · 3.";
+    }
+    void spatnaUprava()
+    {
+        QFETCH(QString, zapis);
+        QFETCH(QString, zprava);
+        Prostredi p;
+        TMDIChild* o = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
+        p.f.Akce(TPrikaz::mnuRadkovaUprava)->trigger();
+        TfrmRadkovaUprava& d = p.app.frmRadkovaUprava;
+        Proved(d, QStringLiteral("ř2 := ř2 - 3 ř1"));
+        const QStringList pred = Texty(o->Obsah());
+
+        p.odpovedi.ok();
+        Proved(d, zapis);
+        QCOMPARE(p.odpovedi.errors(), QStringList{zprava});
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(Texty(o->Obsah()), pred);
+        QCOMPARE(TextyMrizky(o), pred);
+        QCOMPARE(o->PostupUprav().size(), size_t(1));
+        QCOMPARE(d.edtUprava->text(), zapis);
+        QVERIFY(d.isVisible());
+    }
+
+    void sestaveniZVolby()
+    {
+        Prostredi p;
+        TMDIChild* o = p.Otevri(Matice({{"1", "2"}, {"3", "4"}, {"5", "6"}}));
+        p.f.Akce(TPrikaz::mnuRadkovaUprava)->trigger();
+        TfrmRadkovaUprava& d = p.app.frmRadkovaUprava;
+
+        d.cmbDruh->setFocus();
+        QTest::keyClick(d.cmbDruh, Qt::Key_End);  // the last kind: adding a multiple
+        d.spnRadek->setValue(3);
+        d.spnZdroj->setValue(1);
+        d.edtCislo->setFocus();
+        d.edtCislo->selectAll();
+        QTest::keyClicks(d.edtCislo, QStringLiteral("-5"));
+        QCOMPARE(d.edtUprava->text(), QStringLiteral("ř₃ := ř₃ + (-5)·ř₁"));
+        QTest::keyClick(d.edtCislo, Qt::Key_Return);
+        QCOMPARE(Texty(o->Obsah()), Texty(Matice({{"1", "2"}, {"3", "4"}, {"0", "-4"}})));
+
+        d.cmbDruh->setFocus();
+        QTest::keyClick(d.cmbDruh, Qt::Key_Home);  // swapping: no number
+        QVERIFY(!d.edtCislo->isEnabled() && d.spnZdroj->isEnabled());
+        QCOMPARE(d.edtUprava->text(), QStringLiteral("ř₃ ↔ ř₁"));
+        d.btnPouzit->click();
+        QCOMPARE(Texty(o->Obsah()), Texty(Matice({{"0", "-4"}, {"3", "4"}, {"1", "2"}})));
+        QVERIFY(p.odpovedi.done());
+    }
+
+    void rozepsanaBunka()
+    {
+        // A cell still being typed is part of the matrix the step works on; any change but a row
+        // operation starts the log afresh.
+        Prostredi p;
+        TMDIChild* o = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
+        p.f.Akce(TPrikaz::mnuRadkovaUprava)->trigger();
+        TfrmRadkovaUprava& d = p.app.frmRadkovaUprava;
+        Proved(d, QStringLiteral("ř1 <-> ř2"));
+        QCOMPARE(o->PostupUprav().size(), size_t(1));
+
+        Mrizka(o)->setFocus();
+        QTest::keyClicks(Mrizka(o), QStringLiteral("7"));
+        Proved(d, QStringLiteral("ř2 := ř2 * 2"));
+        QCOMPARE(Texty(o->Obsah()), Texty(Matice({{"7", "4"}, {"2", "4"}})));
+        QCOMPARE(o->PostupUprav().size(), size_t(1));
+        QCOMPARE(Texty(o->PredUpravami()), Texty(Matice({{"7", "4"}, {"1", "2"}})));
+        QVERIFY(p.odpovedi.done());
+    }
+};
+
+QTEST_MAIN(TestRadkovaUprava)
+#include "tst_radkova_uprava.moc"
