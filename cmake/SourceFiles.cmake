@@ -179,6 +179,7 @@ set(test_matrix_SOURCES
   tests/matrix/pamet_radku_test.cpp
   tests/matrix/popis_postupu_test.cpp
   tests/matrix/popis_reseni_test.cpp
+  tests/matrix/postup_test.cpp
   tests/matrix/prehravac_postupu_test.cpp
   tests/matrix/random_fill_test.cpp
   tests/matrix/reference_test.cpp
@@ -237,6 +238,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_files.cpp
   bench/bench_matrix.cpp
   bench/bench_numbers.cpp
+  bench/bench_postup.cpp
   bench/bench_srovnani.cpp
 )
 set(velorin_BENCHMARKS_GUI

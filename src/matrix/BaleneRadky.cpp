@@ -183,6 +183,14 @@ TKomplexniZlomek& TBaleneRadky::BunkaProOperaci(int32_t k, int32_t c, TKomplexni
     return cell;
 }
 
+TKomplexniZlomek TBaleneRadky::Kopie(int32_t k, int32_t c) const
+{
+    const Baleny& b = radky[static_cast<size_t>(k)];
+    if (b.stav == Stav::Vlastni)
+        return Bunka(b, static_cast<size_t>(c));
+    return M.Prvky[static_cast<size_t>(k)][static_cast<size_t>(c)];
+}
+
 bool TBaleneRadky::JeNula(int32_t k, int32_t c) const
 {
     const Baleny& b = radky[static_cast<size_t>(k)];

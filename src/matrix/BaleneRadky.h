@@ -27,6 +27,8 @@ public:
     // packed row (reals and exact zeros, which nothing reduces) its copy in *kopie.
     TKomplexniZlomek& BunkaProOperaci(int32_t k, int32_t c, TKomplexniZlomek* kopie);
     bool JeNula(int32_t k, int32_t c) const;
+    // A copy of cell (k, c) as it stands, changing nothing (for a log).
+    TKomplexniZlomek Kopie(int32_t k, int32_t c) const;
     bool JeNulovyRadek(int32_t k) const;
     // cell := CreateInt(0)
     void NastavPresnouNulu(int32_t k, int32_t c);

@@ -1,6 +1,9 @@
-// Replaying a log: each step through the packed rows, the very operations the elimination runs, so the
-// replay matches it bit for bit.
+// Keeping a log compactly, and replaying it: each step through the packed rows, the very operations the
+// elimination runs, so the replay matches it bit for bit.
 #include "matrix/Postup.h"
+
+#include <algorithm>
+#include <cstring>
 
 #include "matrix/BaleneRadky.h"
 #include "matrix/RadkovyKrok.h"
@@ -10,6 +13,38 @@ namespace velorin {
 namespace {
 
 const char* const ZpravaKrokMimo = "Krok postupu se týká řádku mimo velorin";
+
+// The fields a default TZlomek has, apart from the kind and the value.
+bool VychoziPole(const TZlomek& z) { return z.Cela == 0 && z.Citatel == 0 && z.Jmenovatel == 1 && z.Zkracovat; }
+
+// The sign bit of a value that is +0 or -0, else -1.
+int ZnamenkoNuly(long double x)
+{
+    uint64_t vyznamna;
+    uint16_t znamenkoAExponent;
+    std::memcpy(&vyznamna, &x, 8);
+    std::memcpy(&znamenkoAExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return vyznamna == 0 && (znamenkoAExponent & 0x7fff) == 0 ? znamenkoAExponent >> 15 : -1;
+}
+
+// CreateReal's fields around an 80-bit value given as its bits.
+TZlomek Realna(const unsigned char* bity)
+{
+    TZlomek z;
+    z.Typ = TypZlomku::Realny;
+    std::memset(&z.Hodnota, 0, sizeof z.Hodnota);
+    std::memcpy(&z.Hodnota, bity, 10);
+    return z;
+}
+
+TKomplexniZlomek RealnaBunka(const unsigned char* bity, bool zapornaIm)
+{
+    TKomplexniZlomek z;
+    z.Re = Realna(bity);
+    z.Im.Typ = TypZlomku::Realny;
+    z.Im.Hodnota = zapornaIm ? -0.0L : 0.0L;
+    return z;
+}
 
 bool RadekUvnitr(const TVelorin& M, int32_t r) { return r >= 1 && r <= M.PocetRadku; }
 
@@ -21,26 +56,31 @@ void Over(const TVelorin& M, const TKrok& k)
         throw EMimoRozsah(ZpravaKrokMimo);
 }
 
-void Proved(TBaleneRadky& b, const TKrok& k)
+void Proved(TVelorin& M, TBaleneRadky& b, const TKrok& k, TPruchod pruchod)
 {
     const int32_t r = k.Radek - 1, c = k.Sloupec - 1;
+    const bool horni = pruchod == TPruchod::Horni;
     switch (k.Druh) {
     case TKrok::Prohozeni:
         b.ProhodRadky(r, k.Zdroj - 1);
+        if (horni)
+            M.ZmenaZnamenka = !M.ZmenaZnamenka;
         break;
     case TKrok::Nasobeni:
         VynasobRadekNaMiste(b.Radek(r), k.K);
         break;
     case TKrok::Deleni:
-        if (k.Sloupec > 0)
-            b.VydelNaJednicku(r, c);
-        else
+        if (k.Sloupec == 0)
             VydelRadekNaMiste(b.Radek(r), k.K);
+        else if (!b.VydelNaJednicku(r, c) && pruchod != TPruchod::Redukce)
+            M.Nepresna = true;
         break;
     case TKrok::Pricteni:
         b.PrictiNasobek(r, k.Zdroj - 1, k.K);
-        if (k.Sloupec > 0 && !b.JeNula(r, c))
+        if (k.Sloupec > 0 && !b.JeNula(r, c)) {
             b.NastavPresnouNulu(r, c);
+            M.Nepresna = M.Nepresna || horni;
+        }
         break;
     case TKrok::Odebrani:
         b.OdeberRadek(r);
@@ -48,28 +88,126 @@ void Proved(TBaleneRadky& b, const TKrok& k)
     }
 }
 
+// What every elimination does to its source first (Nepresna kept, the name left as it is here).
+void KopiePruchodu(TVelorin& M)
+{
+    M = TVelorin::CreateCopy(M, M.Nazev);
+}
+
+// The copies of the passes that begin at step i (after i steps).
+void ZacniPruchody(TVelorin& M, const TPostup& p, size_t i)
+{
+    const auto& z = p.Pruchody();
+    auto it = std::lower_bound(z.begin(), z.end(), i, [](const TZacatekPruchodu& a, size_t k) { return a.Krok < k; });
+    for (; it != z.end() && it->Krok == i; ++it)
+        KopiePruchodu(M);
+}
+
 } // namespace
 
-void PouzijKrok(TVelorin& M, const TKrok& k)
+TPruchod TPostup::PruchodKroku(size_t i) const
+{
+    const auto it = std::upper_bound(pruchody.begin(), pruchody.end(), i,
+                                     [](size_t k, const TZacatekPruchodu& a) { return k < a.Krok; });
+    return it == pruchody.begin() ? TPruchod::Horni : std::prev(it)->Druh;
+}
+
+void TPostup::push_back(const TKrok& k)
+{
+    TZaznam z{k.Radek, k.Zdroj, k.Sloupec, static_cast<uint8_t>(k.Druh), Jina, {}};
+    // A form is taken only when every field reads back as it was.
+    const TZlomek &re = k.K.Re, &im = k.K.Im;
+    const bool vychoziPole = VychoziPole(re) && VychoziPole(im);
+    const int znamenkoIm = ZnamenkoNuly(im.Hodnota);
+    if (vychoziPole && re.Typ == TypZlomku::Vypocteny && im.Typ == TypZlomku::Vypocteny && znamenkoIm == 0
+        && ZnamenkoNuly(re.Hodnota) == 0) {
+        z.Forma = Vychozi;
+    } else if (vychoziPole && re.Typ == TypZlomku::Realny && im.Typ == TypZlomku::Realny && znamenkoIm >= 0) {
+        z.Forma = znamenkoIm ? RealnaZaporna : Realna;
+        std::memcpy(z.Hodnota.data(), &re.Hodnota, 10);
+    } else {
+        const uint64_t i = jine.size();
+        std::memcpy(z.Hodnota.data(), &i, sizeof i);
+        jine.push_back(k.K);
+    }
+    zaznamy.push_back(z);
+}
+
+TKrok TPostup::operator[](size_t i) const
+{
+    const TZaznam& z = zaznamy[i];
+    TKrok k{static_cast<TKrok::TDruh>(z.Druh), z.Radek, z.Zdroj, {}, z.Sloupec};
+    switch (z.Forma) {
+    case Vychozi:
+        break;
+    case Realna:
+    case RealnaZaporna:
+        k.K = RealnaBunka(z.Hodnota.data(), z.Forma == RealnaZaporna);
+        break;
+    default: {
+        uint64_t j;
+        std::memcpy(&j, z.Hodnota.data(), sizeof j);
+        k.K = jine[j];
+    }
+    }
+    return k;
+}
+
+void TPostup::clear()
+{
+    zaznamy.clear();
+    jine.clear();
+    pruchody.clear();
+}
+
+size_t TPostup::Pamet() const { return zaznamy.Pamet() + jine.Pamet(); }
+
+void PouzijKrok(TVelorin& M, const TKrok& k, TPruchod pruchod)
 {
     Over(M, k);
     TBaleneRadky b{M};
-    Proved(b, k);
+    Proved(M, b, k, pruchod);
     b.Zapis();
 }
 
 TVelorin Prehraj(const TVelorin& A, const TPostup& p, size_t kroku)
 {
     TVelorin M = TVelorin::CreateCopy(A, A.Nazev);
-    TBaleneRadky b{M};
-    const size_t n = kroku < p.size() ? kroku : p.size();
-    for (size_t i = 0; i < n; ++i) {
-        const TKrok k = p[i];
-        Over(M, k);
-        Proved(b, k);
-    }
-    b.Zapis();
+    ZacniPruchody(M, p, 0);
+    Pokracuj(M, p, 0, kroku);
     return M;
+}
+
+void Pokracuj(TVelorin& M, const TPostup& p, size_t od, size_t kroku)
+{
+    const size_t n = std::min(kroku, p.size());
+    const auto& z = p.Pruchody();
+    auto dalsi = std::upper_bound(z.begin(), z.end(), od, [](size_t k, const TZacatekPruchodu& a) { return k < a.Krok; });
+    size_t i = od;
+    for (;;) {
+        // The steps up to the next pass's copy, on packed rows: the cells are written back before it, and
+        // when a step raises (M is then the matrix after the steps before it).
+        const size_t konec = dalsi != z.end() ? std::min(n, dalsi->Krok) : n;
+        if (i < konec) {
+            const TPruchod pruchod = p.PruchodKroku(i);
+            TBaleneRadky b{M};
+            try {
+                for (; i < konec; ++i) {
+                    const TKrok k = p[i];
+                    Over(M, k);
+                    Proved(M, b, k, pruchod);
+                }
+            } catch (...) {
+                b.Zapis();
+                throw;
+            }
+            b.Zapis();
+        }
+        if (dalsi == z.end() || dalsi->Krok > n)
+            return;
+        for (; dalsi != z.end() && dalsi->Krok == i; ++dalsi)
+            KopiePruchodu(M);
+    }
 }
 
 } // namespace velorin

@@ -1,9 +1,23 @@
 #pragma once
 // The log of an elimination: every row operation it did, in order, so that the working can be shown,
 // replayed step by step and exported. Replaying a log on the source (joined with the identity for the
-// inverse) with PouzijKrok gives the elimination's result bit for bit.
+// inverse, SeJednotkovou) gives the elimination's result bit for bit.
+//
+// A log also holds where each pass began: every elimination call works on its own copy of the matrix,
+// and the copy gives both parts of a cell the kind of its real part and clears the sign flag, so a
+// composed form (the identity form: the upper pass, then the lower one on its result) replays that copy
+// between its passes. The kind of a pass also tells which flags its steps keep.
+//
+// TPostup is not a std::vector<TKrok>: a step with its multiplier as a whole cell takes over 100 bytes,
+// and the identity form of 1000 x 1001 logs about a million steps, more than the matrix itself. It keeps
+// fixed 24-byte records in blocks instead, the multiplier inside the record when it is a real with a zero
+// imaginary part (what a large elimination almost only meets), and any other multiplier in a side store;
+// a step is read back as a TKrok, bit for bit what was logged.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "matrix/uVelorin.h"
@@ -16,30 +30,127 @@ struct TKrok {
     TDruh Druh;
     int32_t Radek;          // 1-based row that changes (Prohozeni: one of the two)
     int32_t Zdroj = 0;      // Prohozeni: the other row; Pricteni: the row whose multiple is added
-    TKomplexniZlomek K;     // Nasobeni: row := row * K; Deleni: row := row / K; Pricteni: row := row + K * Zdroj
+    TKomplexniZlomek K = {};  // Nasobeni: row := row * K; Deleni: row := row / K; Pricteni: row := row + K * Zdroj
     // 1-based pivot column the step works on, 0 for none. Pricteni: the cell in it is cleared, and a real
     // residue left there is made an exact 0. Deleni: row := row / its cell in it (K is that pivot), and a
     // real residue that keeps the pivot from 1 is made 1.
     int32_t Sloupec = 0;
 };
 
+// Items appended one by one and never moved: blocks of a fixed count, so a long log neither copies
+// itself while it grows nor holds twice the room it needs.
+template <class T>
+class TBloky {
+public:
+    void push_back(const T& x)
+    {
+        if (pocet % VelikostBloku == 0)
+            bloky.push_back(std::make_unique<T[]>(VelikostBloku));
+        bloky.back()[pocet % VelikostBloku] = x;
+        ++pocet;
+    }
+    const T& operator[](size_t i) const { return bloky[i / VelikostBloku][i % VelikostBloku]; }
+    size_t size() const { return pocet; }
+    void clear()
+    {
+        bloky.clear();
+        pocet = 0;
+    }
+    size_t Pamet() const { return bloky.size() * VelikostBloku * sizeof(T) + bloky.capacity() * sizeof(void*); }
+
+private:
+    static constexpr size_t VelikostBloku = 4096;
+    std::vector<std::unique_ptr<T[]>> bloky;
+    size_t pocet = 0;
+};
+
+// Horni: a swap toggles ZmenaZnamenka, every forced value marks Nepresna. Dolni: only a forced 1 marks it.
+// Redukce (the solution set and null space): the steps touch neither flag.
+enum class TPruchod : uint8_t { Horni, Dolni, Redukce };
+
+struct TZacatekPruchodu {
+    size_t Krok;  // index of the pass's first step (the log's size when it began)
+    TPruchod Druh;
+};
+
 // A log is read like a vector of steps.
 class TPostup {
 public:
-    void push_back(const TKrok& k) { kroky.push_back(k); }
-    size_t size() const { return kroky.size(); }
-    bool empty() const { return kroky.empty(); }
-    TKrok operator[](size_t i) const { return kroky[i]; }
-    void clear() { kroky.clear(); }
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = TKrok;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = TKrok;
+
+        const_iterator(const TPostup* p, size_t i) : p(p), i(i) {}
+        TKrok operator*() const { return (*p)[i]; }
+        const_iterator& operator++()
+        {
+            ++i;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator v = *this;
+            ++i;
+            return v;
+        }
+        bool operator==(const const_iterator& o) const { return i == o.i; }
+
+    private:
+        const TPostup* p;
+        size_t i;
+    };
+
+    void push_back(const TKrok& k);
+    size_t size() const { return zaznamy.size(); }
+    bool empty() const { return zaznamy.size() == 0; }
+    TKrok operator[](size_t i) const;
+    void clear();
+    // Called by an elimination as it copies its source, before its first step.
+    void ZacniPruchod(TPruchod druh) { pruchody.push_back({size(), druh}); }
+    // In order; several may begin at one step (a pass without steps).
+    const std::vector<TZacatekPruchodu>& Pruchody() const { return pruchody; }
+    // The pass step i belongs to (Horni for a log that names none).
+    TPruchod PruchodKroku(size_t i) const;
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    // Bytes the log holds on the heap.
+    size_t Pamet() const;
 
 private:
-    std::vector<TKrok> kroky;
+    // How a record holds its multiplier.
+    enum TForma : uint8_t {
+        Vychozi,        // a default cell (the steps without a multiplier)
+        Realna,         // a real, imaginary part +0: the 80-bit value in the record
+        RealnaZaporna,  // the same with an imaginary part -0
+        Jina,           // any other: the record holds its index in jine
+    };
+    struct TZaznam {
+        int32_t Radek;
+        int32_t Zdroj;
+        int32_t Sloupec;
+        uint8_t Druh;
+        uint8_t Forma;
+        std::array<unsigned char, 10> Hodnota;  // the 80-bit real, or the index into jine
+    };
+    static_assert(sizeof(TZaznam) == 24);
+
+    TBloky<TZaznam> zaznamy;
+    TBloky<TKomplexniZlomek> jine;
+    std::vector<TZacatekPruchodu> pruchody;
 };
 
-// One step on M in place, with the elimination's own row operations. A step naming a row outside M
-// raises EMimoRozsah and leaves M as it was.
-void PouzijKrok(TVelorin& M, const TKrok& k);
-// A after the first kroku steps of p (all of them when kroku >= p.size()).
+// One step on M in place, with the elimination's own row operations and the flags as the pass keeps
+// them. A step naming a row or column outside M raises EMimoRozsah and leaves M as it was.
+void PouzijKrok(TVelorin& M, const TKrok& k, TPruchod pruchod = TPruchod::Horni);
+// The matrix after the first kroku steps of p (all of them when kroku >= p.size()) on the source A: a copy
+// of A as its first pass makes it, the steps, and the copy of every pass begun by then.
 TVelorin Prehraj(const TVelorin& A, const TPostup& p, size_t kroku);
+// M, the matrix after the first od steps, taken on to the matrix after the first kroku (od <= kroku): a
+// replay from a kept matrix instead of from the source.
+void Pokracuj(TVelorin& M, const TPostup& p, size_t od, size_t kroku);
 
 } // namespace velorin

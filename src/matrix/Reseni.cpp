@@ -2,6 +2,7 @@
 #include "matrix/Reseni.h"
 
 #include "matrix/BaleneRadky.h"
+#include "matrix/Postup.h"
 
 #include <cmath>
 #include <numeric>
@@ -22,6 +23,13 @@ struct TRedukce {
     std::vector<int32_t> Pivotni;   // increasing
     std::vector<int32_t> Puvod;     // the source row (0-based) of every row, kept through the swaps
     bool Nepresna = false;
+    TPostup* Postup = nullptr;      // every row operation, 1-based, as it is done
+
+    void Zaznamenej(const TKrok& k)
+    {
+        if (Postup)
+            Postup->push_back(k);
+    }
 };
 
 // The row at or below r whose cell in column j becomes the pivot (see the header), -1 when all are zero.
@@ -55,27 +63,35 @@ void Vynuluj(TRedukce& R, TBaleneRadky& B, int32_t k, int32_t r, int32_t j)
     if (B.JeNula(k, j))
         return;
     TKomplexniZlomek kopie;
-    B.PrictiNasobek(k, r, B.BunkaProOperaci(k, j, &kopie).Opacny());
+    const TKomplexniZlomek f = B.BunkaProOperaci(k, j, &kopie).Opacny();
+    B.PrictiNasobek(k, r, f);
     if (!B.JeNula(k, j)) {
         R.Nepresna = true;
         B.NastavPresnouNulu(k, j);
     }
+    R.Zaznamenej({TKrok::Pricteni, k + 1, r + 1, f, j + 1});
 }
 
 // Makes the pivot (r, j) exactly 1 and clears column j in the rows below it.
 void Eliminuj(TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
 {
-    if (!B.Radek(r)[j].JeJedna() && !B.VydelNaJednicku(r, j))
-        R.Nepresna = true;
+    if (!B.Radek(r)[j].JeJedna()) {
+        const TKomplexniZlomek pivot = B.Kopie(r, j);
+        if (!B.VydelNaJednicku(r, j))
+            R.Nepresna = true;
+        R.Zaznamenej({TKrok::Deleni, r + 1, 0, pivot, j + 1});
+    }
     for (int32_t k = r + 1; k < R.M.PocetRadku; ++k)
         Vynuluj(R, B, k, r, j);
 }
 
 // Reduces the first `sloupcu` columns of A; the columns after them are carried along.
-TRedukce Redukuj(const TVelorin& A, int32_t sloupcu, const Prubeh& prubeh)
+TRedukce Redukuj(const TVelorin& A, int32_t sloupcu, const Prubeh& prubeh, TPostup* postup)
 {
-    TRedukce R{TVelorin::CreateCopy(A, std::string()), {}, std::vector<int32_t>(A.PocetRadku), A.Nepresna};
+    TRedukce R{TVelorin::CreateCopy(A, std::string()), {}, std::vector<int32_t>(A.PocetRadku), A.Nepresna, postup};
     std::iota(R.Puvod.begin(), R.Puvod.end(), 0);
+    if (postup)
+        postup->ZacniPruchod(TPruchod::Redukce);
     TBaleneRadky B{R.M};
     for (int32_t j = 0; j < sloupcu && static_cast<int32_t>(R.Pivotni.size()) < R.M.PocetRadku; ++j) {
         if (prubeh)
@@ -87,6 +103,7 @@ TRedukce Redukuj(const TVelorin& A, int32_t sloupcu, const Prubeh& prubeh)
         if (p != r) {
             B.ProhodRadky(p, r);
             std::swap(R.Puvod[p], R.Puvod[r]);
+            R.Zaznamenej({TKrok::Prohozeni, r + 1, p + 1});
         }
         Eliminuj(R, B, r, j);
         R.Pivotni.push_back(j);
@@ -139,12 +156,12 @@ TVelorin Baze(const TRedukce& R, int32_t sloupcu, const std::vector<int32_t>& vo
 
 } // namespace
 
-TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh, TPostup* /*postup*/)
+TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh, TPostup* postup)
 {
     if (soustava.PocetSloupcu < 1)
         throw ENeniSoustava("Soustava musí mít sloupec pravých stran");
     const int32_t n = soustava.PocetSloupcu - 1;
-    const TRedukce R = Redukuj(soustava, n, prubeh);
+    const TRedukce R = Redukuj(soustava, n, prubeh, postup);
 
     TReseni v;
     v.Nepresna = R.Nepresna;
@@ -174,9 +191,9 @@ TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh, TPostup* /
     return v;
 }
 
-TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh, TPostup* /*postup*/)
+TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh, TPostup* postup)
 {
-    const TRedukce R = Redukuj(A, A.PocetSloupcu, prubeh);
+    const TRedukce R = Redukuj(A, A.PocetSloupcu, prubeh, postup);
     return Baze(R, A.PocetSloupcu, Volne(R.Pivotni, A.PocetSloupcu));
 }
 

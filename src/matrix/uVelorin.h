@@ -80,5 +80,8 @@ TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
                              const Prubeh& prubeh = {}, TPostup* postup = nullptr);
 void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* postup = nullptr);
 TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh = {}, TPostup* postup = nullptr);
+// A joined on the right with the identity of its row count: what the inverse eliminates, so the source its
+// log replays on.
+TVelorin SeJednotkovou(const TVelorin& A);
 
 } // namespace velorin

@@ -6,7 +6,7 @@
 
 namespace velorin {
 
-void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* /*postup*/)
+void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* postup)
 {
     D = TKomplexniZlomek::CreateInt(0);
     h = 0;
@@ -22,27 +22,33 @@ void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPo
                     D.KratSe(TKomplexniZlomek::CreateInt(-1));
             }
             // Where rows are left dependent a diagonal cell is 0, so D is already right.
-        });
+        }, postup);
     } catch (const std::exception&) {
     }
 }
 
-TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* /*postup*/)
+TVelorin SeJednotkovou(const TVelorin& A)
+{
+    const int32_t n = A.PocetRadku;
+    TVelorin B = TVelorin::CreateCopy(A, std::string());
+    B.PridejSloupce(n);
+    for (int32_t j = 0; j < n; ++j)
+        B.Prvky[j][A.PocetSloupcu + j] = TKomplexniZlomek::CreateInt(1);
+    return B;
+}
+
+TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup)
 {
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu != n)
         throw ENelze(ZpravaJenCtvercova);
     try {
-        TVelorin B = TVelorin::CreateCopy(A, std::string());
-        B.PridejSloupce(n);
-        for (int32_t j = 0; j < n; ++j)
-            B.Prvky[j][n + j] = TKomplexniZlomek::CreateInt(1);
-        const TVelorin U = HorniTrojuhelnikova(B, true, false, false, prubeh);
+        const TVelorin U = HorniTrojuhelnikova(SeJednotkovou(A), true, false, false, prubeh, postup);
         bool singularni = U.PocetRadku < n;
         for (int32_t j = 0; j < n && !singularni; ++j)
             singularni = U.Prvky[j][j].JeNula();
         if (!singularni) {
-            const TVelorin L = DolniTrojuhelnikova(U, true, false, false, prubeh);
+            const TVelorin L = DolniTrojuhelnikova(U, true, false, false, prubeh, postup);
             return L.Vyrizni(n, 0, n, n);
         }
     } catch (const std::exception&) {

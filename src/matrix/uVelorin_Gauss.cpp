@@ -3,11 +3,13 @@
 // Both forms run the same step, mirrored: the upper form takes pivot rows from the top and clears the
 // rows below, the lower form takes them from the bottom and clears the rows above. The rows are rebuilt
 // in place by the row steps, so no row is built anew per step and a row whose arithmetic fails stays as
-// it was; rows of reals stay packed between the steps.
+// it was; rows of reals stay packed between the steps. Given a log, every row operation that took place
+// is appended to it as it is done (1-based), so a step that raises is never in it.
 #include <exception>
 
 #include "matrix/BaleneRadky.h"
 #include "matrix/HorniAHodnost.h"
+#include "matrix/Postup.h"
 #include "matrix/RadkovyKrok.h"
 
 namespace velorin {
@@ -22,9 +24,17 @@ struct Eliminace {
     int smer;
     bool Jednicky;
     bool CelaCisla;
+    TPostup* postup;
     TBaleneRadky baleni{M};
 
     bool Horni() const { return smer > 0; }
+
+    void Zaznamenej(TKrok::TDruh druh, int32_t radek, int32_t zdroj = -1, const TKomplexniZlomek& k = {},
+                    int32_t sloupec = -1)
+    {
+        if (postup)
+            postup->push_back({druh, radek + 1, zdroj + 1, k, sloupec + 1});
+    }
 
     // A step that would read outside the matrix fails.
     bool JeNula(int32_t r, int32_t c)
@@ -52,6 +62,7 @@ struct Eliminace {
             ProRadkyZaPivotem(r, [&](int32_t k) {
                 if (!baleni.JeNula(k, sloupec)) {
                     baleni.ProhodRadky(k, r);
+                    Zaznamenej(TKrok::Prohozeni, r, k);
                     if (Horni())
                         M.ZmenaZnamenka = !M.ZmenaZnamenka;
                     prohozeno = true;
@@ -84,6 +95,7 @@ struct Eliminace {
                     M.Nepresna = true;
                 baleni.NastavPresnouNulu(k, sloupec);
             }
+            Zaznamenej(TKrok::Pricteni, k, r, f, sloupec);
         });
     }
 
@@ -94,11 +106,18 @@ struct Eliminace {
         if (CelaCisla) {
             TRadekVelorin& radek = baleni.Radek(r);
             int64_t v;
-            if (NasobekNaCela(radek, v))
-                VynasobRadekNaMiste(radek, TKomplexniZlomek::CreateInts(v, 0));
+            if (NasobekNaCela(radek, v)) {
+                const TKomplexniZlomek nasobek = TKomplexniZlomek::CreateInts(v, 0);
+                VynasobRadekNaMiste(radek, nasobek);
+                Zaznamenej(TKrok::Nasobeni, r, -1, nasobek);
+            }
         }
-        if (Jednicky && !baleni.VydelNaJednicku(r, sloupec))
-            M.Nepresna = true;
+        if (Jednicky) {
+            const TKomplexniZlomek pivot = postup ? baleni.Kopie(r, sloupec) : TKomplexniZlomek{};
+            if (!baleni.VydelNaJednicku(r, sloupec))
+                M.Nepresna = true;
+            Zaznamenej(TKrok::Deleni, r, -1, pivot, sloupec);
+        }
     }
 
     void OdeberNuloveRadky(int32_t r)
@@ -107,8 +126,10 @@ struct Eliminace {
         const int32_t odkud = Horni() ? M.PocetRadku - 1 : r - 1;
         const int32_t kam = Horni() ? r + 1 : 0;
         for (int32_t k = odkud; k >= kam; --k)
-            if (baleni.JeNulovyRadek(k))
+            if (baleni.JeNulovyRadek(k)) {
                 baleni.OdeberRadek(k);
+                Zaznamenej(TKrok::Odebrani, k);
+            }
     }
 
     void Krok(int32_t r, int32_t& sloupec)
@@ -154,20 +175,22 @@ void HorniKroky(Eliminace& e, bool Castecne, const Prubeh& prubeh, int32_t& r, i
     }
 }
 
-TVelorin KopieProHorni(const TVelorin& A)
+TVelorin KopieProHorni(const TVelorin& A, TPostup* postup)
 {
     TVelorin M = TVelorin::CreateCopy(A, std::string());
     M.ZmenaZnamenka = false;
+    if (postup)
+        postup->ZacniPruchod(TPruchod::Horni);
     return M;
 }
 
 } // namespace
 
 TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
-                             TPostup* /*postup*/)
+                             TPostup* postup)
 {
-    TVelorin M = KopieProHorni(A);
-    Eliminace e{M, +1, Jednicky, CelaCisla};
+    TVelorin M = KopieProHorni(A, postup);
+    Eliminace e{M, +1, Jednicky, CelaCisla, postup};
     int32_t r = 0, sloupec = -1;
     if (M.PocetRadku > 0)
         HorniKroky(e, Castecne, prubeh, r, sloupec);
@@ -175,10 +198,10 @@ TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
     return M;
 }
 
-int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& U)>& horni)
+int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& U)>& horni, TPostup* postup)
 {
-    TVelorin M = KopieProHorni(A);
-    Eliminace e{M, +1, false, false};
+    TVelorin M = KopieProHorni(A, postup);
+    Eliminace e{M, +1, false, false, postup};
     int32_t r = 0, sloupec = -1;
     if (M.PocetRadku > 0)
         HorniKroky(e, false, {}, r, sloupec);
@@ -192,10 +215,12 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
 }
 
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
-                             TPostup* /*postup*/)
+                             TPostup* postup)
 {
     TVelorin M = TVelorin::CreateCopy(A, std::string());
-    Eliminace e{M, -1, Jednicky, CelaCisla};
+    if (postup)
+        postup->ZacniPruchod(TPruchod::Dolni);
+    Eliminace e{M, -1, Jednicky, CelaCisla, postup};
     const int32_t radku = M.PocetRadku;
     int32_t sloupec = M.PocetRadku;
     for (int32_t r = radku - 1; r >= 0; --r) {
