@@ -222,7 +222,7 @@ TDataPostupu TfrmOperaceJedne::DataPostupu(const QString& zdroj, const TVelorin&
     const bool inverzni = Operace == TOperaceJedne::Inverzni;
     // The steps change the determinant of a square matrix in a way worth following; a system has none.
     const bool ctvercova = S.PocetRadku == S.PocetSloupcu && !S.JeSoustava;
-    TDataPostupu d{inverzni ? SpojSJednotkovou(S) : S, std::move(postup), ctvercova ? S.PocetRadku : 0,
+    TDataPostupu d{inverzni ? SeJednotkovou(S) : S, std::move(postup), ctvercova ? S.PocetRadku : 0,
                    windowTitle() + QLatin1Char(' ') + edtVysledek->text() + QStringLiteral(" z ") + zdroj};
     return d;
 }

@@ -122,6 +122,9 @@ std::string DuvodKroku(const TPostup& p, size_t i)
     case TKrok::Deleni:
         return k.Sloupec > 0 ? "pivot na jedničku" : "dělíme řádek";
     case TKrok::Pricteni:
+        // The elimination takes every row on the working side, also one whose cell is 0 already.
+        if (k.K.JeNula())
+            return k.Radek > k.Zdroj ? "prvek pod pivotem už je 0" : "prvek nad pivotem už je 0";
         return k.Radek > k.Zdroj ? "nulujeme prvek pod pivotem" : "nulujeme prvek nad pivotem";
     case TKrok::Odebrani:
         return "odstraňujeme nulový řádek";

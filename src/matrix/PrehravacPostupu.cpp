@@ -13,10 +13,11 @@ size_t PocetBunek(const TVelorin& M)
 
 } // namespace
 
-TPrehravac::TPrehravac(TVelorin zdroj, const TPostup& postup, size_t rozpocetBajtu)
-    // Started as the elimination starts: from a copy, which gives both parts of a cell the same kind.
-    : postup_(postup), aktualni_(TVelorin::CreateCopy(zdroj, zdroj.Nazev))
+TPrehravac::TPrehravac(const TVelorin& zdroj, const TPostup& postup, size_t rozpocetBajtu)
+    // The matrix after no step: the copy the elimination's first pass makes.
+    : postup_(postup), soustava_(zdroj.JeSoustava), aktualni_(Prehraj(zdroj, postup, 0))
 {
+    aktualni_.JeSoustava = soustava_;
     const size_t matice = PocetBunek(zdroj) * sizeof(TKomplexniZlomek);
     const size_t bodu = std::clamp<size_t>(rozpocetBajtu / matice, 1, kNejviceBodu);
     interval_ = std::max<size_t>(1, (postup.size() + bodu - 1) / bodu);
@@ -41,10 +42,15 @@ bool TPrehravac::Posun(size_t kroku, size_t davka)
         aktualni_ = *body_[j];
         pozice_ = j * interval_;
     }
-    for (; pozice_ < cil && davka > 0; --davka) {
-        PouzijKrok(aktualni_, postup_[pozice_]);
-        ++pozice_;
-        if (pozice_ % interval_ == 0 && !body_[pozice_ / interval_])
+    // On to the target, the next checkpoint or the end of the portion, whichever comes first.
+    while (pozice_ < cil && davka > 0) {
+        const size_t dalsiBod = (pozice_ / interval_ + 1) * interval_;
+        const size_t kam = std::min({cil, dalsiBod, pozice_ + davka});
+        Pokracuj(aktualni_, postup_, pozice_, kam);
+        aktualni_.JeSoustava = soustava_;
+        davka -= kam - pozice_;
+        pozice_ = kam;
+        if (pozice_ == dalsiBod && !body_[pozice_ / interval_])
             body_[pozice_ / interval_] = aktualni_;
     }
     return pozice_ == cil;
@@ -54,16 +60,6 @@ const TVelorin& TPrehravac::Po(size_t kroku)
 {
     Posun(kroku, postup_.size() + 1);
     return aktualni_;
-}
-
-TVelorin SpojSJednotkovou(const TVelorin& A)
-{
-    const int32_t n = A.PocetRadku;
-    TVelorin B = TVelorin::CreateCopy(A, A.Nazev);
-    B.PridejSloupce(n);
-    for (int32_t j = 0; j < n; ++j)
-        B.Prvky[size_t(j)][size_t(n + j)] = TKomplexniZlomek::CreateInt(1);
-    return B;
 }
 
 } // namespace velorin

@@ -2,7 +2,8 @@
 // The matrix after any step of a log, on demand: replayed from the nearest checkpoint before the step.
 // Checkpoints are whole matrices taken at a fixed interval as the replay passes them, as many as a memory
 // budget allows, so a log of a million steps needs a handful of matrices, never one per step. The replay
-// goes in portions (Posun), so a window can let events through between them.
+// goes in portions (Posun), so a window can let events through between them. The matrices keep the
+// source's system mark (the elimination's copies drop it), so a system shows with its right-hand side.
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     static constexpr size_t kNejviceBodu = 64;
 
     // `postup` must outlive the replayer.
-    TPrehravac(TVelorin zdroj, const TPostup& postup, size_t rozpocetBajtu = kRozpocetBajtu);
+    TPrehravac(const TVelorin& zdroj, const TPostup& postup, size_t rozpocetBajtu = kRozpocetBajtu);
 
     size_t PocetKroku() const { return postup_.size(); }
     // Steps between two checkpoints.
@@ -36,13 +37,11 @@ public:
 
 private:
     const TPostup& postup_;
+    bool soustava_;
     size_t interval_;
     std::vector<std::optional<TVelorin>> body_;  // body_[j]: after j * interval_ steps
     TVelorin aktualni_;
     size_t pozice_ = 0;
 };
-
-// The source a log of the inverse replays on: A joined with the identity.
-TVelorin SpojSJednotkovou(const TVelorin& A);
 
 } // namespace velorin

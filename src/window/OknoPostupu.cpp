@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -138,9 +139,8 @@ TOknoPostupu::TOknoPostupu(TMDIChild& vysledek, TDataPostupu data, QWidget* rodi
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, this, zavrit);
-    auto* kopie = new QShortcut(QKeySequence::Copy, this);
-    kopie->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(kopie, &QShortcut::activated, btnKopirovat, &QPushButton::click);
+    // Ctrl+C in the list copies the working; the frame's own Copy, meant for the grid, must not take it.
+    tabKroky->installEventFilter(this);
     // The working explains its result: it goes when the result's window closes.
     connect(&vysledek, &TMDIChild::Zavira, this, zavrit);
 
@@ -149,6 +149,20 @@ TOknoPostupu::TOknoPostupu(TMDIChild& vysledek, TDataPostupu data, QWidget* rodi
 }
 
 TOknoPostupu::~TOknoPostupu() = default;
+
+TMDIChild* TOknoPostupu::Vysledek() const { return vysledek_; }
+
+bool TOknoPostupu::eventFilter(QObject* o, QEvent* e)
+{
+    const bool kopie = (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy);
+    if (o != tabKroky || !kopie)
+        return QWidget::eventFilter(o, e);
+    e->accept();
+    if (e->type() == QEvent::KeyPress)
+        btnKopirovat->click();
+    return true;
+}
 
 QSize TOknoPostupu::sizeHint() const { return {560, 460}; }
 

@@ -44,7 +44,7 @@ public:
     TOknoPostupu(TMDIChild& vysledek, TDataPostupu data, QWidget* rodic = nullptr);
     ~TOknoPostupu() override;
 
-    TMDIChild* Vysledek() const { return vysledek_; }
+    TMDIChild* Vysledek() const;
     const TDataPostupu& Data() const { return data_; }
 
     // Row 0 is the source, row i the matrix after step i.
@@ -67,6 +67,9 @@ public:
     std::function<void()> PriKopirovani;
     std::function<void()> PriUlozeni;
     std::function<bool(const std::function<void()>&)> Spust;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void ZmenaRadku();

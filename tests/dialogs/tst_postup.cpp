@@ -1,6 +1,7 @@
 // "Zobrazit postup": the dialog's option, the step window beside the result (the list, the matrix of the
 // step in focus with its changed rows and pivot marked, the keys, the determinant), its export to the
 // clipboard and to a file, and its closing with the result.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -149,7 +150,8 @@ private slots:
             QTRY_VERIFY(o->JeZobrazeno());
             QCOMPARE(ZobrazenaMatice(o), Texty(Prehraj(o->Data().Zdroj, postup, k)));
         }
-        QTest::keyClick(kroky, Qt::Key_Home);
+        QTest::keyClick(kroky, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(o->AktualniRadek(), size_t(0));
         QTRY_VERIFY(o->JeZobrazeno());
         QTest::keyClick(kroky, Qt::Key_Down);
         QTRY_VERIFY(o->JeZobrazeno());

@@ -67,6 +67,7 @@ TEST(StepReason, FromTheStepAndTheStepsBefore)
     p.push_back({TKrok::Odebrani, 3});
     p.push_back({TKrok::Prohozeni, 2, 3, {}, 2});  // a new column: the pivot is 0 again
     p.push_back({TKrok::Pricteni, 1, 2, K("1/2"), 2});
+    p.push_back({TKrok::Pricteni, 3, 2, K("0"), 2});
     const char* const ocekavane[] = {
         "prohazujeme, pivot je 0",
         "prohazujeme dál, pivotem bude poslední nenulový prvek",
@@ -76,6 +77,7 @@ TEST(StepReason, FromTheStepAndTheStepsBefore)
         "odstraňujeme nulový řádek",
         "prohazujeme, pivot je 0",
         "nulujeme prvek nad pivotem",
+        "prvek pod pivotem už je 0",
     };
     for (size_t i = 0; i < p.size(); ++i)
         EXPECT_EQ(DuvodKroku(p, i), ocekavane[i]) << "step " << i;

@@ -57,6 +57,17 @@ TPostup NahodnyPostup(std::mt19937& nahoda, int32_t radku, size_t kroku)
     return p;
 }
 
+// Every step in a random order, from a checkpoint before it.
+void KazdyKrok(const TVelorin& A, const TPostup& p, TPrehravac& prehravac, std::mt19937& nahoda)
+{
+    std::vector<size_t> poradi(p.size() + 1);
+    for (size_t i = 0; i < poradi.size(); ++i)
+        poradi[i] = i;
+    std::shuffle(poradi.begin(), poradi.end(), nahoda);
+    for (size_t k : poradi)
+        ASSERT_TRUE(StejneMatice(prehravac.Po(k), Prehraj(A, p, k))) << "after " << k << " steps";
+}
+
 TEST(Replayer, EveryStepFromCheckpointsMatchesAReplayFromTheStart)
 {
     std::mt19937 nahoda(17);
@@ -66,16 +77,25 @@ TEST(Replayer, EveryStepFromCheckpointsMatchesAReplayFromTheStart)
     // Room for four matrices of this size: checkpoints every 50 steps.
     TPrehravac prehravac(A, p, 4 * 30 * sizeof(TKomplexniZlomek));
     EXPECT_EQ(prehravac.Interval(), 50u);
-
-    std::vector<size_t> poradi(p.size() + 1);
-    for (size_t i = 0; i < poradi.size(); ++i)
-        poradi[i] = i;
-    std::shuffle(poradi.begin(), poradi.end(), nahoda);
-    for (size_t k : poradi)
-        ASSERT_TRUE(StejneMatice(prehravac.Po(k), Prehraj(A, p, k))) << "after " << k << " steps";
+    KazdyKrok(A, p, prehravac, nahoda);
     EXPECT_LE(prehravac.PocetBodu(), 5u);
     // Beyond the end is the end.
     EXPECT_TRUE(StejneMatice(prehravac.Po(p.size() + 10), Prehraj(A, p, p.size())));
+}
+
+// The identity form's log has two passes with a copy between them; checkpoints on either side of it.
+TEST(Replayer, ComposedFormAcrossItsPasses)
+{
+    std::mt19937 nahoda(5);
+    for (TDruhNahody druh : {TDruhNahody::Zlomky, TDruhNahody::Desetinna, TDruhNahody::Komplex}) {
+        TVelorin A = TVelorin::Create(6, 7, "A");
+        VyplnSoustavu(A, nahoda, 30, druh);
+        TPostup p;
+        DolniTrojuhelnikova(HorniTrojuhelnikova(A, true, false, false, {}, &p), false, true, false, {}, &p);
+        ASSERT_GT(p.Pruchody().size(), 1u);
+        TPrehravac prehravac(A, p, 3 * 42 * sizeof(TKomplexniZlomek));
+        KazdyKrok(A, p, prehravac, nahoda);
+    }
 }
 
 TEST(Replayer, GoesInPortions)
@@ -91,12 +111,6 @@ TEST(Replayer, GoesInPortions)
     EXPECT_EQ(portions, 2);
     EXPECT_EQ(prehravac.Pozice(), 25u);
     EXPECT_TRUE(StejneMatice(prehravac.Matice(), Prehraj(A, p, 25)));
-}
-
-TEST(Replayer, InverseSourceIsTheMatrixJoinedWithTheIdentity)
-{
-    EXPECT_EQ(TextyMatice(SpojSJednotkovou(Matice({{"1/2", "2"}, {"3", "4"}}))),
-              (Texty{{"1/2", "2", "1", "0"}, {"3", "4", "0", "1"}}));
 }
 
 } // namespace
