@@ -38,7 +38,8 @@ void Spust(Prostredi& p, TPrikaz prikaz, bool postup)
     p.f.Akce(prikaz)->trigger();
 }
 
-// The rows the matrix view marks as changed, and the pivot cell as "row,column" (1-based).
+// What the matrix view marks, top to bottom: the rows the step changed, and its pivot as "row,column"
+// (1-based).
 QStringList Oznaceni(const TOknoPostupu* o)
 {
     const QAbstractItemModel* m = Tabulka(o, "tabMatice")->model();
@@ -162,7 +163,7 @@ private slots:
             ++pricteni;
         o->VyberRadek(pricteni + 1);
         QTRY_VERIFY(o->JeZobrazeno());
-        QCOMPARE(Oznaceni(o), (QStringList{QStringLiteral("ř%1").arg(postup[pricteni].Radek), QStringLiteral("pivot 1,1")}));
+        QCOMPARE(Oznaceni(o), (QStringList{QStringLiteral("pivot 1,1"), QStringLiteral("ř%1").arg(postup[pricteni].Radek)}));
 
         // The determinant read off the steps is the engine's.
         TKomplexniZlomek D;
