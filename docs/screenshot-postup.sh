@@ -11,7 +11,7 @@ k alt+s n s
 odpovez "Počet neznámých" 4
 # Row by row; Tab moves to the next cell and on to the next row.
 for v in 0 2 1 -1 3  1 1/2 0 2 1  2 3 -1 0 -2  1 0 3 1 5/3; do
-  xdotool type "$v"; k Tab
+  xdotool type -- "$v"; k Tab
 done
 # "Velorin", "Jednotková velorin" (the menu opened by a click: the grid takes the keys for its cells);
 # in the dialog "Zobrazit postup" and OK.

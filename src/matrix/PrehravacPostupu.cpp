@@ -19,7 +19,7 @@ TPrehravac::TPrehravac(const TVelorin& zdroj, const TPostup& postup, size_t rozp
 {
     aktualni_.JeSoustava = soustava_;
     const size_t matice = PocetBunek(zdroj) * sizeof(TKomplexniZlomek);
-    const size_t bodu = std::clamp<size_t>(rozpocetBajtu / matice, 1, kNejviceBodu);
+    const size_t bodu = std::clamp<size_t>(rozpocetBajtu / matice, kNejmeneBodu, kNejviceBodu);
     interval_ = std::max<size_t>(1, (postup.size() + bodu - 1) / bodu);
     body_.resize(postup.size() / interval_ + 1);
     body_[0] = aktualni_;

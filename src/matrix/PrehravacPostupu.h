@@ -14,9 +14,12 @@ namespace velorin {
 
 class TPrehravac {
 public:
-    // About 256 MB of checkpoints at most (the source is always one of them).
-    static constexpr size_t kRozpocetBajtu = size_t(256) << 20;
-    static constexpr size_t kNejviceBodu = 64;
+    // Checkpoints within about 64 MB (the source is always one of them), but at least four for a large
+    // matrix, so that no replay is longer than a quarter of the log; at most 32: each one taken costs a
+    // whole copy, more than the steps between them save.
+    static constexpr size_t kRozpocetBajtu = size_t(64) << 20;
+    static constexpr size_t kNejmeneBodu = 4;
+    static constexpr size_t kNejviceBodu = 32;
 
     // `postup` must outlive the replayer.
     TPrehravac(const TVelorin& zdroj, const TPostup& postup, size_t rozpocetBajtu = kRozpocetBajtu);

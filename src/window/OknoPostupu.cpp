@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -103,7 +104,9 @@ TOknoPostupu::TOknoPostupu(TMDIChild& vysledek, TDataPostupu data, QWidget* rodi
     delic->addWidget(tabKroky);
     delic->addWidget(tabMatice);
     delic->setChildrenCollapsible(false);
-    tabKroky->setMinimumHeight(3 * tabKroky->verticalHeader()->defaultSectionSize() + hlavicka->sizeHint().height() + 4);
+    // At the smallest size three rows of each stay in sight, under the header and above a scroll bar.
+    tabKroky->setMinimumHeight(3 * tabKroky->verticalHeader()->defaultSectionSize() + hlavicka->sizeHint().height()
+                               + tabKroky->horizontalScrollBar()->sizeHint().height() + 2 * tabKroky->frameWidth());
     tabMatice->setMinimumHeight(tabKroky->minimumHeight());
 
     auto* tlacitka = new QHBoxLayout;

@@ -74,11 +74,13 @@ TEST(Replayer, EveryStepFromCheckpointsMatchesAReplayFromTheStart)
     TVelorin A = TVelorin::Create(5, 6, "A");
     VyplnNahodne(A, nahoda, 20, TDruhNahody::Zlomky);
     const TPostup p = NahodnyPostup(nahoda, A.PocetRadku, 200);
-    // Room for four matrices of this size: checkpoints every 50 steps.
-    TPrehravac prehravac(A, p, 4 * 30 * sizeof(TKomplexniZlomek));
-    EXPECT_EQ(prehravac.Interval(), 50u);
+    // Room for five matrices of this size: checkpoints every 40 steps.
+    TPrehravac prehravac(A, p, 5 * 30 * sizeof(TKomplexniZlomek));
+    EXPECT_EQ(prehravac.Interval(), 40u);
     KazdyKrok(A, p, prehravac, nahoda);
-    EXPECT_LE(prehravac.PocetBodu(), 5u);
+    EXPECT_LE(prehravac.PocetBodu(), 6u);
+    // However little room: at least four checkpoints.
+    EXPECT_EQ(TPrehravac(A, p, 1).Interval(), 50u);
     // Beyond the end is the end.
     EXPECT_TRUE(StejneMatice(prehravac.Po(p.size() + 10), Prehraj(A, p, p.size())));
 }
@@ -93,7 +95,7 @@ TEST(Replayer, ComposedFormAcrossItsPasses)
         TPostup p;
         DolniTrojuhelnikova(HorniTrojuhelnikova(A, true, false, false, {}, &p), false, true, false, {}, &p);
         ASSERT_GT(p.Pruchody().size(), 1u);
-        TPrehravac prehravac(A, p, 3 * 42 * sizeof(TKomplexniZlomek));
+        TPrehravac prehravac(A, p, 5 * 42 * sizeof(TKomplexniZlomek));
         KazdyKrok(A, p, prehravac, nahoda);
     }
 }
