@@ -35,8 +35,12 @@ set(velorin_matrix_SOURCES
   src/matrix/PametRadku.h
   src/matrix/PopisReseni.cpp
   src/matrix/PopisReseni.h
+  src/matrix/PopisPostupu.cpp
+  src/matrix/PopisPostupu.h
   src/matrix/Postup.cpp
   src/matrix/Postup.h
+  src/matrix/PrehravacPostupu.cpp
+  src/matrix/PrehravacPostupu.h
   src/matrix/RadkovyKrok.cpp
   src/matrix/RadkovyKrok.h
   src/matrix/Reseni.cpp
@@ -69,6 +73,8 @@ set(velorin_list_SOURCES
   src/export/ZapisList.h
 )
 set(velorin_files_SOURCES
+  src/files/ExportPostupu.cpp
+  src/files/ExportPostupu.h
   src/files/HtmlTabulka.cpp
   src/files/HtmlTabulka.h
   src/files/PoleStredniku.h
@@ -102,6 +108,12 @@ set(velorin_gui_SOURCES
   src/window/CHILDWIN_Mrizka.cpp
   src/window/CHILDWIN_Mrizka.h
   src/window/Geometrie.h
+  src/window/MaticeKroku.cpp
+  src/window/MaticeKroku.h
+  src/window/ModelPostupu.cpp
+  src/window/ModelPostupu.h
+  src/window/OknoPostupu.cpp
+  src/window/OknoPostupu.h
   src/window/OknoReseni.cpp
   src/window/OknoReseni.h
   src/window/SloupceReseni.cpp
@@ -148,8 +160,12 @@ set(velorin_gui_SOURCES
   src/app/PrekladQt.h
   src/app/PrikazyOperaci.cpp
   src/app/PrikazyOperaci.h
+  src/app/PrikazyPostupu.cpp
+  src/app/PrikazyPostupu.h
   src/app/PrikazyReseni.cpp
   src/app/PrikazyReseni.h
+  src/app/UmisteniVedle.cpp
+  src/app/UmisteniVedle.h
 
   # Pictures and icons, compiled in; the main window calls Q_INIT_RESOURCE so that the linker keeps them.
   src/app/resources/obrazky.qrc
@@ -171,8 +187,10 @@ set(test_matrix_SOURCES
   tests/matrix/elimination_test.cpp
   tests/matrix/kontrola_tvaru_test.cpp
   tests/matrix/pamet_radku_test.cpp
+  tests/matrix/popis_postupu_test.cpp
   tests/matrix/popis_reseni_test.cpp
   tests/matrix/postup_test.cpp
+  tests/matrix/prehravac_postupu_test.cpp
   tests/matrix/random_fill_test.cpp
   tests/matrix/reference_test.cpp
   tests/matrix/reseni_test.cpp
@@ -184,6 +202,7 @@ set(test_matrix_SOURCES
 )
 set(test_files_SOURCES
   tests/files/binarni_soubor_test.cpp
+  tests/files/export_postupu_test.cpp
   tests/files/kodovani_test.cpp
   tests/files/schranka_test.cpp
   tests/files/textovy_soubor_test.cpp
@@ -191,6 +210,7 @@ set(test_files_SOURCES
 # Blocks through the outside programs users hand them to (pdflatex, a headless spreadsheet).
 set(test_interop_SOURCES
   tests/files/latex_pdflatex_test.cpp
+  tests/files/latex_postupu_test.cpp
   tests/files/libreoffice_test.cpp
 )
 set(test_export_SOURCES
@@ -216,6 +236,7 @@ set(velorin_QT_TESTS
   tests/dialogs/tst_operace_dvou.cpp
   tests/dialogs/tst_operace_jedne.cpp
   tests/dialogs/tst_operace_prubeh.cpp
+  tests/dialogs/tst_postup.cpp
   tests/dialogs/tst_pridat.cpp
   tests/dialogs/tst_radkova_uprava.cpp
   tests/dialogs/tst_prikazy_operaci.cpp

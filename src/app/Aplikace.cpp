@@ -6,6 +6,7 @@
 #include "app/MAIN_Nove.h"
 #include "app/MAIN_Upravy.h"
 #include "app/PrikazyOperaci.h"
+#include "app/PrikazyPostupu.h"
 #include "app/PrikazyReseni.h"
 
 namespace velorin::gui {
@@ -24,6 +25,7 @@ TAplikace::TAplikace()
     PripojNoveANahodne(MainForm);
     PripojUpravy(MainForm, frmPridat);
     PripojOperace(MainForm, frmOperaceDvou, frmNasobeniK, frmOperaceJedne);
+    PripojPostup(MainForm, frmOperaceJedne);
     PripojExport(MainForm, frmExport);
     PripojReseni(MainForm);
     PripojRadkovouUpravu(MainForm, frmRadkovaUprava);

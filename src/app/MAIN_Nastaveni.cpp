@@ -7,6 +7,7 @@
 #include "app/MAIN.h"
 #include "window/CHILDWIN.h"
 #include "app/Plocha.h"
+#include "window/OknoPostupu.h"
 #include "window/OknoReseni.h"
 
 namespace velorin::gui {
@@ -103,6 +104,8 @@ void TMainForm::mnuImgVlastniClick(QAction* zvolena)
     for (TMDIChild* okno : OknaMatic())
         okno->Obnov();
     for (TOknoReseni* okno : plocha_->findChildren<TOknoReseni*>())
+        okno->Obnov();
+    for (TOknoPostupu* okno : plocha_->findChildren<TOknoPostupu*>())
         okno->Obnov();
 }
 

@@ -8,15 +8,14 @@
 // the whole matrix: one cell's text is what copying inside the cell editor gives already.
 #include <QString>
 
+#include "files/Schranka.h"
+
 class QMimeData;
 
 namespace velorin::gui {
 
 class TMainForm;
 class TMDIChild;
-
-// The LaTeX flavour: the freedesktop type of TeX and LaTeX sources.
-inline constexpr char kMimeLatex[] = "text/x-tex";
 
 // The clipboard carries something a paste can try to read (text or HTML); only the formats are looked
 // at, so that the enabling never fetches a large block.

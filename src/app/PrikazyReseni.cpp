@@ -9,10 +9,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QStyle>
 
 #include "app/MAIN.h"
 #include "app/MAIN_Nove.h"
+#include "app/UmisteniVedle.h"
 #include "matrix/PopisReseni.h"
 #include "shell/Dotazy.h"
 #include "window/BehPrubehu.h"
@@ -22,9 +22,6 @@
 namespace velorin::gui {
 
 namespace {
-
-constexpr int kSirkaVysledku = 360;
-constexpr int kVyskaVysledku = 280;
 
 // The result window of `zdroj` of the kind asked for, if one is open.
 TOknoReseni* NajdiOkno(const TMainForm& f, const TMDIChild& zdroj, bool jadro)
@@ -56,26 +53,15 @@ TOknoReseni* NoveOkno(TMainForm& f, TMDIChild& zdroj, bool jadro)
     return okno;
 }
 
-// Beside its matrix window: on its right where the workspace leaves room, else at the workspace's right
-// edge; the size its answer asks for, at least a useful one, at most the workspace.
+// Beside its matrix window; the other answer of the same matrix (the null space beside the solution)
+// stays in sight.
 void Umisti(const TMainForm& f, QMdiSubWindow* ram, const TMDIChild& zdroj)
 {
-    const QSize plocha = f.Plocha()->viewport()->size();
-    const QRect vedle = zdroj.Ram() ? zdroj.Ram()->geometry() : QRect();
-    const QMargins okraj = ram->contentsMargins();  // the title bar and the borders
-    const QSize chce = (ram->widget()->sizeHint() + QSize(okraj.left() + okraj.right(), okraj.top() + okraj.bottom()))
-                           .expandedTo(QSize(kSirkaVysledku, std::max(kVyskaVysledku, vedle.height())));
-    const int sirka = std::min(chce.width(), plocha.width());
-    const int vyska = std::min(chce.height(), plocha.height());
-    // The other answer of the same matrix (the null space beside the solution) stays in sight: one title
-    // bar lower and to the right.
     int posun = 0;
     for (QMdiSubWindow* p : f.Plocha()->subWindowList())
         if (auto* o = qobject_cast<TOknoReseni*>(p->widget()); o && p != ram && o->Zdroj() == &zdroj)
-            posun += ram->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int x = std::max(0, std::min(vedle.right() + 1 + posun, plocha.width() - sirka));
-    const int y = std::max(0, std::min(vedle.top() + posun, plocha.height() - vyska));
-    ram->setGeometry(x, y, sirka, vyska);
+            ++posun;
+    UmistiVedle(f, ram, zdroj, posun);
 }
 
 bool pocita = false;  // a run is going on: a command given meanwhile (events run) starts no second one

@@ -1,5 +1,6 @@
 #include "dialogs/DialogOperace.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,6 +65,14 @@ QLineEdit* TDialogOperace::PridejPole(QLabel*& popisek, const char* jmenoPopisku
     radky_->addWidget(popisek, pocetRadku_, 0);
     radky_->addWidget(pole, pocetRadku_++, 1);
     return pole;
+}
+
+QCheckBox* TDialogOperace::PridejVolbu(const char* jmeno, const QString& text)
+{
+    auto* volba = new QCheckBox(text, this);
+    volba->setObjectName(QLatin1String(jmeno));
+    radky_->addWidget(volba, pocetRadku_++, 0, 1, 2);
+    return volba;
 }
 
 void TDialogOperace::NastavVelikost(QSize klient, bool pevna)

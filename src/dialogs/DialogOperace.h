@@ -10,6 +10,7 @@
 
 #include "matrix/uVelorin.h"
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -34,6 +35,8 @@ protected:
     QComboBox* PridejSeznam(QLabel*& popisek, const char* jmenoPopisku, const QString& text, const char* jmeno);
     QLineEdit* PridejPole(QLabel*& popisek, const char* jmenoPopisku, const QString& text, const char* jmeno,
                           const QString& vychozi);
+    // A check box on a row of its own, under the labelled rows.
+    QCheckBox* PridejVolbu(const char* jmeno, const QString& text);
     // Gives the finished form its size: at least `klient`, never smaller than its contents need.
     void NastavVelikost(QSize klient, bool pevna);
 

@@ -1,5 +1,8 @@
 #include "dialogs/uOperaceJedne.h"
 
+#include <optional>
+
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,6 +31,20 @@ const char* Titulek(TOperaceJedne operace)
     case TOperaceJedne::Zadna: break;
     }
     return nullptr;
+}
+
+bool JeEliminace(TOperaceJedne operace)
+{
+    switch (operace) {
+    case TOperaceJedne::HorniTrojuh:
+    case TOperaceJedne::DolniTrojuh:
+    case TOperaceJedne::Jednotkova:
+    case TOperaceJedne::Diagonalni:
+    case TOperaceJedne::Inverzni:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -63,6 +80,8 @@ TfrmOperaceJedne::TfrmOperaceJedne(TRamec& hlavni) : TDialogOperace(hlavni, "frm
     cmbVelorin = PridejSeznam(lblVelorin, "lblVelorin", QStringLiteral("Velorin"), "cmbVelorin");
     edtVysledek = PridejPole(lblVysledek, "lblVysledek",
                              QStringLiteral("Výsledek:"), "edtVysledek", QStringLiteral("V"));
+    chkPostup = PridejVolbu("chkPostup", QStringLiteral("Zobrazit &postup"));
+    chkPostup->setToolTip(QStringLiteral("Vedle výsledku ukáže jednotlivé řádkové úpravy"));
     NastavVelikost(QSize(211, 105), false);
     connect(btnOK, &QPushButton::clicked, this, &TfrmOperaceJedne::btnOKClick);
 }
@@ -74,6 +93,7 @@ void TfrmOperaceJedne::Zobraz(TOperaceJedne operace)
     Operace = operace;
     if (const char* titulek = Titulek(operace))
         setWindowTitle(QString::fromUtf8(titulek));
+    chkPostup->setEnabled(JeEliminace(operace));
     Ukaz();
 }
 
@@ -112,11 +132,23 @@ void TfrmOperaceJedne::ProvedOperaci()
     case TOperaceJedne::Jednotkova:
     case TOperaceJedne::Diagonalni:
     case TOperaceJedne::Inverzni: {
+        // Events run between the steps and while the question is open: the source window may close
+        // meanwhile, so the run works on its own copy.
+        const TVelorin S = W.Obsah();
+        const QString zdroj = W.Titulek();
+        std::optional<TPostup> postup;
+        if (chkPostup->isChecked())
+            postup.emplace();
         TVelorin R;
-        if (!Eliminuj(W, R))
+        if (!Eliminuj(W, S, R, postup ? &*postup : nullptr))
             return;  // the partial result was declined: the dialog stays open
         nepresna = R.Nepresna;
+        std::optional<TDataPostupu> data;
+        if (postup)
+            data = DataPostupu(zdroj, S, std::move(*postup));
         Otevri(std::move(R), N);
+        if (data && PriPostupu)
+            PriPostupu(std::move(*data));
         break;
     }
     case TOperaceJedne::Zadna:
@@ -127,18 +159,15 @@ void TfrmOperaceJedne::ProvedOperaci()
     accept();
 }
 
-bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, TVelorin& R)
+bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TPostup* postup)
 {
-    // Events run between the steps and while the question is open: the source window may close meanwhile,
-    // so the run works on its own copy.
-    const TVelorin S = W.Obsah();
     if (Operace == TOperaceJedne::Inverzni && S.PocetRadku != S.PocetSloupcu)
         throw ENelze(ZpravaJenCtvercova);
 
     TBeh beh(*this, W, S.PocetRadku);
     const Prubeh prubeh = beh.Hlaseni();
     try {
-        R = Vypocet(S, prubeh);
+        R = Vypocet(S, prubeh, postup);
         return true;
     } catch (...) {
     }
@@ -147,42 +176,55 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, TVelorin& R)
         : QStringLiteral("Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?");
     if (!hlavni_.Dotazy().AnoNe(otazka))
         return false;
-    R = CastecnyVysledek(S, prubeh);
+    // The log shows the run that gave the partial result.
+    if (postup)
+        postup->clear();
+    R = CastecnyVysledek(S, prubeh, postup);
     return true;
 }
 
-TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const Prubeh& prubeh) const
+TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const Prubeh& prubeh, TPostup* postup) const
 {
     switch (Operace) {
     case TOperaceJedne::DolniTrojuh:
-        return DolniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), false, prubeh);
+        return DolniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), false, prubeh, postup);
     case TOperaceJedne::Inverzni:
-        return Inverzni(S, prubeh);
+        return Inverzni(S, prubeh, postup);
     default: {
         // The upper form; the identity form (always ones, no whole-number scaling in the second pass);
         // the diagonal form (never ones, whole numbers in both passes when asked).
         const bool jednotkova = Operace == TOperaceJedne::Jednotkova;
         const bool diagonalni = Operace == TOperaceJedne::Diagonalni;
         const bool jednicky = (hlavni_.GaussJednicky() || jednotkova) && !diagonalni;
-        TVelorin R = HorniTrojuhelnikova(S, jednicky, hlavni_.GaussCela(), false, prubeh);
+        TVelorin R = HorniTrojuhelnikova(S, jednicky, hlavni_.GaussCela(), false, prubeh, postup);
         if (jednotkova || diagonalni)
-            R = DolniTrojuhelnikova(R, false, hlavni_.GaussCela() && !jednotkova, false, prubeh);
+            R = DolniTrojuhelnikova(R, false, hlavni_.GaussCela() && !jednotkova, false, prubeh, postup);
         return R;
     }
     }
 }
 
-TVelorin TfrmOperaceJedne::CastecnyVysledek(const TVelorin& S, const Prubeh& prubeh) const
+TVelorin TfrmOperaceJedne::CastecnyVysledek(const TVelorin& S, const Prubeh& prubeh, TPostup* postup) const
 {
     switch (Operace) {
     case TOperaceJedne::DolniTrojuh:
-        return DolniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), true, prubeh);
+        return DolniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), true, prubeh, postup);
     case TOperaceJedne::Inverzni:
         return TVelorin::CreateCopy(S, std::string());
     default:
         // The upper form with the settings as they are, also for the identity and diagonal forms.
-        return HorniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), true, prubeh);
+        return HorniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), true, prubeh, postup);
     }
+}
+
+TDataPostupu TfrmOperaceJedne::DataPostupu(const QString& zdroj, const TVelorin& S, TPostup postup) const
+{
+    const bool inverzni = Operace == TOperaceJedne::Inverzni;
+    // The steps change the determinant of a square matrix in a way worth following; a system has none.
+    const bool ctvercova = S.PocetRadku == S.PocetSloupcu && !S.JeSoustava;
+    TDataPostupu d{inverzni ? SeJednotkovou(S) : S, std::move(postup), ctvercova ? S.PocetRadku : 0,
+                   windowTitle() + QLatin1Char(' ') + edtVysledek->text() + QStringLiteral(" z ") + zdroj};
+    return d;
 }
 
 void TfrmOperaceJedne::reject()

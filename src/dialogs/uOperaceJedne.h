@@ -1,10 +1,13 @@
 #pragma once
 // TfrmOperaceJedne: the dialog behind the commands that turn one open matrix into a new one (opposite,
 // transpose, triangular, identity and diagonal forms, inverse, crop). It runs the engine, asks about a
-// partial result when an elimination fails, opens the result and warns when it is inexact.
+// partial result when an elimination fails, opens the result and warns when it is inexact. With
+// "Zobrazit postup" on, an elimination records its steps and the frame shows them beside the result.
 #include <cstdint>
+#include <functional>
 
 #include "dialogs/DialogOperace.h"
+#include "window/OknoPostupu.h"
 
 namespace velorin::gui {
 
@@ -32,6 +35,10 @@ public:
     QComboBox* cmbVelorin;
     QLabel* lblVysledek;
     QLineEdit* edtVysledek;
+    QCheckBox* chkPostup;  // kept between openings; only the eliminations have steps to show
+
+    // Set by the frame: the steps of the result just opened (the active window).
+    std::function<void(TDataPostupu)> PriPostupu;
 
     // Opens the dialog for `operace`; nothing when no matrix window is open.
     void Zobraz(TOperaceJedne operace);
@@ -50,9 +57,10 @@ private:
     class TBeh;
     void ProvedOperaci();
     // The eliminations (triangular, identity and diagonal forms, inverse): the result, or false when the user declined the partial result.
-    bool Eliminuj(TMDIChild& W, TVelorin& R);
-    TVelorin Vypocet(const TVelorin& S, const Prubeh& prubeh) const;
-    TVelorin CastecnyVysledek(const TVelorin& S, const Prubeh& prubeh) const;
+    bool Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TPostup* postup);
+    TVelorin Vypocet(const TVelorin& S, const Prubeh& prubeh, TPostup* postup) const;
+    TVelorin CastecnyVysledek(const TVelorin& S, const Prubeh& prubeh, TPostup* postup) const;
+    TDataPostupu DataPostupu(const QString& zdroj, const TVelorin& S, TPostup postup) const;
 
     bool pocita_ = false;
 };

@@ -46,9 +46,11 @@ std::string AtributyBunky(const TKomplexniZlomek& z)
     return " sdval=\"" + cislo + "\" sdnum=\"1033;0;General\" x:num=\"" + cislo + "\"";
 }
 
-// A cell's text in math mode: "a/b" becomes \frac{a}{b}, the decimal comma {,} (no space after it),
-// "mE-5" m·10^{-5}; signs, parentheses and the imaginary symbol stay where the grid shows them.
-std::string LatexBunky(std::string_view t)
+} // namespace
+
+// "a/b" becomes \frac{a}{b}, the decimal comma {,} (no space after it), "mE-5" m·10^{-5}; signs,
+// parentheses and the imaginary symbol stay where the grid shows them.
+std::string BunkaNaLatex(std::string_view t)
 {
     auto cislice = [&](size_t& i) {
         const size_t od = i;
@@ -95,8 +97,6 @@ std::string LatexBunky(std::string_view t)
     return l;
 }
 
-} // namespace
-
 std::string MaticeNaTsv(const TVelorin& A)
 {
     std::string t;
@@ -117,7 +117,13 @@ std::string MaticeNaHtml(const TVelorin& A)
                     "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n"
                     "<head><meta charset=\"utf-8\"><title>";
     PridejEscapovane(h, A.Nazev);
-    h += "</title></head>\n<body>\n<table>\n";
+    h += "</title></head>\n<body>\n" + MaticeNaHtmlTabulku(A) + "</body>\n</html>\n";
+    return h;
+}
+
+std::string MaticeNaHtmlTabulku(const TVelorin& A)
+{
+    std::string h = "<table>\n";
     for (const auto& radek : A.Prvky) {
         h += "<tr>";
         for (const auto& bunka : radek) {
@@ -127,7 +133,13 @@ std::string MaticeNaHtml(const TVelorin& A)
         }
         h += "</tr>\n";
     }
-    h += "</table>\n</body>\n</html>\n";
+    return h + "</table>\n";
+}
+
+std::string HtmlEscapovany(std::string_view t)
+{
+    std::string h;
+    PridejEscapovane(h, t);
     return h;
 }
 
@@ -149,7 +161,7 @@ std::string MaticeNaLatex(const TVelorin& A)
         for (size_t j = 0; j < radek.size(); ++j) {
             if (j > 0)
                 l += " & ";
-            l += LatexBunky(radek[j].NaText());
+            l += BunkaNaLatex(radek[j].NaText());
         }
         l += i + 1 < A.Prvky.size() ? " \\\\\n" : "\n";
     }
