@@ -38,6 +38,13 @@ std::string Cinitel(const TZnacky& z, const TKomplexniZlomek& k)
     return Zavorkuj(z, k);
 }
 
+// A divisor whose fraction bar would read as the step's goes in parentheses too: "/ (3/2)".
+std::string Delitel(const TZnacky& z, const TKomplexniZlomek& k)
+{
+    const std::string t = Cinitel(z, k);
+    return t.front() != '(' && t.find('/') != std::string::npos ? "(" + t + ")" : t;
+}
+
 TKomplexniZlomek Prevracena(const TKomplexniZlomek& k)
 {
     TKomplexniZlomek delitel = k;
@@ -90,7 +97,11 @@ std::string ZapisKroku(const TKrok& k, const TZnacky& z)
     case TKrok::Nasobeni:
         return r + " := " + r + " " + z.Krat + " " + Cinitel(z, k.K);
     case TKrok::Deleni:
-        return r + " := " + r + DeleniCinitelem(z, k.K);
+        // The elimination's pivot to one as textbooks write it; a division of the user's own as typed, so
+        // that it reads back to the same step.
+        if (k.Sloupec > 0)
+            return r + " := " + r + DeleniCinitelem(z, k.K);
+        return r + " := " + r + " / " + Delitel(z, k.K);
     case TKrok::Pricteni: {
         const bool zaporne = JeZaporne(k.K);
         const TKomplexniZlomek abs = zaporne ? k.K.Opacny() : k.K;

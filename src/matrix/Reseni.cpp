@@ -199,7 +199,7 @@ TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh, TPostup* postup)
 
 TVelorin RedukovanyTvar(const TVelorin& A)
 {
-    TRedukce R = Redukuj(A, A.PocetSloupcu, {});
+    TRedukce R = Redukuj(A, A.PocetSloupcu, {}, nullptr);
     R.M.Nepresna = R.Nepresna;
     return std::move(R.M);
 }

@@ -1,5 +1,7 @@
 #include "matrix/ZapisKroku.h"
 
+#include "matrix/PopisReseni.h"
+
 #include <cstring>
 #include <exception>
 
@@ -219,19 +221,7 @@ TKrok CtiPricteni(int32_t radek, const std::string& zbytek, bool odecist, int32_
     return TKrok{TKrok::Pricteni, radek, zdroj, K};
 }
 
-std::string NaDolniIndex(int32_t r)
-{
-    std::string t;
-    for (char c : std::to_string(r)) {
-        if (JeCislice(c))
-            t += std::string("\xE2\x82") + char(0x80 + (c - '0'));
-        else
-            t += c;
-    }
-    return t;
-}
-
-std::string R(int32_t r) { return "ř" + NaDolniIndex(r); }
+std::string R(int32_t r) { return "ř" + DolniIndex(r); }
 
 // A number in a step, in parentheses where its own signs (or, after a division, its fraction bar) would
 // read as the step's.
@@ -324,17 +314,6 @@ std::string ZapisKroku(TKrok::TDruh druh, int32_t radek, int32_t zdroj, const st
         break;
     }
     return R(radek) + " odebrán";
-}
-
-std::string ZapisKroku(const TKrok& k)
-{
-    if (k.Druh != TKrok::Pricteni)
-        return ZapisKroku(k.Druh, k.Radek, k.Zdroj, k.K.NaText());
-    // A real negative multiple is subtracted, and a multiple 1 is not written.
-    const bool odecist = k.K.Im.JeNula() && k.K.Re.Hodnota < 0;
-    const TKomplexniZlomek nasobek = odecist ? k.K.Opacny() : k.K;
-    const std::string cislo = nasobek.JeJedna() ? std::string() : Cislo(nasobek.NaText()) + "·";
-    return R(k.Radek) + " := " + R(k.Radek) + (odecist ? " − " : " + ") + cislo + R(k.Zdroj);
 }
 
 } // namespace velorin

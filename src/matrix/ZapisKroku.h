@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "matrix/PopisPostupu.h"
 #include "matrix/Postup.h"
 #include "numbers/Exception.h"
 
@@ -26,9 +27,8 @@ void OverKrok(const TKrok& k, int32_t radku);
 // One typed row operation as a step (Sloupec 0), checked by OverKrok. Raises ESpatnyKrok.
 TKrok CtiKrok(const std::string& zapis, int32_t radku);
 
-// The step in the log's notation, which CtiKrok reads back to the same step.
-std::string ZapisKroku(const TKrok& k);
-// The same for a step whose number is still text, as typed (Prohozeni ignores it, Pricteni adds it).
+// A step written by ZapisKroku (PopisPostupu.h) reads back to the same step. This one writes a step whose
+// number is still text, as typed (Prohozeni ignores it, Pricteni adds it).
 std::string ZapisKroku(TKrok::TDruh druh, int32_t radek, int32_t zdroj, const std::string& cislo);
 
 } // namespace velorin

@@ -1,5 +1,7 @@
 // A typed row operation: every accepted form read into its step and written back in the log's notation
 // (which reads back to the same step), and every wrong one refused with its message.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "MaticeTest.h"
@@ -39,10 +41,10 @@ TEST_P(PrijatyTest, ReadsWritesAndReadsBack)
     }
     EXPECT_EQ(ZapisKroku(k), p.log);
 
+    // A swap is written upper row first: it reads back to the same pair.
     const TKrok zpet = CtiKrok(ZapisKroku(k), 3);
     EXPECT_EQ(zpet.Druh, k.Druh);
-    EXPECT_EQ(zpet.Radek, k.Radek);
-    EXPECT_EQ(zpet.Zdroj, k.Zdroj);
+    EXPECT_EQ(std::minmax(zpet.Radek, zpet.Zdroj), std::minmax(k.Radek, k.Zdroj));
     EXPECT_EQ(zpet.K.NaText(), k.K.NaText());
 }
 
@@ -62,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         Prijaty{"ř1 := ř1 - 0,25 ř2", TKrok::Pricteni, 1, 2, "-0,25", "ř₁ := ř₁ − 0,25·ř₂"},
         Prijaty{"ř1 <-> ř3", TKrok::Prohozeni, 1, 3, "", "ř₁ ↔ ř₃"},
         Prijaty{"ř₁ ↔ ř₃", TKrok::Prohozeni, 1, 3, "", "ř₁ ↔ ř₃"},
-        Prijaty{"  r3<->r2  ", TKrok::Prohozeni, 3, 2, "", "ř₃ ↔ ř₂"},
-        Prijaty{"ř2 := ř2 * (-2)", TKrok::Nasobeni, 2, 0, "-2", "ř₂ := ř₂ · (-2)"},
-        Prijaty{"ř2 := ř2 * -2", TKrok::Nasobeni, 2, 0, "-2", "ř₂ := ř₂ · (-2)"},
+        Prijaty{"  r3<->r2  ", TKrok::Prohozeni, 3, 2, "", "ř₂ ↔ ř₃"},
+        Prijaty{"ř2 := ř2 * (-2)", TKrok::Nasobeni, 2, 0, "-2", "ř₂ := ř₂ · (−2)"},
+        Prijaty{"ř2 := ř2 * -2", TKrok::Nasobeni, 2, 0, "-2", "ř₂ := ř₂ · (−2)"},
         Prijaty{"ř2 := ř2 · 1/4", TKrok::Nasobeni, 2, 0, "1/4", "ř₂ := ř₂ · 1/4"},
         Prijaty{"ř2 := ř2 × 1,5", TKrok::Nasobeni, 2, 0, "1,5", "ř₂ := ř₂ · 1,5"},
         Prijaty{"ř1 := ř1 * i", TKrok::Nasobeni, 1, 0, "i", "ř₁ := ř₁ · i"},
