@@ -25,7 +25,7 @@ TAplikace::TAplikace()
     PripojNoveANahodne(MainForm);
     PripojUpravy(MainForm, frmPridat);
     PripojOperace(MainForm, frmOperaceDvou, frmNasobeniK, frmOperaceJedne);
-    PripojPostup(MainForm, frmOperaceJedne);
+    PripojPostup(MainForm, frmOperaceJedne, frmRadkovaUprava);
     PripojExport(MainForm, frmExport);
     PripojReseni(MainForm);
     PripojRadkovouUpravu(MainForm, frmRadkovaUprava);

@@ -14,6 +14,7 @@
 #include "app/MAIN.h"
 #include "app/UmisteniVedle.h"
 #include "dialogs/uOperaceJedne.h"
+#include "dialogs/uRadkovaUprava.h"
 #include "files/Schranka.h"
 #include "shell/Dotazy.h"
 #include "window/CHILDWIN.h"
@@ -43,9 +44,27 @@ void Uloz(TMainForm& f, TSouborovyDialog& dialog, const TOknoPostupu& okno)
     dialog.Zdarilo(soubor);
 }
 
+void Otevri(TMainForm& f, const std::shared_ptr<TSouborovyDialog>& dialog, TMDIChild& matice, TDataPostupu data)
+{
+    auto* okno = new TOknoPostupu(matice, std::move(data));
+    QMdiSubWindow* ram = f.Plocha()->addSubWindow(okno);
+    ram->setAttribute(Qt::WA_DeleteOnClose);
+    // "Zavřít" of the frame closes the window in front by these keys; the frame's own Close would
+    // compete with it for them and neither would act.
+    for (QAction* a : ram->systemMenu()->actions())
+        a->setShortcuts({});
+    okno->Spust = [&f](const std::function<void()>& prikaz) { return f.Spust(prikaz); };
+    okno->PriKopirovani = [&f, okno] { f.Spust([okno] { DoSchranky(*okno); }); };
+    okno->PriUlozeni = [&f, dialog, okno] { f.Spust([&f, dialog, okno] { Uloz(f, *dialog, *okno); }); };
+    UmistiVedle(f, ram, matice, 0);
+    ram->show();
+    f.Plocha()->setActiveSubWindow(ram);
+    okno->setFocus();
+}
+
 } // namespace
 
-void PripojPostup(TMainForm& f, TfrmOperaceJedne& jedne)
+void PripojPostup(TMainForm& f, TfrmOperaceJedne& jedne, TfrmRadkovaUprava& radkova)
 {
     // One save dialog for every step window: it remembers the folder and the name between them.
     auto dialog = std::make_shared<TSouborovyDialog>();
@@ -54,23 +73,16 @@ void PripojPostup(TMainForm& f, TfrmOperaceJedne& jedne)
     dialog->VychoziPripona = QStringLiteral("txt");
 
     jedne.PriPostupu = [&f, dialog](TDataPostupu data) {
-        TMDIChild* vysledek = f.AktivniOkno();
-        if (!vysledek)
-            return;
-        auto* okno = new TOknoPostupu(*vysledek, std::move(data));
-        QMdiSubWindow* ram = f.Plocha()->addSubWindow(okno);
-        ram->setAttribute(Qt::WA_DeleteOnClose);
-        // "Zavřít" of the frame closes the window in front by these keys; the frame's own Close would
-        // compete with it for them and neither would act.
-        for (QAction* a : ram->systemMenu()->actions())
-            a->setShortcuts({});
-        okno->Spust = [&f](const std::function<void()>& prikaz) { return f.Spust(prikaz); };
-        okno->PriKopirovani = [&f, okno] { f.Spust([okno] { DoSchranky(*okno); }); };
-        okno->PriUlozeni = [&f, dialog, okno] { f.Spust([&f, dialog, okno] { Uloz(f, *dialog, *okno); }); };
-        UmistiVedle(f, ram, *vysledek, 0);
-        ram->show();
-        f.Plocha()->setActiveSubWindow(ram);
-        okno->setFocus();
+        if (TMDIChild* vysledek = f.AktivniOkno())
+            Otevri(f, dialog, *vysledek, std::move(data));
+    };
+    // The user's own row operations since the matrix last changed otherwise, replayed on the matrix
+    // they started from. No determinant line: the user's steps need not end in a triangular form.
+    radkova.PriPostupu = [&f, dialog](TMDIChild& okno) {
+        const TVelorin& zdroj = okno.PredUpravami();
+        Otevri(f, dialog, okno,
+               {zdroj, okno.PostupUprav(), 0,
+                QStringLiteral("Řádkové úpravy velorin %1").arg(okno.Titulek())});
     };
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // "Zobrazit postup" of the one-matrix dialog: the step window beside the result it explains
-// (window/OknoPostupu.h), its copy to the clipboard and its save to a file.
+// (window/OknoPostupu.h), its copy to the clipboard and its save to a file; and the same window over the
+// user's own row operations of a matrix window ("Řádková úprava…").
 namespace velorin::gui {
 
 class TMainForm;
 class TfrmOperaceJedne;
+class TfrmRadkovaUprava;
 
-void PripojPostup(TMainForm& f, TfrmOperaceJedne& jedne);
+void PripojPostup(TMainForm& f, TfrmOperaceJedne& jedne, TfrmRadkovaUprava& radkova);
 
 } // namespace velorin::gui

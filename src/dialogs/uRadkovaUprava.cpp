@@ -74,6 +74,9 @@ TfrmRadkovaUprava::TfrmRadkovaUprava(TRamec& hlavni) : QDialog(hlavni.HlavniOkno
     btnZkontrolovat = new QPushButton(QStringLiteral("&Zkontrolovat"), this);
     btnZkontrolovat->setObjectName(QStringLiteral("btnZkontrolovat"));
     btnZkontrolovat->setAutoDefault(false);
+    btnPostup = new QPushButton(QStringLiteral("&Postup"), this);
+    btnPostup->setObjectName(QStringLiteral("btnPostup"));
+    btnPostup->setAutoDefault(false);
     btnZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
     btnZavrit->setAutoDefault(false);
@@ -95,6 +98,7 @@ TfrmRadkovaUprava::TfrmRadkovaUprava(TRamec& hlavni) : QDialog(hlavni.HlavniOkno
     tlacitka->addStretch();
     tlacitka->addWidget(btnPouzit);
     tlacitka->addWidget(btnZkontrolovat);
+    tlacitka->addWidget(btnPostup);
     tlacitka->addWidget(btnZavrit);
     mrizka->addLayout(tlacitka, 6, 0, 1, 4);
     mrizka->setColumnStretch(1, 1);
@@ -113,7 +117,8 @@ TfrmRadkovaUprava::TfrmRadkovaUprava(TRamec& hlavni) : QDialog(hlavni.HlavniOkno
     setTabOrder(spnZdroj, edtCislo);
     setTabOrder(edtCislo, btnPouzit);
     setTabOrder(btnPouzit, btnZkontrolovat);
-    setTabOrder(btnZkontrolovat, btnZavrit);
+    setTabOrder(btnZkontrolovat, btnPostup);
+    setTabOrder(btnPostup, btnZavrit);
 
     connect(cmbDruh, &QComboBox::currentIndexChanged, this, [this] { Sestav(); });
     connect(spnRadek, &QSpinBox::valueChanged, this, [this] { Sestav(); });
@@ -121,6 +126,7 @@ TfrmRadkovaUprava::TfrmRadkovaUprava(TRamec& hlavni) : QDialog(hlavni.HlavniOkno
     connect(edtCislo, &QLineEdit::textEdited, this, [this] { Sestav(); });
     connect(btnPouzit, &QPushButton::clicked, this, &TfrmRadkovaUprava::btnPouzitClick);
     connect(btnZkontrolovat, &QPushButton::clicked, this, &TfrmRadkovaUprava::btnZkontrolovatClick);
+    connect(btnPostup, &QPushButton::clicked, this, &TfrmRadkovaUprava::btnPostupClick);
     connect(btnZavrit, &QPushButton::clicked, this, &QDialog::close);
     Sestav();
     edtUprava->clear();
@@ -146,6 +152,7 @@ void TfrmRadkovaUprava::ObnovOkno()
                              : QStringLiteral("Žádná velorin není otevřená."));
     btnPouzit->setEnabled(okno);
     btnZkontrolovat->setEnabled(okno);
+    btnPostup->setEnabled(okno);
     // The spin boxes offer the rows there are; a typed step is checked against them all the same.
     for (QSpinBox* s : {spnRadek, spnZdroj}) {
         const QSignalBlocker b(s);
@@ -191,6 +198,16 @@ void TfrmRadkovaUprava::btnZkontrolovatClick()
         PotvrdBunku(okno);
         lblVysledek->setText(
             QString::fromStdString(PopisKontroly(ZkontrolujTvar(okno->Obsah(), okno->PredUpravami()))));
+    });
+}
+
+void TfrmRadkovaUprava::btnPostupClick()
+{
+    hlavni_.Spust([this] {
+        ObnovOkno();
+        TMDIChild* okno = hlavni_.AktivniOkno();
+        if (okno && PriPostupu)
+            PriPostupu(*okno);
     });
 }
 

@@ -3,6 +3,8 @@
 // window, one at a time and undoable, with the engine doing the arithmetic. The step is typed in the
 // notation of the step log, or put together from a kind, rows and a number; "Zkontrolovat" says how far
 // the matrix has come towards its reduced form. Not modal: the user watches the matrix meanwhile.
+#include <functional>
+
 #include <QDialog>
 
 class QComboBox;
@@ -13,6 +15,7 @@ class QSpinBox;
 
 namespace velorin::gui {
 
+class TMDIChild;
 class TRamec;
 
 class TfrmRadkovaUprava : public QDialog {
@@ -34,12 +37,17 @@ public:
     QLabel* lblVysledek;  // the step done last, or the verdict
     QPushButton* btnPouzit;
     QPushButton* btnZkontrolovat;
+    QPushButton* btnPostup;  // the window's own steps in the step window
     QPushButton* btnZavrit;  // and Esc
+
+    // Opens the step window over the window's own log (the composition root supplies it).
+    std::function<void(TMDIChild&)> PriPostupu;
 
     // Shows the dialog for the active matrix window; nothing when no matrix window is open.
     void Zobraz();
     void btnPouzitClick();
     void btnZkontrolovatClick();
+    void btnPostupClick();
 
 protected:
     // Back in the dialog, the active matrix window may be another one.

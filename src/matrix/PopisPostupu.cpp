@@ -116,6 +116,9 @@ std::string ZapisKroku(const TKrok& k, const TZnacky& z)
 
 std::string DuvodKroku(const TPostup& p, size_t i)
 {
+    // Every elimination begins a pass; a log without one holds the user's own steps.
+    if (p.Pruchody().empty())
+        return "vlastní úprava";
     const TKrok k = p[i];
     switch (k.Druh) {
     case TKrok::Prohozeni: {

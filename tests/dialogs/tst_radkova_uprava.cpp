@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -14,6 +17,7 @@
 #include "gui/PrvkyOkna.h"
 #include "dialogs/uRadkovaUprava.h"
 #include "window/CHILDWIN_Model.h"
+#include "window/OknoPostupu.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -109,6 +113,22 @@ private slots:
         QCOMPARE(o->PostupUprav().size(), size_t(9));
         QCOMPARE(Texty(o->PredUpravami()), Texty(S));
         QCOMPARE(Texty(Prehraj(o->PredUpravami(), o->PostupUprav(), 9)), jednotkova);
+
+        // "Postup" shows that log in the step window, beside the matrix; every step is the user's own, and
+        // the last one replays to the matrix of the window.
+        d.btnPostup->click();
+        const QList<TOknoPostupu*> okna = p.f.Plocha()->findChildren<TOknoPostupu*>();
+        QCOMPARE(okna.size(), 1);
+        TOknoPostupu* postup = okna.first();
+        QCOMPARE(postup->Vysledek(), o);
+        QCOMPARE(postup->Data().Postup.size(), size_t(9));
+        QCOMPARE(postup->Data().Nadpis, QStringLiteral("Řádkové úpravy velorin S"));
+        const QAbstractItemModel* kroky = postup->findChild<QTableView*>(QStringLiteral("tabKroky"))->model();
+        QCOMPARE(kroky->rowCount(), 10);
+        QCOMPARE(kroky->index(9, 1).data().toString(), QStringLiteral("ř₁ := ř₁ − ř₂"));
+        QCOMPARE(kroky->index(9, 2).data().toString(), QStringLiteral("vlastní úprava"));
+        QCOMPARE(Texty(Prehraj(postup->Data().Zdroj, postup->Data().Postup, 9)), jednotkova);
+        p.f.Plocha()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(o->parentWidget()));
 
         // Each typed step is one step of undo: undone to the start, the window is as it was opened;
         // redone, it is reduced again.

@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StepReason, FromTheStepAndTheStepsBefore)
 {
     TPostup p;
+    p.ZacniPruchod(TPruchod::Horni);  // as every elimination begins
     p.push_back({TKrok::Prohozeni, 1, 2, {}, 1});
     p.push_back({TKrok::Prohozeni, 1, 3, {}, 1});  // a run of swaps into the same pivot row
     p.push_back({TKrok::Pricteni, 2, 1, K("-2"), 1});
@@ -81,6 +82,11 @@ TEST(StepReason, FromTheStepAndTheStepsBefore)
     };
     for (size_t i = 0; i < p.size(); ++i)
         EXPECT_EQ(DuvodKroku(p, i), ocekavane[i]) << "step " << i;
+
+    // A log no elimination began holds the user's own row operations.
+    TPostup vlastni;
+    vlastni.push_back({TKrok::Pricteni, 2, 1, K("-2")});
+    EXPECT_EQ(DuvodKroku(vlastni, 0), "vlastní úprava");
 }
 
 // A hand-run upper form with a swap, a whole-number scaling and a pivot made 1: the determinant read off
