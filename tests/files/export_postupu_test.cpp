@@ -17,6 +17,7 @@ struct Fixture {
     TPostup p;
     Fixture()
     {
+        p.ZacniPruchod(TPruchod::Horni);  // as an elimination's log begins
         p.push_back({TKrok::Pricteni, 2, 1, K("-3/2"), 1});
         p.push_back({TKrok::Nasobeni, 2, 0, K("-2")});
     }
@@ -68,6 +69,7 @@ TEST(StepExport, SquareMatrixFollowsTheDeterminant)
 {
     const TVelorin A = velorin::test::Matice({{"0", "2"}, {"3", "1"}});
     TPostup p;
+    p.ZacniPruchod(TPruchod::Horni);
     p.push_back({TKrok::Prohozeni, 1, 2, {}, 1});
     p.push_back({TKrok::Deleni, 1, 0, K("3"), 1});
     OddelitCelouCast = false;
