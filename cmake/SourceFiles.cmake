@@ -118,6 +118,7 @@ set(velorin_gui_SOURCES
   src/window/OknoReseni.h
   src/window/SloupceReseni.cpp
   src/window/SloupceReseni.h
+  src/window/ZavreniVedle.h
   src/window/ZasobnikKroku.cpp
   src/window/ZasobnikKroku.h
 

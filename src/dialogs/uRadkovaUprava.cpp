@@ -171,18 +171,25 @@ void TfrmRadkovaUprava::Sestav()
         ZapisKroku(druh, spnRadek->value(), spnZdroj->value(), edtCislo->text().trimmed().toStdString())));
 }
 
+void TfrmRadkovaUprava::SAktivnimOknem(const std::function<void(TMDIChild&)>& prikaz)
+{
+    // Through the error funnel, on the window active now, with a cell still being typed taken in first.
+    hlavni_.Spust([&] {
+        ObnovOkno();
+        if (TMDIChild* okno = hlavni_.AktivniOkno()) {
+            PotvrdBunku(okno);
+            prikaz(*okno);
+        }
+    });
+}
+
 void TfrmRadkovaUprava::btnPouzitClick()
 {
     // A step that does not read, or would not keep the matrix equivalent, shows its message in the error
     // box; the matrix and the typed text stay as they were.
-    hlavni_.Spust([this] {
-        ObnovOkno();
-        TMDIChild* okno = hlavni_.AktivniOkno();
-        if (!okno)
-            return;
-        PotvrdBunku(okno);
-        const TKrok krok = CtiKrok(edtUprava->text().toStdString(), okno->Obsah().PocetRadku);
-        okno->UpravRadky(krok);
+    SAktivnimOknem([this](TMDIChild& okno) {
+        const TKrok krok = CtiKrok(edtUprava->text().toStdString(), okno.Obsah().PocetRadku);
+        okno.UpravRadky(krok);
         lblVysledek->setText(QStringLiteral("Provedeno: ") + QString::fromStdString(ZapisKroku(krok)));
         edtUprava->selectAll();
     });
@@ -190,19 +197,15 @@ void TfrmRadkovaUprava::btnPouzitClick()
 
 void TfrmRadkovaUprava::btnZkontrolovatClick()
 {
-    hlavni_.Spust([this] {
-        ObnovOkno();
-        TMDIChild* okno = hlavni_.AktivniOkno();
-        if (!okno)
-            return;
-        PotvrdBunku(okno);
+    SAktivnimOknem([this](TMDIChild& okno) {
         lblVysledek->setText(
-            QString::fromStdString(PopisKontroly(ZkontrolujTvar(okno->Obsah(), okno->PredUpravami()))));
+            QString::fromStdString(PopisKontroly(ZkontrolujTvar(okno.Obsah(), okno.PredUpravami()))));
     });
 }
 
 void TfrmRadkovaUprava::btnPostupClick()
 {
+    // Shows the log as it is: committing a typed cell here would be a change of its own and end the log.
     hlavni_.Spust([this] {
         ObnovOkno();
         TMDIChild* okno = hlavni_.AktivniOkno();

@@ -57,6 +57,7 @@ private:
     // The step of the kind, rows and number written into edtUprava.
     void Sestav();
     void ObnovOkno();
+    void SAktivnimOknem(const std::function<void(TMDIChild&)>& prikaz);
 
     TRamec& hlavni_;
 };

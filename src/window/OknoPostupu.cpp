@@ -22,6 +22,7 @@
 #include "window/CHILDWIN.h"
 #include "window/MaticeKroku.h"
 #include "window/ModelPostupu.h"
+#include "window/ZavreniVedle.h"
 
 namespace velorin::gui {
 
@@ -132,20 +133,10 @@ TOknoPostupu::TOknoPostupu(TMDIChild& vysledek, TDataPostupu data, QWidget* rodi
         if (PriUlozeni)
             PriUlozeni();
     });
-    auto zavrit = [this] {
-        if (auto* ram = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            ram->close();
-        else
-            close();
-    };
-    connect(btnZavrit, &QPushButton::clicked, this, zavrit);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, zavrit);
     // Ctrl+C in the list copies the working; the frame's own Copy, meant for the grid, must not take it.
     tabKroky->installEventFilter(this);
     // The working explains its result: it goes when the result's window closes.
-    connect(&vysledek, &TMDIChild::Zavira, this, zavrit);
+    PripojZavreni(*this, *btnZavrit, vysledek);
 
     setFocusProxy(tabKroky);
     tabKroky->setCurrentIndex(model_->index(0, TModelPostupu::Uprava));

@@ -13,6 +13,7 @@
 
 #include "window/CHILDWIN.h"
 #include "window/SloupceReseni.h"
+#include "window/ZavreniVedle.h"
 
 namespace velorin::gui {
 
@@ -104,20 +105,10 @@ TOknoReseni::TOknoReseni(TMDIChild& zdroj, bool jadro, QWidget* rodic)
         if (PriPrepocitani)
             PriPrepocitani();
     });
-    auto zavrit = [this] {
-        if (auto* ram = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            ram->close();
-        else
-            close();
-    };
-    connect(btnZavrit, &QPushButton::clicked, this, zavrit);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, zavrit);
 
     // The answer belongs to its matrix: stale when it changes, gone when its window closes.
     connect(&zdroj, &TMDIChild::ObsahZmenen, this, [this] { Zastaralo(); });
-    connect(&zdroj, &TMDIChild::Zavira, this, zavrit);
+    PripojZavreni(*this, *btnZavrit, zdroj);
 }
 
 QSize TOknoReseni::sizeHint() const

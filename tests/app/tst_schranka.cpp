@@ -43,20 +43,6 @@ void Oznac(TMDIChild* okno, const QList<int>& o) { OznacOblast(okno, o[0], o[1],
 
 QAction* Akce(Prostredi& p, TPrikaz prikaz) { return p.f.Akce(prikaz); }
 
-// The grid's texts, as the matrix's: the grid shows what the matrix holds.
-QStringList TextyMrizky(const TMDIChild* okno)
-{
-    const QAbstractItemModel* m = Mrizka(okno)->model();
-    QStringList radky;
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QStringList bunky;
-        for (int c = 0; c < m->columnCount(); ++c)
-            bunky.append(m->index(r, c).data().toString());
-        radky.append(bunky.join(QStringLiteral(" | ")));
-    }
-    return radky;
-}
-
 } // namespace
 
 class TestSchranka : public QObject {

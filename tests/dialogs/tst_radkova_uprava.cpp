@@ -24,20 +24,6 @@ using namespace velorin::gui;
 
 namespace {
 
-// The grid's texts, row by row as Texty writes a matrix.
-QStringList TextyMrizky(const TMDIChild* o)
-{
-    const QAbstractItemModel* m = Mrizka(o)->model();
-    QStringList radky;
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QStringList bunky;
-        for (int c = 0; c < m->columnCount(); ++c)
-            bunky.append(m->index(r, c).data().toString());
-        radky.append(bunky.join(QStringLiteral(" | ")));
-    }
-    return radky;
-}
-
 // Types a step and applies it with Enter, as a user does.
 void Proved(TfrmRadkovaUprava& d, const QString& zapis)
 {

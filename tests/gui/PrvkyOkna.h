@@ -1,6 +1,7 @@
 #pragma once
 // The controls of a matrix window, found by their object names: the window keeps them to itself, and a
 // test reaches them as a user does, by the window it looks at.
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Mrizka.h"
@@ -52,4 +54,18 @@ inline PrvkyOkna Prvky(const velorin::gui::TMDIChild* okno)
 inline velorin::gui::TMrizka* Mrizka(const velorin::gui::TMDIChild* okno)
 {
     return PrvekOkna<velorin::gui::TMrizka>(okno, "stgVelorin");
+}
+
+// The grid's texts, row by row with " | " between cells: what the grid shows, to compare with a matrix's.
+inline QStringList TextyMrizky(const velorin::gui::TMDIChild* okno)
+{
+    const QAbstractItemModel* m = Mrizka(okno)->model();
+    QStringList radky;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList bunky;
+        for (int c = 0; c < m->columnCount(); ++c)
+            bunky.append(m->index(r, c).data().toString());
+        radky.append(bunky.join(QStringLiteral(" | ")));
+    }
+    return radky;
 }
