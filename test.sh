@@ -5,9 +5,9 @@
 #   VELORIN_FUZZ_SECONDS  seconds per fuzz target (default 15; 0 skips fuzzing)
 set -euo pipefail
 cd "$(dirname "$0")"
-# FLINT is the benchmarks' peer of exact work; pdflatex and the headless spreadsheet are there only for
-# the interop tests of clipboard blocks. Nothing else needs them.
-scripts/deps.sh clang libclang-rt-14-dev libflint-dev texlive-latex-base libreoffice-calc-nogui
+# pdflatex and the headless spreadsheet are there only for the interop tests of clipboard blocks. Nothing
+# else needs them.
+scripts/deps.sh clang libclang-rt-14-dev texlive-latex-base libreoffice-calc-nogui
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

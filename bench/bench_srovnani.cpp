@@ -30,6 +30,7 @@
 #include "TabulkaPomeru.h"
 #include "Vstupy.h"
 #include "files/Soubory.h"
+#include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
 #include "matrix/uVelorin.h"
 
@@ -136,6 +137,72 @@ void PresnePripady()
                 benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
         },
         benchmark::kMicrosecond);
+}
+
+// ---- exact at any size (PresneBezOmezeni) beside FLINT ----
+
+// Runs f with values kept exact beyond the fields, and leaves the setting off again.
+template <class F>
+void BezOmezeni(F f)
+{
+    PresneBezOmezeni = true;
+    f();
+    PresneBezOmezeni = false;
+}
+
+void BezOmezeniPripady()
+{
+    Registruj(
+        "PresneInverze10x10", "FLINT",
+        [](benchmark::State& state) {
+            const TVelorin A = NahodnaVelorin(10, 10, 9);
+            BezOmezeni([&] {
+                for (auto _ : state)
+                    benchmark::DoNotOptimize(Inverzni(A).Prvky.data());
+            });
+        },
+        [](benchmark::State& state) {
+            TFlintMatice A(NahodnaCisla(10, 10, 9), 10, 10), B(10, 10);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(fmpq_mat_inv(*B, *A));
+        },
+        benchmark::kMicrosecond);
+
+    // The identity form in one step, and as the upper form with ones followed by the lower form, which
+    // makes the upper form with its large fractions on the way.
+    Registruj(
+        "PresneJednotkovy100x101", "FLINT",
+        [](benchmark::State& state) {
+            const TVelorin S = NahodnaVelorin(100, 101, 10);
+            BezOmezeni([&] {
+                TVelorin R;
+                for (auto _ : state) {
+                    PresnyJednotkovyTvar(S, R);
+                    benchmark::DoNotOptimize(R.Prvky.data());
+                }
+            });
+        },
+        [](benchmark::State& state) {
+            TFlintMatice A(NahodnaCisla(100, 101, 10), 100, 101), B(100, 101);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
+        },
+        benchmark::kMillisecond);
+    Registruj(
+        "PresneHorniADolni100x101", "FLINT",
+        [](benchmark::State& state) {
+            const TVelorin S = NahodnaVelorin(100, 101, 10);
+            BezOmezeni([&] {
+                for (auto _ : state)
+                    benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
+            });
+        },
+        [](benchmark::State& state) {
+            TFlintMatice A(NahodnaCisla(100, 101, 10), 100, 101), B(100, 101);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
+        },
+        benchmark::kMillisecond);
 }
 
 // ---- work that ends in reals beside the plain 80-bit loop ----
@@ -305,6 +372,7 @@ void SouborovePripady()
 int main(int argc, char** argv)
 {
     PresnePripady();
+    BezOmezeniPripady();
     RealnePripady();
     SouborovePripady();
     benchmark::Initialize(&argc, argv);

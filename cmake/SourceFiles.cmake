@@ -18,6 +18,9 @@ set(velorin_numbers_SOURCES
   src/numbers/uZlomky_Realne.cpp
   src/numbers/uZlomky_Text.cpp
   src/numbers/uZlomky_Vnitrni.h
+  src/numbers/VelkyZlomek.cpp
+  src/numbers/VelkyZlomek.h
+  src/numbers/Uklid.h
   src/numbers/Vzor.cpp
   src/numbers/Vzor.h
 )
@@ -34,6 +37,8 @@ set(velorin_matrix_SOURCES
   src/matrix/PametRadku.cpp
   src/matrix/PametRadku.h
   src/matrix/PopisReseni.cpp
+  src/matrix/PresneFlint.cpp
+  src/matrix/PresneFlint.h
   src/matrix/PopisReseni.h
   src/matrix/PopisPostupu.cpp
   src/matrix/PopisPostupu.h
@@ -167,6 +172,8 @@ set(velorin_gui_SOURCES
   src/app/PrikazyReseni.h
   src/app/UmisteniVedle.cpp
   src/app/UmisteniVedle.h
+  src/app/UklidHodnot.cpp
+  src/app/UklidHodnot.h
 
   # Pictures and icons, compiled in; the main window calls Q_INIT_RESOURCE so that the linker keeps them.
   src/app/resources/obrazky.qrc
@@ -178,11 +185,14 @@ set(velorin2_SOURCES
 # ---- tests: one GoogleTest program per core area, one Qt Test program per file ----
 set(test_numbers_SOURCES
   tests/numbers/komplex_test.cpp
+  tests/numbers/velky_zlomek_test.cpp
   tests/numbers/zlomek_test.cpp
   tests/numbers/zlomek_text_test.cpp
 )
 set(test_matrix_SOURCES
   tests/matrix/arithmetic_test.cpp
+  tests/matrix/bez_omezeni_test.cpp
+  tests/matrix/uklid_hodnot_test.cpp
   tests/matrix/blok_test.cpp
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
@@ -207,6 +217,7 @@ set(test_files_SOURCES
   tests/files/kodovani_test.cpp
   tests/files/schranka_test.cpp
   tests/files/textovy_soubor_test.cpp
+  tests/files/velke_hodnoty_test.cpp
 )
 # Blocks through the outside programs users hand them to (pdflatex, a headless spreadsheet).
 set(test_interop_SOURCES
@@ -237,6 +248,7 @@ set(velorin_QT_TESTS
   tests/dialogs/tst_operace_dvou.cpp
   tests/dialogs/tst_operace_jedne.cpp
   tests/dialogs/tst_operace_prubeh.cpp
+  tests/dialogs/tst_bez_omezeni.cpp
   tests/dialogs/tst_postup.cpp
   tests/dialogs/tst_pridat.cpp
   tests/dialogs/tst_radkova_uprava.cpp

@@ -134,6 +134,7 @@ private:
     QAction* mnuZpravaNepresne;
     QMenu* mnuZlomky;
     QAction* mnuOddelitCelouCast;
+    QAction* mnuPresneBezOmezeni;
     // "&Úpravy"
     QMenu* mnuUpravy;
     QAction* mnuZpet;   // the active window's last step, or the cell editor's typing

@@ -1,5 +1,5 @@
-// The five settings: the check marks of the "Nastavení" menu and the imaginary symbol, loaded from the
-// user's settings store at start and saved at close.
+// The settings: the check marks of the "Nastavení" menu and the imaginary symbol, loaded from the user's
+// settings store at start and saved at close.
 #include <QAction>
 #include <QSettings>
 
@@ -61,6 +61,8 @@ void TMainForm::NactiNastaveni()
     NastavImaginarniZnak(zvolena);
     NactiPrepinac(s, "ZpravaNepresne", mnuZpravaNepresne);
     velorin::OddelitCelouCast = mnuOddelitCelouCast->isChecked();
+    NactiPrepinac(s, "PresneBezOmezeni", mnuPresneBezOmezeni);
+    velorin::PresneBezOmezeni = mnuPresneBezOmezeni->isChecked();
 }
 
 void TMainForm::UlozNastaveni() const
@@ -71,6 +73,7 @@ void TMainForm::UlozNastaveni() const
     s.setValue(QStringLiteral("ImaginarniPromenna"), QString(QChar(velorin::ImaginarniZnak)));
     s.setValue(QStringLiteral("ZpravaNepresne"), int(ZpravaNepresne()));
     s.setValue(QStringLiteral("OddelitCelouCast"), int(OddelitCelouCast()));
+    s.setValue(QStringLiteral("PresneBezOmezeni"), int(mnuPresneBezOmezeni->isChecked()));
     s.sync();
 }
 

@@ -261,6 +261,10 @@ void TMainForm::VytvorMenuNastaveni()
         Prepinac(mnuZpravy, "mnuZpravaNepresne", QStringLiteral("Zobrazovat hlášku o nepřesném výpočtu"), true);
     mnuZlomky = Podmenu(mnuNastaveni, "mnuZlomky", QStringLiteral("Z&lomky"));
     mnuOddelitCelouCast = Prepinac(mnuZlomky, "mnuOddelitCelouCast", QStringLiteral("Oddělit celou část"), true);
+    mnuNastaveni->addSeparator();
+    mnuPresneBezOmezeni = Prepinac(mnuNastaveni, "mnuPresneBezOmezeni", QStringLiteral("Přesně bez omezení"), false);
+    mnuPresneBezOmezeni->setStatusTip(
+        QStringLiteral("Zlomky zůstanou přesné v libovolné velikosti místo převodu na reálná čísla"));
 }
 
 void TMainForm::VytvorMenuUpravyOknaNapoveda()
@@ -517,6 +521,7 @@ void TMainForm::PripojVlastniPrikazy()
     PripojAkci(mnuGaussJednicky, [this] { mnuGaussClick(mnuGaussJednicky, mnuGaussCela); });
     PripojAkci(mnuGaussCela, [this] { mnuGaussClick(mnuGaussCela, mnuGaussJednicky); });
     connect(mnuOddelitCelouCast, &QAction::toggled, this, [](bool zapnuto) { velorin::OddelitCelouCast = zapnuto; });
+    connect(mnuPresneBezOmezeni, &QAction::toggled, this, [](bool zapnuto) { velorin::PresneBezOmezeni = zapnuto; });
 }
 
 } // namespace velorin::gui

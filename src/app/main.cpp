@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/Aplikace.h"
+#include "app/UklidHodnot.h"
 #include "app/about.h"
 
 int main(int argc, char* argv[])
@@ -10,5 +11,6 @@ int main(int argc, char* argv[])
     velorin::gui::PojmenujAplikaci();
     velorin::gui::TAplikace formy;
     formy.MainForm.show();
+    velorin::gui::UklizejPriCekani();
     return QApplication::exec();
 }

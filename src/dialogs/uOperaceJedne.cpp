@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "matrix/PresneFlint.h"
 #include "shell/Dotazy.h"
 #include "shell/Ramec.h"
 #include "window/BehPrubehu.h"
@@ -169,6 +170,8 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TP
     try {
         R = Vypocet(S, prubeh, postup);
         return true;
+    } catch (const EPametCisla&) {
+        throw;  // no partial result helps: any would need the same numbers
     } catch (...) {
     }
     const QString otazka = Operace == TOperaceJedne::Inverzni
@@ -196,6 +199,10 @@ TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const Prubeh& prubeh, TPos
         const bool jednotkova = Operace == TOperaceJedne::Jednotkova;
         const bool diagonalni = Operace == TOperaceJedne::Diagonalni;
         const bool jednicky = (hlavni_.GaussJednicky() || jednotkova) && !diagonalni;
+        // Values kept exact: the identity form in one step where it is the same, without the large
+        // fractions of the upper form on the way.
+        if (TVelorin R; jednotkova && postup == nullptr && !hlavni_.GaussCela() && PresnyJednotkovyTvar(S, R, prubeh))
+            return R;
         TVelorin R = HorniTrojuhelnikova(S, jednicky, hlavni_.GaussCela(), false, prubeh, postup);
         if (jednotkova || diagonalni)
             R = DolniTrojuhelnikova(R, false, hlavni_.GaussCela() && !jednotkova, false, prubeh, postup);

@@ -34,13 +34,13 @@ void PridejEscapovane(std::string& html, std::string_view t)
 // The attributes that make a spreadsheet take the cell as a typed number: sdval with sdnum for one family
 // of spreadsheets, x:num for the other. Every real cell goes in the general format: a fraction format
 // that spreadsheets take from HTML shows a mixed number, "-2 1/2", which means -1.5 when it comes back
-// here. A complex cell, and a whole number of more digits than a spreadsheet shows, get the text format:
-// neither may turn into a date or into another number.
+// here. A complex cell, a value beyond the 64-bit fields, and a whole number of more digits than a
+// spreadsheet shows get the text format: none may turn into a date or into another number.
 std::string AtributyBunky(const TKomplexniZlomek& z)
 {
     const double x = static_cast<double>(z.Re.NaRealne());
     const bool cele = z.Re.Typ < TypZlomku::Desetinny && z.Re.Citatel == 0;
-    if (!z.Im.JeNula() || !std::isfinite(x) || (cele && std::fabs(x) >= 1e15))
+    if (!z.Im.JeNula() || z.Re.Velky || !std::isfinite(x) || (cele && std::fabs(x) >= 1e15))
         return " sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\"";
     const std::string cislo = CisloProTabulku(x);
     return " sdval=\"" + cislo + "\" sdnum=\"1033;0;General\" x:num=\"" + cislo + "\"";

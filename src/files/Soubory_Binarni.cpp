@@ -3,6 +3,10 @@
 //   then one zlib stream whose content is rows x columns cells of 76 bytes, row by row: the real
 //   and then the imaginary part, each a 38-byte record Cela, Citatel, Jmenovatel (int64 each),
 //   Typ (int32) and Hodnota (the 10 bytes of the 80-bit extended real).
+// Version 2 (byte 4 = 2), written only for a matrix holding a value beyond the 64-bit fields, is the same
+// but for such a value: its record has Cela, Citatel and Jmenovatel 0 (no other record has a zero
+// denominator) and is followed by its reduced numerator and denominator as decimal digit texts, each after
+// its length (int32). The body is then longer than the cells' fixed size.
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +25,7 @@
 #include "files/io/NovySoubor.h"
 #include "files/ZaznamZlomku.h"
 #include "files/Soubory.h"
+#include "numbers/VelkyZlomek.h"
 
 namespace velorin {
 namespace {
@@ -114,19 +119,13 @@ public:
     TRozbalovac(const TRozbalovac&) = delete;
     TRozbalovac& operator=(const TRozbalovac&) = delete;
 
-    // The next cell's 76 bytes.
-    const unsigned char* DalsiBunka()
+    // The next n bytes of the body, valid until the next call.
+    const unsigned char* Dalsi(size_t n)
     {
-        if (Pozice == Blok.size()) {
-            size_t n = static_cast<size_t>(std::min<uint64_t>(Zbyva, kBunekVBloku * kBunka));
-            Blok.resize(n);
-            if (Rozbal(Blok.data(), n) != n)
-                throw Poskozeny();  // the body ends early
-            Zbyva -= n;
-            Pozice = 0;
-        }
+        if (Blok.size() - Pozice < n)
+            Dopln(n);
         const unsigned char* p = Blok.data() + Pozice;
-        Pozice += kBunka;
+        Pozice += n;
         return p;
     }
 
@@ -134,11 +133,27 @@ public:
     void OverKonec()
     {
         unsigned char navic;
-        if (Rozbal(&navic, 1) != 0 || !Konec)
+        if (Pozice != Blok.size() || Rozbal(&navic, 1) != 0 || !Konec)
             throw Poskozeny();
     }
 
 private:
+    // Keeps what is left of the block and inflates at least n bytes in all after it (a block, or the rest
+    // of the body, at a time).
+    void Dopln(size_t n)
+    {
+        Blok.erase(Blok.begin(), Blok.begin() + static_cast<std::ptrdiff_t>(Pozice));
+        Pozice = 0;
+        const size_t zbytek = Blok.size();
+        const size_t pridat = static_cast<size_t>(std::min<uint64_t>(Zbyva, std::max(n - zbytek, kBunekVBloku * kBunka)));
+        Blok.resize(zbytek + pridat);
+        const size_t r = Rozbal(Blok.data() + zbytek, pridat);
+        Blok.resize(zbytek + r);
+        Zbyva -= r;
+        if (Blok.size() < n)
+            throw Poskozeny();  // the body ends early
+    }
+
     size_t Rozbal(unsigned char* kam, size_t n)
     {
         Z.next_out = kam;
@@ -169,13 +184,83 @@ private:
     size_t Pozice = 0;
 };
 
+// A digit text of a big value, after its length.
+void CtiCislo(TRozbalovac& telo, fmpz_t x, bool kladne)
+{
+    const int32_t delka = zaznam::CtiCele<int32_t>(telo.Dalsi(4));
+    if (delka < 1)
+        throw Poskozeny();
+    vnitrni::HlidejBity(static_cast<double>(delka) * 3.33);
+    const std::string text(reinterpret_cast<const char*>(telo.Dalsi(static_cast<size_t>(delka))), static_cast<size_t>(delka));
+    if (text.find_first_not_of(kladne ? "0123456789" : "-0123456789") != std::string::npos
+        || text.find('-', 1) != std::string::npos || fmpz_set_str(x, text.c_str(), 10) != 0)
+        throw Poskozeny();
+}
+
+// One part of a version 2 cell: a record, and the digits of a big value after it.
+TZlomek CtiCast(TRozbalovac& telo)
+{
+    unsigned char zaznam[zaznam::kDelka];
+    std::memcpy(zaznam, telo.Dalsi(zaznam::kDelka), sizeof zaznam);
+    if (zaznam::CtiCele<int64_t>(zaznam + 16) != 0)
+        return zaznam::Cti(zaznam);
+    const int32_t typ = zaznam::CtiCele<int32_t>(zaznam + 24);
+    vnitrni::TRacionalni v;
+    CtiCislo(telo, fmpq_numref(v.q), false);
+    CtiCislo(telo, fmpq_denref(v.q), true);
+    if (typ < TypZlomku::Vypocteny || typ >= TypZlomku::Realny || fmpz_is_zero(fmpq_denref(v.q)))
+        throw Poskozeny();
+    fmpq_canonicalise(v.q);
+    return vnitrni::ZeZlomku(v.q, true, typ);
+}
+
+void ZapisCislo(std::vector<unsigned char>& blok, size_t& plno, const fmpz_t x)
+{
+    char* text = fmpz_get_str(nullptr, 10, x);
+    const size_t delka = std::strlen(text);
+    blok.resize(std::max(blok.size(), plno + 4 + delka));
+    zaznam::ZapisCele(blok.data() + plno, static_cast<int32_t>(delka));
+    std::memcpy(blok.data() + plno + 4, text, delka);
+    plno += 4 + delka;
+    flint_free(text);
+}
+
+// One part of a cell into the block at plno: its record, and a big value's digits after it.
+void ZapisCast(std::vector<unsigned char>& blok, size_t& plno, const TZlomek& z)
+{
+    blok.resize(std::max(blok.size(), plno + zaznam::kDelka));
+    if (!z.Velky) {
+        zaznam::Zapis(blok.data() + plno, z);
+        plno += zaznam::kDelka;
+        return;
+    }
+    TZlomek pole = TZlomek::CreateReal(z.Hodnota);
+    pole.Jmenovatel = 0;
+    pole.Typ = z.Typ;
+    zaznam::Zapis(blok.data() + plno, pole);
+    plno += zaznam::kDelka;
+    ZapisCislo(blok, plno, fmpq_numref(vnitrni::VelkaHodnota(z)));
+    ZapisCislo(blok, plno, fmpq_denref(vnitrni::VelkaHodnota(z)));
+}
+
+bool MaVelkeHodnoty(const TVelorin& M)
+{
+    for (const TRadekVelorin& radek : M.Prvky)
+        for (const TKomplexniZlomek& bunka : radek)
+            if (bunka.Re.Velky || bunka.Im.Velky)
+                return true;
+    return false;
+}
+
 TVelorin Nacti(const std::string& path)
 {
     TSoubor f(path);
     unsigned char zacatek[5];
     f.Cti(zacatek, sizeof zacatek);
-    if (std::memcmp(zacatek, kZnacka, sizeof kZnacka) != 0 || zacatek[4] != 1)
+    if (std::memcmp(zacatek, kZnacka, sizeof kZnacka) != 0 || (zacatek[4] != 1 && zacatek[4] != 2))
         throw Poskozeny();
+    const bool verze2 = zacatek[4] == 2;
+    bool velke = false;
 
     int32_t delkaJmena = f.Cti32();
     if (delkaJmena < 0 || static_cast<uint64_t>(delkaJmena) + 8 > f.Zbyvajici())
@@ -189,23 +274,34 @@ TVelorin Nacti(const std::string& path)
     const unsigned __int128 delkaTela = static_cast<unsigned __int128>(m) * static_cast<unsigned>(n) * kBunka;
     if (delkaTela > kNejvetsiPomer * f.Zbyvajici())
         throw Poskozeny();
+    // Version 2 is longer by its digits: bounded only by what the compressed rest of the file can give.
+    const uint64_t delka = verze2 ? static_cast<uint64_t>(kNejvetsiPomer * f.Zbyvajici()) : static_cast<uint64_t>(delkaTela);
 
     // The rows grow as the body delivers their cells, so memory follows what the file really holds.
     TVelorin M = TVelorin::Create(0, 0, Cp1250NaUtf8(jmeno));
     M.PocetSloupcu = n;
-    TRozbalovac telo(f, static_cast<uint64_t>(delkaTela));
+    TRozbalovac telo(f, delka);
     for (int32_t r = 0; r < m; ++r) {
         TRadekVelorin radek;
         radek.reserve(std::min(static_cast<size_t>(n), kRezervaRadku));
         NamapujPredem(radek.data(), radek.capacity() * sizeof(TKomplexniZlomek));
         for (int32_t c = 0; c < n; ++c) {
-            const unsigned char* p = telo.DalsiBunka();
+            if (verze2) {
+                TZlomek re = CtiCast(telo);
+                radek.push_back(TKomplexniZlomek{std::move(re), CtiCast(telo)});
+                velke = velke || radek.back().Re.Velky || radek.back().Im.Velky;
+                continue;
+            }
+            const unsigned char* p = telo.Dalsi(kBunka);
             radek.push_back(TKomplexniZlomek{zaznam::Cti(p), zaznam::Cti(p + zaznam::kDelka)});
         }
         M.Prvky.push_back(std::move(radek));
         M.PocetRadku = r + 1;
     }
     telo.OverKonec();
+    // Version 2 is written only for a value beyond the fields.
+    if (verze2 && !velke)
+        throw Poskozeny();
     return M;
 }
 
@@ -253,8 +349,9 @@ void Uloz(const TVelorin& M, const std::string& path)
     std::string hlavicka(kHlavickaBezJmena + jmeno.size(), '\0');
     auto* h = reinterpret_cast<unsigned char*>(hlavicka.data());
     std::memcpy(h, kZnacka, sizeof kZnacka);
+    const bool verze2 = MaVelkeHodnoty(M);
     h[3] = 1;
-    h[4] = 1;
+    h[4] = verze2 ? 2 : 1;
     zaznam::ZapisCele(h + 5, static_cast<int32_t>(jmeno.size()));
     std::memcpy(h + 9, jmeno.data(), jmeno.size());
     zaznam::ZapisCele(h + 9 + jmeno.size(), M.PocetRadku);
@@ -267,6 +364,15 @@ void Uloz(const TVelorin& M, const std::string& path)
     for (int32_t r = 0; r < M.PocetRadku; ++r) {
         for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
             const TKomplexniZlomek& bunka = M.Prvky[r][c];
+            if (verze2) {
+                ZapisCast(blok, plno, bunka.Re);
+                ZapisCast(blok, plno, bunka.Im);
+                if (plno >= kBunekVBloku * kBunka) {
+                    telo.Pridej(blok.data(), plno);
+                    plno = 0;
+                }
+                continue;
+            }
             zaznam::Zapis(blok.data() + plno, bunka.Re);
             zaznam::Zapis(blok.data() + plno + zaznam::kDelka, bunka.Im);
             plno += kBunka;

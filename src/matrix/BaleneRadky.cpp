@@ -81,6 +81,7 @@ bool PodilRealnym(long double p, long double q, long double r, long double s, lo
 // CreateReal(x), without the call: a row's worth of them per division.
 void NastavRealnou(TZlomek& z, long double x)
 {
+    z.Velky = false;
     z.Cela = 0;
     z.Citatel = 0;
     z.Jmenovatel = 1;

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "numbers/Uklid.h"
+
 namespace velorin {
 
 namespace {
@@ -122,6 +124,54 @@ void UvolniRadek(void* p, size_t bajtu) noexcept
         }
         return;
     }
+}
+
+namespace {
+
+// Every allocation of cells begins with this, in a ring through the anchor. It takes a whole cache line, so
+// that a wide row still starts on one of its own.
+struct Hlavicka {
+    Hlavicka* pred;
+    Hlavicka* dalsi;
+    size_t bajtu;
+};
+constexpr size_t kHlavicka = kZarovnani;
+static_assert(sizeof(Hlavicka) <= kHlavicka);
+Hlavicka kotva{&kotva, &kotva, 0};
+
+void* Bunky(Hlavicka* h) { return reinterpret_cast<char*>(h) + kHlavicka; }
+
+} // namespace
+
+void* AlokujBunky(size_t bajtu)
+{
+    if (bajtu > static_cast<size_t>(-1) - kHlavicka)
+        throw std::bad_array_new_length();
+    auto* h = static_cast<Hlavicka*>(AlokujRadek(bajtu + kHlavicka));
+    h->bajtu = bajtu;
+    h->pred = &kotva;
+    h->dalsi = kotva.dalsi;
+    kotva.dalsi->pred = h;
+    kotva.dalsi = h;
+    return Bunky(h);
+}
+
+void UvolniBunky(void* p, size_t bajtu) noexcept
+{
+    auto* h = reinterpret_cast<Hlavicka*>(static_cast<char*>(p) - kHlavicka);
+    h->pred->dalsi = h->dalsi;
+    h->dalsi->pred = h->pred;
+    UvolniRadek(h, bajtu + kHlavicka);
+}
+
+void UklidVelkychHodnot(bool vzdy)
+{
+    if (PocetVelkychHodnot() == 0 || !(vzdy || UklidNaRade()))
+        return;
+    ZacniUklid();
+    for (Hlavicka* h = kotva.dalsi; h != &kotva; h = h->dalsi)
+        OznacBunky(Bunky(h), h->bajtu);
+    DokonciUklid();
 }
 
 } // namespace velorin

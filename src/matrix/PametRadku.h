@@ -6,6 +6,7 @@
 // to is kept and starts over instead, so a matrix made after one was freed reuses its memory.
 #include <cstddef>
 #include <new>
+#include <type_traits>
 
 namespace velorin {
 
@@ -14,6 +15,16 @@ inline constexpr size_t kSirokyRadek = size_t{1} << 16;
 
 void* AlokujRadek(size_t bajtu);
 void UvolniRadek(void* p, size_t bajtu) noexcept;
+
+class TKomplexniZlomek;
+// Memory for cells: a row as above, and listed, so that a clean-up of big values finds every cell there is.
+// The list is not locked: cells belong to the thread that runs the engine (the program has only one).
+void* AlokujBunky(size_t bajtu);
+void UvolniBunky(void* p, size_t bajtu) noexcept;
+// Frees the big values no cell refers to any more, when the store has grown enough since the last time
+// (always with vzdy). Only where no cell is held outside memory of AlokujBunky, as between commands: a
+// value held only in a local variable of a running computation would be freed under it.
+void UklidVelkychHodnot(bool vzdy = false);
 
 template <class T>
 struct TAlokatorRadku {
@@ -29,9 +40,18 @@ struct TAlokatorRadku {
     {
         if (n > static_cast<size_t>(-1) / sizeof(T))
             throw std::bad_array_new_length();
-        return static_cast<T*>(AlokujRadek(n * sizeof(T)));
+        if constexpr (std::is_same_v<T, TKomplexniZlomek>)
+            return static_cast<T*>(AlokujBunky(n * sizeof(T)));
+        else
+            return static_cast<T*>(AlokujRadek(n * sizeof(T)));
     }
-    void deallocate(T* p, size_t n) noexcept { UvolniRadek(p, n * sizeof(T)); }
+    void deallocate(T* p, size_t n) noexcept
+    {
+        if constexpr (std::is_same_v<T, TKomplexniZlomek>)
+            UvolniBunky(p, n * sizeof(T));
+        else
+            UvolniRadek(p, n * sizeof(T));
+    }
 
     friend bool operator==(const TAlokatorRadku&, const TAlokatorRadku&) { return true; }
 };

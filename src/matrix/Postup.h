@@ -58,15 +58,17 @@ public:
     }
     size_t Pamet() const
     {
-        size_t b = bloky.capacity() * sizeof(std::vector<T>);
-        for (const std::vector<T>& blok : bloky)
+        size_t b = bloky.capacity() * sizeof(TBlok);
+        for (const TBlok& blok : bloky)
             b += blok.capacity() * sizeof(T);
         return b;
     }
 
 private:
     static constexpr size_t VelikostBloku = 4096;
-    std::vector<std::vector<T>> bloky;
+    // The rows' memory: cells kept here are found by a clean-up of big values like those of a matrix.
+    using TBlok = std::vector<T, TAlokatorRadku<T>>;
+    std::vector<TBlok> bloky;
     size_t pocet = 0;
 };
 

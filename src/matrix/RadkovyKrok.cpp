@@ -61,6 +61,7 @@ constexpr int MezExponentuScitance = 32764;
 // CreateReal's fields.
 void NastavRealnePole(TZlomek& z)
 {
+    z.Velky = false;
     z.Cela = 0;
     z.Citatel = 0;
     z.Jmenovatel = 1;

@@ -26,7 +26,8 @@ inline constexpr const char* ZpravaJenCtvercova = "Inverzní velorin lze vypoč�
 class TPostup;
 
 using TRadekVelorin = std::vector<TKomplexniZlomek, TAlokatorRadku<TKomplexniZlomek>>;
-// Progress of an elimination, called with the step's value before every step.
+// Progress of an elimination, called with the step's value before every step; with -1 while a step of
+// unknown length runs (the exact routines for big values).
 using Prubeh = std::function<void(int)>;
 
 class TVelorin {

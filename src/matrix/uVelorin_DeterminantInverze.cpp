@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "matrix/HorniAHodnost.h"
+#include "matrix/PresneFlint.h"
 
 namespace velorin {
 
@@ -12,6 +13,8 @@ void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPo
     h = 0;
     // Never raises: a failure leaves D and h as far as they got (an elimination that fails gives 0 and 0).
     try {
+        if (postup == nullptr && PresnyDeterminantAHodnost(A, D, h))
+            return;
         h = HorniTvarAHodnost(A, [&](TVelorin& U) {
             h = U.PocetRadku;
             if (h == A.PocetRadku) {
@@ -39,6 +42,8 @@ TVelorin SeJednotkovou(const TVelorin& A)
 
 TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup)
 {
+    if (TVelorin X; postup == nullptr && PresnaInverzni(A, X, prubeh))
+        return X;
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu != n)
         throw ENelze(ZpravaJenCtvercova);

@@ -10,6 +10,7 @@
 #include "matrix/BaleneRadky.h"
 #include "matrix/HorniAHodnost.h"
 #include "matrix/Postup.h"
+#include "matrix/PresneFlint.h"
 #include "matrix/RadkovyKrok.h"
 
 namespace velorin {
@@ -189,6 +190,8 @@ TVelorin KopieProHorni(const TVelorin& A, TPostup* postup)
 TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
                              TPostup* postup)
 {
+    if (TVelorin U; postup == nullptr && PresnaHorni(A, Jednicky, CelaCisla, U, prubeh))
+        return U;
     TVelorin M = KopieProHorni(A, postup);
     Eliminace e{M, +1, Jednicky, CelaCisla, postup};
     int32_t r = 0, sloupec = -1;
@@ -219,6 +222,8 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
                              TPostup* postup)
 {
+    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
+        return L;
     TVelorin M = TVelorin::CreateCopy(A, std::string());
     if (postup)
         postup->ZacniPruchod(TPruchod::Dolni);

@@ -47,22 +47,32 @@ T Absolutne(T x)
 
 // The fraction invariant for cela + citatel / jmenovatel (jmenovatel != 0): the sign goes to the numerator,
 // whole units to the whole part, a zero numerator gets the denominator 1, and the whole part and the
-// fraction never have opposite signs. False (arguments partly changed) when a step does not fit in T.
+// fraction never have opposite signs. False (arguments as they were) when a step does not fit in T: a sum
+// that wrapped is undone by wrapping back, off the path that fits, so that this path keeps no copies.
 template <class T>
 bool Normalizuj(T& cela, T& citatel, T& jmenovatel)
 {
     if (jmenovatel < 0) {
-        if (__builtin_sub_overflow(T(0), citatel, &citatel) || __builtin_sub_overflow(T(0), jmenovatel, &jmenovatel))
+        if (__builtin_sub_overflow(T(0), jmenovatel, &jmenovatel))
+            return false;  // the most negative value negates to itself
+        if (__builtin_sub_overflow(T(0), citatel, &citatel)) {
+            jmenovatel = -jmenovatel;
             return false;
+        }
     }
     if (jmenovatel == 1) {
-        if (__builtin_add_overflow(cela, citatel, &cela))
+        if (__builtin_add_overflow(cela, citatel, &cela)) {
+            (void)__builtin_sub_overflow(cela, citatel, &cela);
             return false;
+        }
         citatel = 0;
     } else if (citatel >= jmenovatel || citatel <= -jmenovatel) {
         // Jmenovatel is positive here, so citatel / jmenovatel cannot overflow.
-        if (__builtin_add_overflow(cela, citatel / jmenovatel, &cela))
+        const T cele = citatel / jmenovatel;
+        if (__builtin_add_overflow(cela, cele, &cela)) {
+            (void)__builtin_sub_overflow(cela, cele, &cela);
             return false;
+        }
         citatel %= jmenovatel;
     }
     if (citatel == 0) {

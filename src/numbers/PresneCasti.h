@@ -33,6 +33,7 @@ inline bool NulovaCast(const TZlomek& z)
 // z := the exact zero 0/1 with value +0, as Nula makes it.
 inline void NastavNulu(TZlomek& z, bool zkracovat, int32_t typ)
 {
+    z.Velky = false;
     z.Cela = 0;
     z.Citatel = 0;
     z.Jmenovatel = 1;
@@ -65,6 +66,7 @@ inline bool NastavPole(TZlomek& r, int64_t cela, int64_t citatel, int64_t jmenov
     // |citatel| stays below jmenovatel, so the denominator alone decides the limit.
     if (!Normalizuj(cela, citatel, jmenovatel) || jmenovatel > MezZlomku)
         return false;
+    r.Velky = false;
     r.Cela = cela;
     r.Citatel = citatel;
     r.Jmenovatel = jmenovatel;

@@ -1,6 +1,7 @@
 // Complex texts: the imaginary symbol stands before the imaginary value ("3+i2"), no blanks written.
 #include <memory>
 
+#include "numbers/VelkyZlomek.h"
 #include "numbers/Vzor.h"
 #include "numbers/uKomplex.h"
 
@@ -42,7 +43,12 @@ TZlomek ImaginarniCast(std::string_view hodnota, bool zaporna)
     return zaporna ? im.Opacna() : im;
 }
 
-bool Smisena(const TZlomek& im) { return im.Cela != 0 && im.Citatel != 0 && im.Typ != TypZlomku::Desetinny; }
+bool Smisena(const TZlomek& im)
+{
+    if (im.Velky)
+        return im.Typ != TypZlomku::Desetinny && vnitrni::SmisenyVelky(im);
+    return im.Cela != 0 && im.Citatel != 0 && im.Typ != TypZlomku::Desetinny;
+}
 
 // One layout for both text forms; T writes a single part.
 std::string Text(const TKomplexniZlomek& z, std::string (TZlomek::*T)() const)
@@ -96,5 +102,7 @@ TKomplexniZlomek TKomplexniZlomek::CreateText(const std::string& text)
 std::string TKomplexniZlomek::NaText() const { return Text(*this, &TZlomek::NaText); }
 
 std::string TKomplexniZlomek::NaTextProSoubor() const { return Text(*this, &TZlomek::NaTextProSoubor); }
+
+std::string TKomplexniZlomek::NaPresnyText() const { return Text(*this, &TZlomek::NaPresnyText); }
 
 } // namespace velorin

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "numbers/VelkyZlomek.h"
 #include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin {
@@ -54,6 +55,18 @@ namespace vnitrni {
 
 void NastavMezPoprve() { MezZlomku = std::llround(std::pow(10.0L, 10)); }
 
+namespace {
+
+// Where Vytvor would make a real, with PresneBezOmezeni: the value's big form. A call of its own, made last,
+// so that the ordinary path keeps nothing for it.
+[[gnu::cold, gnu::noinline]] bool VelkyZPoli(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel)
+{
+    r = ZPoli(Zkracovat, Cela, Citatel, Jmenovatel);
+    return true;
+}
+
+} // namespace
+
 bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel, bool zkratit)
 {
     NastavMez();
@@ -62,9 +75,12 @@ bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t J
     // The value of the arguments themselves, before any normalisation.
     const long double hodnota = HodnotaPoli(Cela, Citatel, Jmenovatel);
     if (!Normalizuj(Cela, Citatel, Jmenovatel)) {
+        if (PresneBezOmezeni) [[unlikely]]
+            return VelkyZPoli(r, Zkracovat, Cela, Citatel, Jmenovatel);
         NaRealnou(r, hodnota);
         return false;
     }
+    r.Velky = false;
     r.Cela = Cela;
     r.Citatel = Citatel;
     r.Jmenovatel = Jmenovatel;
@@ -74,8 +90,11 @@ bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t J
     // A numerator of size 1 (or 0) has no common divisor to take out.
     if ((zkratit || Zkracovat || NadMezi(r)) && Velikost(r.Citatel) > 1)
         r.Zkratit();
-    if (NadMezi(r))
+    if (NadMezi(r)) {
+        if (PresneBezOmezeni) [[unlikely]]
+            return VelkyZPoli(r, r.Zkracovat, r.Cela, r.Citatel, r.Jmenovatel);  // reduced: the value exactly
         r.Typ = TypZlomku::Realny;
+    }
     assert(r.DodrzujeInvariant());
     return true;
 }
@@ -109,10 +128,12 @@ TZlomek TZlomek::CreateReal(long double x)
 
 TZlomek TZlomek::CreateCopyNormalizovana(const TZlomek& s, bool Zkracovat)
 {
-    if (Zkracovat == s.Zkracovat) {
+    if (Zkracovat == s.Zkracovat || s.Velky) {  // a big value is reduced whatever Zkracovat says
         assert(s.DodrzujeInvariant());
         vnitrni::NastavMez();
-        return s;
+        TZlomek r = s;
+        r.Zkracovat = Zkracovat;
+        return r;
     }
     TZlomek r;
     if (vnitrni::Vytvor(r, Zkracovat, s.Cela, s.Citatel, s.Jmenovatel))
@@ -123,7 +144,7 @@ TZlomek TZlomek::CreateCopyNormalizovana(const TZlomek& s, bool Zkracovat)
 
 long double TZlomek::NaRealne() const
 {
-    if (Typ == TypZlomku::Realny)
+    if (Typ == TypZlomku::Realny || Velky)
         return Hodnota;
     return static_cast<long double>(Citatel) / static_cast<long double>(Jmenovatel) + static_cast<long double>(Cela);
 }
@@ -141,6 +162,8 @@ void TZlomek::Zkratit()
 
 bool TZlomek::DodrzujeInvariant() const
 {
+    if (Velky)
+        return Typ != TypZlomku::Realny && Jmenovatel == JmenovatelVelkeho && (Citatel == 1 || Citatel == -1);
     if (Jmenovatel < 1 || Citatel >= Jmenovatel || Citatel <= -Jmenovatel || (Citatel == 0 && Jmenovatel != 1)
         || (Cela < 0 && Citatel > 0) || (Cela > 0 && Citatel < 0))
         return false;

@@ -4,11 +4,13 @@
 // Invariant after every constructor: Jmenovatel >= 1; |Citatel| < Jmenovatel; Citatel == 0 implies
 // Jmenovatel == 1; Cela and Citatel never have opposite signs; reduced when Zkracovat (or when the limit
 // forced it). A fraction that cannot be kept within MezZlomku, or whose 64-bit arithmetic would not fit,
-// becomes a real (TypZlomku::Realny): only Hodnota counts from then on.
+// becomes a real (TypZlomku::Realny): only Hodnota counts from then on; with PresneBezOmezeni it stays exact
+// in its big form instead (see Velky).
 #include <cassert>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "numbers/Exception.h"
 
@@ -21,6 +23,11 @@ public:
     using Exception::Exception;
 };
 class ESpatnyFormat : public Exception {
+public:
+    using Exception::Exception;
+};
+// A value kept exact beyond the fields would not fit in memory: refused before it is computed.
+class EPametCisla : public Exception {
 public:
     using Exception::Exception;
 };
@@ -41,6 +48,9 @@ inline constexpr int32_t Realny = 4;     // real: only Hodnota counts
 extern int64_t MezZlomku;
 // Show the whole part separately in fraction texts; the shell keeps it equal to its menu check mark.
 extern bool OddelitCelouCast;
+// Keep values exact beyond the 64-bit fields and the limit (default off); the shell keeps it equal to its menu
+// check mark. Off, a value that would not fit falls back to a real.
+extern bool PresneBezOmezeni;
 
 // Greatest common divisor of |x| and |y|; Nsd(x, 0) = |x|, and 0 where it would be 2^63.
 int64_t Nsd(int64_t x, int64_t y);
@@ -53,8 +63,17 @@ public:
     int64_t Citatel = 0;
     int64_t Jmenovatel = 1;
     bool Zkracovat = true;
+    // A value beyond the fields, in its big form: an exact rational kept in the store of big values (see
+    // VelkyZlomek.h), never changed, shared by every copy. Its fields then say only this: Cela is its place
+    // in the store, Citatel the sign (-1 or 1) and Jmenovatel JmenovatelVelkeho, which is over the limit, so
+    // that every shortcut for simple fractions passes it by. Typ is its exact kind (never a real) and Hodnota
+    // its nearest 80-bit value, kept off 0 and ±1, which it never equals. The fraction stays a plain
+    // trivially copyable value: copies cost what they always did, and the store frees what no cell refers to.
+    bool Velky = false;
     int32_t Typ = TypZlomku::Vypocteny;
     long double Hodnota = 0;
+
+    static constexpr int64_t JmenovatelVelkeho = INT64_MAX;
 
     static TZlomek Create(bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel);
     static TZlomek CreateInt(bool Zkracovat, int64_t v);
@@ -93,9 +112,14 @@ public:
 
     std::string NaText() const;
     std::string NaTextProSoubor() const;
+    // NaTextProSoubor, but a value beyond the fields as its exact fraction, which reads back.
+    std::string NaPresnyText() const;
 
 private:
     static TZlomek CreateCopyNormalizovana(const TZlomek& s, bool Zkracovat);
 };
+
+// The fields as they always were, and one more flag in their padding.
+static_assert(sizeof(TZlomek) == 48 && std::is_trivially_copyable_v<TZlomek> && std::is_standard_layout_v<TZlomek>);
 
 } // namespace velorin

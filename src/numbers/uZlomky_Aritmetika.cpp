@@ -1,6 +1,7 @@
 // Arithmetic of fractions: exact in 64-bit fields while they fit, 80-bit real otherwise.
 #include <cassert>
 
+#include "numbers/VelkyZlomek.h"
 #include "numbers/uZlomky.h"
 #include "numbers/uZlomky_Vnitrni.h"
 
@@ -25,8 +26,9 @@ bool SpolecnyJmenovatel(TZlomek& a, TZlomek& b, int64_t& d)
     return !__builtin_mul_overflow(a.Jmenovatel, b.Jmenovatel, &d);
 }
 
-// The exact result of Plus, Minus or Krat: Create, reduced when asked, then the kind rule.
-TZlomek Vysledek(const TZlomek& a, const TZlomek& b, int64_t cela, int64_t citatel, int64_t jmenovatel, bool zkratit)
+// The exact result of Plus, Minus or Krat: Create, reduced when asked, then the kind rule. Inlined, as it
+// was before a fraction had a destructor of its own: it is most of each operation's own work.
+[[gnu::always_inline]] inline TZlomek Vysledek(const TZlomek& a, const TZlomek& b, int64_t cela, int64_t citatel, int64_t jmenovatel, bool zkratit)
 {
     TZlomek r;
     if (Vytvor(r, a.Zkracovat, cela, citatel, jmenovatel, zkratit))
@@ -86,8 +88,11 @@ TZlomek RealnySoucet(const TZlomek& a, const TZlomek& b, bool minus)
 
 TZlomek TZlomek::Plus(TZlomek& b)
 {
-    if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
-        return CreateReal(vnitrni::RealneSoucet(Hodnota, b.Hodnota));
+    if (vnitrni::ZvlastniOperand(*this, b)) {
+        if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
+            return CreateReal(vnitrni::RealneSoucet(Hodnota, b.Hodnota));
+        return vnitrni::VelkySoucet(*this, b, false);
+    }
     if (JePresnaNula(*this) && JePresnaNula(b))
         return Nula(*this, b);
     TZlomek r;
@@ -98,14 +103,17 @@ TZlomek TZlomek::Plus(TZlomek& b)
     if (!SpolecnyJmenovatel(*this, b, d) || __builtin_add_overflow(Cela, b.Cela, &cela)
         || __builtin_mul_overflow(Citatel, b.Jmenovatel, &x) || __builtin_mul_overflow(b.Citatel, Jmenovatel, &y)
         || __builtin_add_overflow(x, y, &n))
-        return RealnySoucet(*this, b, false);
+        return PresneBezOmezeni ? vnitrni::VelkySoucet(*this, b, false) : RealnySoucet(*this, b, false);
     return Vysledek(*this, b, cela, n, d, true);
 }
 
 TZlomek TZlomek::Minus(const TZlomek& b) const
 {
-    if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
-        return CreateReal(vnitrni::RealnyRozdil(Hodnota, b.Hodnota));
+    if (vnitrni::ZvlastniOperand(*this, b)) {
+        if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
+            return CreateReal(vnitrni::RealnyRozdil(Hodnota, b.Hodnota));
+        return vnitrni::VelkySoucet(*this, b, true);
+    }
     if (JePresnaNula(*this) && JePresnaNula(b))
         return Nula(*this, b);
     TZlomek r;
@@ -116,20 +124,24 @@ TZlomek TZlomek::Minus(const TZlomek& b) const
     if (__builtin_mul_overflow(Jmenovatel, b.Jmenovatel, &d) || __builtin_sub_overflow(Cela, b.Cela, &cela)
         || __builtin_mul_overflow(Citatel, b.Jmenovatel, &x) || __builtin_mul_overflow(b.Citatel, Jmenovatel, &y)
         || __builtin_sub_overflow(x, y, &n))
-        return RealnySoucet(*this, b, true);
+        return PresneBezOmezeni ? vnitrni::VelkySoucet(*this, b, true) : RealnySoucet(*this, b, true);
     return Vysledek(*this, b, cela, n, d, false);
 }
 
 TZlomek TZlomek::Krat(TZlomek& b)
 {
-    if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
-        return CreateReal(vnitrni::RealnySoucin(Hodnota, b.Hodnota));
+    if (vnitrni::ZvlastniOperand(*this, b)) {
+        if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
+            return CreateReal(vnitrni::RealnySoucin(Hodnota, b.Hodnota));
+        return vnitrni::VelkySoucin(*this, b);
+    }
     if (vnitrni::NulovySoucin(*this, b))
         return Nula(*this, b);
     int64_t d, na, nb, n;
     if (!SpolecnyJmenovatel(*this, b, d) || !CelyCitatel(*this, na) || !CelyCitatel(b, nb)
         || __builtin_mul_overflow(na, nb, &n))
-        return CreateReal(NaRealne() * b.NaRealne()); // both exact: no cancelling, no overflow
+        return PresneBezOmezeni ? vnitrni::VelkySoucin(*this, b)
+                                : CreateReal(NaRealne() * b.NaRealne()); // both exact: no cancelling, no overflow
     return Vysledek(*this, b, 0, n, d, true);
 }
 
@@ -138,6 +150,8 @@ TZlomek TZlomek::Prevracena() const
     if (Typ == TypZlomku::Realny)
         return CreateReal(vnitrni::RealnaPrevracena(Hodnota));
     int64_t n;
+    if (Velky || (!CelyCitatel(*this, n) && PresneBezOmezeni))
+        return vnitrni::VelkaPrevracena(*this);
     if (!CelyCitatel(*this, n))
         return CreateReal(1 / NaRealne()); // a value beyond 2^63 in size
     if (n == 0)
@@ -175,13 +189,19 @@ TZlomek TZlomek::Opacna() const
         r.Hodnota = -Hodnota;
         return r;
     }
+    if (Velky)
+        return vnitrni::VelkaOpacna(*this);
     TZlomek r;
     int64_t cela, citatel;
-    if (__builtin_sub_overflow(0, Cela, &cela) || __builtin_sub_overflow(0, Citatel, &citatel))
+    const bool preteceni = __builtin_sub_overflow(0, Cela, &cela) || __builtin_sub_overflow(0, Citatel, &citatel);
+    if (preteceni && PresneBezOmezeni && Typ != TypZlomku::Realny)
+        return vnitrni::VelkaOpacna(*this);
+    if (preteceni)
         r = CreateReal(0);
     else if (Vytvor(r, Zkracovat, cela, citatel, Jmenovatel) && Typ >= TypZlomku::Desetinny)
         r.Typ = Typ;
-    r.Hodnota = -Hodnota;
+    if (!r.Velky)
+        r.Hodnota = -Hodnota;
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include "numbers/VelkyZlomek.h"
 #include "numbers/Vzor.h"
 #include "numbers/uZlomky_Vnitrni.h"
 #include "numbers/uZlomky.h"
@@ -82,11 +83,57 @@ long double RealnaHodnota(bool zaporne, std::string_view cela, std::string_view 
 
 bool Je64(__int128 x) { return x >= INT64_MIN && x <= INT64_MAX; }
 
+// A digit group that the 64-bit conversion may take: beyond 18 digits it could fail, and the big reading
+// takes it whatever its size.
+bool Kratka(std::string_view skupina) { return skupina.size() <= 18; }
+
+// cela + citatel / jmenovatel from digit texts of any length (empty ones as in forms 1 and 2), exactly.
+TZlomek VelkyZTextu(std::string_view cela, std::string_view citatel, std::string_view jmenovatel, bool Zkracovat)
+{
+    vnitrni::TRacionalni v;
+    vnitrni::TCele c;
+    vnitrni::CtiCele(c.x, cela.empty() ? "0" : cela);
+    vnitrni::CtiCele(fmpq_numref(v.q),
+                     citatel.empty() ? "0" : citatel.substr(citatel.front() == ' ' || citatel.front() == '+'));
+    vnitrni::CtiCele(fmpq_denref(v.q), jmenovatel.empty() ? "1" : jmenovatel);
+    if (fmpz_is_zero(fmpq_denref(v.q)))
+        throw Exception("Chyba: Jmenovatel nesmí být 0!");
+    fmpz_addmul(fmpq_numref(v.q), c.x, fmpq_denref(v.q));
+    fmpq_canonicalise(v.q);
+    return vnitrni::ZeZlomku(v.q, Zkracovat, TypZlomku::ZTextu);
+}
+
+// Forms 3 and 4 exactly, whatever the size: the whole part and the kept fraction digits, times 10^e.
+TZlomek VelkyDesetinny(std::string_view celaText, std::string_view cislice, int64_t e, bool Zkracovat)
+{
+    const uint64_t mocnina = static_cast<uint64_t>(e < 0 ? -e : e);
+    vnitrni::HlidejBity(static_cast<double>(mocnina) * 3.33);
+    vnitrni::TRacionalni v;
+    vnitrni::TCele m, f;
+    const bool zaporne = celaText.starts_with('-');
+    vnitrni::CtiCele(fmpq_numref(v.q), celaText.substr(zaporne ? 1 : 0));
+    vnitrni::CtiCele(f.x, cislice.empty() ? "0" : cislice);
+    fmpz_set_ui(m.x, 10);
+    fmpz_pow_ui(m.x, m.x, cislice.size());
+    fmpz_mul(fmpq_numref(v.q), fmpq_numref(v.q), m.x);
+    fmpz_add(fmpq_numref(v.q), fmpq_numref(v.q), f.x);
+    fmpz_set(fmpq_denref(v.q), m.x);
+    if (zaporne)
+        fmpz_neg(fmpq_numref(v.q), fmpq_numref(v.q));
+    fmpz_set_ui(m.x, 10);
+    fmpz_pow_ui(m.x, m.x, mocnina);
+    fmpz_mul(e >= 0 ? fmpq_numref(v.q) : fmpq_denref(v.q), e >= 0 ? fmpq_numref(v.q) : fmpq_denref(v.q), m.x);
+    fmpq_canonicalise(v.q);
+    return vnitrni::ZeZlomku(v.q, Zkracovat, TypZlomku::Desetinny);
+}
+
 // Forms 3 and 4: whole part, fraction digits and exponent (0 for form 3). The scaling is done in
 // 128 bits, where it always fits for |e| <= 18, and the value is kept exact whenever Create's 64-bit
 // fields can hold it; beyond that it is the real the kept digits stand for.
 TZlomek Desetinne(std::string_view celaText, std::string_view cisliceText, int64_t e, bool Zkracovat)
 {
+    if (PresneBezOmezeni && !Kratka(celaText))
+        return VelkyDesetinny(celaText, cisliceText.substr(0, DrzeneCislice), e, Zkracovat);
     const bool minusNula = celaText == "-0";
     const int64_t celaCast = Cele64(celaText, "0");
     const std::string_view cislice = cisliceText.substr(0, DrzeneCislice);
@@ -119,6 +166,8 @@ TZlomek Desetinne(std::string_view celaText, std::string_view cisliceText, int64
         r.Typ = TypZlomku::Desetinny;
         return r;
     }
+    if (PresneBezOmezeni)
+        return VelkyDesetinny(celaText, cislice, e, Zkracovat);
     return TZlomek::CreateReal(RealnaHodnota(zaporne, celaText, cislice, e));
 }
 
@@ -164,11 +213,15 @@ TZlomek TZlomek::CreateText(const std::string& text, bool Zkracovat)
     Skupiny g;
     TZlomek r;
     if (formy.smiseny.Shoda(text, g)) {
+        if (PresneBezOmezeni && !(Kratka(g[1]) && Kratka(g[3]) && Kratka(g[4])))
+            return VelkyZTextu(g[1], g[3], g[4], Zkracovat);
         if (vnitrni::Vytvor(r, Zkracovat, Cele64(g[1], "0"), Cele64(g[3], "0"), Cele64(g[4], "1")))
             r.Typ = TypZlomku::ZTextu;
         return r;
     }
     if (formy.zlomek.Shoda(text, g)) {
+        if (PresneBezOmezeni && !(Kratka(g[1]) && Kratka(g[2])))
+            return VelkyZTextu("", g[1], g[2], Zkracovat);
         if (vnitrni::Vytvor(r, Zkracovat, 0, Cele64(g[1], "0"), Cele64(g[2], "1")))
             r.Typ = TypZlomku::ZTextu;
         return r;
@@ -186,9 +239,13 @@ std::string TZlomek::NaText() const
         return vnitrni::DesetinnyText(Hodnota);
     if (Typ == TypZlomku::Desetinny)
         return vnitrni::DesetinnyText(NaRealne());
+    if (Velky)
+        return vnitrni::TextVelkeho(*this);
     return ZlomkovyText(*this);
 }
 
 std::string TZlomek::NaTextProSoubor() const { return vnitrni::DesetinnyText(NaRealne()); }
+
+std::string TZlomek::NaPresnyText() const { return Velky ? vnitrni::TextVelkeho(*this) : NaTextProSoubor(); }
 
 } // namespace velorin

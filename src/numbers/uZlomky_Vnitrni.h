@@ -1,6 +1,8 @@
 #pragma once
 // Pieces of the number unit that its own sources share; not part of the interface others use.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -40,7 +42,8 @@ inline long double HodnotaPoli(int64_t Cela, int64_t Citatel, int64_t Jmenovatel
 // Create's normalisation into r: every constructor and exact operation goes through it, and it leaves the
 // invariant of TZlomek. zkratit reduces whatever Zkracovat says (Create followed by Zkratit). Returns false
 // when a 64-bit step would not fit: r is then a real (fields 0, 0, 1) holding the value of the
-// arguments, and callers must not retype it, because its fraction fields do not hold the value.
+// arguments, and callers must not retype it, because its fraction fields do not hold the value. With
+// PresneBezOmezeni such a value, and one over the limit, takes its big form instead (a real's fields never do).
 bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel, bool zkratit = false);
 
 // a.Deleno(b) given p = b.Prevracena().
@@ -56,6 +59,19 @@ inline void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b)
 }
 
 // Cela * Jmenovatel + Citatel, the numerator of the value as one fraction; false when it does not fit.
+// A real or a big value among the operands, in one test: the flag of a big value and the bit of the kind
+// code that only a real has, read together with the bytes between them (which do not count).
+inline bool ZvlastniOperand(const TZlomek& a, const TZlomek& b)
+{
+    static_assert(offsetof(TZlomek, Velky) == offsetof(TZlomek, Zkracovat) + 1
+                  && offsetof(TZlomek, Typ) == offsetof(TZlomek, Zkracovat) + 4 && TypZlomku::Realny == 4);
+    constexpr uint64_t maska = (uint64_t{1} << 8) | (uint64_t{TypZlomku::Realny} << 32);
+    uint64_t x, y;
+    std::memcpy(&x, &a.Zkracovat, 8);
+    std::memcpy(&y, &b.Zkracovat, 8);
+    return ((x | y) & maska) != 0;
+}
+
 inline bool CelyCitatel(const TZlomek& a, int64_t& n)
 {
     return !__builtin_mul_overflow(a.Cela, a.Jmenovatel, &n) && !__builtin_add_overflow(n, a.Citatel, &n);

@@ -60,6 +60,8 @@ public:
         mnuZpet, mnuZnovu,
         // "&Velorin", last: a row operation of the user's own
         mnuRadkovaUprava,
+        // "Nastav&ení", after the items above: exact values of any size
+        mnuPresneBezOmezeni,
     };
     Q_ENUM(TPrikaz)
 };

@@ -286,12 +286,23 @@ void TMDIChild::UpravRadky(TKrok krok)
 
 void TMDIChild::ZobrazPrubeh(int rozsah)
 {
+    rozsahPrubehu_ = rozsah;
     gauProgress->setRange(0, rozsah);
     gauProgress->setValue(0);
     gauProgress->show();
 }
 
-void TMDIChild::NastavPrubeh(int krok) { gauProgress->setValue(krok); }
+void TMDIChild::NastavPrubeh(int krok)
+{
+    // -1: a step of unknown length runs; the gauge shows it is busy until steps are counted again.
+    if (krok < 0) {
+        gauProgress->setRange(0, 0);
+        return;
+    }
+    if (gauProgress->maximum() != rozsahPrubehu_)
+        gauProgress->setRange(0, rozsahPrubehu_);
+    gauProgress->setValue(krok);
+}
 
 void TMDIChild::SkryjPrubeh() { gauProgress->hide(); }
 

@@ -242,6 +242,7 @@ private:
     TVelorin obsah_;
     TMrizka* stgVelorin;
     QProgressBar* gauProgress;  // hidden but while a computation runs
+    int rozsahPrubehu_ = 0;
     QFrame* pnlParametry;
     QLabel* lblHodnost;
     QLineEdit* edtHodnost;

@@ -66,7 +66,7 @@ private:
     TMDIChild& okno_;
     std::vector<int32_t> radky_;
     int32_t c0_, c1_;
-    std::vector<TKomplexniZlomek> bunky_;
+    TRadekVelorin bunky_;  // row memory: a clean-up of big values finds the cells kept here
     TPriznaky priznaky_;
 };
 

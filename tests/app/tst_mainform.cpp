@@ -62,7 +62,8 @@ class TestMainForm : public QObject {
         for (TPrikaz p : {TPrikaz::mnuSoubor, TPrikaz::mnuNova, TPrikaz::mnuNovaVelorin, TPrikaz::mnuNovaSoustava,
                           TPrikaz::mnuOtevrit, TPrikaz::mnuKonec, TPrikaz::mnuNastaveni, TPrikaz::mnuGaussJednicky,
                           TPrikaz::mnuGaussCela, TPrikaz::mnuImgI, TPrikaz::mnuImgJ, TPrikaz::mnuImgVlastni,
-                          TPrikaz::mnuZpravaNepresne, TPrikaz::mnuOddelitCelouCast, TPrikaz::mnuOAplikaci,
+                          TPrikaz::mnuZpravaNepresne, TPrikaz::mnuOddelitCelouCast, TPrikaz::mnuPresneBezOmezeni,
+                          TPrikaz::mnuOAplikaci,
                           TPrikaz::tolNova, TPrikaz::mnuPNovaVelorin, TPrikaz::mnuPNahodneCisla,
                           TPrikaz::mnuPNahodneSoustavaKomplex})
             akce.append(f.Akce(p));
@@ -83,6 +84,9 @@ class TestMainForm : public QObject {
     }
 
 private slots:
+    // The setting is a global of the core: no test leaves it on for the next.
+    void cleanup() { velorin::PresneBezOmezeni = false; }
+
     // Every command reaches the action of its name. A tool button that repeats a menu item shows that
     // item's own action, so one handler and one enabling serve both; the others have actions of their own.
     void commandsAndToolButtons()
@@ -143,6 +147,7 @@ private slots:
     {
         TestSettings nastaveni;
         velorin::OddelitCelouCast = false;
+        velorin::PresneBezOmezeni = true;
         TMainForm f;
         QVERIFY(f.Akce(TPrikaz::mnuImgI)->isChecked());
         QVERIFY(!f.Akce(TPrikaz::mnuImgJ)->isChecked() && !f.Akce(TPrikaz::mnuImgVlastni)->isChecked());
@@ -150,6 +155,7 @@ private slots:
         QVERIFY(!f.GaussJednicky() && !f.GaussCela());
         QVERIFY(f.ZpravaNepresne() && f.OddelitCelouCast());
         QVERIFY(velorin::OddelitCelouCast);
+        QVERIFY(!f.Akce(TPrikaz::mnuPresneBezOmezeni)->isChecked() && !velorin::PresneBezOmezeni);
         QCOMPARE(f.windowTitle(), QStringLiteral("Velorin 2"));
     }
 
@@ -162,8 +168,16 @@ private slots:
             s.setValue("GaussCela", 0);
             s.setValue("ImaginarniPromenna", "q");
             s.setValue("ZpravaNepresne", 0);
+            s.setValue("PresneBezOmezeni", 1);
         }
         TMainForm f;
+        QVERIFY(f.Akce(TPrikaz::mnuPresneBezOmezeni)->isChecked() && velorin::PresneBezOmezeni);
+        // The item is the last of the settings, apart from the specified ones.
+        const QList<QAction*> polozky = f.Akce(TPrikaz::mnuNastaveni)->menu()->actions();
+        QCOMPARE(polozky.last(), f.Akce(TPrikaz::mnuPresneBezOmezeni));
+        QVERIFY(polozky.at(polozky.size() - 2)->isSeparator());
+        f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
+        QVERIFY(!velorin::PresneBezOmezeni);
         QVERIFY(f.GaussJednicky());
         QVERIFY(!f.GaussCela());
         QVERIFY(!f.ZpravaNepresne());
@@ -220,6 +234,7 @@ private slots:
             f.Akce(TPrikaz::mnuZpravaNepresne)->trigger();
             f.Akce(TPrikaz::mnuOddelitCelouCast)->trigger();
             f.Akce(TPrikaz::mnuImgJ)->trigger();
+            f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
             f.ZobrazVOkne(Matice({{"1"}}));  // an open matrix is discarded without a question
             QVERIFY(f.close());
         }
@@ -230,8 +245,11 @@ private slots:
         QCOMPARE(s.value("ZpravaNepresne").toString(), QStringLiteral("0"));
         QCOMPARE(s.value("OddelitCelouCast").toString(), QStringLiteral("0"));
         QVERIFY(!velorin::OddelitCelouCast);
+        QCOMPARE(s.value("PresneBezOmezeni").toString(), QStringLiteral("1"));
+        velorin::PresneBezOmezeni = false;
 
         TMainForm znovu;  // and read back
+        QVERIFY(znovu.Akce(TPrikaz::mnuPresneBezOmezeni)->isChecked() && velorin::PresneBezOmezeni);
         QVERIFY(znovu.GaussCela() && !znovu.GaussJednicky() && !znovu.ZpravaNepresne() && !znovu.OddelitCelouCast());
         QVERIFY(znovu.Akce(TPrikaz::mnuImgJ)->isChecked());
     }

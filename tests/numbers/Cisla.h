@@ -62,6 +62,17 @@ protected:
     {
         OddelitCelouCast = true;
         ImaginarniZnak = 'i';
+        PresneBezOmezeni = false;
+    }
+};
+
+// The same, with values kept exact beyond the fields.
+class BezOmezeni : public NastaveniCisel {
+protected:
+    void SetUp() override
+    {
+        NastaveniCisel::SetUp();
+        PresneBezOmezeni = true;
     }
 };
 

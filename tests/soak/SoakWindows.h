@@ -84,7 +84,8 @@ inline void Nastaveni(Soak& s)
     }
     case 2:
     case 3: {
-        QAction* a = s.Sance(0.5) ? f.Akce(TPrikaz::mnuZpravaNepresne) : f.Akce(TPrikaz::mnuOddelitCelouCast);
+        QAction* a = f.Akce(s.Jeden(QList<TPrikaz>{TPrikaz::mnuZpravaNepresne, TPrikaz::mnuOddelitCelouCast,
+                                                    TPrikaz::mnuPresneBezOmezeni}));
         const bool bylo = a->isChecked();
         a->trigger();
         s.log.Dopln(QStringLiteral("%1 %2").arg(a->text()).arg(a->isChecked() ? "on" : "off"));

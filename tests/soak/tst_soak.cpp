@@ -16,6 +16,7 @@
 
 #include "gui/PrvkyOkna.h"
 #include "gui/TestSettings.h"
+#include "matrix/PametRadku.h"
 #include "soak/SoakCells.h"
 #include "soak/SoakFiles.h"
 #include "soak/SoakNew.h"
@@ -159,6 +160,9 @@ private slots:
             s.log.Zacni(krok, QString::fromUtf8(p.druh), {});
             p.proved(s);
             s.Usadit();
+            // Between commands, where the program frees big values no cell holds; now and then even when
+            // few have gathered, so that every later command works on what a clean-up left.
+            velorin::UklidVelkychHodnot(s.Sance(0.2));
             s.Zkontroluj();
             if (!s.problemy.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1, command %2:\n%3\nthe last commands:\n%4")

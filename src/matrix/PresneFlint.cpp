@@ -1,0 +1,274 @@
+// FLINT's exact matrix routines for the eliminations; see PresneFlint.h.
+#include "matrix/PresneFlint.h"
+
+#include <flint/fmpq_mat.h>
+#include <flint/fmpz_mat.h>
+#include <flint/fmpz_vec.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <future>
+#include <vector>
+
+#include "numbers/VelkyZlomek.h"
+
+namespace velorin {
+
+namespace {
+
+using vnitrni::TCele;
+using vnitrni::TRacionalni;
+
+struct TMaticeQ {
+    fmpq_mat_t M;
+    TMaticeQ(slong r, slong c) { fmpq_mat_init(M, r, c); }
+    ~TMaticeQ() { fmpq_mat_clear(M); }
+    TMaticeQ(const TMaticeQ&) = delete;
+    TMaticeQ& operator=(const TMaticeQ&) = delete;
+};
+
+struct TMaticeZ {
+    fmpz_mat_t M;
+    TMaticeZ(slong r, slong c) { fmpz_mat_init(M, r, c); }
+    ~TMaticeZ() { fmpz_mat_clear(M); }
+    TMaticeZ(const TMaticeZ&) = delete;
+    TMaticeZ& operator=(const TMaticeZ&) = delete;
+};
+
+bool PresnaCast(const TZlomek& z) { return z.Typ <= TypZlomku::Cely && z.Typ >= TypZlomku::Vypocteny; }
+
+// An exact rational cell: an exact real part that is not a decimal (a decimal is written as one, and the
+// kinds its results take follow the steps) and an exact zero imaginary part.
+bool PresnaBunka(const TKomplexniZlomek& c)
+{
+    return PresnaCast(c.Re) && PresnaCast(c.Im) && !c.Im.Velky && c.Im.Cela == 0 && c.Im.Citatel == 0;
+}
+
+bool Pouzitelna(const TVelorin& A)
+{
+    if (!PresneBezOmezeni || A.PocetRadku == 0)
+        return false;
+    for (const TRadekVelorin& radek : A.Prvky)
+        for (const TKomplexniZlomek& c : radek)
+            if (!PresnaBunka(c))
+                return false;
+    return true;
+}
+
+void NaMatici(const TVelorin& A, fmpq_mat_t Q)
+{
+    for (int32_t r = 0; r < A.PocetRadku; ++r)
+        for (int32_t c = 0; c < A.PocetSloupcu; ++c)
+            vnitrni::NaZlomek(A.Prvky[r][c].Re, fmpq_mat_entry(Q, r, c));
+}
+
+double BituCitatele(const TZlomek& z)
+{
+    if (z.Velky)
+        return static_cast<double>(fmpz_bits(fmpq_numref(vnitrni::VelkaHodnota(z))));
+    const uint64_t n = static_cast<uint64_t>(z.Cela < 0 ? -(z.Cela + 1) : z.Cela) + 1;
+    return 64 - __builtin_clzll(n) + std::log2(static_cast<double>(z.Jmenovatel)) + 1;
+}
+
+double BituJmenovatele(const TZlomek& z)
+{
+    return z.Velky ? static_cast<double>(fmpz_bits(fmpq_denref(vnitrni::VelkaHodnota(z))))
+                   : std::log2(static_cast<double>(z.Jmenovatel)) + 1;
+}
+
+// A result that cannot fit in memory is refused before anything is computed. Every entry of an inverse, a
+// determinant or a form is a quotient of minors of the rows cleared of their denominators, and a minor has
+// no more bits than the sum over its rows of the largest cell's bits and half of log2 n (Hadamard's bound).
+void HlidejVelikost(const TVelorin& A)
+{
+    const double polovinaLogN = std::log2(static_cast<double>(std::max(2, A.PocetSloupcu))) / 2;
+    double minor = 0;
+    for (const TRadekVelorin& radek : A.Prvky) {
+        double citatel = 0, jmenovatele = 0;
+        for (const TKomplexniZlomek& c : radek) {
+            citatel = std::max(citatel, BituCitatele(c.Re));
+            jmenovatele += BituJmenovatele(c.Re);
+        }
+        minor += citatel + jmenovatele + polovinaLogN;
+    }
+    // A numerator and a denominator for every entry.
+    vnitrni::HlidejBity(2 * minor * static_cast<double>(A.PocetRadku) * static_cast<double>(A.PocetSloupcu));
+}
+
+// A computed value with a zero imaginary part of the kind the elimination leaves there.
+TKomplexniZlomek Bunka(const fmpq_t q, int32_t typIm)
+{
+    TZlomek im = TZlomek::CreateInt(true, 0);
+    im.Typ = typIm;
+    return TKomplexniZlomek::CreateParts(vnitrni::ZeZlomku(q, true, TypZlomku::Vypocteny), im);
+}
+
+void ZMatice(const fmpq_mat_t Q, TVelorin& M, int32_t typIm)
+{
+    for (int32_t r = 0; r < M.PocetRadku; ++r)
+        for (int32_t c = 0; c < M.PocetSloupcu; ++c)
+            M.Prvky[r][c] = Bunka(fmpq_mat_entry(Q, r, c), typIm);
+}
+
+// FLINT's routine f, which may run long, on a thread of its own while this one keeps reporting -1 (working,
+// amount unknown), so that windows repaint and the gauge shows the run is alive. f touches only FLINT's own
+// matrices: the cells and the store of big values stay with this thread, whose events may change them.
+template <class F>
+auto SHlasenim(const Prubeh& prubeh, F f)
+{
+    if (!prubeh)
+        return f();
+    auto vysledek = std::async(std::launch::async, f);
+    do
+        prubeh(-1);
+    while (vysledek.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
+    return vysledek.get();
+}
+
+} // namespace
+
+bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
+{
+    const int32_t n = A.PocetRadku;
+    if (A.PocetSloupcu != n || !Pouzitelna(A))
+        return false;
+    TMaticeQ Q(n, n), R(n, n);
+    HlidejVelikost(A);
+    NaMatici(A, Q.M);
+    if (!SHlasenim(prubeh, [&] { return fmpq_mat_inv(R.M, Q.M); }))
+        throw ENelze("Inverzní velorin neexistuje");
+    X = TVelorin::Create(n, n, std::string());
+    ZMatice(R.M, X, TypZlomku::Vypocteny);
+    return true;
+}
+
+bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
+{
+    const int32_t n = A.PocetRadku;
+    if (A.PocetSloupcu != n || !Pouzitelna(A))
+        return false;
+    TMaticeQ Q(n, n);
+    HlidejVelikost(A);
+    NaMatici(A, Q.M);
+    TRacionalni d;
+    fmpq_mat_det(d.q, Q.M);
+    if (fmpq_is_zero(d.q)) {
+        // The rank of the rows cleared of their denominators is the rank of the rationals.
+        TMaticeZ Z(n, n);
+        std::vector<fmpz> jmenovatele(static_cast<size_t>(n));
+        for (fmpz& j : jmenovatele)
+            fmpz_init(&j);
+        fmpq_mat_get_fmpz_mat_rowwise(Z.M, jmenovatele.data(), Q.M);
+        for (fmpz& j : jmenovatele)
+            fmpz_clear(&j);
+        h = static_cast<int32_t>(fmpz_mat_rank(Z.M));
+        D = TKomplexniZlomek::CreateInt(0);
+    } else {
+        h = n;
+        D = Bunka(d.q, TypZlomku::Cely);
+    }
+    return true;
+}
+
+bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& U, const Prubeh& prubeh)
+{
+    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    if (!Jednicky || CelaCisla || m > n || !Pouzitelna(A))
+        return false;
+    TMaticeQ Q(m, n);
+    HlidejVelikost(A);
+    NaMatici(A, Q.M);
+    // Row r of the fraction-free form is a multiple of row r as the elimination leaves it, so both divided
+    // by their pivot are the same; scaling a row to whole numbers changes neither.
+    TMaticeZ Z(m, n), B(m, n);
+    {
+        std::vector<fmpz> jmenovatele(static_cast<size_t>(m));
+        for (fmpz& j : jmenovatele)
+            fmpz_init(&j);
+        fmpq_mat_get_fmpz_mat_rowwise(Z.M, jmenovatele.data(), Q.M);
+        for (fmpz& j : jmenovatele)
+            fmpz_clear(&j);
+    }
+    // A zero where a pivot belongs makes the elimination search and swap rows in an order of its own: then
+    // (a swap, or a zero leading minor) the elimination runs on the cells.
+    std::vector<slong> poradi(static_cast<size_t>(m));
+    for (slong r = 0; r < m; ++r)
+        poradi[static_cast<size_t>(r)] = r;
+    TCele den;
+    const slong hodnost = SHlasenim(prubeh, [&] { return fmpz_mat_fflu(B.M, den.x, poradi.data(), Z.M, 1); });
+    if (hodnost < m)
+        return false;
+    for (slong r = 0; r < m; ++r)
+        if (poradi[static_cast<size_t>(r)] != r || fmpz_is_zero(fmpz_mat_entry(B.M, r, r)))
+            return false;
+    U = TVelorin::CreateCopy(A, std::string());
+    U.ZmenaZnamenka = false;
+    TRacionalni q;
+    for (int32_t r = 0; r < m; ++r) {
+        const fmpz* pivot = fmpz_mat_entry(B.M, r, r);
+        for (int32_t c = 0; c < n; ++c) {
+            if (c < r) {
+                fmpz_zero(fmpq_numref(q.q));
+                fmpz_one(fmpq_denref(q.q));
+            } else {
+                fmpz_set(fmpq_numref(q.q), fmpz_mat_entry(B.M, r, c));
+                fmpz_set(fmpq_denref(q.q), pivot);
+                fmpq_canonicalise(q.q);
+            }
+            U.Prvky[r][c] = Bunka(q.q, TypZlomku::Vypocteny);
+        }
+    }
+    return true;
+}
+
+bool PresnyJednotkovyTvar(const TVelorin& A, TVelorin& R, const Prubeh& prubeh)
+{
+    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    if (m > n || !Pouzitelna(A))
+        return false;
+    TMaticeQ Q(m, n), E(m, n);
+    HlidejVelikost(A);
+    NaMatici(A, Q.M);
+    if (SHlasenim(prubeh, [&] { return fmpq_mat_rref(E.M, Q.M); }) < m)
+        return false;
+    for (int32_t r = 0; r < m; ++r)
+        if (!fmpq_is_one(fmpq_mat_entry(E.M, r, r)))
+            return false;  // a pivot past the square part: the elimination's own steps decide
+    R = TVelorin::CreateCopy(A, std::string());
+    ZMatice(E.M, R, TypZlomku::Vypocteny);
+    return true;
+}
+
+bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& L)
+{
+    (void)Jednicky;  // every pivot is 1 already
+    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    if (CelaCisla || m > n || !Pouzitelna(A))
+        return false;
+    for (int32_t r = 0; r < m; ++r)
+        for (int32_t c = 0; c <= r; ++c)
+            if (c == r ? !A.Prvky[r][c].JeJedna() : !A.Prvky[r][c].JeNula())
+                return false;
+    TMaticeQ Q(m, n);
+    HlidejVelikost(A);
+    NaMatici(A, Q.M);
+    // From the bottom row up, each row clears its column in the rows above it. Its own square part is the
+    // pivot 1 alone by then, so only the columns past the square part change besides.
+    TRacionalni f;
+    for (slong r = m - 1; r >= 0; --r)
+        for (slong k = 0; k < r; ++k) {
+            fmpq* cil = fmpq_mat_entry(Q.M, k, r);
+            if (fmpq_is_zero(cil))
+                continue;
+            fmpq_swap(f.q, cil);
+            fmpq_zero(cil);
+            for (slong c = m; c < n; ++c)
+                fmpq_submul(fmpq_mat_entry(Q.M, k, c), f.q, fmpq_mat_entry(Q.M, r, c));
+        }
+    L = TVelorin::CreateCopy(A, std::string());
+    ZMatice(Q.M, L, TypZlomku::Vypocteny);
+    return true;
+}
+
+} // namespace velorin

@@ -1,0 +1,24 @@
+#pragma once
+// The eliminations of exact matrices with PresneBezOmezeni, at FLINT's speed: where every cell is an exact
+// rational (no decimal, no real, no imaginary part), the inverse, the determinant and rank, and the
+// triangular forms that the identity form is made of come from FLINT's matrix routines and fraction-free
+// elimination. Each gives the values the elimination gives and returns false where it does not apply (the
+// elimination then runs on the cells, with big values where they arise). While FLINT computes, prubeh is
+// called with -1 every few hundredths of a second.
+#include "matrix/uVelorin.h"
+
+namespace velorin {
+
+bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh = {});
+bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h);
+// The upper form with ones on the diagonal, where no pivot has to be searched for (every leading minor of
+// the square part is not zero), so that the rows stay in their order.
+bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& U, const Prubeh& prubeh = {});
+// The lower form of a matrix whose square part is already the upper form with ones: back substitution.
+bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& L);
+// The identity form (the lower form of the upper form with ones, neither scaled to whole numbers) in one
+// step, FLINT's reduced echelon form, where the square part is regular: the result is then the same
+// whatever rows the elimination swaps, and no upper form with its large fractions is made on the way.
+bool PresnyJednotkovyTvar(const TVelorin& A, TVelorin& R, const Prubeh& prubeh = {});
+
+} // namespace velorin

@@ -1,0 +1,23 @@
+#pragma once
+// Clean-up of the store of big values (VelkyZlomek.h). Fractions are plain values that copy without
+// bookkeeping, so the store cannot know when the last copy of a big value is gone; a clean-up finds out
+// instead: every value not found in any cell is freed. The caller names every place that may hold cells,
+// at a moment when no cell is held anywhere else (not in a local variable of a running computation).
+#include <cstddef>
+
+namespace velorin {
+
+// Big values in the store now.
+size_t PocetVelkychHodnot();
+// The store has grown enough since the last clean-up for one to be worth reading every cell.
+bool UklidNaRade();
+
+// A clean-up: ZacniUklid, OznacBunky for every block of memory that may hold cells (TKomplexniZlomek laid
+// one after another from its start), then DokonciUklid, which frees every big value none of them holds.
+// The blocks may include memory never written (a row's spare capacity): it is read as bytes and can at
+// worst keep a value that is no longer needed until a later clean-up.
+void ZacniUklid();
+void OznacBunky(const void* p, size_t bajtu);
+void DokonciUklid();
+
+} // namespace velorin

@@ -1,0 +1,344 @@
+// Values beyond the 64-bit fields, exact in FLINT's rationals.
+#include "numbers/VelkyZlomek.h"
+
+#include <unistd.h>
+
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "numbers/Uklid.h"
+#include "numbers/uKomplex.h"
+#include "numbers/uZlomky_Vnitrni.h"
+
+namespace velorin {
+
+bool PresneBezOmezeni = false;
+
+namespace vnitrni {
+
+double MezBitu = [] {
+    const long stranek = sysconf(_SC_PHYS_PAGES), velikost = sysconf(_SC_PAGESIZE);
+    // A quarter of the memory, in bits: the operations around a number need several of its size.
+    return stranek > 0 && velikost > 0 ? static_cast<double>(stranek) * static_cast<double>(velikost) * 2.0 : 1e11;
+}();
+
+namespace {
+
+struct TSklad {
+    std::vector<TVelke*> mista;      // nullptr where a value was freed
+    std::vector<int64_t> volna;      // those places, for the next values
+    size_t hodnot = 0;
+    size_t poUklidu = 0;             // values left by the last clean-up
+    uint64_t kolo = 0;
+};
+
+// Never destroyed: cells of static matrices may outlive every other static.
+TSklad& Sklad()
+{
+    static TSklad* s = new TSklad;
+    return *s;
+}
+
+// A new place in the store holding a copy of q.
+int64_t Uloz(const fmpq_t q)
+{
+    TSklad& s = Sklad();
+    if (s.volna.empty()) {
+        s.volna.reserve(s.mista.size() + 1);
+        s.mista.push_back(nullptr);
+        s.volna.push_back(static_cast<int64_t>(s.mista.size()) - 1);
+    }
+    auto* v = new TVelke;
+    fmpq_init(v->q);
+    fmpq_set(v->q, q);
+    v->kolo = s.kolo;
+    const int64_t misto = s.volna.back();
+    s.volna.pop_back();
+    s.mista[static_cast<size_t>(misto)] = v;
+    ++s.hodnot;
+    return misto;
+}
+
+} // namespace
+
+const fmpq* VelkaHodnota(const TZlomek& z)
+{
+    assert(z.Velky);
+    return Sklad().mista[static_cast<size_t>(z.Cela)]->q;
+}
+
+namespace {
+
+// The exact value of an operand.
+struct Zlomek : TRacionalni {
+    Zlomek() = default;
+    explicit Zlomek(const TZlomek& z) { NaZlomek(z, q); }
+};
+using Cele = TCele;
+
+double Bitu(const fmpq_t q) { return static_cast<double>(fmpz_bits(fmpq_numref(q)) + fmpz_bits(fmpq_denref(q))); }
+
+// The top 64 bits of |x| and the power of two they stand for.
+long double Horni64(const fmpz* x, slong& exponent)
+{
+    const slong bitu = static_cast<slong>(fmpz_bits(x));
+    if (bitu <= 64) {
+        exponent = 0;
+        TCele a;
+        fmpz_abs(a.x, x);
+        return static_cast<long double>(fmpz_get_ui(a.x));
+    }
+    TCele a;
+    fmpz_abs(a.x, x);
+    fmpz_tdiv_q_2exp(a.x, a.x, static_cast<ulong>(bitu - 64));
+    exponent = bitu - 64;
+    return static_cast<long double>(fmpz_get_ui(a.x));
+}
+
+// The 80-bit value of q, from the top 64 bits of its numerator and denominator (within a few units in the
+// last place), nudged off 0 and ±1: tests by value (JeNula, JeJedna) must never take a value that is not 0
+// or ±1 for one of them.
+long double Priblizne(const fmpq_t q)
+{
+    const fmpz* n = fmpq_numref(q);
+    if (fmpz_is_zero(n))
+        return 0;
+    const bool zaporne = fmpz_sgn(n) < 0;
+    slong en, ed;
+    const long double citatel = Horni64(n, en), jmenovatel = Horni64(fmpq_denref(q), ed);
+    const slong exponent = en - ed;
+    long double x = citatel / jmenovatel;
+    x = exponent > 40000 ? std::numeric_limits<long double>::infinity()
+        : exponent < -40000 ? 0.0L
+                            : std::ldexp(x, static_cast<int>(exponent));
+    if (zaporne)
+        x = -x;
+    if (x == 0)
+        return zaporne ? -std::numeric_limits<long double>::denorm_min() : std::numeric_limits<long double>::denorm_min();
+    if (x == 1 || x == -1) {
+        const int proti = fmpq_cmp_si(q, zaporne ? -1 : 1);  // the side of ±1 the value lies on
+        return std::nextafter(x, proti > 0 ? 2.0L : -2.0L);
+    }
+    return x;
+}
+
+TZlomek SPravidlem(const Zlomek& v, const TZlomek& a, const TZlomek& b)
+{
+    TZlomek r = ZeZlomku(v.q, a.Zkracovat, TypZlomku::Vypocteny);
+    PravidloTypu(r, a, b);
+    return r;
+}
+
+// The kind Prevracena and Opacna hand on: a decimal's, otherwise what Create gives.
+int32_t TypJednoho(const TZlomek& a) { return a.Typ >= TypZlomku::Desetinny ? a.Typ : TypZlomku::Vypocteny; }
+
+} // namespace
+
+void HlidejBity(double bitu)
+{
+    if (bitu > MezBitu)
+        throw EPametCisla("Číslo této velikosti se nevejde do paměti počítače");
+}
+
+void NaZlomek(const TZlomek& z, fmpq_t q)
+{
+    if (z.Velky) {
+        fmpq_set(q, VelkaHodnota(z));
+        return;
+    }
+    if (z.Jmenovatel == 1) {
+        fmpz_set_si(fmpq_numref(q), z.Cela);
+        fmpz_one(fmpq_denref(q));
+        return;
+    }
+    // cela + citatel / jmenovatel; the fields may be unreduced.
+    fmpz_set_si(fmpq_denref(q), z.Jmenovatel);
+    fmpz_set_si(fmpq_numref(q), z.Cela);
+    fmpz_mul_si(fmpq_numref(q), fmpq_numref(q), z.Jmenovatel);
+    fmpz_add_si(fmpq_numref(q), fmpq_numref(q), z.Citatel);
+    fmpq_canonicalise(q);
+}
+
+TZlomek ZeZlomku(const fmpq_t q, bool Zkracovat, int32_t typ)
+{
+    NastavMez();
+    TZlomek r;
+    r.Zkracovat = Zkracovat;
+    r.Typ = typ;
+    const fmpz* n = fmpq_numref(q);
+    const fmpz* d = fmpq_denref(q);
+    if (fmpz_cmp_si(d, MezZlomku) <= 0) {
+        Cele cela, citatel;
+        fmpz_tdiv_qr(cela.x, citatel.x, n, d);
+        if (fmpz_fits_si(cela.x)) {
+            r.Cela = fmpz_get_si(cela.x);
+            r.Citatel = fmpz_get_si(citatel.x);
+            r.Jmenovatel = fmpz_get_si(d);
+            r.Hodnota = HodnotaPoli(r.Cela, r.Citatel, r.Jmenovatel);
+            return r;
+        }
+    }
+    r.Cela = Uloz(q);
+    r.Citatel = fmpz_sgn(n);
+    r.Jmenovatel = TZlomek::JmenovatelVelkeho;
+    r.Velky = true;
+    r.Hodnota = Priblizne(q);
+    return r;
+}
+
+TZlomek ZPoli(bool Zkracovat, int64_t cela, int64_t citatel, int64_t jmenovatel)
+{
+    Zlomek v;
+    fmpz_set_si(fmpq_numref(v.q), cela);
+    fmpz_mul_si(fmpq_numref(v.q), fmpq_numref(v.q), jmenovatel);
+    fmpz_add_si(fmpq_numref(v.q), fmpq_numref(v.q), citatel);
+    fmpz_set_si(fmpq_denref(v.q), jmenovatel);
+    fmpq_canonicalise(v.q);
+    return ZeZlomku(v.q, Zkracovat, TypZlomku::Vypocteny);
+}
+
+TZlomek VelkySoucet(const TZlomek& a, const TZlomek& b, bool minus)
+{
+    Zlomek x(a), y(b), v;
+    HlidejBity(Bitu(x.q) + Bitu(y.q));
+    if (minus)
+        fmpq_sub(v.q, x.q, y.q);
+    else
+        fmpq_add(v.q, x.q, y.q);
+    return SPravidlem(v, a, b);
+}
+
+TZlomek VelkySoucin(const TZlomek& a, const TZlomek& b)
+{
+    Zlomek x(a), y(b), v;
+    HlidejBity(Bitu(x.q) + Bitu(y.q));
+    fmpq_mul(v.q, x.q, y.q);
+    return SPravidlem(v, a, b);
+}
+
+TZlomek VelkaPrevracena(const TZlomek& a)
+{
+    Zlomek x(a);
+    if (fmpq_is_zero(x.q))
+        throw ENulovyJmenovatel("Jmenovatel nesmí být 0!");
+    fmpq_inv(x.q, x.q);
+    return ZeZlomku(x.q, a.Zkracovat, TypJednoho(a));
+}
+
+TZlomek VelkaOpacna(const TZlomek& a)
+{
+    Zlomek x(a);
+    fmpq_neg(x.q, x.q);
+    return ZeZlomku(x.q, a.Zkracovat, TypJednoho(a));
+}
+
+void CtiCele(fmpz_t x, std::string_view text)
+{
+    const bool zaporne = !text.empty() && text.front() == '-';
+    if (zaporne)
+        text.remove_prefix(1);
+    // About 3.33 bits per digit.
+    HlidejBity(static_cast<double>(text.size()) * 3.33);
+    fmpz_set_str(x, std::string(text).c_str(), 10);
+    if (zaporne)
+        fmpz_neg(x, x);
+}
+
+namespace {
+
+std::string Text(const fmpz_t x)
+{
+    char* t = fmpz_get_str(nullptr, 10, x);
+    std::string s(t);
+    flint_free(t);
+    return s;
+}
+
+} // namespace
+
+std::string TextVelkeho(const TZlomek& z)
+{
+    const fmpq* q = VelkaHodnota(z);
+    const fmpz* d = fmpq_denref(q);
+    if (fmpz_is_one(d))
+        return Text(fmpq_numref(q));
+    if (!OddelitCelouCast)
+        return Text(fmpq_numref(q)) + '/' + Text(d);
+    Cele cela, citatel;
+    fmpz_tdiv_qr(cela.x, citatel.x, fmpq_numref(q), d);
+    std::string t;
+    if (!fmpz_is_zero(cela.x)) {
+        t = Text(cela.x);
+        if (fmpz_sgn(citatel.x) > 0)
+            t += '+';
+    }
+    return t + Text(citatel.x) + '/' + Text(d);
+}
+
+bool SmisenyVelky(const TZlomek& z)
+{
+    const fmpq* q = VelkaHodnota(z);
+    return !fmpz_is_one(fmpq_denref(q)) && fmpz_cmpabs(fmpq_numref(q), fmpq_denref(q)) > 0;
+}
+
+} // namespace vnitrni
+
+size_t PocetVelkychHodnot() { return vnitrni::Sklad().hodnot; }
+
+bool UklidNaRade()
+{
+    const vnitrni::TSklad& s = vnitrni::Sklad();
+    // Twice what the last one left, and not for a handful: a clean-up reads every cell there is.
+    return s.hodnot >= 4096 && s.hodnot >= 2 * s.poUklidu;
+}
+
+void ZacniUklid()
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    ++s.kolo;
+}
+
+void OznacBunky(const void* p, size_t bajtu)
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    if (s.hodnot == 0)
+        return;
+    const char* b = static_cast<const char*>(p);
+    // The bytes may be a row's spare capacity, never written: they are read as plain bytes and count only
+    // where they carry a big value's exact mark and a place in use.
+    for (size_t i = 0; i + sizeof(TKomplexniZlomek) <= bajtu; i += sizeof(TKomplexniZlomek))
+        for (size_t cast : {offsetof(TKomplexniZlomek, Re), offsetof(TKomplexniZlomek, Im)}) {
+            const char* z = b + i + cast;
+            unsigned char velky;
+            int64_t misto, jmenovatel;
+            std::memcpy(&velky, z + offsetof(TZlomek, Velky), 1);
+            std::memcpy(&jmenovatel, z + offsetof(TZlomek, Jmenovatel), 8);
+            if (velky != 1 || jmenovatel != TZlomek::JmenovatelVelkeho)
+                continue;
+            std::memcpy(&misto, z + offsetof(TZlomek, Cela), 8);
+            if (misto >= 0 && static_cast<uint64_t>(misto) < s.mista.size() && s.mista[static_cast<size_t>(misto)])
+                s.mista[static_cast<size_t>(misto)]->kolo = s.kolo;
+        }
+}
+
+void DokonciUklid()
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    for (size_t i = 0; i < s.mista.size(); ++i) {
+        vnitrni::TVelke* v = s.mista[i];
+        if (v && v->kolo != s.kolo) {
+            fmpq_clear(v->q);
+            delete v;
+            s.mista[i] = nullptr;
+            s.volna.push_back(static_cast<int64_t>(i));
+            --s.hodnot;
+        }
+    }
+    s.poUklidu = s.hodnot;
+}
+
+} // namespace velorin

@@ -1,0 +1,68 @@
+#pragma once
+// The big form of a fraction, over FLINT's rationals: what a value becomes with PresneBezOmezeni where its
+// 64-bit fields or the limit would make it a real. For the number unit and the engine's exact paths only;
+// it brings in FLINT's headers.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <flint/fmpq.h>
+#include <flint/fmpz.h>
+
+#include "numbers/uZlomky.h"
+
+namespace velorin::vnitrni {
+
+// The store of big values. A value goes in once, when an operation makes it, and is never changed; the
+// fractions that carry it hold its place (TZlomek::Cela). A value leaves only at a clean-up (Uklid.h), when
+// no cell refers to it. The store belongs to the thread that runs the engine: the program has only one.
+struct TVelke {
+    fmpq_t q;  // canonical: reduced, positive denominator
+    uint64_t kolo = 0;  // the clean-up that last found it in use
+};
+// The big value of a fraction with Velky.
+const fmpq* VelkaHodnota(const TZlomek& z);
+
+// FLINT's rational and integer as values that free themselves.
+struct TRacionalni {
+    fmpq_t q;
+    TRacionalni() { fmpq_init(q); }
+    ~TRacionalni() { fmpq_clear(q); }
+    TRacionalni(const TRacionalni&) = delete;
+    TRacionalni& operator=(const TRacionalni&) = delete;
+};
+struct TCele {
+    fmpz_t x;
+    TCele() { fmpz_init(x); }
+    ~TCele() { fmpz_clear(x); }
+    TCele(const TCele&) = delete;
+    TCele& operator=(const TCele&) = delete;
+};
+
+// The exact value of z (any kind but a real) into q.
+void NaZlomek(const TZlomek& z, fmpq_t q);
+// The value q (canonical) with the given Zkracovat and kind: in the fields, reduced, when it fits them and the
+// limit; in its big form otherwise.
+TZlomek ZeZlomku(const fmpq_t q, bool Zkracovat, int32_t typ);
+// cela + citatel / jmenovatel (jmenovatel not 0) exactly, as ZeZlomku gives it.
+TZlomek ZPoli(bool Zkracovat, int64_t cela, int64_t citatel, int64_t jmenovatel);
+
+// The exact operations on values of which neither is a real (the kind rule of Plus, Minus and Krat included).
+TZlomek VelkySoucet(const TZlomek& a, const TZlomek& b, bool minus);
+TZlomek VelkySoucin(const TZlomek& a, const TZlomek& b);
+TZlomek VelkaPrevracena(const TZlomek& a);
+TZlomek VelkaOpacna(const TZlomek& a);
+
+// Digits of a whole number, an optional minus first, into x.
+void CtiCele(fmpz_t x, std::string_view text);
+// The fraction text of a big value (OddelitCelouCast decides the form, as for the fields).
+std::string TextVelkeho(const TZlomek& z);
+// Whole part and fraction both not zero: the complex text puts such an imaginary part in brackets.
+bool SmisenyVelky(const TZlomek& z);
+
+// What one number, or all the numbers of one result, may take, in bits: a quarter of the memory.
+extern double MezBitu;
+// A number of bits beyond MezBitu: refused (EPametCisla) before it is allocated.
+void HlidejBity(double bitu);
+
+} // namespace velorin::vnitrni

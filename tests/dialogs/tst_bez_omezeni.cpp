@@ -1,0 +1,168 @@
+// Values kept exact beyond the 64-bit fields, as the windows show them: the identity form in one exact step
+// with the gauge busy and other windows repainting meanwhile, a number too large for memory said as such,
+// and the clean-up of values no cell holds while the program waits.
+#include <random>
+
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/UklidHodnot.h"
+#include "dialogs/uOperaceJedne.h"
+#include "gui/Prostredi.h"
+#include "gui/PrvkyOkna.h"
+#include "matrix/PametRadku.h"
+#include "numbers/Uklid.h"
+#include "numbers/VelkyZlomek.h"
+
+using namespace velorin;
+using namespace velorin::gui;
+
+namespace {
+
+// Whole numbers 0-9, as a user's random fill gives them.
+TVelorin NahodnaSoustava(int32_t n, uint32_t seminko)
+{
+    std::mt19937 nahoda{seminko};
+    std::uniform_int_distribution<int> cislo(0, 9);
+    TVelorin m = TVelorin::Create(n, n + 1, "S");
+    for (TRadekVelorin& radek : m.Prvky)
+        for (TKomplexniZlomek& z : radek)
+            z = TKomplexniZlomek::CreateInt(cislo(nahoda));
+    m.NastavSoustavu(true);
+    return m;
+}
+
+bool BezRealnych(const TVelorin& m)
+{
+    for (const TRadekVelorin& radek : m.Prvky)
+        for (const TKomplexniZlomek& z : radek)
+            if (z.Re.Typ == TypZlomku::Realny || z.Im.Typ == TypZlomku::Realny)
+                return false;
+    return !m.Nepresna;
+}
+
+} // namespace
+
+class TestBezOmezeni : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        PresneBezOmezeni = false;
+        UklidVelkychHodnot(true);
+    }
+
+    void identityFormIsExactWithTheGaugeBusy()
+    {
+        Prostredi p;
+        p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
+        QVERIFY(PresneBezOmezeni);
+        TMDIChild* jine = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "Jiné"));
+        const TVelorin S = NahodnaSoustava(120, 5);
+        TMDIChild* W = p.Otevri(S);
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+
+        // Sampled whenever the run lets events through: a gauge with no range is Qt's busy gauge.
+        int zaneprazdneny = 0, prekresleni = 0;
+        QTimer hodiny;
+        hodiny.setInterval(0);
+        connect(&hodiny, &QTimer::timeout, this, [&] {
+            if (!dlg.Pocita())
+                return;
+            zaneprazdneny += Prvky(W).gauProgress->isVisible() && Prvky(W).gauProgress->maximum() == 0;
+            jine->update();
+        });
+        struct Kresleni : QObject {
+            int* pocet;
+            TfrmOperaceJedne* d;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                *pocet += e->type() == QEvent::Paint && d->Pocita();
+                return false;
+            }
+        } kresleni;
+        kresleni.pocet = &prekresleni;
+        kresleni.d = &dlg;
+        jine->installEventFilter(&kresleni);
+        p.odpovedi.dialog([&](QDialog&) {
+            hodiny.start();
+            dlg.btnOK->click();
+            hodiny.stop();
+        });
+        p.f.Akce(TPrikaz::mnuJednotkova)->trigger();
+        QVERIFY(p.odpovedi.done());  // exact: no warning of rounding errors
+        qInfo("busy samples %d, repaints of another window %d", zaneprazdneny, prekresleni);
+        QVERIFY(zaneprazdneny > 0);
+        QVERIFY(prekresleni > 0);
+        QVERIFY(Prvky(W).gauProgress->isHidden());
+
+        // The same as the two passes the form is made of, cell for cell, and exact.
+        const TVelorin& R = p.f.AktivniOkno()->Obsah();
+        const TVelorin ocekavany = DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false), false, false, false);
+        QVERIFY(BezRealnych(R));
+        QCOMPARE(Texty(R), Texty(ocekavany));
+        // Every big value, written whole in the grid.
+        QCOMPARE(TextyMrizky(p.f.AktivniOkno()).at(0).split(QStringLiteral(" | ")).last(),
+                 QString::fromStdString(ocekavany.Prvky[0][120].NaText()));
+    }
+
+    void aNumberTooLargeForMemoryIsSaidAsSuch()
+    {
+        Prostredi p;
+        p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
+        // A machine with an eighth of a megabyte for numbers, and a cell of twenty thousand digits: its
+        // inverse could need more than that, so it is not begun.
+        const double mez = vnitrni::MezBitu;
+        const auto obnov = qScopeGuard([mez] { vnitrni::MezBitu = mez; });
+        vnitrni::MezBitu = 1e6;
+        TVelorin A = TVelorin::Create(3, 3, "A");
+        for (int32_t i = 0; i < 3; ++i)
+            A.Prvky[i][i] = TKomplexniZlomek::CreateInt(2);
+        A.Prvky[0][1] = TKomplexniZlomek::CreateText("1" + std::string(20000, '7'));
+        p.Otevri(A);
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); }).ok();
+        p.f.Akce(TPrikaz::mnuInverzni)->trigger();
+        // Said at once, and not turned into the question whether to keep a partial result.
+        QCOMPARE(p.odpovedi.errors(), QStringList{QStringLiteral("Číslo této velikosti se nevejde do paměti počítače.")});
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.PocetOken(), 1);
+        // With room for it, the same inverse is computed, exactly.
+        vnitrni::MezBitu = mez;
+        p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
+        p.f.Akce(TPrikaz::mnuInverzni)->trigger();
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.PocetOken(), 2);
+        QVERIFY(BezRealnych(p.f.AktivniOkno()->Obsah()));
+        QCOMPARE(Texty(Vynasob(A, p.f.AktivniOkno()->Obsah())), Texty(Matice({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}})));
+    }
+
+    void valuesNoCellHoldsGoWhileTheProgramWaits()
+    {
+        Prostredi p;
+        p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
+        TMDIChild* W = p.Otevri(Matice({{"123456789012345678901/7", "1"}, {"2", "-98765432109876543210"}}, "A"));
+        const QStringList texty = TextyMrizky(W);
+        {
+            TKomplexniZlomek a = W->Obsah().Prvky[0][0];
+            for (int i = 0; i < 5000; ++i)
+                a = a.Plus(TKomplexniZlomek::CreateInt(1));  // each sum a big value of its own
+        }
+        QVERIFY(PocetVelkychHodnot() >= 5000);
+        const QMetaObject::Connection spojeni = UklizejPriCekani();
+        QEventLoop smycka;
+        QTimer::singleShot(50, &smycka, &QEventLoop::quit);
+        smycka.exec();
+        QObject::disconnect(spojeni);
+        QCOMPARE(PocetVelkychHodnot(), size_t(2));
+        QCOMPARE(TextyMrizky(W), texty);
+        QCOMPARE(QString::fromStdString(W->Obsah().Prvky[1][1].NaText()), QStringLiteral("-98765432109876543210"));
+    }
+};
+
+QTEST_MAIN(TestBezOmezeni)
+#include "tst_bez_omezeni.moc"

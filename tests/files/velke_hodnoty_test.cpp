@@ -1,0 +1,116 @@
+// Values beyond the 64-bit fields in the matrix files: version 2 of the binary file, exact texts in the
+// semicolon file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/PomocneSoubory.h"
+#include "files/Soubory.h"
+
+using namespace velorin;
+using velorin::test::CtiSoubor;
+using velorin::test::TDocasnaSlozka;
+using velorin::test::ZapisSoubor;
+
+namespace {
+
+class VelkeHodnoty : public ::testing::Test {
+protected:
+    void SetUp() override { PresneBezOmezeni = true; }
+    void TearDown() override { PresneBezOmezeni = false; }
+
+    // Big values of every exact kind and sign, beside ordinary ones and a real.
+    static TVelorin SVelkymi()
+    {
+        TVelorin M = TVelorin::Create(2, 3, "Velké");
+        M.Prvky[0][0] = TKomplexniZlomek::CreateText("123456789012345678901/7");
+        M.Prvky[0][1] = TKomplexniZlomek::CreateText("-100000000000000000000+i1/99999999999");
+        M.Prvky[0][2] = TKomplexniZlomek::CreateText("2-i3/4");
+        M.Prvky[1][0] = TKomplexniZlomek::CreateText("12345678901234567890123,5");
+        M.Prvky[1][1] = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(0.25L), TZlomek::CreateInt(true, 0));
+        TKomplexniZlomek soucin = TKomplexniZlomek::CreateText("1/10000000000");
+        M.Prvky[1][2] = soucin.Krat(TKomplexniZlomek::CreateText("1/9999999999"));
+        return M;
+    }
+};
+
+TEST_F(VelkeHodnoty, BinaryVersion2RoundTripsBitForBit)
+{
+    TDocasnaSlozka d;
+    const TVelorin M = SVelkymi();
+    UlozBinarni(M, d / "a.vl2");
+    const std::string bajty = CtiSoubor(d / "a.vl2");
+    ASSERT_GT(bajty.size(), 5u);
+    EXPECT_EQ(bajty[4], 2);
+    // Read with the setting off: a file holds what it holds.
+    PresneBezOmezeni = false;
+    const TVelorin N = NactiBinarni(d / "a.vl2");
+    ASSERT_EQ(N.PocetRadku, 2);
+    ASSERT_EQ(N.PocetSloupcu, 3);
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 0; c < 3; ++c) {
+            const TKomplexniZlomek &a = M.Prvky[r][c], &b = N.Prvky[r][c];
+            EXPECT_EQ(a.NaText(), b.NaText());
+            EXPECT_EQ(a.NaPresnyText(), b.NaPresnyText());
+            EXPECT_EQ(a.Re.Velky, b.Re.Velky);
+            EXPECT_EQ(a.Re.Typ, b.Re.Typ);
+            EXPECT_EQ(a.Im.Typ, b.Im.Typ);
+        }
+    EXPECT_TRUE(N.Prvky[0][0].Re.Velky);
+    UlozBinarni(N, d / "b.vl2");
+    EXPECT_EQ(CtiSoubor(d / "b.vl2"), bajty);
+}
+
+TEST_F(VelkeHodnoty, VersionOneWheneverEveryValueFits)
+{
+    TDocasnaSlozka d;
+    TVelorin M = SVelkymi();
+    for (TRadekVelorin& radek : M.Prvky)
+        for (TKomplexniZlomek& bunka : radek)
+            if (bunka.Re.Velky || bunka.Im.Velky)
+                bunka = TKomplexniZlomek::CreateText("5/3");
+    UlozBinarni(M, d / "a.vl2");
+    EXPECT_EQ(CtiSoubor(d / "a.vl2")[4], 1);
+}
+
+TEST_F(VelkeHodnoty, DamagedVersion2GivesTheReadError)
+{
+    TDocasnaSlozka d;
+    TVelorin M = TVelorin::Create(1, 1, "A");
+    M.Prvky[0][0] = TKomplexniZlomek::CreateText("-123456789012345678901/7");
+    UlozBinarni(M, d / "a.vl2");
+    const std::string dobry = CtiSoubor(d / "a.vl2");
+    // The same matrix with every value fitting, its version byte set to 2.
+    M.Prvky[0][0] = TKomplexniZlomek::CreateText("5");
+    UlozBinarni(M, d / "b.vl2");
+    std::string bezVelkych = CtiSoubor(d / "b.vl2");
+    bezVelkych[4] = 2;
+    for (const std::string& obsah : {dobry.substr(0, dobry.size() - 4), bezVelkych}) {
+        ZapisSoubor(d / "x.vl2", obsah);
+        try {
+            NactiBinarni(d / "x.vl2");
+            ADD_FAILURE() << "read without error";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "Chyba při čtení souboru. Zřejmě špatný formát Velorin.");
+        }
+    }
+    ZapisSoubor(d / "x.vl2", dobry);
+    EXPECT_EQ(NactiBinarni(d / "x.vl2").Prvky[0][0].NaText(), "-17636684144620811271-4/7");
+}
+
+TEST_F(VelkeHodnoty, SemicolonTextKeepsBigValuesExact)
+{
+    TDocasnaSlozka d;
+    const TVelorin M = SVelkymi();
+    UlozText(M, d / "a.csv");
+    const std::string text = CtiSoubor(d / "a.csv");
+    EXPECT_NE(text.find("17636684144620811271+4/7;"), std::string::npos) << text;
+    EXPECT_NE(text.find(";2-i0,75\r\n"), std::string::npos) << text;  // ordinary values as decimals, as ever
+    const TVelorin N = NactiText(d / "a.csv", "B");
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 0; c < 3; ++c)
+            if (M.Prvky[r][c].Re.Velky || M.Prvky[r][c].Im.Velky)
+                EXPECT_EQ(N.Prvky[r][c].NaPresnyText(), M.Prvky[r][c].NaPresnyText()) << r << "," << c;
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// Eliminations with values kept exact beyond the 64-bit fields: every result of an exact matrix is exact and
+// agrees with a second computation.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "matrix/Postup.h"
+#include "matrix/PresneFlint.h"
+#include "matrix/Reseni.h"
+#include "matrix/uVelorin.h"
+
+namespace velorin {
+namespace {
+
+enum class Druh { Cela, Zlomky, Komplexni };
+
+struct Pripad {
+    const char* nazev;
+    Druh druh;
+    int32_t n;
+};
+
+const Pripad kPripady[] = {
+    {"Whole4", Druh::Cela, 4},          {"Whole12", Druh::Cela, 12},
+    {"Fractions7", Druh::Zlomky, 7},    {"Fractions12", Druh::Zlomky, 12},
+    {"Complex6", Druh::Komplexni, 6},   {"Complex12", Druh::Komplexni, 12},
+};
+
+TZlomek NahodnaCast(std::mt19937& nahoda, Druh druh)
+{
+    std::uniform_int_distribution<int64_t> cislo(-99, 99), jmenovatel(1, 97);
+    if (druh == Druh::Cela)
+        return TZlomek::CreateInt(true, cislo(nahoda));
+    return TZlomek::Create(true, 0, cislo(nahoda), jmenovatel(nahoda));
+}
+
+TVelorin Nahodna(int32_t radku, int32_t sloupcu, Druh druh, uint32_t seminko)
+{
+    std::mt19937 nahoda(seminko);
+    TVelorin M = TVelorin::Create(radku, sloupcu, "A");
+    for (TRadekVelorin& radek : M.Prvky)
+        for (TKomplexniZlomek& cell : radek)
+            cell = TKomplexniZlomek::CreateParts(NahodnaCast(nahoda, druh), druh == Druh::Komplexni
+                                                                                ? NahodnaCast(nahoda, Druh::Zlomky)
+                                                                                : TZlomek::CreateInt(true, 0));
+    return M;
+}
+
+::testing::AssertionResult BezRealnych(const TVelorin& M)
+{
+    if (M.Nepresna)
+        return ::testing::AssertionFailure() << "marked inexact";
+    for (const TRadekVelorin& radek : M.Prvky)
+        for (const TKomplexniZlomek& cell : radek)
+            if (cell.Re.Typ == TypZlomku::Realny || cell.Im.Typ == TypZlomku::Realny)
+                return ::testing::AssertionFailure() << "a real: " << cell.NaText();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult JeJednotkova(const TVelorin& M)
+{
+    for (int32_t r = 0; r < M.PocetRadku; ++r)
+        for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
+            const TKomplexniZlomek& cell = M.Prvky[r][c];
+            if (r == c ? !cell.JeJedna() : !cell.JeNula())
+                return ::testing::AssertionFailure() << "cell " << r << "," << c << " is " << cell.NaText();
+        }
+    return ::testing::AssertionSuccess();
+}
+
+bool Stejne(TKomplexniZlomek a, TKomplexniZlomek b)
+{
+    const TKomplexniZlomek rozdil = a.Minus(b);
+    return rozdil.JeNula() && !rozdil.Re.Velky && !rozdil.Im.Velky;
+}
+
+class BezOmezeni : public ::testing::TestWithParam<Pripad> {
+protected:
+    void SetUp() override { PresneBezOmezeni = true; }
+    void TearDown() override { PresneBezOmezeni = false; }
+};
+
+TEST_P(BezOmezeni, InverseTimesMatrixIsTheIdentity)
+{
+    const Pripad& p = GetParam();
+    const TVelorin A = Nahodna(p.n, p.n, p.druh, 11);
+    const TVelorin X = Inverzni(A);
+    EXPECT_TRUE(BezRealnych(X));
+    EXPECT_TRUE(JeJednotkova(Vynasob(A, X)));
+    EXPECT_TRUE(JeJednotkova(Vynasob(X, A)));
+}
+
+TEST_P(BezOmezeni, DeterminantIsMultiplicativeAndRankIsTrue)
+{
+    const Pripad& p = GetParam();
+    const TVelorin A = Nahodna(p.n, p.n, p.druh, 21), B = Nahodna(p.n, p.n, p.druh, 22);
+    TKomplexniZlomek dA, dB, dAB;
+    int32_t hA = 0, hB = 0, hAB = 0;
+    DeterminantAHodnost(A, dA, hA);
+    DeterminantAHodnost(B, dB, hB);
+    DeterminantAHodnost(Vynasob(A, B), dAB, hAB);
+    EXPECT_EQ(hA, p.n);
+    EXPECT_EQ(hAB, p.n);
+    EXPECT_TRUE(Stejne(dAB, dA.Krat(dB))) << dAB.NaText() << " vs " << dA.NaText() << " · " << dB.NaText();
+    EXPECT_NE(dAB.Re.Typ, TypZlomku::Realny);
+    // det(A⁻¹) = 1 / det(A)
+    TKomplexniZlomek dX;
+    int32_t hX = 0;
+    DeterminantAHodnost(Inverzni(A), dX, hX);
+    EXPECT_TRUE(Stejne(dX.Krat(dA), TKomplexniZlomek::CreateInt(1)));
+    // A product through a narrower matrix has that width as its rank, and a zero determinant.
+    const int32_t k = p.n / 2;
+    TKomplexniZlomek d;
+    int32_t h = 0;
+    DeterminantAHodnost(Vynasob(Nahodna(p.n, k, p.druh, 23), Nahodna(k, p.n + 1, p.druh, 24)), d, h);
+    EXPECT_EQ(h, k);
+    const TVelorin singularni = Vynasob(Nahodna(p.n, k, p.druh, 25), Nahodna(k, p.n, p.druh, 26));
+    DeterminantAHodnost(singularni, d, h);
+    EXPECT_EQ(h, k);
+    EXPECT_TRUE(d.JeNula());
+    EXPECT_THROW(Inverzni(singularni), ENelze);
+}
+
+TEST_P(BezOmezeni, IdentityFormSolvesTheSystem)
+{
+    const Pripad& p = GetParam();
+    TVelorin S = Nahodna(p.n, p.n + 1, p.druh, 31);
+    S.NastavSoustavu(true);
+    TVelorin R = HorniTrojuhelnikova(S, true, false, false);
+    R = DolniTrojuhelnikova(R, false, false, false);
+    EXPECT_TRUE(BezRealnych(R));
+    ASSERT_EQ(R.PocetRadku, p.n);
+    EXPECT_TRUE(JeJednotkova(R.Vyrizni(0, 0, p.n, p.n)));
+    // Substituted into the system, the solution gives its right-hand side.
+    const TVelorin x = R.Vyrizni(p.n, 0, 1, p.n);
+    const TVelorin Ax = Vynasob(S.Vyrizni(0, 0, p.n, p.n), x);
+    for (int32_t r = 0; r < p.n; ++r)
+        EXPECT_TRUE(Stejne(Ax.Prvky[r][0], S.Prvky[r][p.n])) << r;
+    // The solution set says the same.
+    const TReseni reseni = ResitSoustavu(S);
+    EXPECT_EQ(reseni.Druh, TDruhReseni::Jedine);
+    EXPECT_FALSE(reseni.Nepresna);
+    for (int32_t r = 0; r < p.n; ++r)
+        EXPECT_TRUE(Stejne(reseni.Partikularni.Prvky[r][0], x.Prvky[r][0])) << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabulka, BezOmezeni, ::testing::ValuesIn(kPripady),
+                         [](const auto& info) { return std::string(info.param.nazev); });
+
+// The same cells, fields and kinds, as the elimination on the cells gives (which runs where a log is asked for).
+::testing::AssertionResult StejneBunky(const TVelorin& a, const TVelorin& b)
+{
+    if (a.PocetRadku != b.PocetRadku || a.PocetSloupcu != b.PocetSloupcu || a.Nepresna != b.Nepresna
+        || a.ZmenaZnamenka != b.ZmenaZnamenka)
+        return ::testing::AssertionFailure() << "shape or marks differ";
+    for (int32_t r = 0; r < a.PocetRadku; ++r)
+        for (int32_t c = 0; c < a.PocetSloupcu; ++c) {
+            const TKomplexniZlomek &x = a.Prvky[r][c], &y = b.Prvky[r][c];
+            if (x.NaText() != y.NaText() || x.Re.Typ != y.Re.Typ || x.Im.Typ != y.Im.Typ || x.Re.Velky != y.Re.Velky
+                || (!x.Re.Velky && (x.Re.Cela != y.Re.Cela || x.Re.Citatel != y.Re.Citatel || x.Re.Jmenovatel != y.Re.Jmenovatel)))
+                return ::testing::AssertionFailure() << "cell " << r << "," << c << ": " << x.NaText() << " kind "
+                                                     << x.Re.Typ << "/" << x.Im.Typ << " vs " << y.NaText() << " kind "
+                                                     << y.Re.Typ << "/" << y.Im.Typ;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
+{
+    const Pripad& p = GetParam();
+    if (p.druh == Druh::Komplexni)
+        GTEST_SKIP() << "complex cells always run on the cells";
+    TPostup log;
+    const TVelorin A = Nahodna(p.n, p.n, p.druh, 41);
+    EXPECT_TRUE(StejneBunky(Inverzni(A), Inverzni(A, {}, &log)));
+    TVelorin S = Nahodna(p.n, p.n + 2, p.druh, 42);
+    const TVelorin U = HorniTrojuhelnikova(S, true, false, false);
+    EXPECT_TRUE(StejneBunky(U, HorniTrojuhelnikova(S, true, false, false, {}, &log)));
+    EXPECT_TRUE(StejneBunky(DolniTrojuhelnikova(U, false, false, false), DolniTrojuhelnikova(U, false, false, false, {}, &log)));
+    TVelorin R;
+    ASSERT_TRUE(PresnyJednotkovyTvar(S, R));
+    EXPECT_TRUE(StejneBunky(R, DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, &log), false, false,
+                                                   false, {}, &log)));
+    TKomplexniZlomek d1, d2;
+    int32_t h1 = 0, h2 = 0;
+    DeterminantAHodnost(A, d1, h1);
+    DeterminantAHodnost(A, d2, h2, &log);
+    EXPECT_EQ(h1, h2);
+    EXPECT_EQ(d1.NaText(), d2.NaText());
+    EXPECT_EQ(d1.Re.Typ, d2.Re.Typ);
+}
+
+// A result whose digits could not fit in memory is refused before it is computed. (The cells share one big
+// value, so the matrix itself is small.)
+TEST(BezOmezeniPamet, AnInverseTooLargeForMemoryIsRefused)
+{
+    PresneBezOmezeni = true;
+    const TKomplexniZlomek velka = TKomplexniZlomek::CreateText("1" + std::string(100000, '7'));
+    TVelorin A = TVelorin::Create(400, 400, "A");
+    for (TRadekVelorin& radek : A.Prvky)
+        for (TKomplexniZlomek& cell : radek)
+            cell = velka;
+    try {
+        Inverzni(A);
+        ADD_FAILURE() << "no refusal";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Číslo této velikosti se nevejde do paměti počítače");
+    }
+    PresneBezOmezeni = false;
+}
+
+// The reason for the setting: without it, such a matrix leaves the fractions.
+TEST(BezOmezeniVypnuto, ALargeInverseFallsBackToReals)
+{
+    PresneBezOmezeni = false;
+    const TVelorin X = Inverzni(Nahodna(12, 12, Druh::Zlomky, 11));
+    EXPECT_FALSE(BezRealnych(X));
+}
+
+} // namespace
+} // namespace velorin
