@@ -141,7 +141,9 @@ void PresnePripady()
 
 // ---- exact at any size (PresneBezOmezeni) beside FLINT ----
 
-// Runs f with values kept exact beyond the fields, and leaves the setting off again.
+// Runs f with values kept exact beyond the fields, and leaves the setting off again. Each run of the engine
+// ends with the clean-up of big values the program makes between commands (it reads the cells only when
+// the store has doubled), so that memory stays as in the program.
 template <class F>
 void BezOmezeni(F f)
 {
@@ -157,8 +159,10 @@ void BezOmezeniPripady()
         [](benchmark::State& state) {
             const TVelorin A = NahodnaVelorin(10, 10, 9);
             BezOmezeni([&] {
-                for (auto _ : state)
+                for (auto _ : state) {
                     benchmark::DoNotOptimize(Inverzni(A).Prvky.data());
+                    UklidVelkychHodnot();
+                }
             });
         },
         [](benchmark::State& state) {
@@ -179,6 +183,7 @@ void BezOmezeniPripady()
                 for (auto _ : state) {
                     PresnyJednotkovyTvar(S, R);
                     benchmark::DoNotOptimize(R.Prvky.data());
+                    UklidVelkychHodnot();
                 }
             });
         },
@@ -193,12 +198,33 @@ void BezOmezeniPripady()
         [](benchmark::State& state) {
             const TVelorin S = NahodnaVelorin(100, 101, 10);
             BezOmezeni([&] {
-                for (auto _ : state)
+                for (auto _ : state) {
                     benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
+                    UklidVelkychHodnot();
+                }
             });
         },
         [](benchmark::State& state) {
             TFlintMatice A(NahodnaCisla(100, 101, 10), 100, 101), B(100, 101);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
+        },
+        benchmark::kMillisecond);
+    // The whole solution set reads FLINT's reduced form.
+    Registruj(
+        "PresneReseni100x101", "FLINT",
+        [](benchmark::State& state) {
+            TVelorin S = NahodnaVelorin(100, 101, 11);
+            S.NastavSoustavu(true);
+            BezOmezeni([&] {
+                for (auto _ : state) {
+                    benchmark::DoNotOptimize(ResitSoustavu(S).Baze.Prvky.data());
+                    UklidVelkychHodnot();
+                }
+            });
+        },
+        [](benchmark::State& state) {
+            TFlintMatice A(NahodnaCisla(100, 101, 11), 100, 101), B(100, 101);
             for (auto _ : state)
                 benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
         },

@@ -59,8 +59,7 @@ void Uloz(const TVelorin& M, const std::string& path)
         for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
             if (c > 0)
                 radek += ';';
-            // Decimals as ever; a value beyond the fields exactly, as it reads back.
-            radek += M.Prvky[r][c].NaPresnyText();
+            radek += M.Prvky[r][c].NaTextProSoubor();
         }
         radek += "\r\n";
         f.Zapis(Utf8NaCp1250(radek));

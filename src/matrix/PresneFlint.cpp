@@ -1,6 +1,7 @@
 // FLINT's exact matrix routines for the eliminations; see PresneFlint.h.
 #include "matrix/PresneFlint.h"
 
+#include <flint/flint.h>
 #include <flint/fmpq_mat.h>
 #include <flint/fmpz_mat.h>
 #include <flint/fmpz_vec.h>
@@ -119,7 +120,11 @@ auto SHlasenim(const Prubeh& prubeh, F f)
 {
     if (!prubeh)
         return f();
-    auto vysledek = std::async(std::launch::async, f);
+    auto vysledek = std::async(std::launch::async, [&f] {
+        auto r = f();
+        flint_cleanup();  // the thread's own caches of FLINT, which would outlive it
+        return r;
+    });
     do
         prubeh(-1);
     while (vysledek.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
@@ -268,6 +273,29 @@ bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& L)
         }
     L = TVelorin::CreateCopy(A, std::string());
     ZMatice(Q.M, L, TypZlomku::Vypocteny);
+    return true;
+}
+
+bool PresnaRedukce(const TVelorin& A, int32_t sloupcu, TVelorin& M, std::vector<int32_t>& pivotni, const Prubeh& prubeh)
+{
+    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    if (!Pouzitelna(A))
+        return false;
+    TMaticeQ Q(m, n), E(m, n);
+    HlidejVelikost(A);
+    NaMatici(A, Q.M);
+    const slong hodnost = SHlasenim(prubeh, [&] { return fmpq_mat_rref(E.M, Q.M); });
+    std::vector<int32_t> p;
+    for (slong r = 0, c = 0; r < hodnost; ++r, ++c) {
+        while (fmpq_is_zero(fmpq_mat_entry(E.M, r, c)))
+            ++c;
+        if (c >= sloupcu)
+            return false;  // a pivot among the carried columns: an inconsistent system
+        p.push_back(static_cast<int32_t>(c));
+    }
+    M = TVelorin::CreateCopy(A, std::string());
+    ZMatice(E.M, M, TypZlomku::Vypocteny);
+    pivotni = std::move(p);
     return true;
 }
 

@@ -5,6 +5,8 @@
 // elimination. Each gives the values the elimination gives and returns false where it does not apply (the
 // elimination then runs on the cells, with big values where they arise). While FLINT computes, prubeh is
 // called with -1 every few hundredths of a second.
+#include <vector>
+
 #include "matrix/uVelorin.h"
 
 namespace velorin {
@@ -20,5 +22,11 @@ bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& L);
 // step, FLINT's reduced echelon form, where the square part is regular: the result is then the same
 // whatever rows the elimination swaps, and no upper form with its large fractions is made on the way.
 bool PresnyJednotkovyTvar(const TVelorin& A, TVelorin& R, const Prubeh& prubeh = {});
+// The reduced form the solution set and the null space read (pivot rows first, zero rows last) with its
+// pivot columns, where every pivot falls in the first `sloupcu` columns: the form is then unique, whatever
+// rows the elimination takes. False otherwise (an inconsistent system: which equation contradicts the
+// others, the elimination's own order says).
+bool PresnaRedukce(const TVelorin& A, int32_t sloupcu, TVelorin& M, std::vector<int32_t>& pivotni,
+                   const Prubeh& prubeh = {});
 
 } // namespace velorin

@@ -3,6 +3,7 @@
 
 #include "matrix/BaleneRadky.h"
 #include "matrix/Postup.h"
+#include "matrix/PresneFlint.h"
 
 #include <cmath>
 #include <numeric>
@@ -88,8 +89,13 @@ void Eliminuj(TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
 // Reduces the first `sloupcu` columns of A; the columns after them are carried along.
 TRedukce Redukuj(const TVelorin& A, int32_t sloupcu, const Prubeh& prubeh, TPostup* postup)
 {
-    TRedukce R{TVelorin::CreateCopy(A, std::string()), {}, std::vector<int32_t>(A.PocetRadku), A.Nepresna, postup};
+    TRedukce R{{}, {}, std::vector<int32_t>(A.PocetRadku), A.Nepresna, postup};
     std::iota(R.Puvod.begin(), R.Puvod.end(), 0);
+    // Exact rationals with values kept exact: FLINT's reduced form, the same wherever it applies. Rows past
+    // the pivots are then zero, so their sources are never asked for.
+    if (postup == nullptr && PresnaRedukce(A, sloupcu, R.M, R.Pivotni, prubeh))
+        return R;
+    R.M = TVelorin::CreateCopy(A, std::string());
     if (postup)
         postup->ZacniPruchod(TPruchod::Redukce);
     TBaleneRadky B{R.M};

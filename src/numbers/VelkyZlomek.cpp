@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cassert>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -36,10 +38,30 @@ struct TSklad {
     uint64_t kolo = 0;
 };
 
-// Never destroyed: cells of static matrices may outlive every other static.
+TSklad& Sklad();
+
+// At exit every value goes back to FLINT, whose own pages hold them behind tagged pointers that a leak check
+// cannot follow. Nothing reads a big value then: statics destroyed later only free the memory of their cells.
+void VratVse()
+{
+    TSklad& s = Sklad();
+    for (TVelke*& v : s.mista)
+        if (v) {
+            fmpq_clear(v->q);
+            delete v;
+            v = nullptr;
+        }
+    s.hodnot = 0;
+}
+
+// The store itself is never destroyed: a static matrix may be destroyed after everything else.
 TSklad& Sklad()
 {
-    static TSklad* s = new TSklad;
+    static TSklad* s = [] {
+        auto* novy = new TSklad;
+        std::atexit(VratVse);
+        return novy;
+    }();
     return *s;
 }
 
@@ -260,9 +282,44 @@ std::string Text(const fmpz_t x)
 
 } // namespace
 
+namespace {
+
+// The exact decimal text of q ("12345678901234567890123,5") where its denominator has no prime factor but 2
+// and 5, and not too many digits after the comma; empty otherwise.
+std::string DesetinnyVelky(const fmpq* q)
+{
+    Cele zbytek, mocnina;
+    const slong dvojek = static_cast<slong>(fmpz_val2(fmpq_denref(q)));
+    fmpz_tdiv_q_2exp(zbytek.x, fmpq_denref(q), static_cast<ulong>(dvojek));
+    fmpz_set_ui(mocnina.x, 5);
+    const slong petek = fmpz_remove(zbytek.x, zbytek.x, mocnina.x);
+    const slong mist = std::max(dvojek, petek);
+    if (!fmpz_is_one(zbytek.x) || mist > 10000)
+        return {};
+    // q * 10^mist is whole: its digits, with the comma mist places from the right.
+    fmpz_set_ui(mocnina.x, 10);
+    fmpz_pow_ui(mocnina.x, mocnina.x, static_cast<ulong>(mist));
+    fmpz_mul(zbytek.x, fmpq_numref(q), mocnina.x);
+    fmpz_divexact(zbytek.x, zbytek.x, fmpq_denref(q));
+    const bool zaporne = fmpz_sgn(zbytek.x) < 0;
+    fmpz_abs(zbytek.x, zbytek.x);
+    std::string cislice = Text(zbytek.x);
+    if (mist > 0) {
+        if (static_cast<slong>(cislice.size()) <= mist)
+            cislice.insert(0, static_cast<size_t>(mist) + 1 - cislice.size(), '0');
+        cislice.insert(cislice.size() - static_cast<size_t>(mist), 1, DesetinnyOddelovac);
+    }
+    return zaporne ? '-' + cislice : cislice;
+}
+
+} // namespace
+
 std::string TextVelkeho(const TZlomek& z)
 {
     const fmpq* q = VelkaHodnota(z);
+    if (z.Typ == TypZlomku::Desetinny)
+        if (std::string t = DesetinnyVelky(q); !t.empty())
+            return t;
     const fmpz* d = fmpq_denref(q);
     if (fmpz_is_one(d))
         return Text(fmpq_numref(q));

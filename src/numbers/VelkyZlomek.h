@@ -55,7 +55,8 @@ TZlomek VelkaOpacna(const TZlomek& a);
 
 // Digits of a whole number, an optional minus first, into x.
 void CtiCele(fmpz_t x, std::string_view text);
-// The fraction text of a big value (OddelitCelouCast decides the form, as for the fields).
+// The text of a big value: a decimal one of its digits where it is of the decimal kind and its decimal
+// expansion ends; otherwise a fraction (OddelitCelouCast decides the form, as for the fields).
 std::string TextVelkeho(const TZlomek& z);
 // Whole part and fraction both not zero: the complex text puts such an imaginary part in brackets.
 bool SmisenyVelky(const TZlomek& z);

@@ -77,7 +77,6 @@ public:
 
     std::string NaText() const;
     std::string NaTextProSoubor() const;
-    std::string NaPresnyText() const;
 
 private:
     static TKomplexniZlomek CreateCopyNormalizovana(const TKomplexniZlomek& s);

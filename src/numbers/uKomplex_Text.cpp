@@ -103,6 +103,4 @@ std::string TKomplexniZlomek::NaText() const { return Text(*this, &TZlomek::NaTe
 
 std::string TKomplexniZlomek::NaTextProSoubor() const { return Text(*this, &TZlomek::NaTextProSoubor); }
 
-std::string TKomplexniZlomek::NaPresnyText() const { return Text(*this, &TZlomek::NaPresnyText); }
-
 } // namespace velorin

@@ -112,8 +112,6 @@ public:
 
     std::string NaText() const;
     std::string NaTextProSoubor() const;
-    // NaTextProSoubor, but a value beyond the fields as its exact fraction, which reads back.
-    std::string NaPresnyText() const;
 
 private:
     static TZlomek CreateCopyNormalizovana(const TZlomek& s, bool Zkracovat);

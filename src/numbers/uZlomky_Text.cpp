@@ -237,15 +237,14 @@ std::string TZlomek::NaText() const
 {
     if (Typ == TypZlomku::Realny)
         return vnitrni::DesetinnyText(Hodnota);
-    if (Typ == TypZlomku::Desetinny)
-        return vnitrni::DesetinnyText(NaRealne());
     if (Velky)
         return vnitrni::TextVelkeho(*this);
+    if (Typ == TypZlomku::Desetinny)
+        return vnitrni::DesetinnyText(NaRealne());
     return ZlomkovyText(*this);
 }
 
-std::string TZlomek::NaTextProSoubor() const { return vnitrni::DesetinnyText(NaRealne()); }
-
-std::string TZlomek::NaPresnyText() const { return Velky ? vnitrni::TextVelkeho(*this) : NaTextProSoubor(); }
+// Decimals as ever; a value beyond the fields whole, as the grid writes it, so that it reads back.
+std::string TZlomek::NaTextProSoubor() const { return Velky ? vnitrni::TextVelkeho(*this) : vnitrni::DesetinnyText(NaRealne()); }
 
 } // namespace velorin

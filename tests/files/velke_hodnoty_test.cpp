@@ -2,6 +2,8 @@
 // semicolon file.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "files/PomocneSoubory.h"
@@ -51,7 +53,7 @@ TEST_F(VelkeHodnoty, BinaryVersion2RoundTripsBitForBit)
         for (int32_t c = 0; c < 3; ++c) {
             const TKomplexniZlomek &a = M.Prvky[r][c], &b = N.Prvky[r][c];
             EXPECT_EQ(a.NaText(), b.NaText());
-            EXPECT_EQ(a.NaPresnyText(), b.NaPresnyText());
+            EXPECT_EQ(a.NaTextProSoubor(), b.NaTextProSoubor());
             EXPECT_EQ(a.Re.Velky, b.Re.Velky);
             EXPECT_EQ(a.Re.Typ, b.Re.Typ);
             EXPECT_EQ(a.Im.Typ, b.Im.Typ);
@@ -110,7 +112,18 @@ TEST_F(VelkeHodnoty, SemicolonTextKeepsBigValuesExact)
     for (int32_t r = 0; r < 2; ++r)
         for (int32_t c = 0; c < 3; ++c)
             if (M.Prvky[r][c].Re.Velky || M.Prvky[r][c].Im.Velky)
-                EXPECT_EQ(N.Prvky[r][c].NaPresnyText(), M.Prvky[r][c].NaPresnyText()) << r << "," << c;
+                EXPECT_EQ(N.Prvky[r][c].NaTextProSoubor(), M.Prvky[r][c].NaTextProSoubor()) << r << "," << c;
+    // A decimal beyond the fields keeps its digits; one beyond the 80-bit range too, never an infinity.
+    EXPECT_NE(text.find("12345678901234567890123,5;"), std::string::npos) << text;
+    TVelorin V = TVelorin::Create(1, 2, "V");
+    V.Prvky[0][0] = TKomplexniZlomek::CreateText("1" + std::string(5000, '0') + ",25");
+    V.Prvky[0][1] = TKomplexniZlomek::CreateText("-1" + std::string(5000, '0') + "/3");
+    ASSERT_FALSE(std::isfinite(V.Prvky[0][0].Re.Hodnota));
+    UlozText(V, d / "v.csv");
+    const TVelorin W = NactiText(d / "v.csv", "W");
+    for (int32_t c = 0; c < 2; ++c)
+        EXPECT_EQ(W.Prvky[0][c].NaTextProSoubor(), V.Prvky[0][c].NaTextProSoubor());
+    EXPECT_EQ(W.Prvky[0][0].NaText(), "1" + std::string(5000, '0') + ",25");
 }
 
 } // namespace

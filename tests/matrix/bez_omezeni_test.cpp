@@ -189,6 +189,30 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
     EXPECT_EQ(h1, h2);
     EXPECT_EQ(d1.NaText(), d2.NaText());
     EXPECT_EQ(d1.Re.Typ, d2.Re.Typ);
+
+    // The solution set and the null space: unique, two-parameter (a singular system whose right-hand side
+    // is in its range, and a wide one) and none (which falls back to the cells, for the contradicting
+    // equation is the elimination's to name).
+    const int32_t k = p.n / 2;
+    const TVelorin singularni = Vynasob(Nahodna(p.n, k, p.druh, 43), Nahodna(k, p.n, p.druh, 44));
+    TVelorin prava = Vynasob(singularni, Nahodna(p.n, 1, p.druh, 45));
+    TVelorin resitelna = singularni;
+    resitelna.PridejSloupce(1);
+    for (int32_t r = 0; r < p.n; ++r)
+        resitelna.Prvky[r][p.n] = prava.Prvky[r][0];
+    TVelorin sporna = resitelna;
+    sporna.Prvky[p.n - 1][p.n] = sporna.Prvky[p.n - 1][p.n].Plus(TKomplexniZlomek::CreateInt(1));
+    for (const TVelorin& soustava : {Nahodna(p.n, p.n + 1, p.druh, 46), resitelna, Nahodna(k, p.n + 1, p.druh, 47), sporna}) {
+        const TReseni v = ResitSoustavu(soustava), w = ResitSoustavu(soustava, {}, &log);
+        EXPECT_EQ(v.Druh, w.Druh);
+        EXPECT_EQ(v.HodnostA, w.HodnostA);
+        EXPECT_EQ(v.HodnostRozsirene, w.HodnostRozsirene);
+        EXPECT_EQ(v.Rozpor, w.Rozpor);
+        EXPECT_EQ(v.Volne, w.Volne);
+        EXPECT_TRUE(StejneBunky(v.Partikularni, w.Partikularni));
+        EXPECT_TRUE(StejneBunky(v.Baze, w.Baze));
+        EXPECT_TRUE(StejneBunky(Jadro(soustava), Jadro(soustava, {}, &log)));
+    }
 }
 
 // A result whose digits could not fit in memory is refused before it is computed. (The cells share one big

@@ -51,6 +51,15 @@ inline QString JmenoProUlozeni(Soak& s)
 inline void PrectiPrimo(Soak& s, const QString& jmeno)
 {
     const Soak::Ulozeny& u = s.ulozene.at(jmeno);
+    if (u.text && !velorin::PresneBezOmezeni && MaVelke(u.obsah)) {
+        try {
+            velorin::NactiText(Cesta(jmeno), "T");
+            s.Problem(QStringLiteral("%1 with values beyond the fields read back with the setting off").arg(jmeno));
+        } catch (const std::exception&) {
+            s.log.Pocitej(QStringLiteral("text files of big values refused with the setting off"));
+        }
+        return;
+    }
     try {
         if (u.text) {
             const TVelorin m = velorin::NactiText(Cesta(jmeno), "T");
@@ -98,17 +107,20 @@ inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u,
         return jmeno;
     };
     // A text file read with another imaginary symbol than it was written with: its complex cells no
-    // longer read.
+    // longer read; nor do values beyond the fields with the setting that keeps them off.
     const bool jinyZnak = u && u->text && u->znak != velorin::ImaginarniZnak && MaImaginarniCast(u->obsah);
-    if (poskozeny || jinyZnak)
+    const bool velkeBezNastaveni = u && u->text && !velorin::PresneBezOmezeni && MaVelke(u->obsah);
+    if (poskozeny || jinyZnak || velkeBezNastaveni)
         s.Povol(kChybaCteni);
     (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuOtevrit) : s.f.Akce(TPrikaz::mnuOtevrit))->trigger();
     if (!detail::LzeOtevrit(jmeno)) {
         s.OcekavejChyby({}, QStringLiteral("open of another extension"));
         return s.log.Dopln(QStringLiteral("%1: extension ignored").arg(QFileInfo(jmeno).fileName()));
     }
-    if ((poskozeny || jinyZnak) && s.Chyby() == QStringList{kChybaCteni}) {
-        s.log.Pocitej(poskozeny ? QStringLiteral("damaged files refused") : QStringLiteral("text files refused after a symbol change"));
+    if ((poskozeny || jinyZnak || velkeBezNastaveni) && s.Chyby() == QStringList{kChybaCteni}) {
+        s.log.Pocitej(poskozeny ? QStringLiteral("damaged files refused")
+                      : jinyZnak ? QStringLiteral("text files refused after a symbol change")
+                                 : QStringLiteral("text files of big values refused with the setting off"));
         return s.log.Dopln(QStringLiteral("%1 refused").arg(QFileInfo(jmeno).fileName()));
     }
     s.OcekavejChyby({}, QStringLiteral("open"));

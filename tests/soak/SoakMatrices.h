@@ -34,6 +34,8 @@ inline QString Realne(long double x)
 
 inline QString Popis(const TZlomek& z)
 {
+    if (z.Velky)
+        return QStringLiteral("[big %1 kind %2 value %3]").arg(Q(z.NaTextProSoubor())).arg(z.Typ).arg(Realne(z.Hodnota));
     return QStringLiteral("[%1 %2/%3 kind %4 value %5]")
         .arg(z.Cela)
         .arg(z.Citatel)
@@ -42,8 +44,13 @@ inline QString Popis(const TZlomek& z)
         .arg(Realne(z.Hodnota));
 }
 
+// A big value's fields hold its place in the store, which two computations of one value need not share:
+// such values agree by their exact texts.
 inline bool StejneZlomky(const TZlomek& a, const TZlomek& b)
 {
+    if (a.Velky || b.Velky)
+        return a.Velky == b.Velky && a.NaTextProSoubor() == b.NaTextProSoubor() && a.Typ == b.Typ
+            && StejneBity(a.Hodnota, b.Hodnota);
     return a.Cela == b.Cela && a.Citatel == b.Citatel && a.Jmenovatel == b.Jmenovatel && a.Typ == b.Typ
         && StejneBity(a.Hodnota, b.Hodnota);
 }
@@ -97,6 +104,11 @@ inline QString RozdilPresne(const TVelorin& ocekavana, const TVelorin& skutecna)
 // What the binary reader makes of a stored fraction: Create with reduction, then the stored kind and value.
 inline std::optional<TZlomek> PoCteni(const TZlomek& z)
 {
+    if (z.Velky) {  // stored as its digits, read back reduced
+        TZlomek r = z;
+        r.Zkracovat = true;
+        return r;
+    }
     try {
         TZlomek r = TZlomek::Create(true, z.Cela, z.Citatel, z.Jmenovatel);
         r.Typ = z.Typ;
@@ -133,6 +145,10 @@ inline QString RozdilBinarni(const TVelorin& ulozena, const TVelorin& prectena)
 inline QString RozdilTextovy(const TVelorin& ulozena, const TVelorin& prectena)
 {
     return RozdilBunek(ulozena, prectena, [](const TZlomek& x, const TZlomek& y) {
+        // A value beyond the fields is written whole, and read whole.
+        if (x.Velky)
+            return y.Velky && x.NaTextProSoubor() == y.NaTextProSoubor() ? QString()
+                                                                         : Popis(y) + QStringLiteral(" instead of ") + Popis(x);
         const long double a = x.NaRealne();
         const long double b = y.NaRealne();
         const long double velikost = std::max(std::fabs(a), std::fabs(b));
@@ -155,6 +171,17 @@ inline bool Obrovska(const TVelorin& m)
                 if (!std::isfinite(v) || std::fabs(v) > 1e2000L)
                     return true;
             }
+    return false;
+}
+
+// A value beyond the 64-bit fields: the semicolon text writes it whole, which only the setting that keeps
+// values exact reads back (without it, such digits are refused as in a typed cell).
+inline bool MaVelke(const TVelorin& m)
+{
+    for (const auto& radek : m.Prvky)
+        for (const TKomplexniZlomek& z : radek)
+            if (z.Re.Velky || z.Im.Velky)
+                return true;
     return false;
 }
 

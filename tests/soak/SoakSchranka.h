@@ -30,6 +30,10 @@ inline void SchrankaBloku(Soak& s)
     try {
         blok = velorin::MaticeZTextu(tsv.toStdString(), "");
     } catch (const std::exception& e) {
+        // A value beyond the fields is copied whole: with the setting that keeps such values off, its digits
+        // are refused, as they would be typed into a cell.
+        if (!velorin::PresneBezOmezeni && MaVelke(o->Obsah()))
+            return s.log.Pocitej(QStringLiteral("copies of big values refused with the setting off"));
         return s.Problem(QStringLiteral("the copy does not read back: %1").arg(QString::fromUtf8(e.what())));
     }
     // The copied cells (the selected block, or the whole matrix) read back as their shown texts typed into
