@@ -122,7 +122,7 @@ public:
     // The next n bytes of the body, valid until the next call.
     const unsigned char* Dalsi(size_t n)
     {
-        if (Blok.size() - Pozice < n)
+        if (Plno - Pozice < n)
             Dopln(n);
         const unsigned char* p = Blok.data() + Pozice;
         Pozice += n;
@@ -133,24 +133,25 @@ public:
     void OverKonec()
     {
         unsigned char navic;
-        if (Pozice != Blok.size() || Rozbal(&navic, 1) != 0 || !Konec)
+        if (Pozice != Plno || Rozbal(&navic, 1) != 0 || !Konec)
             throw Poskozeny();
     }
 
 private:
-    // Keeps what is left of the block and inflates at least n bytes in all after it (a block, or the rest
-    // of the body, at a time).
+    // Moves what is left of the block to its start and inflates at least n bytes in all after it (a block,
+    // or the rest of the body, at a time). The block only grows: its bytes are overwritten, never cleared.
     void Dopln(size_t n)
     {
-        Blok.erase(Blok.begin(), Blok.begin() + static_cast<std::ptrdiff_t>(Pozice));
+        const size_t zbytek = Plno - Pozice;
+        std::memmove(Blok.data(), Blok.data() + Pozice, zbytek);
         Pozice = 0;
-        const size_t zbytek = Blok.size();
         const size_t pridat = static_cast<size_t>(std::min<uint64_t>(Zbyva, std::max(n - zbytek, kBunekVBloku * kBunka)));
-        Blok.resize(zbytek + pridat);
+        if (Blok.size() < zbytek + pridat)
+            Blok.resize(zbytek + pridat);
         const size_t r = Rozbal(Blok.data() + zbytek, pridat);
-        Blok.resize(zbytek + r);
+        Plno = zbytek + r;
         Zbyva -= r;
-        if (Blok.size() < n)
+        if (Plno < n)
             throw Poskozeny();  // the body ends early
     }
 
@@ -181,6 +182,7 @@ private:
     bool Konec = false;
     std::vector<unsigned char> Vstup;
     std::vector<unsigned char> Blok;
+    size_t Plno = 0;  // bytes of Blok inflated
     size_t Pozice = 0;
 };
 
