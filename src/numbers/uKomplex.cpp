@@ -377,11 +377,15 @@ bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomple
 
 void TKomplexniZlomek::NastavTyp(int32_t t)
 {
-    // A real part's fraction fields do not hold its value: retyping it exact would corrupt it.
-    if (Re.Typ != TypZlomku::Realny)
-        Re.Typ = t;
-    if (Im.Typ != TypZlomku::Realny)
-        Im.Typ = t;
+    // A real part's fraction fields do not hold its value: retyping it exact would corrupt it. A value beyond
+    // the fields made real keeps its nearest value alone, as every real does.
+    for (TZlomek* c : {&Re, &Im})
+        if (c->Typ != TypZlomku::Realny) {
+            if (t == TypZlomku::Realny && c->Velky) [[unlikely]]
+                *c = TZlomek::CreateReal(c->Hodnota);
+            else
+                c->Typ = t;
+        }
 }
 
 } // namespace velorin

@@ -57,13 +57,15 @@ void NastavMezPoprve() { MezZlomku = std::llround(std::pow(10.0L, 10)); }
 
 namespace {
 
-// Where Vytvor would make a real, with PresneBezOmezeni: the value's big form. A call of its own, made last,
-// so that the ordinary path keeps nothing for it.
+// Where Vytvor would make a real, with PresneBezOmezeni: the value's big form. Calls of their own, made last,
+// so that the ordinary path keeps nothing for them.
 [[gnu::cold, gnu::noinline]] bool VelkyZPoli(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel)
 {
     r = ZPoli(Zkracovat, Cela, Citatel, Jmenovatel);
     return true;
 }
+// The same for r, whose fields hold its value (reduced, over the limit).
+[[gnu::cold, gnu::noinline]] bool VelkyZPoli(TZlomek& r) { return VelkyZPoli(r, r.Zkracovat, r.Cela, r.Citatel, r.Jmenovatel); }
 
 } // namespace
 
@@ -92,7 +94,7 @@ bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t J
         r.Zkratit();
     if (NadMezi(r)) {
         if (PresneBezOmezeni) [[unlikely]]
-            return VelkyZPoli(r, r.Zkracovat, r.Cela, r.Citatel, r.Jmenovatel);  // reduced: the value exactly
+            return VelkyZPoli(r);
         r.Typ = TypZlomku::Realny;
     }
     assert(r.DodrzujeInvariant());

@@ -1,8 +1,6 @@
 #pragma once
 // Pieces of the number unit that its own sources share; not part of the interface others use.
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -58,20 +56,13 @@ inline void PravidloTypu(TZlomek& r, const TZlomek& a, const TZlomek& b)
         r.Typ = b.Typ;
 }
 
-// Cela * Jmenovatel + Citatel, the numerator of the value as one fraction; false when it does not fit.
-// A real or a big value among the operands, in one test: the flag of a big value and the bit of the kind
-// code that only a real has, read together with the bytes between them (which do not count).
+// A real or a big value among the operands: off the path of the 64-bit fields.
 inline bool ZvlastniOperand(const TZlomek& a, const TZlomek& b)
 {
-    static_assert(offsetof(TZlomek, Velky) == offsetof(TZlomek, Zkracovat) + 1
-                  && offsetof(TZlomek, Typ) == offsetof(TZlomek, Zkracovat) + 4 && TypZlomku::Realny == 4);
-    constexpr uint64_t maska = (uint64_t{1} << 8) | (uint64_t{TypZlomku::Realny} << 32);
-    uint64_t x, y;
-    std::memcpy(&x, &a.Zkracovat, 8);
-    std::memcpy(&y, &b.Zkracovat, 8);
-    return ((x | y) & maska) != 0;
+    return a.Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny || (a.Velky | b.Velky);
 }
 
+// Cela * Jmenovatel + Citatel, the numerator of the value as one fraction; false when it does not fit.
 inline bool CelyCitatel(const TZlomek& a, int64_t& n)
 {
     return !__builtin_mul_overflow(a.Cela, a.Jmenovatel, &n) && !__builtin_add_overflow(n, a.Citatel, &n);

@@ -215,6 +215,22 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
     }
 }
 
+// A copy gives a cell's parts its real part's kind: a big imaginary part beside a real one becomes the real
+// of its value, fields and all, and not a real that still claims a big form.
+TEST(BezOmezeniKopie, ARealPartMakesABigImaginaryPartReal)
+{
+    PresneBezOmezeni = true;
+    TVelorin M = TVelorin::Create(1, 1, "M");
+    const TZlomek velka = TZlomek::CreateText("123456789012345678901/7", true);
+    M.Prvky[0][0] = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(1.5L), velka);
+    const TKomplexniZlomek c = TVelorin::CreateCopy(M, "K").Prvky[0][0];
+    PresneBezOmezeni = false;
+    EXPECT_FALSE(c.Im.Velky);
+    EXPECT_EQ(c.Im.Typ, TypZlomku::Realny);
+    EXPECT_EQ(c.Im.Hodnota, velka.Hodnota);
+    EXPECT_TRUE(c.Im.DodrzujeInvariant());
+}
+
 // A result whose digits could not fit in memory is refused before it is computed. (The cells share one big
 // value, so the matrix itself is small.)
 TEST(BezOmezeniPamet, AnInverseTooLargeForMemoryIsRefused)
