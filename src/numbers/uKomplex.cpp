@@ -375,17 +375,29 @@ bool TKomplexniZlomek::PresnyPlusSoucin(const TKomplexniZlomek& P, const TKomple
     return true;
 }
 
+namespace {
+
+// NastavTyp of a real kind on a cell with a value beyond the fields: such a value made real keeps its
+// nearest value alone, as every real does. Apart, so that the ordinary retyping needs no frame.
+[[gnu::cold, gnu::noinline]] void NaRealneVelke(TKomplexniZlomek& c, int32_t t)
+{
+    for (TZlomek* z : {&c.Re, &c.Im})
+        if (z->Velky)
+            *z = TZlomek::CreateReal(z->Hodnota);
+    c.NastavTyp(t);
+}
+
+} // namespace
+
 void TKomplexniZlomek::NastavTyp(int32_t t)
 {
-    // A real part's fraction fields do not hold its value: retyping it exact would corrupt it. A value beyond
-    // the fields made real keeps its nearest value alone, as every real does.
-    for (TZlomek* c : {&Re, &Im})
-        if (c->Typ != TypZlomku::Realny) {
-            if (t == TypZlomku::Realny && c->Velky) [[unlikely]]
-                *c = TZlomek::CreateReal(c->Hodnota);
-            else
-                c->Typ = t;
-        }
+    if (t == TypZlomku::Realny && (Re.Velky | Im.Velky)) [[unlikely]]
+        return NaRealneVelke(*this, t);
+    // A real part's fraction fields do not hold its value: retyping it exact would corrupt it.
+    if (Re.Typ != TypZlomku::Realny)
+        Re.Typ = t;
+    if (Im.Typ != TypZlomku::Realny)
+        Im.Typ = t;
 }
 
 } // namespace velorin
