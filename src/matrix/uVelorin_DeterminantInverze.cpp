@@ -11,7 +11,8 @@ void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPo
 {
     D = TKomplexniZlomek::CreateInt(0);
     h = 0;
-    // Never raises: a failure leaves D and h as far as they got (an elimination that fails gives 0 and 0).
+    // A failure leaves D and h as far as they got (an elimination that fails gives 0 and 0); a refusal of
+    // numbers too large for memory is no such failure, and is said.
     try {
         if (postup == nullptr && PresnyDeterminantAHodnost(A, D, h))
             return;
@@ -26,6 +27,8 @@ void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPo
             }
             // Where rows are left dependent a diagonal cell is 0, so D is already right.
         }, postup);
+    } catch (const EPametCisla&) {
+        throw;
     } catch (const std::exception&) {
     }
 }

@@ -476,11 +476,18 @@ void TMDIChild::btnPrepocitatClick()
 {
     TKomplexniZlomek d = TKomplexniZlomek::CreateInt(0);
     int32_t h = 0;
-    DeterminantAHodnost(obsah_, d, h);
-    edtDeterminant->setText(NaQString(d.NaText()));
+    QString hodnost, determinant;
+    try {
+        DeterminantAHodnost(obsah_, d, h);
+        hodnost = QString::number(h);
+        determinant = NaQString(d.NaText());
+    } catch (const EPametCisla& e) {
+        determinant = QString::fromUtf8(e.what());  // said where the value would stand, the rank left empty
+    }
+    edtDeterminant->setText(determinant);
     edtDeterminant->setCursorPosition(0);
     edtDeterminant->setToolTip(edtDeterminant->text());
-    edtHodnost->setText(QString::number(h));
+    edtHodnost->setText(hodnost);
 }
 
 void TMDIChild::ZobrazitParametry()

@@ -123,7 +123,7 @@ private slots:
         for (int32_t i = 0; i < 3; ++i)
             A.Prvky[i][i] = TKomplexniZlomek::CreateInt(2);
         A.Prvky[0][1] = TKomplexniZlomek::CreateText("1" + std::string(20000, '7'));
-        p.Otevri(A);
+        TMDIChild* W = p.Otevri(A);
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); }).ok();
         p.f.Akce(TPrikaz::mnuInverzni)->trigger();
@@ -131,6 +131,10 @@ private slots:
         QCOMPARE(p.odpovedi.errors(), QStringList{QStringLiteral("Číslo této velikosti se nevejde do paměti počítače.")});
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.PocetOken(), 1);
+        // The panel says it where the determinant would stand, instead of a rank and determinant of 0.
+        W->ZobrazitParametry();
+        QCOMPARE(Prvky(W).edtDeterminant->text(), QStringLiteral("Číslo této velikosti se nevejde do paměti počítače"));
+        QVERIFY(Prvky(W).edtHodnost->text().isEmpty());
         // With room for it, the same inverse is computed, exactly.
         vnitrni::MezBitu = mez;
         p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
