@@ -143,7 +143,8 @@ private:
     void Dopln(size_t n)
     {
         const size_t zbytek = Plno - Pozice;
-        std::memmove(Blok.data(), Blok.data() + Pozice, zbytek);
+        if (zbytek > 0)
+            std::memmove(Blok.data(), Blok.data() + Pozice, zbytek);
         Pozice = 0;
         const size_t pridat = static_cast<size_t>(std::min<uint64_t>(Zbyva, std::max(n - zbytek, kBunekVBloku * kBunka)));
         if (Blok.size() < zbytek + pridat)
