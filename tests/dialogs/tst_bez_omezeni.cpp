@@ -151,18 +151,32 @@ private slots:
         p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
         TMDIChild* W = p.Otevri(Matice({{"123456789012345678901/7", "1"}, {"2", "-98765432109876543210"}}, "A"));
         const QStringList texty = TextyMrizky(W);
-        {
+        const auto smeti = [&] {
             TKomplexniZlomek a = W->Obsah().Prvky[0][0];
             for (int i = 0; i < 5000; ++i)
                 a = a.Plus(TKomplexniZlomek::CreateInt(1));  // each sum a big value of its own
-        }
-        QVERIFY(PocetVelkychHodnot() >= 5000);
+        };
         const QMetaObject::Connection spojeni = UklizejPriCekani();
+        // A loop of its own, as a modal dialog of a command runs, waits without a clean-up: the command's own
+        // local values may be all that holds some big values then.
+        size_t veVnorene = 0;
+        QEventLoop vnejsi;
+        QTimer::singleShot(0, &vnejsi, [&] {
+            smeti();
+            QEventLoop vnorena;
+            QTimer::singleShot(50, &vnorena, &QEventLoop::quit);
+            vnorena.exec();
+            veVnorene = PocetVelkychHodnot();
+            vnejsi.quit();
+        });
+        vnejsi.exec();
+        QVERIFY2(veVnorene >= 5000, qPrintable(QString::number(veVnorene)));
+        smeti();
         QEventLoop smycka;
         QTimer::singleShot(50, &smycka, &QEventLoop::quit);
         smycka.exec();
         QObject::disconnect(spojeni);
-        QCOMPARE(PocetVelkychHodnot(), size_t(2));
+        QCOMPARE(PocetVelkychHodnot(), size_t(2));  // the outermost loop waited: what no cell holds is gone
         QCOMPARE(TextyMrizky(W), texty);
         QCOMPARE(QString::fromStdString(W->Obsah().Prvky[1][1].NaText()), QStringLiteral("-98765432109876543210"));
     }
