@@ -61,6 +61,16 @@ TVelorin JednotkovyTvar(const TVelorin& S)
     return DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false), false, false, false);
 }
 
+// FLINT's reduced echelon form of the same random whole numbers as NahodnaVelorin(radku, sloupcu, seminko).
+Mereni FlintRref(int radku, int sloupcu, unsigned seminko)
+{
+    return [=](benchmark::State& state) {
+        TFlintMatice A(NahodnaCisla(radku, sloupcu, seminko), radku, sloupcu), B(radku, sloupcu);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
+    };
+}
+
 // ---- exact work beside FLINT ----
 
 void PresnePripady()
@@ -131,40 +141,37 @@ void PresnePripady()
             for (auto _ : state)
                 benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
         },
-        [](benchmark::State& state) {
-            TFlintMatice A(NahodnaCisla(20, 21, 7), 20, 21), B(20, 21);
-            for (auto _ : state)
-                benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
-        },
-        benchmark::kMicrosecond);
+        FlintRref(20, 21, 7), benchmark::kMicrosecond);
 }
 
 // ---- exact at any size (PresneBezOmezeni) beside FLINT ----
 
-// Runs f with values kept exact beyond the fields, and leaves the setting off again. Each run of the engine
-// ends with the clean-up of big values the program makes between commands (it reads the cells only when
-// the store has doubled), so that memory stays as in the program.
+// The engine with values kept exact beyond the fields: krok(M) each iteration, then the clean-up of big values
+// the program makes between commands (it reads the cells only when the store has doubled), so that memory
+// stays as in the program. The setting is off again afterwards.
 template <class F>
-void BezOmezeni(F f)
+Mereni BezOmezeni(TVelorin M, F krok)
 {
-    PresneBezOmezeni = true;
-    f();
-    PresneBezOmezeni = false;
+    return [M = std::move(M), krok](benchmark::State& state) {
+        PresneBezOmezeni = true;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(krok(M).Prvky.data());
+            UklidVelkychHodnot();
+        }
+        PresneBezOmezeni = false;
+    };
+}
+
+TVelorin Soustava(TVelorin S)
+{
+    S.NastavSoustavu(true);
+    return S;
 }
 
 void BezOmezeniPripady()
 {
     Registruj(
-        "PresneInverze10x10", "FLINT",
-        [](benchmark::State& state) {
-            const TVelorin A = NahodnaVelorin(10, 10, 9);
-            BezOmezeni([&] {
-                for (auto _ : state) {
-                    benchmark::DoNotOptimize(Inverzni(A).Prvky.data());
-                    UklidVelkychHodnot();
-                }
-            });
-        },
+        "PresneInverze10x10", "FLINT", BezOmezeni(NahodnaVelorin(10, 10, 9), [](const TVelorin& A) { return Inverzni(A); }),
         [](benchmark::State& state) {
             TFlintMatice A(NahodnaCisla(10, 10, 9), 10, 10), B(10, 10);
             for (auto _ : state)
@@ -174,61 +181,18 @@ void BezOmezeniPripady()
 
     // The identity form in one step, and as the upper form with ones followed by the lower form, which
     // makes the upper form with its large fractions on the way.
-    Registruj(
-        "PresneJednotkovy100x101", "FLINT",
-        [](benchmark::State& state) {
-            const TVelorin S = NahodnaVelorin(100, 101, 10);
-            BezOmezeni([&] {
-                TVelorin R;
-                for (auto _ : state) {
-                    PresnyJednotkovyTvar(S, R);
-                    benchmark::DoNotOptimize(R.Prvky.data());
-                    UklidVelkychHodnot();
-                }
-            });
-        },
-        [](benchmark::State& state) {
-            TFlintMatice A(NahodnaCisla(100, 101, 10), 100, 101), B(100, 101);
-            for (auto _ : state)
-                benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
-        },
-        benchmark::kMillisecond);
-    Registruj(
-        "PresneHorniADolni100x101", "FLINT",
-        [](benchmark::State& state) {
-            const TVelorin S = NahodnaVelorin(100, 101, 10);
-            BezOmezeni([&] {
-                for (auto _ : state) {
-                    benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
-                    UklidVelkychHodnot();
-                }
-            });
-        },
-        [](benchmark::State& state) {
-            TFlintMatice A(NahodnaCisla(100, 101, 10), 100, 101), B(100, 101);
-            for (auto _ : state)
-                benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
-        },
-        benchmark::kMillisecond);
+    Registruj("PresneJednotkovy100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), [](const TVelorin& S) {
+                  TVelorin R;
+                  PresnyJednotkovyTvar(S, R);
+                  return R;
+              }),
+              FlintRref(100, 101, 10), benchmark::kMillisecond);
+    Registruj("PresneHorniADolni100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), JednotkovyTvar),
+              FlintRref(100, 101, 10), benchmark::kMillisecond);
     // The whole solution set reads FLINT's reduced form.
-    Registruj(
-        "PresneReseni100x101", "FLINT",
-        [](benchmark::State& state) {
-            TVelorin S = NahodnaVelorin(100, 101, 11);
-            S.NastavSoustavu(true);
-            BezOmezeni([&] {
-                for (auto _ : state) {
-                    benchmark::DoNotOptimize(ResitSoustavu(S).Baze.Prvky.data());
-                    UklidVelkychHodnot();
-                }
-            });
-        },
-        [](benchmark::State& state) {
-            TFlintMatice A(NahodnaCisla(100, 101, 11), 100, 101), B(100, 101);
-            for (auto _ : state)
-                benchmark::DoNotOptimize(fmpq_mat_rref(*B, *A));
-        },
-        benchmark::kMillisecond);
+    Registruj("PresneReseni100x101", "FLINT",
+              BezOmezeni(Soustava(NahodnaVelorin(100, 101, 11)), [](const TVelorin& S) { return ResitSoustavu(S).Baze; }),
+              FlintRref(100, 101, 11), benchmark::kMillisecond);
 }
 
 // ---- work that ends in reals beside the plain 80-bit loop ----

@@ -246,15 +246,6 @@ void ZapisCast(std::vector<unsigned char>& blok, size_t& plno, const TZlomek& z)
     ZapisCislo(blok, plno, fmpq_denref(vnitrni::VelkaHodnota(z)));
 }
 
-bool MaVelkeHodnoty(const TVelorin& M)
-{
-    for (const TRadekVelorin& radek : M.Prvky)
-        for (const TKomplexniZlomek& bunka : radek)
-            if (bunka.Re.Velky || bunka.Im.Velky)
-                return true;
-    return false;
-}
-
 TVelorin Nacti(const std::string& path)
 {
     TSoubor f(path);

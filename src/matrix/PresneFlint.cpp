@@ -21,14 +21,6 @@ namespace {
 using vnitrni::TCele;
 using vnitrni::TRacionalni;
 
-struct TMaticeQ {
-    fmpq_mat_t M;
-    TMaticeQ(slong r, slong c) { fmpq_mat_init(M, r, c); }
-    ~TMaticeQ() { fmpq_mat_clear(M); }
-    TMaticeQ(const TMaticeQ&) = delete;
-    TMaticeQ& operator=(const TMaticeQ&) = delete;
-};
-
 struct TMaticeZ {
     fmpz_mat_t M;
     TMaticeZ(slong r, slong c) { fmpz_mat_init(M, r, c); }
@@ -97,6 +89,32 @@ void HlidejVelikost(const TVelorin& A)
     vnitrni::HlidejBity(2 * minor * static_cast<double>(A.PocetRadku) * static_cast<double>(A.PocetSloupcu));
 }
 
+struct TMaticeQ {
+    fmpq_mat_t M;
+    TMaticeQ(slong r, slong c) { fmpq_mat_init(M, r, c); }
+    // A's cells, where a result made of them can fit in memory (refused otherwise, before any of its work).
+    explicit TMaticeQ(const TVelorin& A) : TMaticeQ(A.PocetRadku, A.PocetSloupcu)
+    {
+        HlidejVelikost(A);
+        NaMatici(A, M);
+    }
+    ~TMaticeQ() { fmpq_mat_clear(M); }
+    TMaticeQ(const TMaticeQ&) = delete;
+    TMaticeQ& operator=(const TMaticeQ&) = delete;
+};
+
+// Each row of Q times the common denominator of its entries: whole numbers with the same rows' span, the
+// same rank, and rows that are multiples of Q's.
+void BezJmenovatelu(fmpz_mat_t Z, const fmpq_mat_t Q)
+{
+    std::vector<fmpz> jmenovatele(static_cast<size_t>(fmpq_mat_nrows(Q)));
+    for (fmpz& j : jmenovatele)
+        fmpz_init(&j);
+    fmpq_mat_get_fmpz_mat_rowwise(Z, jmenovatele.data(), Q);
+    for (fmpz& j : jmenovatele)
+        fmpz_clear(&j);
+}
+
 // A computed value with a zero imaginary part of the kind the elimination leaves there.
 TKomplexniZlomek Bunka(const fmpq_t q, int32_t typIm)
 {
@@ -138,9 +156,7 @@ bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu != n || !Pouzitelna(A))
         return false;
-    TMaticeQ Q(n, n), R(n, n);
-    HlidejVelikost(A);
-    NaMatici(A, Q.M);
+    TMaticeQ Q(A), R(n, n);
     if (!SHlasenim(prubeh, [&] { return fmpq_mat_inv(R.M, Q.M); }))
         throw ENelze("Inverzní velorin neexistuje");
     X = TVelorin::Create(n, n, std::string());
@@ -153,20 +169,13 @@ bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& 
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu != n || !Pouzitelna(A))
         return false;
-    TMaticeQ Q(n, n);
-    HlidejVelikost(A);
-    NaMatici(A, Q.M);
+    TMaticeQ Q(A);
     TRacionalni d;
     fmpq_mat_det(d.q, Q.M);
     if (fmpq_is_zero(d.q)) {
         // The rank of the rows cleared of their denominators is the rank of the rationals.
         TMaticeZ Z(n, n);
-        std::vector<fmpz> jmenovatele(static_cast<size_t>(n));
-        for (fmpz& j : jmenovatele)
-            fmpz_init(&j);
-        fmpq_mat_get_fmpz_mat_rowwise(Z.M, jmenovatele.data(), Q.M);
-        for (fmpz& j : jmenovatele)
-            fmpz_clear(&j);
+        BezJmenovatelu(Z.M, Q.M);
         h = static_cast<int32_t>(fmpz_mat_rank(Z.M));
         D = TKomplexniZlomek::CreateInt(0);
     } else {
@@ -181,20 +190,11 @@ bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& U, 
     const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
     if (!Jednicky || CelaCisla || m > n || !Pouzitelna(A))
         return false;
-    TMaticeQ Q(m, n);
-    HlidejVelikost(A);
-    NaMatici(A, Q.M);
+    TMaticeQ Q(A);
     // Row r of the fraction-free form is a multiple of row r as the elimination leaves it, so both divided
     // by their pivot are the same; scaling a row to whole numbers changes neither.
     TMaticeZ Z(m, n), B(m, n);
-    {
-        std::vector<fmpz> jmenovatele(static_cast<size_t>(m));
-        for (fmpz& j : jmenovatele)
-            fmpz_init(&j);
-        fmpq_mat_get_fmpz_mat_rowwise(Z.M, jmenovatele.data(), Q.M);
-        for (fmpz& j : jmenovatele)
-            fmpz_clear(&j);
-    }
+    BezJmenovatelu(Z.M, Q.M);
     // A zero where a pivot belongs makes the elimination search and swap rows in an order of its own: then
     // (a swap, or a zero leading minor) the elimination runs on the cells.
     std::vector<slong> poradi(static_cast<size_t>(m));
@@ -229,19 +229,13 @@ bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& U, 
 
 bool PresnyJednotkovyTvar(const TVelorin& A, TVelorin& R, const Prubeh& prubeh)
 {
-    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
-    if (m > n || !Pouzitelna(A))
+    // A pivot for every row, all in the square part: it is then the identity, and the rest the solution.
+    const int32_t m = A.PocetRadku;
+    TVelorin E;
+    std::vector<int32_t> pivotni;
+    if (m > A.PocetSloupcu || !PresnaRedukce(A, m, E, pivotni, prubeh) || static_cast<int32_t>(pivotni.size()) < m)
         return false;
-    TMaticeQ Q(m, n), E(m, n);
-    HlidejVelikost(A);
-    NaMatici(A, Q.M);
-    if (SHlasenim(prubeh, [&] { return fmpq_mat_rref(E.M, Q.M); }) < m)
-        return false;
-    for (int32_t r = 0; r < m; ++r)
-        if (!fmpq_is_one(fmpq_mat_entry(E.M, r, r)))
-            return false;  // a pivot past the square part: the elimination's own steps decide
-    R = TVelorin::CreateCopy(A, std::string());
-    ZMatice(E.M, R, TypZlomku::Vypocteny);
+    R = std::move(E);
     return true;
 }
 
@@ -255,9 +249,7 @@ bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& L)
         for (int32_t c = 0; c <= r; ++c)
             if (c == r ? !A.Prvky[r][c].JeJedna() : !A.Prvky[r][c].JeNula())
                 return false;
-    TMaticeQ Q(m, n);
-    HlidejVelikost(A);
-    NaMatici(A, Q.M);
+    TMaticeQ Q(A);
     // From the bottom row up, each row clears its column in the rows above it. Its own square part is the
     // pivot 1 alone by then, so only the columns past the square part change besides.
     TRacionalni f;
@@ -281,9 +273,7 @@ bool PresnaRedukce(const TVelorin& A, int32_t sloupcu, TVelorin& M, std::vector<
     const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
     if (!Pouzitelna(A))
         return false;
-    TMaticeQ Q(m, n), E(m, n);
-    HlidejVelikost(A);
-    NaMatici(A, Q.M);
+    TMaticeQ Q(A), E(m, n);
     const slong hodnost = SHlasenim(prubeh, [&] { return fmpq_mat_rref(E.M, Q.M); });
     std::vector<int32_t> p;
     for (slong r = 0, c = 0; r < hodnost; ++r, ++c) {

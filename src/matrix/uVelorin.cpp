@@ -58,6 +58,15 @@ TVelorin& TVelorin::NastavNazev(std::string name)
     return *this;
 }
 
+bool MaVelkeHodnoty(const TVelorin& M)
+{
+    for (const TRadekVelorin& radek : M.Prvky)
+        for (const TKomplexniZlomek& bunka : radek)
+            if (bunka.Re.Velky || bunka.Im.Velky)
+                return true;
+    return false;
+}
+
 TVelorin TVelorin::Vyrizni(int32_t c0, int32_t r0, int32_t nc, int32_t nr) const
 {
     // In 64 bits, so that a huge count cannot wrap round into range.

@@ -66,6 +66,9 @@ TRadekVelorin SectiRadky(const TRadekVelorin& a, const TRadekVelorin& b);
 bool JeNulovyRadek(const TRadekVelorin& row);
 TRadekVelorin RadekNaCela(const TRadekVelorin& row);
 
+// Some cell holds a value beyond the 64-bit fields (kept exact with PresneBezOmezeni).
+bool MaVelkeHodnoty(const TVelorin& M);
+
 // Arithmetic on whole matrices.
 TVelorin Secti(const TVelorin& A, const TVelorin& B);
 TVelorin Odecti(const TVelorin& A, const TVelorin& B);

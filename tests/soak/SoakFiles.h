@@ -51,7 +51,7 @@ inline QString JmenoProUlozeni(Soak& s)
 inline void PrectiPrimo(Soak& s, const QString& jmeno)
 {
     const Soak::Ulozeny& u = s.ulozene.at(jmeno);
-    if (u.text && !velorin::PresneBezOmezeni && MaVelke(u.obsah)) {
+    if (u.text && !velorin::PresneBezOmezeni && velorin::MaVelkeHodnoty(u.obsah)) {
         try {
             velorin::NactiText(Cesta(jmeno), "T");
             s.Problem(QStringLiteral("%1 with values beyond the fields read back with the setting off").arg(jmeno));
@@ -109,7 +109,7 @@ inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u,
     // A text file read with another imaginary symbol than it was written with: its complex cells no
     // longer read; nor do values beyond the fields with the setting that keeps them off.
     const bool jinyZnak = u && u->text && u->znak != velorin::ImaginarniZnak && MaImaginarniCast(u->obsah);
-    const bool velkeBezNastaveni = u && u->text && !velorin::PresneBezOmezeni && MaVelke(u->obsah);
+    const bool velkeBezNastaveni = u && u->text && !velorin::PresneBezOmezeni && velorin::MaVelkeHodnoty(u->obsah);
     if (poskozeny || jinyZnak || velkeBezNastaveni)
         s.Povol(kChybaCteni);
     (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuOtevrit) : s.f.Akce(TPrikaz::mnuOtevrit))->trigger();

@@ -174,17 +174,6 @@ inline bool Obrovska(const TVelorin& m)
     return false;
 }
 
-// A value beyond the 64-bit fields: the semicolon text writes it whole, which only the setting that keeps
-// values exact reads back (without it, such digits are refused as in a typed cell).
-inline bool MaVelke(const TVelorin& m)
-{
-    for (const auto& radek : m.Prvky)
-        for (const TKomplexniZlomek& z : radek)
-            if (z.Re.Velky || z.Im.Velky)
-                return true;
-    return false;
-}
-
 // Every value exact: no real fall-back, no forced value.
 inline bool Presna(const TVelorin& m)
 {

@@ -32,7 +32,7 @@ inline void SchrankaBloku(Soak& s)
     } catch (const std::exception& e) {
         // A value beyond the fields is copied whole: with the setting that keeps such values off, its digits
         // are refused, as they would be typed into a cell.
-        if (!velorin::PresneBezOmezeni && MaVelke(o->Obsah()))
+        if (!velorin::PresneBezOmezeni && velorin::MaVelkeHodnoty(o->Obsah()))
             return s.log.Pocitej(QStringLiteral("copies of big values refused with the setting off"));
         return s.Problem(QStringLiteral("the copy does not read back: %1").arg(QString::fromUtf8(e.what())));
     }
