@@ -82,6 +82,8 @@ set(velorin_files_SOURCES
   src/files/ExportPostupu.h
   src/files/HtmlTabulka.cpp
   src/files/HtmlTabulka.h
+  src/files/Latex.cpp
+  src/files/Latex.h
   src/files/PoleStredniku.h
   src/files/Schranka.h
   src/files/Schranka_Cteni.cpp
@@ -215,6 +217,7 @@ set(test_files_SOURCES
   tests/files/binarni_soubor_test.cpp
   tests/files/export_postupu_test.cpp
   tests/files/kodovani_test.cpp
+  tests/files/latex_test.cpp
   tests/files/schranka_test.cpp
   tests/files/textovy_soubor_test.cpp
   tests/files/velke_hodnoty_test.cpp

@@ -39,8 +39,7 @@ void Uloz(TMainForm& f, TSouborovyDialog& dialog, const TOknoPostupu& okno)
     if (soubor.isEmpty())
         return;
     const TDataPostupu& d = okno.Data();
-    UlozPostup(d.Zdroj, d.Postup, {d.Nadpis.toStdString(), okno.RadkyExportu(), d.Determinant},
-               QFile::encodeName(soubor).toStdString());
+    UlozPostup(d.Zdroj, d.Postup, okno.Zadani(), QFile::encodeName(soubor).toStdString());
     dialog.Zdarilo(soubor);
 }
 
@@ -82,7 +81,7 @@ void PripojPostup(TMainForm& f, TfrmOperaceJedne& jedne, TfrmRadkovaUprava& radk
         const TVelorin& zdroj = okno.PredUpravami();
         Otevri(f, dialog, okno,
                {zdroj, okno.PostupUprav(), 0,
-                QStringLiteral("Řádkové úpravy velorin %1").arg(okno.Titulek())});
+                QStringLiteral("Řádkové úpravy velorin %1").arg(okno.Titulek()), okno.Titulek(), 0});
     };
 }
 

@@ -230,7 +230,8 @@ TDataPostupu TfrmOperaceJedne::DataPostupu(const QString& zdroj, const TVelorin&
     // The steps change the determinant of a square matrix in a way worth following; a system has none.
     const bool ctvercova = S.PocetRadku == S.PocetSloupcu && !S.JeSoustava;
     TDataPostupu d{inverzni ? SeJednotkovou(S) : S, std::move(postup), ctvercova ? S.PocetRadku : 0,
-                   windowTitle() + QLatin1Char(' ') + edtVysledek->text() + QStringLiteral(" z ") + zdroj};
+                   windowTitle() + QLatin1Char(' ') + edtVysledek->text() + QStringLiteral(" z ") + zdroj, zdroj,
+                   inverzni ? S.PocetSloupcu : 0};
     return d;
 }
 

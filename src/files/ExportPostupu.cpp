@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "files/Latex.h"
 #include "files/Schranka.h"
 #include "files/Soubory.h"
 #include "files/io/NovySoubor.h"
@@ -24,8 +25,17 @@ struct TPolozka {
     bool Determinant;  // with its effect on the determinant
 };
 
+// The columns before the bar of M, 0 for none.
+int32_t PredCarou(const TVelorin& M, int32_t predCarou)
+{
+    if (predCarou > 0)
+        return predCarou;
+    return M.JeSoustava ? M.PocetSloupcu - 1 : 0;
+}
+
 class TZapisovac {
 public:
+    TZapisovac(const TZadaniExportu& z) : z_(z) {}
     virtual ~TZapisovac() = default;
     virtual void Zacatek(const std::string& nadpis) = 0;
     virtual void Vychozi(const TVelorin& M) = 0;
@@ -34,12 +44,16 @@ public:
     virtual std::string Konec() = 0;
 
 protected:
+    int32_t Cara(const TVelorin& M) const { return PredCarou(M, z_.PredCarou); }
+    std::string Det(const TDeterminantPostupu& d, const TZnacky& z = {}) const { return TextDeterminantu(d, z_.Matice, z); }
+
+    const TZadaniExportu& z_;
     std::string t_;
 };
 
-// ---- plain text: columns aligned with spaces, "|" before a system's right-hand side ----
+// ---- plain text: columns aligned with spaces, "|" before the right-hand side ----
 
-std::string ZarovnanaMatice(const TVelorin& M)
+std::string ZarovnanaMatice(const TVelorin& M, int32_t predCarou)
 {
     std::vector<size_t> sirka(size_t(std::max(M.PocetSloupcu, 0)), 0);
     std::vector<std::vector<std::string>> texty;
@@ -58,7 +72,7 @@ std::string ZarovnanaMatice(const TVelorin& M)
         t += "  ";
         for (size_t j = 0; j < r.size(); ++j) {
             if (j > 0)
-                t += M.JeSoustava && j + 1 == r.size() ? " | " : "  ";
+                t += predCarou > 0 && j == size_t(predCarou) ? " | " : "  ";
             t += std::string(sirka[j] - delka(r[j]), ' ') + r[j];
         }
         t += '\n';
@@ -68,16 +82,17 @@ std::string ZarovnanaMatice(const TVelorin& M)
 
 class TText : public TZapisovac {
 public:
+    using TZapisovac::TZapisovac;
     void Zacatek(const std::string& nadpis) override { t_ = nadpis + "\n\n"; }
-    void Vychozi(const TVelorin& M) override { t_ += "Výchozí velorin:\n" + ZarovnanaMatice(M) + "\n"; }
+    void Vychozi(const TVelorin& M) override { t_ += "Výchozí velorin:\n" + ZarovnanaMatice(M, Cara(M)) + "\n"; }
     void Polozka(const TPolozka& p, const TVelorin& M) override
     {
         t_ += "Krok " + std::to_string(p.Cislo) + ": " + ZapisKroku(p.Krok) + " (" + p.Duvod;
         if (p.Determinant)
             t_ += "; " + UcinekNaDeterminant(p.Krok);
-        t_ += ")\n" + ZarovnanaMatice(M) + "\n";
+        t_ += ")\n" + ZarovnanaMatice(M, Cara(M)) + "\n";
     }
-    void Determinant(const TDeterminantPostupu& d) override { t_ += TextDeterminantu(d) + "\n"; }
+    void Determinant(const TDeterminantPostupu& d) override { t_ += Det(d) + "\n"; }
     std::string Konec() override { return std::move(t_); }
 };
 
@@ -85,11 +100,14 @@ public:
 
 class THtml : public TZapisovac {
 public:
+    using TZapisovac::TZapisovac;
     void Zacatek(const std::string& nadpis) override
     {
+        // The bar of [A | I] is at a column of its own; a system's is before its last one.
+        const std::string cara = z_.PredCarou > 0 ? "td:nth-child(" + std::to_string(z_.PredCarou + 1) + ")" : "td:last-child";
         t_ = "<!DOCTYPE html>\n<html lang=\"cs\">\n<head><meta charset=\"utf-8\"><title>" + HtmlEscapovany(nadpis)
             + "</title>\n<style>td { padding: 1px 8px; text-align: right; } "
-              "table.soustava td:last-child { border-left: 1px solid; } .duvod { color: #555; }</style>\n"
+              "table.soustava " + cara + " { border-left: 1px solid; } .duvod { color: #555; }</style>\n"
               "</head>\n<body>\n<h1>"
             + HtmlEscapovany(nadpis) + "</h1>\n";
     }
@@ -104,15 +122,15 @@ public:
     }
     void Determinant(const TDeterminantPostupu& d) override
     {
-        t_ += "<p><b>" + HtmlEscapovany(TextDeterminantu(d)) + "</b></p>\n";
+        t_ += "<p><b>" + HtmlEscapovany(Det(d)) + "</b></p>\n";
     }
     std::string Konec() override { return std::move(t_) + "</body>\n</html>\n"; }
 
 private:
-    static std::string Tabulka(const TVelorin& M)
+    std::string Tabulka(const TVelorin& M) const
     {
         std::string tabulka = MaticeNaHtmlTabulku(M);
-        if (M.JeSoustava)
+        if (Cara(M) > 0)
             tabulka.replace(0, std::string("<table>").size(), "<table class=\"soustava\">");
         return tabulka;
     }
@@ -120,35 +138,24 @@ private:
 
 // ---- LaTeX: a document that compiles with the base packages alone ----
 
-std::string LatexText(const std::string& s)
-{
-    std::string t;
-    for (char c : s) {
-        switch (c) {
-        case '\\': t += "\\textbackslash{}"; break;
-        case '{': case '}': case '#': case '$': case '%': case '&': case '_': t += '\\'; t += c; break;
-        case '^': t += "\\^{}"; break;
-        case '~': t += "\\~{}"; break;
-        default: t += c;
-        }
-    }
-    return t;
-}
-
 TZnacky ZnackyLatex()
 {
     TZnacky z;
     z.Minus = "-";
     z.Krat = "\\cdot";
     z.Prohodit = " \\leftrightarrow ";
+    z.Leva = "\\left(";
+    z.Prava = "\\right)";
     z.Radek = [](int32_t r) { return "\\check{r}_{" + std::to_string(r) + "}"; };
-    z.Cislo = [](const std::string& t) { return BunkaNaLatex(t); };
+    z.Cislo = [](const TKomplexniZlomek& k) { return CisloNaLatex(k); };
     z.Slovo = [](const std::string& t) { return "\\text{" + LatexText(t) + "}"; };
+    z.Podil = [](const std::string& a, const std::string& b) { return "\\frac{" + a + "}{" + b + "}"; };
     return z;
 }
 
 class TLatex : public TZapisovac {
 public:
+    using TZapisovac::TZapisovac;
     void Zacatek(const std::string& nadpis) override
     {
         t_ = "\\documentclass[a4paper]{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{amsmath}\n"
@@ -157,38 +164,39 @@ public:
     void Vychozi(const TVelorin& M) override { t_ += "\\noindent\\textbf{Výchozí velorin}\n" + Matice(M); }
     void Polozka(const TPolozka& p, const TVelorin& M) override
     {
-        t_ += "\\noindent\\textbf{Krok " + std::to_string(p.Cislo) + ":} $" + ZapisKroku(p.Krok, z_) + "$ ("
+        t_ += "\\noindent\\textbf{Krok " + std::to_string(p.Cislo) + ":} $" + ZapisKroku(p.Krok, znacky_) + "$ ("
             + LatexText(p.Duvod);
         if (p.Determinant)
-            t_ += "; $" + UcinekNaDeterminant(p.Krok, z_) + "$";
+            t_ += "; $" + UcinekNaDeterminant(p.Krok, znacky_) + "$";
         t_ += ")\n" + Matice(M);
     }
     void Determinant(const TDeterminantPostupu& d) override
     {
-        t_ += "\\noindent $" + TextDeterminantu(d, z_) + "$\n";
+        t_ += "\\noindent $" + Det(d, znacky_) + "$\n";
     }
-    std::string Konec() override { return std::move(t_) + "\\end{document}\n"; }
+    // No newline after the end, as no LaTeX the program hands out has one.
+    std::string Konec() override { return std::move(t_) + "\\end{document}"; }
 
 private:
-    static std::string Matice(const TVelorin& M) { return "\\[\n" + MaticeNaLatex(M) + "\\]\n"; }
-    TZnacky z_ = ZnackyLatex();
+    std::string Matice(const TVelorin& M) const { return "\\[\n" + MaticeNaLatex(M, Cara(M)) + "\n\\]\n"; }
+    TZnacky znacky_ = ZnackyLatex();
 };
 
-std::unique_ptr<TZapisovac> Zapisovac(TFormatPostupu f)
+std::unique_ptr<TZapisovac> Zapisovac(TFormatPostupu f, const TZadaniExportu& z)
 {
     switch (f) {
-    case TFormatPostupu::Html: return std::make_unique<THtml>();
-    case TFormatPostupu::Latex: return std::make_unique<TLatex>();
+    case TFormatPostupu::Html: return std::make_unique<THtml>(z);
+    case TFormatPostupu::Latex: return std::make_unique<TLatex>(z);
     case TFormatPostupu::Text: break;
     }
-    return std::make_unique<TText>();
+    return std::make_unique<TText>(z);
 }
 
 } // namespace
 
 std::vector<size_t> CelyPostup(const TPostup& p)
 {
-    std::vector<size_t> r(p.size() + 1);
+    std::vector<size_t> r(p.PocetViditelnych() + 1);
     for (size_t i = 0; i < r.size(); ++i)
         r[i] = i;
     return r;
@@ -196,20 +204,23 @@ std::vector<size_t> CelyPostup(const TPostup& p)
 
 std::string ExportujPostup(const TVelorin& zdroj, const TPostup& p, const TZadaniExportu& z, TFormatPostupu f)
 {
-    const auto w = Zapisovac(f);
+    const auto w = Zapisovac(f, z);
     w->Zacatek(z.Nadpis);
     TPrehravac prehravac(zdroj, p);
     const bool determinant = z.Determinant > 0;
+    const size_t radku = p.PocetViditelnych();
     for (size_t r : z.Radky) {
-        if (r > p.size())
+        if (r > radku)
             break;
-        if (r == 0)
+        if (r == 0) {
             w->Vychozi(prehravac.Po(0));
-        else
-            w->Polozka({r, p[r - 1], DuvodKroku(p, r - 1), determinant}, prehravac.Po(r));
+        } else {
+            const size_t i = p.Viditelny(r - 1);
+            w->Polozka({r, p[i], DuvodKroku(p, i), determinant}, prehravac.Po(p.KrokuRadku(r)));
+        }
     }
     // The determinant closes the log once its last step is written.
-    if (determinant && !z.Radky.empty() && z.Radky.back() == p.size())
+    if (determinant && !z.Radky.empty() && z.Radky.back() == radku)
         if (const auto d = DeterminantPostupu(z.Determinant, prehravac.Po(p.size()), p))
             w->Determinant(*d);
     return w->Konec();

@@ -1,8 +1,9 @@
 #pragma once
 // The working of an elimination for the clipboard and for files: each step in the textbook notation with
 // its reason (and, for a square matrix, what it does to the determinant) followed by the matrix after it,
-// as plain text, HTML or a LaTeX document (matrices as pmatrix, a system as an array with the bar before
-// the last column, fractions as \frac). Texts in Czech.
+// as plain text, HTML or a LaTeX document (matrices as pmatrix, a system and [A | I] as an array with the
+// bar before the right-hand side, values as Latex.h writes them). Texts in Czech. The steps the working
+// hides (Postup.h) are left out and the others numbered as the working numbers them.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,13 +17,18 @@ enum class TFormatPostupu { Text, Html, Latex };
 
 struct TZadaniExportu {
     std::string Nadpis;               // "Horní trojúhelníková velorin z A"
-    // The rows of the step list to write, ascending: 0 is the source, i the matrix after step i.
+    // The rows of the working to write, ascending: 0 is the source, r the visible step r and the matrix
+    // after it.
     std::vector<size_t> Radky;
     // The order of the square source whose determinant the steps follow, 0 for none.
     int32_t Determinant = 0;
+    std::string Matice;  // the source's name, for "det B"
+    // Columns before a bar that the matrices' own mark does not give: for [A | I] the order of A. A
+    // system's bar comes with its mark.
+    int32_t PredCarou = 0;
 };
 
-// The row list of the whole log: 0 .. p.size().
+// The row list of the whole working: 0 .. p.PocetViditelnych().
 std::vector<size_t> CelyPostup(const TPostup& p);
 
 // The steps replay on `zdroj` (for the inverse, the source joined with the identity).

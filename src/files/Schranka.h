@@ -15,10 +15,11 @@
 //   as a date: whole numbers, fractions, decimals and reals alike (a spreadsheet holds a double; the only
 //   fraction format it takes from HTML shows "-2 1/2", which reads back as -1.5). A complex cell, and a
 //   whole number of more than 15 digits, carry the text format instead: they arrive as text, unchanged;
-// - LaTeX: the grid's text typeset: a/b as \frac, the decimal comma as {,}, an exponent as ·10^{e}.
+// - LaTeX: the values typeset (Latex.h).
 #include <string>
 #include <string_view>
 
+#include "files/Latex.h"
 #include "matrix/uVelorin.h"
 #include "numbers/Exception.h"
 
@@ -34,11 +35,6 @@ std::string MaticeNaTsv(const TVelorin& A);    // tab between cells, LF after ea
 std::string MaticeNaHtml(const TVelorin& A);   // a whole HTML document: a <table>, one <td> per cell
 std::string MaticeNaHtmlTabulku(const TVelorin& A);  // that <table> alone, for a document of its own
 std::string HtmlEscapovany(std::string_view t);      // & < > " as entities
-// pmatrix; a system as an array with | before the last column (so is a matrix of more than 10 columns,
-// which pmatrix does not take without a setting of the document)
-std::string MaticeNaLatex(const TVelorin& A);
-// One cell's text in math mode.
-std::string BunkaNaLatex(std::string_view t);
 
 // The matrix gets `name`; it is never a system. An empty cell reads as 0, as an empty typed cell does.
 // What other programs write otherwise is read as they mean it: a decimal point as the comma (unless the

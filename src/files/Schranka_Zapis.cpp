@@ -1,5 +1,5 @@
 // A block of cells written for the clipboard: every cell is the text the grid shows (NaText), laid out
-// as tab-separated rows, an HTML table or LaTeX.
+// as tab-separated rows or an HTML table (the LaTeX is in Latex.cpp).
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -48,55 +48,6 @@ std::string AtributyBunky(const TKomplexniZlomek& z)
 
 } // namespace
 
-// "a/b" becomes \frac{a}{b}, the decimal comma {,} (no space after it), "mE-5" m·10^{-5}; signs,
-// parentheses and the imaginary symbol stay where the grid shows them.
-std::string BunkaNaLatex(std::string_view t)
-{
-    auto cislice = [&](size_t& i) {
-        const size_t od = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
-            ++i;
-        return std::string(t.substr(od, i - od));
-    };
-    auto nasleduje = [&](size_t i, char c) {
-        return i + 1 < t.size() && t[i] == c && t[i + 1] >= '0' && t[i + 1] <= '9';
-    };
-    std::string l;
-    size_t i = 0;
-    while (i < t.size()) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            const std::string cela = cislice(i);
-            if (nasleduje(i, '/')) {
-                ++i;
-                l += "\\frac{" + cela + "}{" + cislice(i) + "}";
-                continue;
-            }
-            l += cela;
-            if (nasleduje(i, ',')) {
-                ++i;
-                l += "{,}" + cislice(i);
-            }
-            if (i < t.size() && t[i] == 'E') {
-                ++i;
-                std::string exponent = (i < t.size() && t[i] == '-') ? (++i, "-") : "";
-                exponent += cislice(i);
-                l += "\\cdot 10^{" + exponent + "}";
-            }
-        } else if (c == '(') {
-            l += "\\left(";
-            ++i;
-        } else if (c == ')') {
-            l += "\\right)";
-            ++i;
-        } else {
-            l += c;
-            ++i;
-        }
-    }
-    return l;
-}
-
 std::string MaticeNaTsv(const TVelorin& A)
 {
     std::string t;
@@ -141,32 +92,6 @@ std::string HtmlEscapovany(std::string_view t)
     std::string h;
     PridejEscapovane(h, t);
     return h;
-}
-
-std::string MaticeNaLatex(const TVelorin& A)
-{
-    // pmatrix takes at most 10 columns unless the document raises a counter; an array has no such limit.
-    const bool pole = A.JeSoustava || A.PocetSloupcu > 10;
-    std::string l;
-    if (pole) {
-        std::string sloupce(size_t(A.PocetSloupcu), 'c');
-        if (A.JeSoustava && !sloupce.empty())
-            sloupce.insert(sloupce.size() - 1, "|");
-        l = "\\left(\\begin{array}{" + sloupce + "}\n";
-    } else {
-        l = "\\begin{pmatrix}\n";
-    }
-    for (size_t i = 0; i < A.Prvky.size(); ++i) {
-        const auto& radek = A.Prvky[i];
-        for (size_t j = 0; j < radek.size(); ++j) {
-            if (j > 0)
-                l += " & ";
-            l += BunkaNaLatex(radek[j].NaText());
-        }
-        l += i + 1 < A.Prvky.size() ? " \\\\\n" : "\n";
-    }
-    l += pole ? "\\end{array}\\right)\n" : "\\end{pmatrix}\n";
-    return l;
 }
 
 } // namespace velorin

@@ -12,7 +12,7 @@ namespace velorin {
 namespace {
 
 std::string Radek(const TZnacky& z, int32_t r) { return z.Radek ? z.Radek(r) : "ř" + DolniIndex(r); }
-std::string Cislo(const TZnacky& z, const std::string& t) { return z.Cislo ? z.Cislo(t) : t; }
+std::string Cislo(const TZnacky& z, const TKomplexniZlomek& k) { return z.Cislo ? z.Cislo(k) : k.NaText(); }
 std::string Slovo(const TZnacky& z, const std::string& t) { return z.Slovo ? z.Slovo(t) : t; }
 
 bool JeZaporne(const TKomplexniZlomek& k)
@@ -27,14 +27,14 @@ std::string Zavorkuj(const TZnacky& z, const TKomplexniZlomek& k)
     const std::string t = k.NaText();
     for (size_t i = 1; i < t.size(); ++i)
         if (t[i] == '+' || t[i] == ' ' || (t[i] == '-' && t[i - 1] != 'E'))
-            return "(" + Cislo(z, t) + ")";
-    return Cislo(z, t);
+            return z.Leva + Cislo(z, k) + z.Prava;
+    return Cislo(z, k);
 }
 
 std::string Cinitel(const TZnacky& z, const TKomplexniZlomek& k)
 {
     if (JeZaporne(k))
-        return "(" + z.Minus + Zavorkuj(z, k.Opacny()) + ")";
+        return z.Leva + z.Minus + Zavorkuj(z, k.Opacny()) + z.Prava;
     return Zavorkuj(z, k);
 }
 
@@ -42,7 +42,12 @@ std::string Cinitel(const TZnacky& z, const TKomplexniZlomek& k)
 std::string Delitel(const TZnacky& z, const TKomplexniZlomek& k)
 {
     const std::string t = Cinitel(z, k);
-    return t.front() != '(' && t.find('/') != std::string::npos ? "(" + t + ")" : t;
+    return !t.starts_with(z.Leva) && t.find('/') != std::string::npos ? z.Leva + t + z.Prava : t;
+}
+
+std::string Podil(const TZnacky& z, const std::string& a, const std::string& b)
+{
+    return z.Podil ? z.Podil(a, b) : a + " / " + b;
 }
 
 TKomplexniZlomek Prevracena(const TKomplexniZlomek& k)
@@ -136,9 +141,6 @@ std::string DuvodKroku(const TPostup& p, size_t i)
     case TKrok::Deleni:
         return k.Sloupec > 0 ? "pivot na jedničku" : "dělíme řádek";
     case TKrok::Pricteni:
-        // The elimination takes every row on the working side, also one whose cell is 0 already.
-        if (k.K.JeNula())
-            return k.Radek > k.Zdroj ? "prvek pod pivotem už je 0" : "prvek nad pivotem už je 0";
         return k.Radek > k.Zdroj ? "nulujeme prvek pod pivotem" : "nulujeme prvek nad pivotem";
     case TKrok::Odebrani:
         return "odstraňujeme nulový řádek";
@@ -162,11 +164,11 @@ std::string UcinekNaDeterminant(const TKrok& k, const TZnacky& z)
 {
     const std::string det = Slovo(z, "det");
     switch (k.Druh) {
-    case TKrok::Prohozeni: return det + " " + z.Krat + " (" + z.Minus + Cislo(z, "1") + ")";
+    case TKrok::Prohozeni: return det + " " + z.Krat + " " + z.Leva + z.Minus + "1" + z.Prava;
     case TKrok::Nasobeni: return det + " " + z.Krat + " " + Cinitel(z, k.K);
     case TKrok::Deleni: return det + DeleniCinitelem(z, k.K);
     case TKrok::Pricteni: return Slovo(z, "det se nemění");
-    case TKrok::Odebrani: return det + " = " + Cislo(z, "0");
+    case TKrok::Odebrani: return det + " = 0";
     }
     return {};
 }
@@ -183,15 +185,22 @@ std::optional<TDeterminantPostupu> DeterminantPostupu(int32_t n, const TVelorin&
     }
 }
 
-std::string TextDeterminantu(const TDeterminantPostupu& d, const TZnacky& z)
+std::string NazevDeterminantu(const std::string& matice) { return matice.empty() ? "det" : "det " + matice; }
+
+std::string TextDeterminantu(const TDeterminantPostupu& d, const std::string& matice, const TZnacky& z)
 {
-    const std::string det = Slovo(z, "det A") + " = ";
+    const std::string det = Slovo(z, NazevDeterminantu(matice)) + " = ";
     if (d.NulovyRadek)
-        return det + Cislo(z, "0") + Slovo(z, ", úpravy daly nulový řádek");
-    std::string t = det + Slovo(z, "součin diagonály");
-    if (!d.Nasobek.JeJedna())
-        t += " / " + Slovo(z, "součin činitelů úprav") + " = " + Cinitel(z, d.SoucinDiagonaly) + " / "
-            + Cinitel(z, d.Nasobek);
+        return det + "0" + Slovo(z, ", úpravy daly nulový řádek");
+    std::string t = det;
+    if (d.Nasobek.JeJedna()) {
+        t += Slovo(z, "součin diagonály");
+    } else {
+        // The quotient as one fraction: a divisor that is a fraction itself never reads as "1 / 1/7".
+        const std::string cisla = z.Podil ? z.Podil(Cislo(z, d.SoucinDiagonaly), Cislo(z, d.Nasobek))
+                                          : Cinitel(z, d.SoucinDiagonaly) + " / " + Delitel(z, d.Nasobek);
+        t += Podil(z, Slovo(z, "součin diagonály"), Slovo(z, "součin činitelů úprav")) + " = " + cisla;
+    }
     return t + " = " + (JeZaporne(d.Determinant) ? z.Minus + Zavorkuj(z, d.Determinant.Opacny()) : Zavorkuj(z, d.Determinant));
 }
 

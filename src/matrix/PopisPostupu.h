@@ -18,9 +18,14 @@ struct TZnacky {
     std::string Minus = "−";
     std::string Krat = "·";
     std::string Prohodit = " ↔ ";
-    std::function<std::string(int32_t)> Radek;              // default "ř₂"
-    std::function<std::string(const std::string&)> Cislo;   // a cell text; default as it is
-    std::function<std::string(const std::string&)> Slovo;   // words; default as they are
+    std::string Leva = "(";
+    std::string Prava = ")";
+    std::function<std::string(int32_t)> Radek;                     // default "ř₂"
+    std::function<std::string(const TKomplexniZlomek&)> Cislo;     // a value; default its cell text
+    std::function<std::string(const std::string&)> Slovo;          // words; default as they are
+    // A quotient of two terms, each given whole with its sign; default "a / b", a divisor in parentheses
+    // where its own fraction bar or sign would read as the quotient's.
+    std::function<std::string(const std::string&, const std::string&)> Podil;
 };
 
 // "ř₂ := ř₂ − 3/2·ř₁"
@@ -44,8 +49,10 @@ struct TDeterminantPostupu {
     TKomplexniZlomek Determinant;
     bool NulovyRadek = false;  // a row became zero and was removed
 };
-// "det A = součin diagonály / součin činitelů úprav = 30 / (−4) = −15/2"
-std::string TextDeterminantu(const TDeterminantPostupu& d, const TZnacky& z = {});
+// "det B = součin diagonály / součin činitelů úprav = 30 / (−4) = −15/2", for the matrix named `matice`.
+std::string TextDeterminantu(const TDeterminantPostupu& d, const std::string& matice, const TZnacky& z = {});
+// "det B", or "det" for a matrix without a name.
+std::string NazevDeterminantu(const std::string& matice);
 // Nothing when the source is not square; `vysledek` is the source after every step of p. For a source
 // joined with the identity (the inverse), only its first n columns count.
 std::optional<TDeterminantPostupu> DeterminantPostupu(int32_t n, const TVelorin& vysledek, const TPostup& p);

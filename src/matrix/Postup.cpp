@@ -46,6 +46,17 @@ TKomplexniZlomek RealnaBunka(const unsigned char* bity, bool zapornaIm)
     return z;
 }
 
+// A scaling by exactly 1 or the adding of 0 times a row.
+bool BezZmeny(const TKrok& k)
+{
+    switch (k.Druh) {
+    case TKrok::Nasobeni:
+    case TKrok::Deleni: return k.K.JeJedna();
+    case TKrok::Pricteni: return k.K.JeNula();
+    default: return false;
+    }
+}
+
 bool RadekUvnitr(const TVelorin& M, int32_t r) { return r >= 1 && r <= M.PocetRadku; }
 
 void Over(const TVelorin& M, const TKrok& k)
@@ -107,6 +118,13 @@ TPruchod TPostup::PruchodKroku(size_t i) const
 void TPostup::push_back(const TKrok& k)
 {
     TZaznam z{k.Radek, k.Zdroj, k.Sloupec, static_cast<uint8_t>(k.Druh), Jina, {}};
+    if (size() % kUsek == 0)
+        skrytychPredUsekem.push_back(skrytych);
+    // Only an elimination's steps: a step the user typed is shown as typed.
+    if (!pruchody.empty() && BezZmeny(k)) {
+        z.Druh |= kSkryty;
+        ++skrytych;
+    }
     // A form is taken only when every field reads back as it was.
     const TZlomek &re = k.K.Re, &im = k.K.Im;
     const bool vychoziPole = VychoziPole(re) && VychoziPole(im);
@@ -128,7 +146,7 @@ void TPostup::push_back(const TKrok& k)
 TKrok TPostup::operator[](size_t i) const
 {
     const TZaznam& z = zaznamy[i];
-    TKrok k{static_cast<TKrok::TDruh>(z.Druh), z.Radek, z.Zdroj, {}, z.Sloupec};
+    TKrok k{static_cast<TKrok::TDruh>(z.Druh & ~kSkryty), z.Radek, z.Zdroj, {}, z.Sloupec};
     switch (z.Forma) {
     case Vychozi:
         break;
@@ -150,9 +168,44 @@ void TPostup::clear()
     zaznamy.clear();
     jine.clear();
     pruchody.clear();
+    skrytychPredUsekem.clear();
+    skrytych = 0;
 }
 
-size_t TPostup::Pamet() const { return zaznamy.Pamet() + jine.Pamet(); }
+size_t TPostup::Pamet() const
+{
+    return zaznamy.Pamet() + jine.Pamet() + skrytychPredUsekem.capacity() * sizeof(size_t);
+}
+
+bool TPostup::Skryty(size_t i) const { return (zaznamy[i].Druh & kSkryty) != 0; }
+
+size_t TPostup::Viditelny(size_t v) const
+{
+    if (v >= PocetViditelnych())
+        return size();
+    // The last stretch with at most v visible steps before it, then through it.
+    const auto viditelnychPred = [&](size_t u) { return u * kUsek - skrytychPredUsekem[u]; };
+    size_t od = 0, po = skrytychPredUsekem.size();
+    while (po - od > 1) {
+        const size_t u = od + (po - od) / 2;
+        (viditelnychPred(u) <= v ? od : po) = u;
+    }
+    size_t zbyva = v - viditelnychPred(od);
+    for (size_t i = od * kUsek;; ++i)
+        if (!Skryty(i) && zbyva-- == 0)
+            return i;
+}
+
+size_t TPostup::ViditelnychPred(size_t n) const
+{
+    if (n >= size())
+        return PocetViditelnych();
+    const size_t u = n / kUsek;
+    size_t pocet = u * kUsek - skrytychPredUsekem[u];
+    for (size_t i = u * kUsek; i < n; ++i)
+        pocet += !Skryty(i);
+    return pocet;
+}
 
 void PouzijKrok(TVelorin& M, const TKrok& k, TPruchod pruchod)
 {

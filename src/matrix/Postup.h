@@ -83,7 +83,10 @@ struct TZacatekPruchodu {
     TPruchod Druh;
 };
 
-// A log is read like a vector of steps.
+// A log is read like a vector of steps. The working shows fewer: a scaling of an elimination by exactly 1
+// and its adding of 0 times a row change no value and are hidden, yet they stay in the log, because the
+// replay needs them (they may still turn a cell's kind). Rows of the working: 0 is the source, r the
+// visible step r (1-based). A log no elimination began (the user's own steps) hides nothing.
 class TPostup {
 public:
     class const_iterator {
@@ -125,6 +128,17 @@ public:
     const std::vector<TZacatekPruchodu>& Pruchody() const { return pruchody; }
     // The pass step i belongs to (Horni for a log that names none).
     TPruchod PruchodKroku(size_t i) const;
+    // Step i changes no value and the working does not show it.
+    bool Skryty(size_t i) const;
+    size_t PocetViditelnych() const { return size() - skrytych; }
+    // The index of visible step v (0-based); size() for v >= PocetViditelnych().
+    size_t Viditelny(size_t v) const;
+    // Visible steps among the first n.
+    size_t ViditelnychPred(size_t n) const;
+    // The steps replayed for row r of the working: through its step and the hidden steps after it, so the
+    // last row is the result.
+    size_t KrokuRadku(size_t r) const { return r == 0 ? 0 : Viditelny(r); }
+
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
     // Bytes the log holds on the heap.
@@ -138,11 +152,15 @@ private:
         RealnaZaporna,  // the same with an imaginary part -0
         Jina,           // any other: the record holds its index in jine
     };
+    static constexpr uint8_t kSkryty = 0x80;  // in Druh
+    // Hidden steps are counted per stretch of this many steps, so that finding a visible step reads
+    // at most one stretch.
+    static constexpr size_t kUsek = 4096;
     struct TZaznam {
         int32_t Radek;
         int32_t Zdroj;
         int32_t Sloupec;
-        uint8_t Druh;
+        uint8_t Druh;  // TKrok::TDruh, with kSkryty
         uint8_t Forma;
         std::array<unsigned char, 10> Hodnota;  // the 80-bit real, or the index into jine
     };
@@ -151,6 +169,8 @@ private:
     TBloky<TZaznam> zaznamy;
     TBloky<TKomplexniZlomek> jine;
     std::vector<TZacatekPruchodu> pruchody;
+    std::vector<size_t> skrytychPredUsekem;  // hidden steps before each stretch of kUsek
+    size_t skrytych = 0;
 };
 
 // One step on M in place, with the elimination's own row operations and the flags as the pass keeps

@@ -11,7 +11,7 @@ TModelPostupu::TModelPostupu(const TPostup& postup, bool determinant, QObject* r
 
 int TModelPostupu::rowCount(const QModelIndex& rodic) const
 {
-    return rodic.isValid() ? 0 : int(postup_.size() + 1);
+    return rodic.isValid() ? 0 : int(postup_.PocetViditelnych() + 1);
 }
 
 int TModelPostupu::columnCount(const QModelIndex& rodic) const
@@ -30,11 +30,12 @@ QVariant TModelPostupu::data(const QModelIndex& i, int role) const
     const size_t radek = size_t(i.row());
     if (radek == 0)
         return i.column() == Uprava ? QStringLiteral("Výchozí velorin") : QVariant();
-    const TKrok k = postup_[radek - 1];
+    const size_t krok = postup_.Viditelny(radek - 1);
+    const TKrok k = postup_[krok];
     switch (i.column()) {
     case Cislo: return QString::number(qulonglong(radek));
     case Uprava: return QString::fromStdString(ZapisKroku(k));
-    case Duvod: return QString::fromStdString(DuvodKroku(postup_, radek - 1));
+    case Duvod: return QString::fromStdString(DuvodKroku(postup_, krok));
     case Determinant: return QString::fromStdString(UcinekNaDeterminant(k));
     }
     return {};

@@ -1,5 +1,5 @@
 #pragma once
-// The list of a log's steps as a model: row 0 is the source, row i the step i. Its texts are written when
+// The list of a log's steps as a model: row 0 is the source, row r the visible step r. Its texts are written when
 // the view asks for them, so a log of a million steps opens at once and only the rows in sight cost
 // anything.
 #include <QAbstractTableModel>

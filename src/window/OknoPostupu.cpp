@@ -91,7 +91,7 @@ TOknoPostupu::TOknoPostupu(TMDIChild& vysledek, TDataPostupu data, QWidget* rodi
     hlavicka->setStretchLastSection(true);
     const QFontMetrics m = tabKroky->fontMetrics();
     hlavicka->resizeSection(TModelPostupu::Cislo,
-                            m.horizontalAdvance(QString::number(qulonglong(data_.Postup.size())) + QStringLiteral("Krok")));
+                            m.horizontalAdvance(QString::number(qulonglong(data_.Postup.PocetViditelnych())) + QStringLiteral("Krok")));
     hlavicka->resizeSection(TModelPostupu::Uprava, m.horizontalAdvance(QStringLiteral("ř₁₀ := ř₁₀ − 123/456·ř₁₀")));
     hlavicka->resizeSection(TModelPostupu::Duvod, m.horizontalAdvance(QStringLiteral("nulujeme prvek pod pivotem  ")));
 
@@ -162,7 +162,7 @@ QSize TOknoPostupu::sizeHint() const { return {560, 460}; }
 
 void TOknoPostupu::VyberRadek(size_t radek)
 {
-    const int r = int(std::min(radek, data_.Postup.size()));
+    const int r = int(std::min(radek, data_.Postup.PocetViditelnych()));
     tabKroky->setCurrentIndex(model_->index(r, TModelPostupu::Uprava));
     tabKroky->scrollTo(tabKroky->currentIndex());
 }
@@ -193,7 +193,7 @@ void TOknoPostupu::ZmenaRadku()
 // matrix gives the determinant. A portion that reaches the row in focus shows its matrix at once.
 void TOknoPostupu::Prehravej()
 {
-    const size_t cil = AktualniRadek();
+    const size_t cil = data_.Postup.KrokuRadku(AktualniRadek());
     const bool kDeterminantu = data_.Determinant > 0 && !determinant_;
     if (JeZobrazeno() && !kDeterminantu)
         return;
@@ -213,14 +213,15 @@ void TOknoPostupu::Prehravej()
         ZobrazMatici();
     if (hotovo && kam == data_.Postup.size() && kDeterminantu) {
         const auto d = DeterminantPostupu(data_.Determinant, prehravac_.Matice(), data_.Postup);
-        determinant_ = d ? velorin::TextDeterminantu(*d) : std::string("det A nelze z postupu určit");
+        const std::string matice = data_.Matice.toStdString();
+        determinant_ = d ? velorin::TextDeterminantu(*d, matice) : NazevDeterminantu(matice) + " nelze z postupu určit";
         lblDeterminant->setText(QString::fromStdString(*determinant_));
         lblDeterminant->show();
     }
     const bool dal = !JeZobrazeno() || (data_.Determinant > 0 && !determinant_);
     lblStav->setText(JeZobrazeno() ? QString() : QStringLiteral("Přehrávám kroky %1 z %2...")
-                                                     .arg(qulonglong(prehravac_.Pozice()))
-                                                     .arg(qulonglong(cil)));
+                                                     .arg(qulonglong(data_.Postup.ViditelnychPred(prehravac_.Pozice())))
+                                                     .arg(qulonglong(AktualniRadek())));
     lblStav->setVisible(!JeZobrazeno());
     if (dal)
         casovac_.start(0);
@@ -231,7 +232,7 @@ void TOknoPostupu::ZobrazMatici()
     const size_t r = AktualniRadek();
     std::optional<TKrok> krok;
     if (r > 0)
-        krok = data_.Postup[r - 1];
+        krok = data_.Postup[data_.Postup.Viditelny(r - 1)];
     matice_->Zobraz(prehravac_.Matice(), krok);
     zobrazeny_ = r;
 }
@@ -247,10 +248,12 @@ std::vector<size_t> TOknoPostupu::RadkyExportu() const
     return radky;
 }
 
-std::string TOknoPostupu::Export(TFormatPostupu f) const
+TZadaniExportu TOknoPostupu::Zadani() const
 {
-    return ExportujPostup(data_.Zdroj, data_.Postup, {data_.Nadpis.toStdString(), RadkyExportu(), data_.Determinant}, f);
+    return {data_.Nadpis.toStdString(), RadkyExportu(), data_.Determinant, data_.Matice.toStdString(), data_.PredCarou};
 }
+
+std::string TOknoPostupu::Export(TFormatPostupu f) const { return ExportujPostup(data_.Zdroj, data_.Postup, Zadani(), f); }
 
 void TOknoPostupu::Obnov()
 {

@@ -36,6 +36,8 @@ struct TDataPostupu {
     TPostup Postup;
     int32_t Determinant = 0;  // the order of a square source whose determinant the steps follow, else 0
     QString Nadpis;           // "Horní trojúhelníková velorin V z A"
+    QString Matice;           // the source's name, for "det A"
+    int32_t PredCarou = 0;    // for [A | I] the order of A: the bar before I (a system's comes with its mark)
 };
 
 class TOknoPostupu : public QWidget {
@@ -47,7 +49,7 @@ public:
     TMDIChild* Vysledek() const;
     const TDataPostupu& Data() const { return data_; }
 
-    // Row 0 is the source, row i the matrix after step i.
+    // Row 0 is the source, row r the visible step r (Postup.h) and the matrix after it.
     void VyberRadek(size_t radek);
     size_t AktualniRadek() const;
     // The matrix of the current row is shown (false while its replay is on its way).
@@ -57,6 +59,8 @@ public:
 
     // The rows the export takes: all, or the selected ones as "Vybrané kroky" says.
     std::vector<size_t> RadkyExportu() const;
+    // What the copy and the save write.
+    TZadaniExportu Zadani() const;
     std::string Export(TFormatPostupu f) const;
     // Texts again, after a change of the imaginary symbol or the whole-part setting.
     void Obnov();

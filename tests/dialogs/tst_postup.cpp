@@ -133,10 +133,16 @@ private slots:
         QVERIFY(o->parentWidget()->geometry().left() > R->Ram()->geometry().left());
         QCOMPARE(o->Data().Determinant, determinant);
 
+        // The log keeps the scalings by 1 and the adding of 0 times a row; the list shows neither.
         const TPostup& postup = o->Data().Postup;
-        QVERIFY(postup.size() >= 4);
+        const size_t viditelnych = postup.PocetViditelnych();
+        QVERIFY(viditelnych >= 4 && viditelnych < postup.size());
         QTableView* kroky = Tabulka(o, "tabKroky");
-        QCOMPARE(kroky->model()->rowCount(), int(postup.size()) + 1);
+        QCOMPARE(kroky->model()->rowCount(), int(viditelnych) + 1);
+        for (int r = 1; r <= int(viditelnych); ++r) {
+            const QString zapis = kroky->model()->index(r, 1).data().toString();
+            QVERIFY2(!zapis.endsWith(QStringLiteral(" · 1")) && !zapis.contains(QStringLiteral(" 0·")), qPrintable(zapis));
+        }
         QCOMPARE(kroky->model()->index(1, 1).data().toString(), QStringLiteral("ř₁ ↔ ř₂"));
         QCOMPARE(kroky->model()->index(1, 2).data().toString(), QStringLiteral("prohazujeme, pivot je 0"));
 
@@ -145,31 +151,36 @@ private slots:
         QCOMPARE(ZobrazenaMatice(o), Texty(o->Data().Zdroj));
         QVERIFY(Oznaceni(o).isEmpty());
         kroky->setFocus();
-        for (size_t k = 1; k <= postup.size(); ++k) {
+        for (size_t k = 1; k <= viditelnych; ++k) {
             QTest::keyClick(kroky, Qt::Key_Down);
             QCOMPARE(o->AktualniRadek(), k);
             QTRY_VERIFY(o->JeZobrazeno());
-            QCOMPARE(ZobrazenaMatice(o), Texty(Prehraj(o->Data().Zdroj, postup, k)));
+            QCOMPARE(ZobrazenaMatice(o), Texty(Prehraj(o->Data().Zdroj, postup, postup.KrokuRadku(k))));
         }
+        // The last row is the matrix after every step, the hidden ones after it included.
+        QCOMPARE(ZobrazenaMatice(o), Texty(Prehraj(o->Data().Zdroj, postup, postup.size())));
         QTest::keyClick(kroky, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(o->AktualniRadek(), size_t(0));
         QTRY_VERIFY(o->JeZobrazeno());
         QTest::keyClick(kroky, Qt::Key_Down);
         QTRY_VERIFY(o->JeZobrazeno());
         QCOMPARE(Oznaceni(o), (QStringList{QStringLiteral("ř1"), QStringLiteral("ř2")}));
-        // The first addition clears a cell under the pivot (1,1).
+        // The first addition shown clears a cell under the pivot (1,1).
         size_t pricteni = 0;
-        while (postup[pricteni].Druh != TKrok::Pricteni)
+        while (postup[postup.Viditelny(pricteni)].Druh != TKrok::Pricteni)
             ++pricteni;
         o->VyberRadek(pricteni + 1);
         QTRY_VERIFY(o->JeZobrazeno());
-        QCOMPARE(Oznaceni(o), (QStringList{QStringLiteral("pivot 1,1"), QStringLiteral("ř%1").arg(postup[pricteni].Radek)}));
+        QCOMPARE(Oznaceni(o), (QStringList{QStringLiteral("pivot 1,1"),
+                                           QStringLiteral("ř%1").arg(postup[postup.Viditelny(pricteni)].Radek)}));
 
         // The determinant read off the steps is the engine's.
         TKomplexniZlomek D;
         int32_t h = 0;
         DeterminantAHodnost(Matice(kZdroj), D, h);
         QTRY_VERIFY(!o->TextDeterminantu().isEmpty());
+        QVERIFY2(o->TextDeterminantu().startsWith(QStringLiteral("det %1 = ").arg(o->Data().Matice)),
+                 qPrintable(o->TextDeterminantu()));
         QVERIFY2(o->TextDeterminantu().endsWith(QStringLiteral(" = ") + QString::fromStdString(D.NaText()).replace(u'-', QStringLiteral("−"))),
                  qPrintable(o->TextDeterminantu()));
     }
@@ -180,13 +191,15 @@ private slots:
         p.Otevri(Matice(kZdroj, "A"));
         Spust(p, TPrikaz::mnuHorniTrojuh, true);
         TOknoPostupu* o = OknaPostupu(p.f).first();
-        const size_t kroku = o->Data().Postup.size();
+        const size_t kroku = o->Data().Postup.PocetViditelnych();
 
         o->findChild<QPushButton*>(QStringLiteral("btnKopirovat"))->click();
         const QMimeData* d = QGuiApplication::clipboard()->mimeData();
         QVERIFY(d);
         QVERIFY(d->text().startsWith(QStringLiteral("Horní trojúhelníková velorin V z A\n\nVýchozí velorin:\n")));
         QVERIFY(d->text().contains(QStringLiteral("Krok %1:").arg(kroku)));
+        QVERIFY(!d->text().contains(QStringLiteral("Krok %1:").arg(kroku + 1)));
+        QVERIFY(d->text().contains(QStringLiteral("det A = ")));
         QVERIFY(d->html().contains(QStringLiteral("<b>Krok 1:</b> ř₁ ↔ ř₂")));
         QVERIFY(QString::fromUtf8(d->data(QStringLiteral("text/x-tex"))).contains(QStringLiteral("\\check{r}_{1} \\leftrightarrow \\check{r}_{2}")));
 

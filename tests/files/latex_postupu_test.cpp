@@ -31,7 +31,7 @@ TEST(LatexPostupu, SystemLogCompiles)
 
     OddelitCelouCast = false;
     const std::string tex =
-        ExportujPostup(S, p, {"Jednotková velorin V ze soustavy S", CelyPostup(p), 0}, TFormatPostupu::Latex);
+        ExportujPostup(S, p, {"Jednotková velorin V ze soustavy S", CelyPostup(p), 0, "S"}, TFormatPostupu::Latex);
     OddelitCelouCast = true;
     TDocasnaSlozka d;
     ZapisSoubor(d / "postup.tex", tex);

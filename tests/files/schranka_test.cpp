@@ -228,26 +228,3 @@ TEST_F(Schranka, HtmlCellsCarryTheirValueOrTheTextFormat)
     EXPECT_NE(h.find("</td></tr>\n</table>"), std::string::npos) << h;
 }
 
-TEST_F(Schranka, LatexTypesetsTheGridText)
-{
-    const TVelorin A = Blok({{Cislo("2+1/2"), Cislo("-1/3"), Cislo("i(2+1/2)")},
-                             {Realne(-0.5L), Realne(1e-5L), Cislo("3-i2")},
-                             {Realne(123456789012345678.0L), Cislo("-5"), Cislo("1/2-i")}});
-    EXPECT_EQ(MaticeNaLatex(A), "\\begin{pmatrix}\n"
-                                "2+\\frac{1}{2} & -\\frac{1}{3} & i\\left(2+\\frac{1}{2}\\right) \\\\\n"
-                                "-0{,}5 & 1\\cdot 10^{-5} & 3-i2 \\\\\n"
-                                "1{,}23456789012346\\cdot 10^{17} & -5 & \\frac{1}{2}-i\n"
-                                "\\end{pmatrix}\n");
-    OddelitCelouCast = false;
-    ImaginarniZnak = 'j';
-    TVelorin S = Blok({{Cislo("2+1/2"), Cislo("j"), Cislo("1")}, {Cislo("0"), Cislo("-2-1/2"), Cislo("-j")}});
-    S.NastavSoustavu(true);
-    EXPECT_EQ(MaticeNaLatex(S), "\\left(\\begin{array}{cc|c}\n"
-                                "\\frac{5}{2} & j & 1 \\\\\n"
-                                "0 & -\\frac{5}{2} & -j\n"
-                                "\\end{array}\\right)\n");
-    const TVelorin siroka = TVelorin::Create(1, 11, "W");
-    EXPECT_EQ(MaticeNaLatex(siroka), "\\left(\\begin{array}{ccccccccccc}\n"
-                                     "0 & 0 & 0 & 0 & 0 & 0 & 0 & 0 & 0 & 0 & 0\n"
-                                     "\\end{array}\\right)\n");
-}

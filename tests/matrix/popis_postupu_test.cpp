@@ -68,7 +68,6 @@ TEST(StepReason, FromTheStepAndTheStepsBefore)
     p.push_back({TKrok::Odebrani, 3});
     p.push_back({TKrok::Prohozeni, 2, 3, {}, 2});  // a new column: the pivot is 0 again
     p.push_back({TKrok::Pricteni, 1, 2, K("1/2"), 2});
-    p.push_back({TKrok::Pricteni, 3, 2, K("0"), 2});
     const char* const ocekavane[] = {
         "prohazujeme, pivot je 0",
         "prohazujeme dál, pivotem bude poslední nenulový prvek",
@@ -78,7 +77,6 @@ TEST(StepReason, FromTheStepAndTheStepsBefore)
         "odstraňujeme nulový řádek",
         "prohazujeme, pivot je 0",
         "nulujeme prvek nad pivotem",
-        "prvek pod pivotem už je 0",
     };
     for (size_t i = 0; i < p.size(); ++i)
         EXPECT_EQ(DuvodKroku(p, i), ocekavane[i]) << "step " << i;
@@ -110,14 +108,33 @@ TEST(StepDeterminant, ProductOfTheDiagonalOverTheFactors)
     OddelitCelouCast = false;
     EXPECT_EQ(d->Determinant.NaText(), D.NaText());
     EXPECT_EQ(d->Nasobek.NaText(), "-1");  // −1 · 2 · 1/2
-    EXPECT_EQ(TextDeterminantu(*d), "det A = součin diagonály / součin činitelů úprav = 2 / (−1) = −2");
+    EXPECT_EQ(TextDeterminantu(*d, "B"), "det B = součin diagonály / součin činitelů úprav = 2 / (−1) = −2");
 
     p.push_back({TKrok::Odebrani, 3});
     const auto nula = DeterminantPostupu(3, U, p);
     ASSERT_TRUE(nula.has_value());
-    EXPECT_EQ(TextDeterminantu(*nula), "det A = 0, úpravy daly nulový řádek");
+    EXPECT_EQ(TextDeterminantu(*nula, "B"), "det B = 0, úpravy daly nulový řádek");
     EXPECT_FALSE(DeterminantPostupu(0, U, p).has_value());
     OddelitCelouCast = true;
+}
+
+// The quotient of the two products is one fraction: a divisor that is a fraction itself is bracketed,
+// and a product of 1 says so alone.
+TEST(StepDeterminant, QuotientIsOneFraction)
+{
+    const auto text = [](const char* soucin, const char* nasobek) {
+        TDeterminantPostupu d{K(soucin), K(nasobek), K(soucin).Deleno(K(nasobek))};
+        return TextDeterminantu(d, "B");
+    };
+    OddelitCelouCast = false;
+    EXPECT_EQ(text("1", "1/1818182646"), "det B = součin diagonály / součin činitelů úprav = 1 / (1/1818182646) = 1818182646");
+    EXPECT_EQ(text("1", "7"), "det B = součin diagonály / součin činitelů úprav = 1 / 7 = 1/7");
+    EXPECT_EQ(text("-15/2", "1"), "det B = součin diagonály = −15/2");
+    EXPECT_EQ(text("2", "-3/2"), "det B = součin diagonály / součin činitelů úprav = 2 / (−3/2) = −4/3");
+    OddelitCelouCast = true;
+    EXPECT_EQ(text("2", "3/2"), "det B = součin diagonály / součin činitelů úprav = 2 / (1+1/2) = (1+1/3)");
+    TDeterminantPostupu d{K("1"), K("2"), K("1/2")};
+    EXPECT_EQ(TextDeterminantu(d, ""), "det = součin diagonály / součin činitelů úprav = 1 / 2 = 1/2");
 }
 
 } // namespace
