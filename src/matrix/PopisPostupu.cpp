@@ -201,7 +201,8 @@ std::string TextDeterminantu(const TDeterminantPostupu& d, const std::string& ma
                                           : Cinitel(z, d.SoucinDiagonaly) + " / " + Delitel(z, d.Nasobek);
         t += Podil(z, Slovo(z, "součin diagonály"), Slovo(z, "součin činitelů úprav")) + " = " + cisla;
     }
-    return t + " = " + (JeZaporne(d.Determinant) ? z.Minus + Zavorkuj(z, d.Determinant.Opacny()) : Zavorkuj(z, d.Determinant));
+    // At the end of the line the value needs no parentheses; after the notation's own minus a mixed value keeps them.
+    return t + " = " + (JeZaporne(d.Determinant) ? z.Minus + Zavorkuj(z, d.Determinant.Opacny()) : Cislo(z, d.Determinant));
 }
 
 } // namespace velorin

@@ -85,8 +85,9 @@ struct TZacatekPruchodu {
 
 // A log is read like a vector of steps. The working shows fewer: a scaling of an elimination by exactly 1
 // and its adding of 0 times a row change no value and are hidden, yet they stay in the log, because the
-// replay needs them (they may still turn a cell's kind). Rows of the working: 0 is the source, r the
-// visible step r (1-based). A log no elimination began (the user's own steps) hides nothing.
+// replay needs them (they may still change the bits of a cell: its kind or its 80-bit shadow). Rows of
+// the working: 0 is the source, r the visible step r (1-based). A log no elimination began (the user's
+// own steps) hides nothing.
 class TPostup {
 public:
     class const_iterator {

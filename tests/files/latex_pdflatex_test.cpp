@@ -1,5 +1,6 @@
-// The LaTeX of random blocks compiles: every kind of cell, both whole-part settings, two symbols,
-// systems and matrices wider than pmatrix takes.
+// The LaTeX of random blocks compiles, pasted inside \[ … \] as it is: every kind of cell, both
+// whole-part settings, two symbols, systems and matrices wider than pmatrix takes. So do the workings of
+// random eliminations: every form, [A | I] of the inverse, systems, the determinant line.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "files/ExportPostupu.h"
 #include "files/Nastroje.h"
 #include "files/PomocneSoubory.h"
 #include "files/Schranka.h"
@@ -22,9 +24,9 @@ namespace {
 
 // A random block: a fill of a random kind, some cells negated, some made reals of any magnitude, and
 // now and then the inverse of the block (fractions with long denominators).
-TVelorin NahodnyBlok(std::mt19937& nahoda, int poradi)
+TVelorin NahodnyBlok(std::mt19937& nahoda, int poradi, int nejvic = 12)
 {
-    std::uniform_int_distribution<int> velikost(1, 12);
+    std::uniform_int_distribution<int> velikost(1, nejvic);
     const bool soustava = poradi % 4 == 0;
     const int radku = velikost(nahoda);
     TVelorin M = TVelorin::Create(radku, soustava ? radku + 1 : velikost(nahoda), "M");
@@ -55,7 +57,79 @@ TVelorin NahodnyBlok(std::mt19937& nahoda, int poradi)
     return M;
 }
 
+// Compiles `dokument` in a folder of its own.
+::testing::AssertionResult Preloz(const std::string& dokument)
+{
+    TDocasnaSlozka d;
+    ZapisSoubor(d / "dokument.tex", dokument);
+    auto vysledek = Spust(d.Cesta.string(), "pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape dokument.tex",
+                          d / "pdflatex.log", 120);
+    if (vysledek && !std::filesystem::exists(d / "dokument.pdf"))
+        return ::testing::AssertionFailure() << "no PDF";
+    return vysledek;
+}
+
+// The working of a random elimination on a random block, as the step window exports it.
+std::string NahodnyPostup(std::mt19937& nahoda, int poradi)
+{
+    TVelorin A = NahodnyBlok(nahoda, poradi, 5);
+    TPostup p;
+    TZadaniExportu z{"Postup " + std::to_string(poradi), {}, 0, A.Nazev};
+    const int operace = poradi % 5;
+    const bool jednicky = nahoda() % 2, cela = !jednicky && nahoda() % 2;
+    TVelorin zdroj = A;
+    if (operace == 4 && A.PocetRadku == A.PocetSloupcu && !A.JeSoustava) {
+        // [A | I], the bar before I.
+        try {
+            Inverzni(A, {}, &p);
+        } catch (const Exception&) {
+        }
+        zdroj = SeJednotkovou(A);
+        z.PredCarou = A.PocetRadku;
+    } else {
+        TVelorin U = operace == 1 ? DolniTrojuhelnikova(A, jednicky, cela, true, {}, &p)
+                                  : HorniTrojuhelnikova(A, jednicky, cela, true, {}, &p);
+        if (operace >= 2)
+            DolniTrojuhelnikova(U, operace == 2, cela, true, {}, &p);
+    }
+    if (A.PocetRadku == A.PocetSloupcu && !A.JeSoustava)
+        z.Determinant = A.PocetRadku;
+    z.Radky = CelyPostup(p);
+    // Now and then the selected steps only.
+    if (poradi % 7 == 3 && z.Radky.size() > 2)
+        z.Radky.erase(z.Radky.begin(), z.Radky.begin() + 2);
+    return ExportujPostup(zdroj, p, z, TFormatPostupu::Latex);
+}
+
 } // namespace
+
+TEST(LatexPdflatex, HundredRandomLogsCompile)
+{
+    if (!MaNastroj("pdflatex"))
+        GTEST_SKIP() << "pdflatex is not installed";
+    std::mt19937 nahoda(27);
+    // One document: each working's preamble once, its body after the others'.
+    std::string preambule, telo;
+    int poli = 0;
+    for (int i = 0; i < 100; ++i) {
+        OddelitCelouCast = i % 2 == 0;
+        ImaginarniZnak = i % 3 == 0 ? 'j' : 'i';
+        const std::string tex = NahodnyPostup(nahoda, i);
+        ASSERT_TRUE(tex.ends_with("\\end{document}")) << i;
+        const size_t zacatek = tex.find("\\begin{document}\n");
+        ASSERT_NE(zacatek, std::string::npos);
+        if (preambule.empty())
+            preambule = tex.substr(0, zacatek);
+        ASSERT_EQ(tex.substr(0, zacatek), preambule) << i;
+        telo += "% working " + std::to_string(i) + "\n" + tex.substr(zacatek + 17, tex.size() - zacatek - 17 - 14) + "\n";
+        poli += tex.find("\\begin{array}{") != std::string::npos && tex.find('|') != std::string::npos;
+    }
+    OddelitCelouCast = true;
+    ImaginarniZnak = 'i';
+    EXPECT_GT(poli, 20);  // systems and [A | I] among them
+    const std::string dokument = preambule + "\\begin{document}\n" + telo + "\\end{document}\n";
+    EXPECT_TRUE(Preloz(dokument)) << dokument.substr(0, 3000);
+}
 
 TEST(LatexPdflatex, HundredRandomBlocksCompile)
 {
@@ -66,16 +140,11 @@ TEST(LatexPdflatex, HundredRandomBlocksCompile)
     for (int i = 0; i < 100; ++i) {
         OddelitCelouCast = i % 2 == 0;
         ImaginarniZnak = i % 3 == 0 ? 'j' : 'i';
-        dokument += "% block " + std::to_string(i) + "\n\\[\n" + MaticeNaLatex(NahodnyBlok(nahoda, i)) + "\\]\n";
+        dokument += "% block " + std::to_string(i) + "\n\\[\n" + MaticeNaLatex(NahodnyBlok(nahoda, i)) + "\n\\]\n";
     }
     OddelitCelouCast = true;
     ImaginarniZnak = 'i';
     dokument += "\\end{document}\n";
 
-    TDocasnaSlozka d;
-    ZapisSoubor(d / "bloky.tex", dokument);
-    EXPECT_TRUE(Spust(d.Cesta.string(), "pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape bloky.tex",
-                      d / "pdflatex.log", 120))
-        << dokument.substr(0, 2000);
-    EXPECT_TRUE(std::filesystem::exists(d / "bloky.pdf"));
+    EXPECT_TRUE(Preloz(dokument)) << dokument.substr(0, 2000);
 }

@@ -132,7 +132,7 @@ TEST(StepDeterminant, QuotientIsOneFraction)
     EXPECT_EQ(text("-15/2", "1"), "det B = součin diagonály = −15/2");
     EXPECT_EQ(text("2", "-3/2"), "det B = součin diagonály / součin činitelů úprav = 2 / (−3/2) = −4/3");
     OddelitCelouCast = true;
-    EXPECT_EQ(text("2", "3/2"), "det B = součin diagonály / součin činitelů úprav = 2 / (1+1/2) = (1+1/3)");
+    EXPECT_EQ(text("2", "3/2"), "det B = součin diagonály / součin činitelů úprav = 2 / (1+1/2) = 1+1/3");
     TDeterminantPostupu d{K("1"), K("2"), K("1/2")};
     EXPECT_EQ(TextDeterminantu(d, ""), "det = součin diagonály / součin činitelů úprav = 1 / 2 = 1/2");
 }

@@ -441,5 +441,105 @@ TEST(Postup, KeepsEveryMultiplierExactly)
     EXPECT_TRUE(p.empty());
 }
 
+// An elimination's scaling by exactly 1 and its adding of 0 times a row are kept but hidden; the
+// visible steps are found by their order across many stretches of the log, as a plain list finds them.
+TEST(Postup, HidesStepsThatChangeNoValue)
+{
+    const TKomplexniZlomek jedna = TKomplexniZlomek::CreateInt(1), nula = TKomplexniZlomek::CreateInt(0),
+                           dve = TKomplexniZlomek::CreateText("2"), realnaJedna = Realne(1.0L);
+    struct Pripad {
+        TKrok krok;
+        bool skryty;
+    };
+    const Pripad pripady[] = {
+        {{TKrok::Nasobeni, 1, 0, jedna}, true},
+        {{TKrok::Nasobeni, 1, 0, dve}, false},
+        {{TKrok::Deleni, 2, 0, jedna, 1}, true},
+        {{TKrok::Deleni, 2, 0, realnaJedna, 1}, true},
+        {{TKrok::Deleni, 2, 0, dve, 1}, false},
+        {{TKrok::Pricteni, 3, 1, nula, 1}, true},
+        {{TKrok::Pricteni, 3, 1, Realne(-0.0L), 1}, true},
+        {{TKrok::Pricteni, 3, 1, jedna, 1}, false},
+        {{TKrok::Prohozeni, 1, 2, {}, 1}, false},
+        {{TKrok::Odebrani, 3}, false},
+    };
+    std::mt19937 g(5);
+    TPostup p;
+    p.ZacniPruchod(TPruchod::Horni);
+    std::vector<size_t> viditelne;
+    // Long runs of hidden steps too, so whole stretches hold none that is seen.
+    for (size_t i = 0; i < 30000; ++i) {
+        const bool beh = (i / 5000) % 2 == 1;
+        const Pripad& c = pripady[beh ? 0 : g() % std::size(pripady)];
+        p.push_back(c.krok);
+        ASSERT_EQ(p.Skryty(i), c.skryty) << i;
+        if (!c.skryty)
+            viditelne.push_back(i);
+        EXPECT_EQ(RozdilKroku(p[i], c.krok), "") << i;
+    }
+    ASSERT_EQ(p.PocetViditelnych(), viditelne.size());
+    for (size_t v = 0; v < viditelne.size(); ++v)
+        ASSERT_EQ(p.Viditelny(v), viditelne[v]) << v;
+    EXPECT_EQ(p.Viditelny(viditelne.size()), p.size());
+    for (size_t n = 0; n <= p.size(); n += 1 + g() % 97)
+        ASSERT_EQ(p.ViditelnychPred(n), size_t(std::lower_bound(viditelne.begin(), viditelne.end(), n) - viditelne.begin()))
+            << n;
+    EXPECT_EQ(p.ViditelnychPred(p.size()), viditelne.size());
+    EXPECT_EQ(p.KrokuRadku(0), 0u);
+    EXPECT_EQ(p.KrokuRadku(viditelne.size()), p.size());
+    p.clear();
+    EXPECT_EQ(p.PocetViditelnych(), 0u);
+
+    // The user's own steps are shown as typed, a scaling by 1 too.
+    TPostup vlastni;
+    vlastni.push_back({TKrok::Nasobeni, 1, 0, jedna});
+    EXPECT_FALSE(vlastni.Skryty(0));
+    EXPECT_EQ(vlastni.PocetViditelnych(), 1u);
+}
+
+// The same number: a real by its 80-bit value, an exact value by its fields (the 80-bit shadow of an
+// exact value may be formed anew).
+bool StejnaHodnota(const TZlomek& a, const TZlomek& b)
+{
+    if (a.Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
+        return a.Hodnota == b.Hodnota;
+    if (a.Velky || b.Velky)
+        return a.NaText() == b.NaText();
+    return a.Cela == b.Cela && a.Citatel == b.Citatel && a.Jmenovatel == b.Jmenovatel;
+}
+
+bool StejnaHodnota(const TKomplexniZlomek& a, const TKomplexniZlomek& b)
+{
+    return StejnaHodnota(a.Re, b.Re) && StejnaHodnota(a.Im, b.Im);
+}
+
+// The eliminations' noise is hidden, and nothing else: every hidden step of a real run leaves every value
+// as it was (though not always every bit: hence they stay in the log), and the replay of the whole log is still the result.
+TEST(Postup, EliminationHidesOnlyStepsWithoutEffect)
+{
+    std::mt19937 g(11);
+    size_t skrytych = 0;
+    for (int n = 0; n < 200; ++n) {
+        const TVelorin A = NahodnyZdroj(g);
+        TPostup p;
+        TVelorin U = HorniTrojuhelnikova(A, n % 2 == 0, n % 3 == 0, true, {}, &p);
+        U = DolniTrojuhelnikova(U, n % 2 == 0, false, true, {}, &p);
+        EXPECT_EQ(Rozdil(Prehraj(A, p, p.size()), U), "") << n;
+        TVelorin M = Prehraj(A, p, 0);
+        for (size_t i = 0; i < p.size(); ++i) {
+            TVelorin pred = M;
+            Pokracuj(M, p, i, i + 1);
+            if (!p.Skryty(i))
+                continue;
+            ++skrytych;
+            for (size_t r = 0; r < M.Prvky.size(); ++r)
+                for (size_t c = 0; c < M.Prvky[r].size(); ++c)
+                    ASSERT_TRUE(StejnaHodnota(M.Prvky[r][c], pred.Prvky[r][c]))
+                        << n << " step " << i << ": " << Pole(pred.Prvky[r][c]) << " -> " << Pole(M.Prvky[r][c]);
+        }
+    }
+    EXPECT_GT(skrytych, 100u);
+}
+
 } // namespace
 } // namespace velorin::test
