@@ -132,6 +132,9 @@ private slots:
         QCOMPARE(p.f.Plocha()->activeSubWindow(), o->parentWidget());
         QVERIFY(o->parentWidget()->geometry().left() > R->Ram()->geometry().left());
         QCOMPARE(o->Data().Determinant, determinant);
+        // [A | I] of the inverse with the bar before I; the other forms of a square matrix without one.
+        const bool inverzni = prikaz == TPrikaz::mnuInverzni;
+        QCOMPARE(QString::fromStdString(o->Export(TFormatPostupu::Latex)).contains(QStringLiteral("{ccc|ccc}")), inverzni);
 
         // The log keeps the scalings by 1 and the adding of 0 times a row; the list shows neither.
         const TPostup& postup = o->Data().Postup;
