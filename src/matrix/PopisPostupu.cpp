@@ -201,7 +201,7 @@ std::string TextDeterminantu(const TDeterminantPostupu& d, const std::string& ma
                                           : Cinitel(z, d.SoucinDiagonaly) + " / " + Delitel(z, d.Nasobek);
         t += Podil(z, Slovo(z, "součin diagonály"), Slovo(z, "součin činitelů úprav")) + " = " + cisla;
     }
-    // At the end of the line the value needs no parentheses; after the notation's own minus a mixed value keeps them.
+    // Last in the line a value needs no parentheses; after the notation's own minus a mixed one keeps them.
     return t + " = " + (JeZaporne(d.Determinant) ? z.Minus + Zavorkuj(z, d.Determinant.Opacny()) : Cislo(z, d.Determinant));
 }
 

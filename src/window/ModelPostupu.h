@@ -1,7 +1,7 @@
 #pragma once
-// The list of a log's steps as a model: row 0 is the source, row r the visible step r. Its texts are written when
-// the view asks for them, so a log of a million steps opens at once and only the rows in sight cost
-// anything.
+// The list of a log's steps as a model: row 0 is the source, row r the visible step r (Postup.h). Its
+// texts are written when the view asks for them, so a log of a million steps opens at once and only the
+// rows in sight cost anything.
 #include <QAbstractTableModel>
 
 #include "matrix/Postup.h"
