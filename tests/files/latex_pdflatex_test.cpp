@@ -24,12 +24,12 @@ namespace {
 
 // A random block: a fill of a random kind, some cells negated, some made reals of any magnitude, and
 // now and then the inverse of the block (fractions with long denominators).
-TVelorin NahodnyBlok(std::mt19937& nahoda, int poradi, int nejvic = 12)
+TVelorin NahodnyBlok(std::mt19937& nahoda, int poradi, int nejvic = 12, bool ctvercovy = false)
 {
     std::uniform_int_distribution<int> velikost(1, nejvic);
-    const bool soustava = poradi % 4 == 0;
+    const bool soustava = !ctvercovy && poradi % 4 == 0;
     const int radku = velikost(nahoda);
-    TVelorin M = TVelorin::Create(radku, soustava ? radku + 1 : velikost(nahoda), "M");
+    TVelorin M = TVelorin::Create(radku, soustava ? radku + 1 : ctvercovy ? radku : velikost(nahoda), "M");
     const auto druh = static_cast<TDruhNahody>(nahoda() % 4);
     const uint32_t rozsah = 1 + nahoda() % 1000;
     if (soustava) {
@@ -69,16 +69,19 @@ TVelorin NahodnyBlok(std::mt19937& nahoda, int poradi, int nejvic = 12)
     return vysledek;
 }
 
-// The working of a random elimination on a random block, as the step window exports it.
-std::string NahodnyPostup(std::mt19937& nahoda, int poradi)
+// The working of a random elimination on a random block, as the step window exports it; counts the
+// systems and the inverses among them.
+std::string NahodnyPostup(std::mt19937& nahoda, int poradi, int& soustav, int& inverznich)
 {
-    TVelorin A = NahodnyBlok(nahoda, poradi, 5);
+    const int operace = poradi % 5;
+    const TVelorin A = NahodnyBlok(nahoda, poradi, 5, operace == 4);
     TPostup p;
     TZadaniExportu z{"Postup " + std::to_string(poradi), {}, 0, A.Nazev};
-    const int operace = poradi % 5;
     const bool jednicky = nahoda() % 2, cela = !jednicky && nahoda() % 2;
     TVelorin zdroj = A;
-    if (operace == 4 && A.PocetRadku == A.PocetSloupcu && !A.JeSoustava) {
+    soustav += A.JeSoustava;
+    if (operace == 4) {
+        ++inverznich;
         // [A | I], the bar before I.
         try {
             Inverzni(A, {}, &p);
@@ -110,11 +113,15 @@ TEST(LatexPdflatex, HundredRandomLogsCompile)
     std::mt19937 nahoda(27);
     // One document: each working's preamble once, its body after the others'.
     std::string preambule, telo;
-    int poli = 0;
+    int soustav = 0, inverznich = 0;
     for (int i = 0; i < 100; ++i) {
         OddelitCelouCast = i % 2 == 0;
         ImaginarniZnak = i % 3 == 0 ? 'j' : 'i';
-        const std::string tex = NahodnyPostup(nahoda, i);
+        const std::string tex = NahodnyPostup(nahoda, i, soustav, inverznich);
+        // [A | I] with its bar, and no bar at either edge.
+        if (i % 5 == 4)
+            EXPECT_NE(tex.find("c|c"), std::string::npos) << i;
+        EXPECT_TRUE(tex.find("{|") == std::string::npos && tex.find("|}") == std::string::npos) << i;
         ASSERT_TRUE(tex.ends_with("\\end{document}")) << i;
         const size_t zacatek = tex.find("\\begin{document}\n");
         ASSERT_NE(zacatek, std::string::npos);
@@ -122,11 +129,11 @@ TEST(LatexPdflatex, HundredRandomLogsCompile)
             preambule = tex.substr(0, zacatek);
         ASSERT_EQ(tex.substr(0, zacatek), preambule) << i;
         telo += "% working " + std::to_string(i) + "\n" + tex.substr(zacatek + 17, tex.size() - zacatek - 17 - 14) + "\n";
-        poli += tex.find("\\begin{array}{") != std::string::npos && tex.find('|') != std::string::npos;
     }
     OddelitCelouCast = true;
     ImaginarniZnak = 'i';
-    EXPECT_GT(poli, 20);  // systems and [A | I] among them
+    EXPECT_GE(soustav, 15);
+    EXPECT_EQ(inverznich, 20);
     const std::string dokument = preambule + "\\begin{document}\n" + telo + "\\end{document}\n";
     EXPECT_TRUE(Preloz(dokument)) << dokument.substr(0, 3000);
 }
