@@ -209,15 +209,22 @@ std::string ExportujPostup(const TVelorin& zdroj, const TPostup& p, const TZadan
     TPrehravac prehravac(zdroj, p);
     const bool determinant = z.Determinant > 0;
     const size_t radku = p.PocetViditelnych();
+    // Consecutive rows walk the log forward (a long log is not searched once per row): the step of row r
+    // is where the walk through row r - 1 ended.
+    size_t predchozi = 0, konec = 0;
     for (size_t r : z.Radky) {
         if (r > radku)
             break;
         if (r == 0) {
             w->Vychozi(prehravac.Po(0));
-        } else {
-            const size_t i = p.Viditelny(r - 1);
-            w->Polozka({r, p[i], DuvodKroku(p, i), determinant}, prehravac.Po(p.KrokuRadku(r)));
+            continue;
         }
+        const size_t i = predchozi > 0 && r == predchozi + 1 ? konec : p.Viditelny(r - 1);
+        konec = i + 1;
+        while (konec < p.size() && p.Skryty(konec))
+            ++konec;
+        w->Polozka({r, p[i], DuvodKroku(p, i), determinant}, prehravac.Po(konec));
+        predchozi = r;
     }
     // The determinant closes the log once its last step is written.
     if (determinant && !z.Radky.empty() && z.Radky.back() == radku)

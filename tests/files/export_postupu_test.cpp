@@ -114,6 +114,22 @@ TEST(StepExport, HiddenStepsLeftOut)
     OddelitCelouCast = true;
 }
 
+// A step written with the whole working is the step written alone: the walk through consecutive rows
+// finds the steps and the matrices a search for each row finds.
+TEST(StepExport, WholeWorkingIsItsRows)
+{
+    const TVelorin A = velorin::test::Matice({{"0", "2", "1", "0"}, {"1", "1", "0", "2"}, {"2", "0", "3", "1"}, {"1", "0", "0", "1"}});
+    TPostup p;
+    DolniTrojuhelnikova(HorniTrojuhelnikova(A, true, false, false, {}, &p), false, false, false, {}, &p);
+    ASSERT_LT(p.PocetViditelnych() + 3, p.size());
+    const std::string cely = ExportujPostup(A, p, {"P", CelyPostup(p), 4, "A"}, TFormatPostupu::Text);
+    for (size_t r = 1; r <= p.PocetViditelnych(); ++r) {
+        const std::string jeden = ExportujPostup(A, p, {"P", {r}, 4, "A"}, TFormatPostupu::Text).substr(3);
+        EXPECT_NE(cely.find(r < p.PocetViditelnych() ? jeden : jeden.substr(0, jeden.find("det A"))), std::string::npos)
+            << r << "\n" << jeden;
+    }
+}
+
 // [A | I] of the inverse has the bar before I in every format; so has a system, by its mark.
 TEST(StepExport, BarBeforeTheRightHandSide)
 {
