@@ -12,10 +12,11 @@ namespace velorin {
 
 namespace {
 
-// What a decimal digit of a big value costs at the peak of its making and showing, in bytes: read from a
-// file, a 10^7-digit number peaks at 5 bytes a digit (the digits as the file gives them and as a text, GMP's
-// conversion and the value itself); written as the grid's text, at less. Its value alone holds 0.42.
-constexpr double kBajtuNaCislici = 5;
+// What a decimal digit of a big value costs at the peak of its making, in bytes, measured on numbers of 10^7
+// digits and more: 8.6 for a long decimal in the semicolon file (the file's bytes, their text, the cell's
+// text, its digits, GMP's conversion and the value), 5 in the binary file, 4 for its text when it is shown.
+// Its value alone holds 0.42.
+constexpr double kBajtuNaCislici = 9;
 
 // The memory the program may have: the machine's, or less where the process is held to less.
 double Pamet()
