@@ -237,7 +237,8 @@ bool DlouhyDesetinnyVPolich(TZlomek& r, bool zaporne, const TMantisa& m, bool Zk
 // the real of all its digits.
 TZlomek Desetinne(std::string_view celaText, std::string_view cisliceText, int64_t e, bool Zkracovat)
 {
-    // Zeros at the end say nothing of the value; within what the fields take they stay, as the fields show them.
+    // Zeros at the end say nothing of the value: past the digits the fields take they go, within them they stay
+    // (an unreduced value keeps them).
     std::string_view cislice = cisliceText;
     while (cislice.size() > CisliceVPolich && cislice.back() == '0')
         cislice.remove_suffix(1);
