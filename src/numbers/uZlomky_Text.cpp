@@ -116,11 +116,11 @@ TMantisa Mantisa(std::string_view celaText, std::string_view cislice, int64_t e)
     return cela.empty() ? TMantisa{BezNulZleva(cislice), {}, p} : TMantisa{cela, cislice, p};
 }
 
-// ±M·10^p exactly into q, its digits drawn on the budget of big values before any is made.
+uint64_t Mocnina(const TMantisa& m) { return static_cast<uint64_t>(m.p < 0 ? -m.p : m.p); }
+
+// ±M·10^p exactly into q.
 void PresnaHodnota(fmpq_t q, bool zaporne, const TMantisa& m)
 {
-    const uint64_t mocnina = static_cast<uint64_t>(m.p < 0 ? -m.p : m.p);
-    CerpejBity(BituCislic(static_cast<double>(m.Cislic()) + static_cast<double>(mocnina)));
     if (m.Cislic() == 0) {
         fmpq_zero(q);
         return;
@@ -133,7 +133,7 @@ void PresnaHodnota(fmpq_t q, bool zaporne, const TMantisa& m)
         fmpz_neg(fmpq_numref(q), fmpq_numref(q));
     vnitrni::TCele deset;
     fmpz_set_ui(deset.x, 10);
-    fmpz_pow_ui(deset.x, deset.x, mocnina);
+    fmpz_pow_ui(deset.x, deset.x, Mocnina(m));
     if (m.p >= 0) {
         fmpz_mul(fmpq_numref(q), fmpq_numref(q), deset.x);
         return;
@@ -173,9 +173,11 @@ TZlomek VelkyZTextu(std::string_view cela, std::string_view citatel, std::string
     return vnitrni::ZeZlomku(v.q, Zkracovat, TypZlomku::ZTextu);
 }
 
-// Forms 3 and 4 exactly, whatever the size.
+// Forms 3 and 4 exactly, whatever the size: its digits and those of its power of ten drawn on the budget of big
+// values before any is made.
 TZlomek VelkyDesetinny(bool zaporne, const TMantisa& m, bool Zkracovat)
 {
+    CerpejBity(BituCislic(static_cast<double>(m.Cislic()) + static_cast<double>(Mocnina(m))));
     vnitrni::TRacionalni v;
     PresnaHodnota(v.q, zaporne, m);
     return vnitrni::ZeZlomku(v.q, Zkracovat, TypZlomku::Desetinny);
@@ -221,7 +223,8 @@ bool KratkyDesetinny(TZlomek& r, int64_t celaCast, bool zaporne, std::string_vie
                                static_cast<int64_t>(jmenovatel));
 }
 
-// The exact value M·10^p in the fields, where they hold it.
+// The exact value M·10^p in the fields, where they hold it. M and 10^p are small (MuzeDoPoli) and go at once:
+// nothing for the budget of big values.
 bool DlouhyDesetinnyVPolich(TZlomek& r, bool zaporne, const TMantisa& m, bool Zkracovat)
 {
     vnitrni::TRacionalni v;

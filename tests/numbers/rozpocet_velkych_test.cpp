@@ -65,6 +65,20 @@ TEST_F(Rozpocet, EveryFormOfTextDraws)
     EXPECT_EQ(Odmitnuti(150), PAMET);
 }
 
+// Without the setting a long decimal becomes a real, or fits the fields: no big value is kept, nothing drawn.
+TEST_F(Rozpocet, DecimalsThatAreNoBigValuesDrawNothing)
+{
+    PresneBezOmezeni = false;
+    vnitrni::MezBitu = BituCislic(100);
+    TRozpocetVelkych cteni;
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(TZlomek::CreateText("0,1234567890123456789012345", true).Typ, Realny);
+        EXPECT_EQ(TZlomek::CreateText("-2629179638645694912E-20", true).Typ, Desetinny);
+    }
+    PresneBezOmezeni = true;
+    EXPECT_TRUE(Cislo(90).Velky);
+}
+
 // An exponent past the budget is refused before its power of ten is made, whatever its sign or letter; the
 // 80-bit real of a text without the setting costs nothing and overflows as ever.
 TEST_F(Rozpocet, ExponentsPastTheBudgetAreRefusedAtOnce)
