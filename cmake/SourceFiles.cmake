@@ -6,6 +6,8 @@
 set(velorin_numbers_SOURCES
   src/numbers/Exception.h
   src/numbers/Normalizace.h
+  src/numbers/RozpocetVelkych.cpp
+  src/numbers/RozpocetVelkych.h
   src/numbers/PresneCasti.h
   src/numbers/uKomplex.cpp
   src/numbers/uKomplex.h
@@ -187,6 +189,7 @@ set(velorin2_SOURCES
 # ---- tests: one GoogleTest program per core area, one Qt Test program per file ----
 set(test_numbers_SOURCES
   tests/numbers/komplex_test.cpp
+  tests/numbers/rozpocet_velkych_test.cpp
   tests/numbers/velky_zlomek_test.cpp
   tests/numbers/zlomek_test.cpp
   tests/numbers/zlomek_text_test.cpp

@@ -10,6 +10,7 @@
 
 #include "matrix/uVelorin.h"
 #include "numbers/Exception.h"
+#include "numbers/RozpocetVelkych.h"
 
 namespace velorin {
 
@@ -18,11 +19,15 @@ inline constexpr const char* ChybaZapisuSouboru = "Nelze zapisovat do souboru";
 
 // Run `cteni` (`zapis`), the reading (writing) of a file, so that whatever fails the user learns only the
 // one message above. The only place where file failures are translated: the matrix files and the sheet
-// export go through them.
+// export go through them. A read has one budget for all its big values; a number past it is no damage of
+// the file and says so.
 template <class F> auto PriCteni(F&& cteni) -> decltype(cteni())
 {
     try {
+        TRozpocetVelkych rozpocet;
         return cteni();
+    } catch (const EPametCisla&) {
+        throw;
     } catch (const std::exception&) {
         throw Exception(ChybaCteniSouboru);
     }

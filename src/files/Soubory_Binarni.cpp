@@ -187,13 +187,13 @@ private:
     size_t Pozice = 0;
 };
 
-// A digit text of a big value, after its length.
+// A digit text of a big value, after its length: drawn on the budget of big values before a digit is read.
 void CtiCislo(TRozbalovac& telo, fmpz_t x, bool kladne)
 {
     const int32_t delka = zaznam::CtiCele<int32_t>(telo.Dalsi(4));
     if (delka < 1)
         throw Poskozeny();
-    vnitrni::HlidejBity(static_cast<double>(delka) * 3.33);
+    CerpejBity(BituCislic(delka));
     const std::string text(reinterpret_cast<const char*>(telo.Dalsi(static_cast<size_t>(delka))), static_cast<size_t>(delka));
     if (text.find_first_not_of(kladne ? "0123456789" : "-0123456789") != std::string::npos
         || text.find('-', 1) != std::string::npos || fmpz_set_str(x, text.c_str(), 10) != 0)

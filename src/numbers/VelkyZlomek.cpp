@@ -1,8 +1,6 @@
 // Values beyond the 64-bit fields, exact in FLINT's rationals.
 #include "numbers/VelkyZlomek.h"
 
-#include <unistd.h>
-
 #include <cassert>
 #include <algorithm>
 #include <cmath>
@@ -21,12 +19,6 @@ namespace velorin {
 bool PresneBezOmezeni = false;
 
 namespace vnitrni {
-
-double MezBitu = [] {
-    const long stranek = sysconf(_SC_PHYS_PAGES), velikost = sysconf(_SC_PAGESIZE);
-    // A quarter of the memory, in bits: the operations around a number need several of its size.
-    return stranek > 0 && velikost > 0 ? static_cast<double>(stranek) * static_cast<double>(velikost) * 2.0 : 1e11;
-}();
 
 namespace {
 
@@ -160,12 +152,6 @@ int32_t TypJednoho(const TZlomek& a) { return a.Typ >= TypZlomku::Desetinny ? a.
 
 } // namespace
 
-void HlidejBity(double bitu)
-{
-    if (bitu > MezBitu)
-        throw EPametCisla("Číslo této velikosti se nevejde do paměti počítače");
-}
-
 void NaZlomek(const TZlomek& z, fmpq_t q)
 {
     if (z.Velky) {
@@ -263,8 +249,7 @@ void CtiCele(fmpz_t x, std::string_view text)
     const bool zaporne = !text.empty() && text.front() == '-';
     if (zaporne)
         text.remove_prefix(1);
-    // About 3.33 bits per digit.
-    HlidejBity(static_cast<double>(text.size()) * 3.33);
+    CerpejBity(BituCislic(static_cast<double>(text.size())));
     fmpz_set_str(x, std::string(text).c_str(), 10);
     if (zaporne)
         fmpz_neg(x, x);

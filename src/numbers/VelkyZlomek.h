@@ -9,6 +9,7 @@
 #include <flint/fmpq.h>
 #include <flint/fmpz.h>
 
+#include "numbers/RozpocetVelkych.h"
 #include "numbers/uZlomky.h"
 
 namespace velorin::vnitrni {
@@ -53,17 +54,12 @@ TZlomek VelkySoucin(const TZlomek& a, const TZlomek& b);
 TZlomek VelkaPrevracena(const TZlomek& a);
 TZlomek VelkaOpacna(const TZlomek& a);
 
-// Digits of a whole number, an optional minus first, into x.
+// Digits of a whole number, an optional minus first, into x, drawn on the budget of big values first.
 void CtiCele(fmpz_t x, std::string_view text);
 // The text of a big value: a decimal one of its digits where it is of the decimal kind and its decimal
 // expansion ends; otherwise a fraction (OddelitCelouCast decides the form, as for the fields).
 std::string TextVelkeho(const TZlomek& z);
 // Whole part and fraction both not zero: the complex text puts such an imaginary part in brackets.
 bool SmisenyVelky(const TZlomek& z);
-
-// What one number, or all the numbers of one result, may take, in bits: a quarter of the memory.
-extern double MezBitu;
-// A number of bits beyond MezBitu: refused (EPametCisla) before it is allocated.
-void HlidejBity(double bitu);
 
 } // namespace velorin::vnitrni

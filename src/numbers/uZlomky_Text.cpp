@@ -21,14 +21,14 @@ using vnitrni::Vzor;
 namespace {
 
 using vnitrni::DesetinnyOddelovac;
-constexpr size_t DrzeneCislice = 10; // fraction digits kept when reading a decimal
 
 struct Vzory {
     Vzor smiseny{"^([\\-]?[0-9]+)?(([\\-\\+ ][0-9]+)/([0-9]+))?[ ]*$"};
     Vzor zlomek{"^([\\-]?[0-9]+)/([0-9]+)[ ]*$"};
     Vzor desetinny{std::string("^([\\-]?[0-9]+)\\") + DesetinnyOddelovac + "([0-9]+)[ ]*$"};
-    // The separator and its digits may be missing ("1E15"), as the decimal writer produces them.
-    Vzor exponent{std::string("^([\\-]?[0-9]+)(?:\\") + DesetinnyOddelovac + "([0-9]+))?E([-]?[0-9]+)[ ]*$"};
+    // The separator and its digits may be missing ("1E15"), as the decimal writer produces them; the exponent's
+    // letter may be small, as other programs write it.
+    Vzor exponent{std::string("^([\\-]?[0-9]+)(?:\\") + DesetinnyOddelovac + "([0-9]+))?[Ee]([-]?[0-9]+)[ ]*$"};
 };
 
 const Vzory& Formy()
@@ -57,28 +57,12 @@ constexpr int64_t MocninyDeseti[] = {1,
                                      100000000000000000,
                                      1000000000000000000};
 constexpr int64_t MaxMocnina = std::size(MocninyDeseti) - 1;
+// Fraction digits that the 64-bit path takes as they stand: a numerator below 10^18 over 10^k.
+constexpr size_t CisliceVPolich = MaxMocnina;
 
 int64_t Cele64(std::string_view skupina, std::string_view prazdna)
 {
     return NaCele(skupina.empty() ? prazdna : skupina, INT64_MIN, INT64_MAX);
-}
-
-// A decimal beyond the exact 64-bit range: the nearest 80-bit real of the digits that were kept.
-long double RealnaHodnota(bool zaporne, std::string_view cela, std::string_view cislice, int64_t e)
-{
-    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    std::string t = zaporne ? "-" : "";
-    t.append(cela.substr(cela.starts_with('-') ? 1 : 0));
-    if (!cislice.empty()) {
-        t += '.';
-        t.append(cislice);
-    }
-    t += 'e';
-    t += std::to_string(e);
-    const long double x = strtold_l(t.c_str(), nullptr, c);
-    if (std::isinf(x))
-        vnitrni::ChybaPreteceni();
-    return x;
 }
 
 bool Je64(__int128 x) { return x >= INT64_MIN && x <= INT64_MAX; }
@@ -86,6 +70,92 @@ bool Je64(__int128 x) { return x >= INT64_MIN && x <= INT64_MAX; }
 // A digit group that the 64-bit conversion may take: beyond 18 digits it could fail, and the big reading
 // takes it whatever its size.
 bool Kratka(std::string_view skupina) { return skupina.size() <= 18; }
+
+std::string_view BezNulZleva(std::string_view t)
+{
+    const size_t i = t.find_first_not_of('0');
+    return i == std::string_view::npos ? std::string_view() : t.substr(i);
+}
+
+size_t NulZprava(std::string_view t)
+{
+    const size_t i = t.find_last_not_of('0');
+    return i == std::string_view::npos ? t.size() : t.size() - 1 - i;
+}
+
+// The sign of a decimal: its whole part's, and a minus before a lone 0. Only the text "-0" counts as a negative
+// zero ("-00,5" is positive), as the reader has always read it.
+bool Zaporny(std::string_view cela)
+{
+    return cela.starts_with('-') && (cela == "-0" || cela.find_first_not_of('0', 1) != std::string_view::npos);
+}
+
+// The digits of a decimal as one whole number M times 10^p, M without leading or trailing zeros (none for 0):
+// M is vyssi followed by nizsi.
+struct TMantisa {
+    std::string_view vyssi, nizsi;
+    int64_t p = 0;
+
+    size_t Cislic() const { return vyssi.size() + nizsi.size(); }
+    // The 64-bit fields can hold the value only so: M is not a multiple of 10, so a reduced denominator of
+    // 10^-p is at least 2^-p, and the whole part has all but -p of M's digits.
+    bool MuzeDoPoli() const { return static_cast<int64_t>(Cislic()) + p <= 19 && p >= -62; }
+};
+
+TMantisa Mantisa(std::string_view celaText, std::string_view cislice, int64_t e)
+{
+    const std::string_view cela = BezNulZleva(celaText.substr(celaText.starts_with('-') ? 1 : 0));
+    cislice.remove_suffix(NulZprava(cislice));
+    if (cislice.empty()) {
+        if (cela.empty())
+            return {};  // 0, whatever its exponent
+        const size_t nul = NulZprava(cela);
+        return {cela.substr(0, cela.size() - nul), {}, e + static_cast<int64_t>(nul)};
+    }
+    const int64_t p = e - static_cast<int64_t>(cislice.size());
+    return cela.empty() ? TMantisa{BezNulZleva(cislice), {}, p} : TMantisa{cela, cislice, p};
+}
+
+uint64_t Mocnina(const TMantisa& m) { return static_cast<uint64_t>(m.p < 0 ? -m.p : m.p); }
+
+// ±M·10^p exactly into q.
+void PresnaHodnota(fmpq_t q, bool zaporne, const TMantisa& m)
+{
+    if (m.Cislic() == 0) {
+        fmpq_zero(q);
+        return;
+    }
+    std::string cislice;
+    cislice.reserve(m.Cislic());
+    cislice.append(m.vyssi).append(m.nizsi);
+    fmpz_set_str(fmpq_numref(q), cislice.c_str(), 10);
+    if (zaporne)
+        fmpz_neg(fmpq_numref(q), fmpq_numref(q));
+    vnitrni::TCele deset;
+    fmpz_set_ui(deset.x, 10);
+    fmpz_pow_ui(deset.x, deset.x, Mocnina(m));
+    if (m.p >= 0) {
+        fmpz_mul(fmpq_numref(q), fmpq_numref(q), deset.x);
+        return;
+    }
+    fmpz_swap(fmpq_denref(q), deset.x);
+    fmpq_canonicalise(q);
+}
+
+// A decimal the 64-bit fields cannot hold: the nearest 80-bit real of all its digits.
+long double RealnaHodnota(bool zaporne, const TMantisa& m)
+{
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    std::string t = zaporne ? "-" : "";
+    t.reserve(m.Cislic() + 24);
+    t.append(m.vyssi).append(m.nizsi);
+    t += 'e';
+    t += std::to_string(m.p);
+    const long double x = strtold_l(t.c_str(), nullptr, c);
+    if (std::isinf(x))
+        vnitrni::ChybaPreteceni();
+    return x;
+}
 
 // cela + citatel / jmenovatel from digit texts of any length (empty ones as in forms 1 and 2), exactly.
 TZlomek VelkyZTextu(std::string_view cela, std::string_view citatel, std::string_view jmenovatel, bool Zkracovat)
@@ -103,52 +173,41 @@ TZlomek VelkyZTextu(std::string_view cela, std::string_view citatel, std::string
     return vnitrni::ZeZlomku(v.q, Zkracovat, TypZlomku::ZTextu);
 }
 
-// Forms 3 and 4 exactly, whatever the size: the whole part and the kept fraction digits, times 10^e.
-TZlomek VelkyDesetinny(std::string_view celaText, std::string_view cislice, int64_t e, bool Zkracovat)
+// Forms 3 and 4 exactly, whatever the size: its digits and those of its power of ten drawn on the budget of big
+// values before any is made.
+TZlomek VelkyDesetinny(bool zaporne, const TMantisa& m, bool Zkracovat)
 {
-    const uint64_t mocnina = static_cast<uint64_t>(e < 0 ? -e : e);
-    vnitrni::HlidejBity(static_cast<double>(mocnina) * 3.33);
+    CerpejBity(BituCislic(static_cast<double>(m.Cislic()) + static_cast<double>(Mocnina(m))));
     vnitrni::TRacionalni v;
-    vnitrni::TCele m, f;
-    const bool zaporne = celaText.starts_with('-');
-    vnitrni::CtiCele(fmpq_numref(v.q), celaText.substr(zaporne ? 1 : 0));
-    vnitrni::CtiCele(f.x, cislice.empty() ? "0" : cislice);
-    fmpz_set_ui(m.x, 10);
-    fmpz_pow_ui(m.x, m.x, cislice.size());
-    fmpz_mul(fmpq_numref(v.q), fmpq_numref(v.q), m.x);
-    fmpz_add(fmpq_numref(v.q), fmpq_numref(v.q), f.x);
-    fmpz_set(fmpq_denref(v.q), m.x);
-    if (zaporne)
-        fmpz_neg(fmpq_numref(v.q), fmpq_numref(v.q));
-    fmpz_set_ui(m.x, 10);
-    fmpz_pow_ui(m.x, m.x, mocnina);
-    fmpz_mul(e >= 0 ? fmpq_numref(v.q) : fmpq_denref(v.q), e >= 0 ? fmpq_numref(v.q) : fmpq_denref(v.q), m.x);
-    fmpq_canonicalise(v.q);
+    PresnaHodnota(v.q, zaporne, m);
     return vnitrni::ZeZlomku(v.q, Zkracovat, TypZlomku::Desetinny);
 }
 
-// Forms 3 and 4: whole part, fraction digits and exponent (0 for form 3). The scaling is done in
-// 128 bits, where it always fits for |e| <= 18, and the value is kept exact whenever Create's 64-bit
-// fields can hold it; beyond that it is the real the kept digits stand for.
-TZlomek Desetinne(std::string_view celaText, std::string_view cisliceText, int64_t e, bool Zkracovat)
+// A decimal kept exact in the fields, of the decimal kind whatever the limit says.
+bool DesetinnyVPolich(TZlomek& r, bool Zkracovat, int64_t cela, int64_t citatel, int64_t jmenovatel)
 {
-    if (PresneBezOmezeni && !Kratka(celaText))
-        return VelkyDesetinny(celaText, cisliceText.substr(0, DrzeneCislice), e, Zkracovat);
-    const bool minusNula = celaText == "-0";
-    const int64_t celaCast = Cele64(celaText, "0");
-    const std::string_view cislice = cisliceText.substr(0, DrzeneCislice);
-    const bool zaporne = celaCast < 0 || minusNula;
+    if (!vnitrni::Vytvor(r, Zkracovat, cela, citatel, jmenovatel))
+        return false;
+    r.Typ = TypZlomku::Desetinny;
+    return true;
+}
+
+// Forms 3 and 4 with at most CisliceVPolich fraction digits, as written (unreduced where Zkracovat is off). The
+// scaling is done in 128 bits, where it always fits for |e| <= 18; false where the fields cannot hold the result.
+bool KratkyDesetinny(TZlomek& r, int64_t celaCast, bool zaporne, std::string_view cislice, int64_t e, bool Zkracovat)
+{
     const int64_t cislo = Cele64(cislice, "0");
     __int128 cela = celaCast;
     __int128 citatel = zaporne ? -cislo : cislo;
     __int128 jmenovatel = MocninyDeseti[cislice.size()];
-    bool vejde = e >= -MaxMocnina && e <= MaxMocnina;
-    if (vejde && e >= 0) {
+    if (e < -MaxMocnina || e > MaxMocnina)
+        return false;
+    if (e >= 0) {
         cela *= MocninyDeseti[e];
         citatel *= MocninyDeseti[e];
         // normalised as Create would do it, so that only the whole part can be large
         vnitrni::Normalizuj(cela, citatel, jmenovatel);
-    } else if (vejde) {
+    } else {
         citatel += cela * jmenovatel;
         cela = 0;
         jmenovatel *= MocninyDeseti[-e];
@@ -159,16 +218,47 @@ TZlomek Desetinne(std::string_view celaText, std::string_view cisliceText, int64
             jmenovatel /= g;
         }
     }
+    return Je64(cela) && Je64(citatel) && Je64(jmenovatel)
+           && DesetinnyVPolich(r, Zkracovat, static_cast<int64_t>(cela), static_cast<int64_t>(citatel),
+                               static_cast<int64_t>(jmenovatel));
+}
+
+// The exact value M·10^p in the fields, where they hold it. M and 10^p are small (MuzeDoPoli) and go at once:
+// nothing for the budget of big values.
+bool DlouhyDesetinnyVPolich(TZlomek& r, bool zaporne, const TMantisa& m, bool Zkracovat)
+{
+    vnitrni::TRacionalni v;
+    PresnaHodnota(v.q, zaporne, m);
+    vnitrni::TCele cela, citatel;
+    fmpz_tdiv_qr(cela.x, citatel.x, fmpq_numref(v.q), fmpq_denref(v.q));
+    return fmpz_fits_si(cela.x) && fmpz_fits_si(fmpq_denref(v.q))
+           && DesetinnyVPolich(r, Zkracovat, fmpz_get_si(cela.x), fmpz_get_si(citatel.x), fmpz_get_si(fmpq_denref(v.q)));
+}
+
+// Forms 3 and 4: whole part, every fraction digit and exponent (0 for form 3). Exact whenever the 64-bit fields
+// can hold the value; beyond them what any value beyond them is: its big form with PresneBezOmezeni, otherwise
+// the real of all its digits.
+TZlomek Desetinne(std::string_view celaText, std::string_view cisliceText, int64_t e, bool Zkracovat)
+{
+    // Zeros at the end say nothing of the value: past the digits the fields take they go, within them they stay
+    // (an unreduced value keeps them).
+    std::string_view cislice = cisliceText;
+    while (cislice.size() > CisliceVPolich && cislice.back() == '0')
+        cislice.remove_suffix(1);
+    const bool zaporne = Zaporny(celaText);
+    const bool kratky = Kratka(celaText) && cislice.size() <= CisliceVPolich;
+    if (PresneBezOmezeni && !kratky)
+        return VelkyDesetinny(zaporne, Mantisa(celaText, cislice, e), Zkracovat);
+    const int64_t celaCast = Cele64(celaText, "0");
     TZlomek r;
-    if (vejde && Je64(cela) && Je64(citatel) && Je64(jmenovatel)
-        && vnitrni::Vytvor(r, Zkracovat, static_cast<int64_t>(cela), static_cast<int64_t>(citatel),
-                           static_cast<int64_t>(jmenovatel))) {
-        r.Typ = TypZlomku::Desetinny;
+    if (cislice.size() <= CisliceVPolich && KratkyDesetinny(r, celaCast, zaporne, cislice, e, Zkracovat))
         return r;
-    }
+    const TMantisa m = Mantisa(celaText, cislice, e);
     if (PresneBezOmezeni)
-        return VelkyDesetinny(celaText, cislice, e, Zkracovat);
-    return TZlomek::CreateReal(RealnaHodnota(zaporne, celaText, cislice, e));
+        return VelkyDesetinny(zaporne, m, Zkracovat);
+    if (m.MuzeDoPoli() && DlouhyDesetinnyVPolich(r, zaporne, m, Zkracovat))
+        return r;
+    return TZlomek::CreateReal(RealnaHodnota(zaporne, m));
 }
 
 void Pripoj(std::string& t, int64_t v)

@@ -360,6 +360,9 @@ void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
             const std::string& text = model_->Text(AktRadek, AktSloupec);
             try {
                 nova = TKomplexniZlomek::CreateText(text);
+            } catch (const EPametCisla& e) {
+                // A number that would not fit in memory is no typing error: said as what it is.
+                emit Hlaseni(QString::fromUtf8(e.what()) + QStringLiteral(" — buňka ponechána beze změny"));
             } catch (const std::exception&) {
                 // A text that does not parse is dropped and the old value's text comes back. No box
                 // interrupts the typing, but the user learns why the cell did not change.

@@ -114,15 +114,15 @@ private slots:
     {
         Prostredi p;
         p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
+        TVelorin A = TVelorin::Create(3, 3, "A");
+        for (int32_t i = 0; i < 3; ++i)
+            A.Prvky[i][i] = TKomplexniZlomek::CreateInt(2);
+        A.Prvky[0][1] = TKomplexniZlomek::CreateText("1" + std::string(20000, '7'));
         // A machine with an eighth of a megabyte for numbers, and a cell of twenty thousand digits: its
         // inverse could need more than that, so it is not begun.
         const double mez = vnitrni::MezBitu;
         const auto obnov = qScopeGuard([mez] { vnitrni::MezBitu = mez; });
         vnitrni::MezBitu = 1e6;
-        TVelorin A = TVelorin::Create(3, 3, "A");
-        for (int32_t i = 0; i < 3; ++i)
-            A.Prvky[i][i] = TKomplexniZlomek::CreateInt(2);
-        A.Prvky[0][1] = TKomplexniZlomek::CreateText("1" + std::string(20000, '7'));
         TMDIChild* W = p.Otevri(A);
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); }).ok();

@@ -39,8 +39,7 @@ std::string ChybaCteni(const std::string& text)
 } // namespace
 
 // What the grid shows comes back as a typed cell reads it, with either whole-part setting and symbol:
-// exact cells as the same values (their texts are exact), decimals to the 10 fraction digits a typed
-// decimal keeps.
+// exact cells as the same values (their texts are exact), decimals to every digit of their text.
 TEST_F(Schranka, TsvAndHtmlRoundTripKeepEveryKind)
 {
     const TVelorin A = KazdyDruh();
@@ -59,8 +58,8 @@ TEST_F(Schranka, TsvAndHtmlRoundTripKeepEveryKind)
             }
         }
     }
-    // The exact cells are kept whole, the decimals and reals as the reader cuts them.
-    EXPECT_EQ(TextyMrizky(MaticeZTextu(MaticeNaTsv(A), "B"))[1][4], "0,3333333333");
+    // The exact cells are kept whole, the decimals and reals to the last digit shown.
+    EXPECT_EQ(TextyMrizky(MaticeZTextu(MaticeNaTsv(A), "B"))[1][4], "0,333333333333333");
 }
 
 // The program's own semicolon rows paste as opening their file reads them, and write the same text again.

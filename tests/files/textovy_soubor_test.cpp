@@ -123,7 +123,9 @@ TEST(TextovySoubor, RoundTripKeepsShapeWholeNumbersAndDecimals)
     const TKomplexniZlomek tretina = B.Prvky[2][3];
     EXPECT_EQ(tretina.Re.Typ, TypZlomku::Desetinny);
     EXPECT_EQ(tretina.NaText(), TKomplexniZlomek::CreateText(A.Prvky[2][3].NaTextProSoubor()).NaText());
-    EXPECT_NEAR(static_cast<double>(tretina.Re.NaRealne()), 1.0 / 3, 1e-10);
+    // Exactly the 15 digits written, not the first 10 of them.
+    EXPECT_EQ(tretina.Re.Citatel, 333333333333333);
+    EXPECT_EQ(tretina.Re.Jmenovatel, 1000000000000000);
     // The rows of a matrix without columns survive too.
     UlozText(TVelorin::Create(2, 0, "S"), d / "s.csv");
     EXPECT_EQ(NactiText(d / "s.csv", "S").PocetRadku, 2);

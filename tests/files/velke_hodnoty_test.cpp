@@ -1,13 +1,17 @@
 // Values beyond the 64-bit fields in the matrix files: version 2 of the binary file, exact texts in the
 // semicolon file.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
-
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "files/PomocneSoubory.h"
 #include "files/Soubory.h"
+#include "numbers/RozpocetVelkych.h"
 
 using namespace velorin;
 using velorin::test::CtiSoubor;
@@ -124,6 +128,80 @@ TEST_F(VelkeHodnoty, SemicolonTextKeepsBigValuesExact)
     for (int32_t c = 0; c < 2; ++c)
         EXPECT_EQ(W.Prvky[0][c].NaTextProSoubor(), V.Prvky[0][c].NaTextProSoubor());
     EXPECT_EQ(W.Prvky[0][0].NaText(), "1" + std::string(5000, '0') + ",25");
+}
+
+constexpr const char* kPamet = "Číslo této velikosti se nevejde do paměti počítače";
+
+// The budget of big values set for a test and restored after it.
+struct TRozpocet {
+    double mez = vnitrni::MezBitu;
+    explicit TRozpocet(double cislic) { vnitrni::MezBitu = BituCislic(cislic); }
+    ~TRozpocet() { vnitrni::MezBitu = mez; }
+};
+
+std::string ChybaCteni(const std::function<void()>& cteni)
+{
+    try {
+        cteni();
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A small file whose one big value says it has 10^9 digits: refused by the budget of a machine where they
+// would not fit, before a digit is read (reading them would meet the end of the file: the read error).
+TEST_F(VelkeHodnoty, ANumberPastTheBudgetIsRefusedBeforeItsDigitsAreRead)
+{
+    TDocasnaSlozka d;
+    TVelorin M = TVelorin::Create(1, 1, "A");
+    M.Prvky[0][0] = TKomplexniZlomek::CreateText("123456789012345678901/7");
+    UlozBinarni(M, d / "a.vl2");
+    const std::string soubor = CtiSoubor(d / "a.vl2");
+    const size_t hlavicka = 17 + 1;
+    std::vector<unsigned char> telo(1024);
+    uLongf delka = telo.size();
+    ASSERT_EQ(uncompress(telo.data(), &delka, reinterpret_cast<const Bytef*>(soubor.data() + hlavicka),
+                         soubor.size() - hlavicka),
+              Z_OK);
+    // After the real part's record: the length of its numerator's digits.
+    int32_t cislic;
+    std::memcpy(&cislic, telo.data() + 38, 4);
+    ASSERT_EQ(cislic, 21);
+    cislic = 1000000000;
+    std::memcpy(telo.data() + 38, &cislic, 4);
+    std::vector<unsigned char> zabalene(compressBound(delka));
+    uLongf zabaleno = zabalene.size();
+    ASSERT_EQ(compress2(zabalene.data(), &zabaleno, telo.data(), delka, Z_DEFAULT_COMPRESSION), Z_OK);
+    ZapisSoubor(d / "x.vl2", soubor.substr(0, hlavicka) + std::string(reinterpret_cast<char*>(zabalene.data()), zabaleno));
+    ASSERT_LT(CtiSoubor(d / "x.vl2").size(), 200u);
+
+    const TRozpocet rozpocet(5e8);
+    EXPECT_EQ(ChybaCteni([&] { NactiBinarni(d / "x.vl2"); }), kPamet);
+    PresneBezOmezeni = false;
+    EXPECT_EQ(ChybaCteni([&] { NactiBinarni(d / "x.vl2"); }), kPamet);
+}
+
+// Numbers that fit one by one add up: a file has one budget for all of them, both files alike.
+TEST_F(VelkeHodnoty, AFileHasOneBudgetForAllItsNumbers)
+{
+    TDocasnaSlozka d;
+    TVelorin jedno = TVelorin::Create(1, 1, "A");
+    jedno.Prvky[0][0] = TKomplexniZlomek::CreateText("1" + std::string(199, '3'));
+    TVelorin dve = TVelorin::Create(1, 2, "B");
+    dve.Prvky[0][0] = dve.Prvky[0][1] = jedno.Prvky[0][0];
+    for (const char* pripona : {".vl2", ".csv"}) {
+        SCOPED_TRACE(pripona);
+        const bool binarni = pripona[1] == 'v';
+        const auto uloz = binarni ? UlozBinarni : UlozText;
+        const auto nacti = [&](const std::string& cesta) { return binarni ? NactiBinarni(cesta) : NactiText(cesta, "C"); };
+        uloz(jedno, d / (std::string("jedno") + pripona));
+        uloz(dve, d / (std::string("dve") + pripona));
+        const TRozpocet rozpocet(300);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(nacti(d / (std::string("jedno") + pripona)).Prvky[0][0].Re.Velky);
+        EXPECT_EQ(ChybaCteni([&] { nacti(d / (std::string("dve") + pripona)); }), kPamet);
+    }
 }
 
 } // namespace

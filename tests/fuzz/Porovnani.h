@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "matrix/uVelorin.h"
 
@@ -20,14 +21,14 @@ inline bool StejneBity(const velorin::TZlomek& a, const velorin::TZlomek& b)
            (a.Hodnota == b.Hodnota || (std::isnan(a.Hodnota) && std::isnan(b.Hodnota)));
 }
 
-// A decimal text keeps 15 significant digits and is read back with 10 fraction digits, of the number
-// itself or of the mantissa of its scientific form.
+// A decimal text keeps 15 significant digits and is read back with every one of them: within half a unit
+// of the last, and the spacing of the reals where they get sparse.
 inline bool Blizko(long double a, long double b)
 {
     if (a == b || (std::isnan(a) && std::isnan(b)))
         return true;
     const long double d = std::fabs(a - b);
-    return d <= 1.1e-10L * (1 + std::fmax(std::fabs(a), std::fabs(b)));
+    return d <= 5.01e-15L * std::fmax(std::fabs(a), std::fabs(b)) + std::numeric_limits<long double>::denorm_min();
 }
 
 inline void StejneMatice(const velorin::TVelorin& a, const velorin::TVelorin& b, bool bitove)

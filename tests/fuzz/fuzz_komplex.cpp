@@ -1,5 +1,5 @@
 // The complex-number reader with either symbol: what it accepts, both writers write, and the reader reads
-// back to the same value: exactly where a fraction was written, to the digits kept where a decimal was.
+// back to the same value: exactly where a fraction was written, to the digits written where a decimal was.
 #include <cstdint>
 #include <string>
 

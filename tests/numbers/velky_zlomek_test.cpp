@@ -153,5 +153,50 @@ TEST_F(BezOmezeni, ComplexTextsOfBigParts)
     EXPECT_EQ(TKomplexniZlomek::CreateText("j100000000000000000000").NaText(), "j100000000000000000000");
 }
 
+// A decimal keeps every digit: beyond the fields it is exact, of the decimal kind, and written digit for digit.
+TEST_F(BezOmezeni, DecimalsKeepEveryDigit)
+{
+    std::string cela, cislice;
+    for (int i = 0; i < 60; ++i) {
+        cela += static_cast<char>('1' + i % 9);
+        cislice += static_cast<char>('9' - i % 9);
+    }
+    const std::string dlouhy = "-" + cela + "," + cislice;  // 120 digits
+    for (const std::string& t : {dlouhy, std::string("0,000000123456789"), std::string("3,14159265358979"),
+                                 std::string("0,1234567890123456789012345")}) {
+        SCOPED_TRACE(t);
+        const TZlomek z = Text(t);
+        EXPECT_EQ(z.Typ, TypZlomku::Desetinny);
+        EXPECT_EQ(z.NaText(), t);
+        EXPECT_EQ(z.NaTextProSoubor(), t);
+    }
+    // Exact: without its whole part the fraction digits are left, every one of them.
+    EXPECT_EQ(Text(dlouhy).Minus(Text("-" + cela)).NaText(), "-0," + cislice);
+}
+
+// The exponent's small letter reads as the capital does, with the setting on and off: values, kinds, errors.
+TEST_F(NastaveniCisel, SmallExponentLetterReadsAsTheCapital)
+{
+    const char* const texty[] = {"1e5", "-2,5e-3", "1e25", "1,5e5000", "7e-30", "1e999999", "-1,25e-4000"};
+    for (const bool presne : {false, true}) {
+        PresneBezOmezeni = presne;
+        for (const char* t : texty) {
+            std::string velke = t;
+            velke[velke.find('e')] = 'E';
+            SCOPED_TRACE(velke + (presne ? " on" : " off"));
+            const std::string chyba = Zprava<Exception>([&] { Text(velke); });
+            EXPECT_EQ(Zprava<Exception>([&] { Text(t); }), chyba);
+            if (!chyba.empty())
+                continue;
+            const TZlomek a = Text(t), b = Text(velke);
+            EXPECT_EQ(a.Typ, b.Typ);
+            EXPECT_EQ(a.Velky, b.Velky);
+            EXPECT_EQ(a.Hodnota, b.Hodnota);
+            if (a.Typ != TypZlomku::Realny)
+                EXPECT_TRUE(a.Minus(b).JeNula());
+        }
+    }
+}
+
 } // namespace
 } // namespace velorin::testy

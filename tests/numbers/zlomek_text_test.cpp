@@ -48,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         Cteni{"-3,25", true, {-3, -1, 4, Desetinny}},
         Cteni{"-0,5", true, {0, -1, 2, Desetinny}}, Cteni{"-00,5", true, {0, 1, 2, Desetinny}},
         Cteni{"0,05", true, {0, 1, 20, Desetinny}},
-        Cteni{"3,14159265358979", true, {3, 283185307, 2000000000, Desetinny}},
+        // every fraction digit is kept: exact wherever the 64-bit fields hold the value, the limit regardless
+        Cteni{"3,14159265358979", true, {3, 14159265358979, 100000000000000, Desetinny}},
+        Cteni{"0,000000123456789", true, {0, 123456789, 1000000000000000, Desetinny}},
+        Cteni{"-12,4871337519102728078", true, {-12, -2435668759551364039, 5000000000000000000, Desetinny}},
+        Cteni{"0,00000000000000000086736173798840354720596224069595336914062500", true,
+              {0, 1, 1152921504606846976, Desetinny}},  // 2^-60, its zeros at the end saying nothing
+        Cteni{"-0,250000000000000000000000000", true, {0, -1, 4, Desetinny}},
         Cteni{"123456789012,345", true, {123456789012, 69, 200, Desetinny}},
         Cteni{"-9223372036854775808,5", true, {INT64_MIN, -1, 2, Desetinny}},
         // form 4: decimal with an exponent
@@ -57,13 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
         Cteni{"-0,5E1", true, {-5, 0, 1, Desetinny}},
         Cteni{"1,2345678901E3", true, {1234, 5678901, 10000000, Desetinny}},
         // exact whenever the 64-bit fields can hold the value, even where the scaled digits would not
-        Cteni{"1,23456789012346E17", true, {123456789010000000, 0, 1, Desetinny}},
+        Cteni{"1,23456789012346E17", true, {123456789012346000, 0, 1, Desetinny}},
+        Cteni{"1,23456789012346E-5", true, {0, 61728394506173, 5000000000000000000, Desetinny}},
+        Cteni{"-2629179638645694912E-20", true, {0, -41080931853838983, 1562500000000000000, Desetinny}},
+        Cteni{"0,000000000000000000000000000000000000001E45", true, {1000000, 0, 1, Desetinny}},
+        Cteni{"0,5E19", true, {5000000000000000000, 0, 1, Desetinny}}, // beyond the powers of ten 64 bits hold
+        Cteni{"0,000000000000000000000E999999999", true, {0, 0, 1, Desetinny}},
         Cteni{"9,2233720368E18", true, {9223372036800000000, 0, 1, Desetinny}},
         Cteni{"1,5E-18", true, {0, 3, 2000000000000000000, Desetinny}},
         Cteni{"1234567890,5E-18", false, {0, 2469135781, 2000000000000000000, Desetinny}},
         Cteni{"1,5E-10", true, {0, 3, 2 * E10, Desetinny}}, // over the limit but exact: decimal kind kept
         Cteni{"1E15", true, {1000000000000000, 0, 1, Desetinny}}, Cteni{"1E-5", true, {0, 1, 100000, Desetinny}},
-        Cteni{"-2E3 ", true, {-2000, 0, 1, Desetinny}}, Cteni{"9E18", true, {9000000000000000000, 0, 1, Desetinny}}),
+        Cteni{"-2E3 ", true, {-2000, 0, 1, Desetinny}}, Cteni{"9E18", true, {9000000000000000000, 0, 1, Desetinny}},
+        // the exponent's small letter, as other programs write it
+        Cteni{"1,5e3", true, {1500, 0, 1, Desetinny}}, Cteni{"-2,5e-1", true, {0, -1, 4, Desetinny}},
+        Cteni{"1e15", true, {1000000000000000, 0, 1, Desetinny}}),
     [](const auto& i) { return NazevRadku(i.index, i.param.text); });
 
 TEST_F(NastaveniCisel, DecimalsBeyondTheExactRangeReadAsReals)
@@ -76,10 +90,15 @@ TEST_F(NastaveniCisel, DecimalsBeyondTheExactRangeReadAsReals)
                        {"1,5E-20", 1.5e-20L},
                        {"9,3E18", 9.3e18L},
                        {"1E-19", 1e-19L},
-                       {"0,5E19", 5e18L}, // beyond the power of ten that 64 bits hold
-                       {"1,23456789012346E4000", 1.2345678901e4000L}, // still 10 fraction digits kept
+                       {"1,23456789012346E4000", 1.23456789012346e4000L},
                        {"-3,7E-4000", -3.7e-4000L},
-                       {"1,18973149535723E4932", 1.1897314953e4932L}};
+                       {"1,18973149535723E4932", 1.18973149535723e4932L},
+                       // the nearest real of all the digits, never of the first ten
+                       {"0,1234567890123456789012345", 0.1234567890123456789012345L},
+                       {"-3,14159265358979323846264338327950288", -3.14159265358979323846264338327950288L},
+                       {"0,00000000000000000000000000001234567890123", 1.234567890123e-29L},
+                       {"2,7182818284590452353602874713526624977572e-300", 2.7182818284590452353602874713526624977572e-300L},
+                       {"1,99999999999999999999999999999", 2.0L}};
     for (const auto& r : radky) {
         SCOPED_TRACE(r.text);
         const TZlomek z = TZlomek::CreateText(r.text, true);
@@ -105,7 +124,7 @@ constexpr const char* FORMAT = "Špatný formát čísla!";
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, ChybyCteni,
     ::testing::Values(ChybaCteni{"+5", FORMAT}, ChybaCteni{" 5", FORMAT}, ChybaCteni{"1.5", FORMAT},
-                      ChybaCteni{"1,5e3", FORMAT}, ChybaCteni{"1,5E+3", FORMAT}, ChybaCteni{"2i", FORMAT},
+                      ChybaCteni{"1,5E+3", FORMAT}, ChybaCteni{"1,5e+3", FORMAT}, ChybaCteni{"1,5ee3", FORMAT}, ChybaCteni{"2i", FORMAT},
                       ChybaCteni{"abc", FORMAT}, ChybaCteni{"5\n", FORMAT}, ChybaCteni{"1,", FORMAT},
                       ChybaCteni{",5", FORMAT}, ChybaCteni{"1 /2", FORMAT}, ChybaCteni{"--1", FORMAT},
                       ChybaCteni{"1/0", "Chyba: Jmenovatel nesmí být 0!"},
@@ -117,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChybaCteni{"1/99999999999999999999", "'99999999999999999999' is not a valid integer value"},
                       ChybaCteni{"1,5E2147483648", "'2147483648' is not a valid integer value"},
                       ChybaCteni{"1,5E-2147483649", "'-2147483649' is not a valid integer value"},
-                      ChybaCteni{"1,5E5000", "Floating point overflow"}),
+                      ChybaCteni{"1,5E5000", "Floating point overflow"},
+                      ChybaCteni{"1e999999999", "Floating point overflow"}),
     [](const auto& i) { return NazevRadku(i.index, i.param.text); });
 
 TEST_F(NastaveniCisel, FormatErrorHasItsOwnClass)
@@ -264,8 +284,9 @@ TEST_F(NastaveniCisel, EveryDecimalTextReadsBack)
         const std::string text = TZlomek::CreateReal(x).NaText();
         SCOPED_TRACE(text);
         const TZlomek z = TZlomek::CreateText(text, true);
-        // fixed texts keep 10 fraction digits, scientific ones 10 digits after the first
-        const long double chyba = std::fabs(x) < 1e15L ? 1e-10L : std::fabs(x) * 1e-10L;
+        // every one of the 15 digits written comes back: within half a unit of the last, and the spacing of
+        // the reals where they get sparse
+        const long double chyba = std::fabs(x) * 5.01e-15L + std::numeric_limits<long double>::denorm_min();
         EXPECT_LE(std::fabs(z.NaRealne() - x), chyba);
     }
 }

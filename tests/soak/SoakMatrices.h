@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -140,8 +141,7 @@ inline QString RozdilBinarni(const TVelorin& ulozena, const TVelorin& prectena)
 }
 
 // A matrix read back from the text file: the same size and values within what a decimal text keeps. The
-// text has 15 significant digits and the reader keeps 10 fraction digits: of the decimal fraction, or of
-// the mantissa of a text with an exponent.
+// text has 15 significant digits and the reader keeps every one of them.
 inline QString RozdilTextovy(const TVelorin& ulozena, const TVelorin& prectena)
 {
     return RozdilBunek(ulozena, prectena, [](const TZlomek& x, const TZlomek& y) {
@@ -152,8 +152,8 @@ inline QString RozdilTextovy(const TVelorin& ulozena, const TVelorin& prectena)
         const long double a = x.NaRealne();
         const long double b = y.NaRealne();
         const long double velikost = std::max(std::fabs(a), std::fabs(b));
-        const bool exponent = x.NaTextProSoubor().find('E') != std::string::npos;
-        const long double tolerance = exponent ? 1.01e-10L * velikost : 1e-10L + 1e-14L * velikost;
+        // half a unit of the 15th digit, and the spacing of the reals where they get sparse
+        const long double tolerance = 5.01e-15L * velikost + std::numeric_limits<long double>::denorm_min();
         if (std::isfinite(a) && std::isfinite(b) && std::fabs(a - b) <= tolerance)
             return QString();
         return Realne(b) + QStringLiteral(" instead of ") + Realne(a);

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QCheckBox>
 #include <QStyle>
@@ -23,6 +24,7 @@
 #include "gui/ScriptedAnswers.h"
 #include "gui/TestSettings.h"
 #include "matrix/Matice.h"
+#include "numbers/RozpocetVelkych.h"
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
@@ -212,6 +214,30 @@ private slots:
                  QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny").arg(vHlaseni));
         QVERIFY(!o->Zmeneno());
         QVERIFY(odpovedi_.asked.isEmpty());
+    }
+
+    // A typed exponent past the budget of big values is refused at once, and said as what it is, with either
+    // letter; on a machine with room for 5·10^8 digits.
+    void numberPastTheBudgetIsRefusedAtOnce()
+    {
+        const double mez = vnitrni::MezBitu;
+        const auto obnov = qScopeGuard([mez] {
+            vnitrni::MezBitu = mez;
+            PresneBezOmezeni = false;
+        });
+        vnitrni::MezBitu = BituCislic(5e8);
+        PresneBezOmezeni = true;
+        TMDIChild* o = Otevri(Matice({{"7", "1"}, {"2", "3"}}));
+        for (const QString napsano : {QStringLiteral("1E999999999"), QStringLiteral("1e999999999")}) {
+            Vyber(o, 0, 0);
+            QLineEdit* editor = Napis(o, napsano);
+            QVERIFY(editor);
+            Dolu(editor);
+            QCOMPARE(Hodnota(o, 0, 0), Text("7"));
+            QCOMPARE(f_->statusBar()->currentMessage(),
+                     QStringLiteral("Číslo této velikosti se nevejde do paměti počítače — buňka ponechána beze změny"));
+        }
+        QVERIFY(!o->Zmeneno());
     }
 
     void movingWithoutTypingLeavesValuesAlone()
