@@ -34,6 +34,7 @@ set(velorin_matrix_SOURCES
   src/matrix/KontrolaTvaru.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
+  src/matrix/Nelze.h
   src/matrix/PametRadku.cpp
   src/matrix/PametRadku.h
   src/matrix/PopisReseni.cpp

@@ -167,12 +167,13 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TP
 
     TBeh beh(*this, W, S.PocetRadku);
     const Prubeh prubeh = beh.Hlaseni();
+    // Only the eliminations' own failures ask; anything else (a refusal for size, a lack of memory) is no
+    // answer about the matrix and goes to the error box as itself.
     try {
         R = Vypocet(S, prubeh, postup);
         return true;
-    } catch (const EPametCisla&) {
-        throw;  // no partial result helps: any would need the same numbers
-    } catch (...) {
+    } catch (const EGaussNelze&) {
+    } catch (const ENelze&) {
     }
     const QString otazka = Operace == TOperaceJedne::Inverzni
         ? QStringLiteral("Inverzní velorin nelze vypočítat")

@@ -82,8 +82,8 @@ TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
                              const Prubeh& prubeh = {}, TPostup* postup = nullptr);
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne,
                              const Prubeh& prubeh = {}, TPostup* postup = nullptr);
-// Never raises for a failed elimination (D and h stay as far as they got); with values kept exact, a result
-// too large for memory is refused (EPametCisla) before it is begun.
+// Never raises for a failed elimination (D and h stay as far as they got): only what says nothing about the
+// matrix passes through (a refusal for size, EOdmitnuti, or a lack of memory).
 void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* postup = nullptr);
 TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh = {}, TPostup* postup = nullptr);
 // A joined on the right with the identity of its row count: what the inverse eliminates, so the source its

@@ -481,8 +481,10 @@ void TMDIChild::btnPrepocitatClick()
         DeterminantAHodnost(obsah_, d, h);
         hodnost = QString::number(h);
         determinant = NaQString(d.NaText());
-    } catch (const EPametCisla& e) {
-        determinant = QString::fromUtf8(e.what());  // said where the value would stand, the rank left empty
+    } catch (const std::exception& e) {
+        // Not an answer about the matrix (numbers too large for memory, say): said where the value would
+        // stand, the rank left empty, never a rank and determinant of 0.
+        determinant = QString::fromUtf8(e.what());
     }
     edtDeterminant->setText(determinant);
     edtDeterminant->setCursorPosition(0);
