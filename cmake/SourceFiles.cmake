@@ -34,6 +34,8 @@ set(velorin_matrix_SOURCES
   src/matrix/KontrolaTvaru.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
+  src/matrix/NastaveniVypoctu.cpp
+  src/matrix/NastaveniVypoctu.h
   src/matrix/Nelze.h
   src/matrix/PametRadku.cpp
   src/matrix/PametRadku.h
@@ -104,6 +106,8 @@ set(velorin_gui_SOURCES
   src/shell/Ramec.h
   src/shell/SouborovyDialog.cpp
   src/shell/SouborovyDialog.h
+  src/shell/ZamekNastaveni.cpp
+  src/shell/ZamekNastaveni.h
 
   src/window/BehPrubehu.h
   src/window/CHILDWIN.cpp
@@ -238,6 +242,7 @@ set(velorin_QT_TESTS
   tests/app/tst_mainform.cpp
   tests/app/tst_nove.cpp
   tests/app/tst_obrazky_akci.cpp
+  tests/app/tst_nastaveni_behu.cpp
   tests/app/tst_reseni.cpp
   tests/app/tst_schranka.cpp
   tests/app/tst_soubory.cpp

@@ -15,6 +15,7 @@
 #include "app/UmisteniVedle.h"
 #include "matrix/PopisReseni.h"
 #include "shell/Dotazy.h"
+#include "shell/ZamekNastaveni.h"
 #include "window/BehPrubehu.h"
 #include "window/CHILDWIN.h"
 #include "window/OknoReseni.h"
@@ -95,11 +96,13 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
     std::optional<TReseni> reseni;
     TVelorin baze;
     {
+        // The settings as they stand now, for the whole run; none of them can change while it runs.
+        const TZamekNastaveni zamek(f);
         TBehPrubehu beh(zdroj, std::max(1, S.PocetSloupcu - (jadro ? 0 : 1)));
         if (jadro)
-            baze = Jadro(S, beh.Hlaseni());
+            baze = Jadro(S, beh.Hlaseni(), nullptr, zamek.Nastaveni());
         else
-            reseni = ResitSoustavu(S, beh.Hlaseni());
+            reseni = ResitSoustavu(S, beh.Hlaseni(), nullptr, zamek.Nastaveni());
     }
     if (!okno || zavreno)
         return;

@@ -11,6 +11,7 @@
 #include "matrix/PresneFlint.h"
 #include "shell/Dotazy.h"
 #include "shell/Ramec.h"
+#include "shell/ZamekNastaveni.h"
 #include "window/BehPrubehu.h"
 #include "window/CHILDWIN.h"
 
@@ -140,8 +141,10 @@ void TfrmOperaceJedne::ProvedOperaci()
         std::optional<TPostup> postup;
         if (chkPostup->isChecked())
             postup.emplace();
+        // The settings as they stand now, for the whole command; none of them can change while it runs.
+        const TZamekNastaveni zamek(hlavni_);
         TVelorin R;
-        if (!Eliminuj(W, S, R, postup ? &*postup : nullptr))
+        if (!Eliminuj(W, S, R, postup ? &*postup : nullptr, zamek.Nastaveni()))
             return;  // the partial result was declined: the dialog stays open
         nepresna = R.Nepresna;
         std::optional<TDataPostupu> data;
@@ -160,7 +163,8 @@ void TfrmOperaceJedne::ProvedOperaci()
     accept();
 }
 
-bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TPostup* postup)
+bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TPostup* postup,
+                                const TNastaveniVypoctu& nastaveni)
 {
     if (Operace == TOperaceJedne::Inverzni && S.PocetRadku != S.PocetSloupcu)
         throw ENelze(ZpravaJenCtvercova);
@@ -170,7 +174,7 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TP
     // Only the eliminations' own failures ask; anything else (a refusal for size, a lack of memory) is no
     // answer about the matrix and goes to the error box as itself.
     try {
-        R = Vypocet(S, prubeh, postup);
+        R = Vypocet(S, nastaveni, prubeh, postup);
         return true;
     } catch (const EGaussNelze&) {
     } catch (const ENelze&) {
@@ -183,45 +187,49 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TP
     // The log shows the run that gave the partial result.
     if (postup)
         postup->clear();
-    R = CastecnyVysledek(S, prubeh, postup);
+    R = CastecnyVysledek(S, nastaveni, prubeh, postup);
     return true;
 }
 
-TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const Prubeh& prubeh, TPostup* postup) const
+TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh,
+                                   TPostup* postup) const
 {
     switch (Operace) {
     case TOperaceJedne::DolniTrojuh:
-        return DolniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), false, prubeh, postup);
+        return DolniTrojuhelnikova(S, n.GaussJednicky, n.GaussCela, false, prubeh, postup, n);
     case TOperaceJedne::Inverzni:
-        return Inverzni(S, prubeh, postup);
+        return Inverzni(S, prubeh, postup, n);
     default: {
         // The upper form; the identity form (always ones, no whole-number scaling in the second pass);
         // the diagonal form (never ones, whole numbers in both passes when asked).
         const bool jednotkova = Operace == TOperaceJedne::Jednotkova;
         const bool diagonalni = Operace == TOperaceJedne::Diagonalni;
-        const bool jednicky = (hlavni_.GaussJednicky() || jednotkova) && !diagonalni;
+        const bool jednicky = (n.GaussJednicky || jednotkova) && !diagonalni;
         // Values kept exact: the identity form in one step where it is the same, without the large
         // fractions of the upper form on the way.
-        if (TVelorin R; jednotkova && postup == nullptr && !hlavni_.GaussCela() && PresnyJednotkovyTvar(S, R, prubeh))
-            return R;
-        TVelorin R = HorniTrojuhelnikova(S, jednicky, hlavni_.GaussCela(), false, prubeh, postup);
+        if (const TBehSNastavenim beh(n); jednotkova && postup == nullptr && !n.GaussCela) {
+            if (TVelorin R; PresnyJednotkovyTvar(S, R, prubeh))
+                return R;
+        }
+        TVelorin R = HorniTrojuhelnikova(S, jednicky, n.GaussCela, false, prubeh, postup, n);
         if (jednotkova || diagonalni)
-            R = DolniTrojuhelnikova(R, false, hlavni_.GaussCela() && !jednotkova, false, prubeh, postup);
+            R = DolniTrojuhelnikova(R, false, n.GaussCela && !jednotkova, false, prubeh, postup, n);
         return R;
     }
     }
 }
 
-TVelorin TfrmOperaceJedne::CastecnyVysledek(const TVelorin& S, const Prubeh& prubeh, TPostup* postup) const
+TVelorin TfrmOperaceJedne::CastecnyVysledek(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh,
+                                            TPostup* postup) const
 {
     switch (Operace) {
     case TOperaceJedne::DolniTrojuh:
-        return DolniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), true, prubeh, postup);
+        return DolniTrojuhelnikova(S, n.GaussJednicky, n.GaussCela, true, prubeh, postup, n);
     case TOperaceJedne::Inverzni:
         return TVelorin::CreateCopy(S, std::string());
     default:
         // The upper form with the settings as they are, also for the identity and diagonal forms.
-        return HorniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), true, prubeh, postup);
+        return HorniTrojuhelnikova(S, n.GaussJednicky, n.GaussCela, true, prubeh, postup, n);
     }
 }
 

@@ -39,8 +39,10 @@ TVelorin SeJednotkovou(const TVelorin& A)
     return B;
 }
 
-TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup)
+TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, const TNastaveniVypoctu& nastaveni,
+                  const PrubehCasti& casti)
 {
+    const TBehSNastavenim beh(nastaveni);
     if (TVelorin X; postup == nullptr && PresnaInverzni(A, X, prubeh))
         return X;
     const int32_t n = A.PocetRadku;
@@ -50,13 +52,17 @@ TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup)
     // answer; a refusal or a lack of memory is said as itself.
     TVelorin X;
     const bool spocitano = ProvedNeboNelze([&] {
-        const TVelorin U = HorniTrojuhelnikova(SeJednotkovou(A), true, false, false, prubeh, postup);
+        if (casti)
+            casti(1, 2);
+        const TVelorin U = HorniTrojuhelnikova(SeJednotkovou(A), true, false, false, prubeh, postup, nastaveni);
         bool singularni = U.PocetRadku < n;
         for (int32_t j = 0; j < n && !singularni; ++j)
             singularni = U.Prvky[j][j].JeNula();
         if (singularni)
             throw ENelze("Inverzní velorin neexistuje");
-        const TVelorin L = DolniTrojuhelnikova(U, true, false, false, prubeh, postup);
+        if (casti)
+            casti(2, 2);
+        const TVelorin L = DolniTrojuhelnikova(U, true, false, false, prubeh, postup, nastaveni);
         X = L.Vyrizni(n, 0, n, n);
     });
     if (!spocitano)

@@ -185,8 +185,9 @@ TVelorin KopieProHorni(const TVelorin& A, TPostup* postup)
 } // namespace
 
 TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
-                             TPostup* postup)
+                             TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
+    const TBehSNastavenim beh(nastaveni);
     if (TVelorin U; postup == nullptr && PresnaHorni(A, Jednicky, CelaCisla, U, prubeh))
         return U;
     TVelorin M = KopieProHorni(A, postup);
@@ -217,8 +218,9 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
 }
 
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
-                             TPostup* postup)
+                             TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
+    const TBehSNastavenim beh(nastaveni);
     if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
         return L;
     TVelorin M = TVelorin::CreateCopy(A, std::string());

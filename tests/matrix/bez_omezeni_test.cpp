@@ -293,6 +293,24 @@ TEST(BezOmezeniPamet, ARefusalInsideTheCellsIsNoAnswerAboutTheMatrix)
     PresneBezOmezeni = false;
 }
 
+// A computation runs in the mode of the settings it is given, whatever the number unit's switch says
+// before and after it, and leaves that switch as it found it.
+TEST(BezOmezeniNastaveni, TheSettingsPassedInDecideTheMode)
+{
+    const TVelorin A = Nahodna(12, 12, Druh::Zlomky, 11);
+    TNastaveniVypoctu presne;
+    presne.PresneBezOmezeni = true;
+    for (const bool prepinac : {false, true}) {
+        PresneBezOmezeni = prepinac;
+        EXPECT_TRUE(BezRealnych(Inverzni(A, {}, nullptr, presne)));
+        EXPECT_TRUE(BezRealnych(HorniTrojuhelnikova(A, false, false, false, {}, nullptr, presne)));
+        EXPECT_TRUE(BezRealnych(ResitSoustavu(Nahodna(12, 13, Druh::Zlomky, 12), {}, nullptr, presne).Partikularni));
+        EXPECT_FALSE(BezRealnych(Inverzni(A, {}, nullptr, TNastaveniVypoctu{})));
+        EXPECT_EQ(PresneBezOmezeni, prepinac);
+    }
+    PresneBezOmezeni = false;
+}
+
 // The reason for the setting: without it, such a matrix leaves the fractions.
 TEST(BezOmezeniVypnuto, ALargeInverseFallsBackToReals)
 {
