@@ -36,6 +36,8 @@ set(velorin_matrix_SOURCES
   src/matrix/Nahodne.h
   src/matrix/NastaveniVypoctu.cpp
   src/matrix/NastaveniVypoctu.h
+  src/matrix/OdhadVypoctu.cpp
+  src/matrix/OdhadVypoctu.h
   src/matrix/Nelze.h
   src/matrix/PametRadku.cpp
   src/matrix/PametRadku.h
@@ -103,6 +105,8 @@ set(velorin_gui_SOURCES
   src/shell/Dotazy.h
   src/shell/Obrazky.cpp
   src/shell/Obrazky.h
+  src/shell/OtazkaOdhadu.cpp
+  src/shell/OtazkaOdhadu.h
   src/shell/Ramec.h
   src/shell/SouborovyDialog.cpp
   src/shell/SouborovyDialog.h
@@ -202,6 +206,7 @@ set(test_matrix_SOURCES
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
   tests/matrix/kontrola_tvaru_test.cpp
+  tests/matrix/odhad_vypoctu_test.cpp
   tests/matrix/pamet_radku_test.cpp
   tests/matrix/popis_postupu_test.cpp
   tests/matrix/popis_reseni_test.cpp

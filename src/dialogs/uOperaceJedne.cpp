@@ -9,7 +9,9 @@
 #include <QPushButton>
 
 #include "matrix/PresneFlint.h"
+#include "matrix/OdhadVypoctu.h"
 #include "shell/Dotazy.h"
+#include "shell/OtazkaOdhadu.h"
 #include "shell/Ramec.h"
 #include "shell/ZamekNastaveni.h"
 #include "window/BehPrubehu.h"
@@ -35,6 +37,31 @@ const char* Titulek(TOperaceJedne operace)
     return nullptr;
 }
 
+// The run's kind for its estimate; the eliminations only.
+TDruhVypoctu DruhVypoctu(TOperaceJedne operace)
+{
+    switch (operace) {
+    case TOperaceJedne::DolniTrojuh: return TDruhVypoctu::Dolni;
+    case TOperaceJedne::Jednotkova: return TDruhVypoctu::Jednotkova;
+    case TOperaceJedne::Diagonalni: return TDruhVypoctu::Diagonalni;
+    case TOperaceJedne::Inverzni: return TDruhVypoctu::Inverzni;
+    default: return TDruhVypoctu::Horni;
+    }
+}
+
+// The parts of a run on the cells that has more than one, as the gauge names them.
+QStringList Casti(TOperaceJedne operace)
+{
+    switch (operace) {
+    case TOperaceJedne::Jednotkova:
+    case TOperaceJedne::Diagonalni:
+    case TOperaceJedne::Inverzni:
+        return {QStringLiteral("horní tvar"), QStringLiteral("dolní tvar")};
+    default:
+        return {};
+    }
+}
+
 bool JeEliminace(TOperaceJedne operace)
 {
     switch (operace) {
@@ -55,7 +82,8 @@ bool JeEliminace(TOperaceJedne operace)
 // anything.
 class TfrmOperaceJedne::TBeh {
 public:
-    TBeh(TfrmOperaceJedne& dialog, TMDIChild& okno, int rozsah) : dialog_(dialog), prubeh_(okno, rozsah)
+    TBeh(TfrmOperaceJedne& dialog, TMDIChild& okno, int rozsah, QStringList casti = {})
+        : dialog_(dialog), prubeh_(okno, rozsah, std::move(casti))
     {
         dialog_.pocita_ = true;
         dialog_.btnOK->setEnabled(false);
@@ -71,6 +99,8 @@ public:
     TBeh& operator=(const TBeh&) = delete;
 
     Prubeh Hlaseni() { return prubeh_.Hlaseni(); }
+    void Znovu() { prubeh_.Znovu(); }
+    PrubehCasti Casti() { return prubeh_.Casti(); }
 
 private:
     TfrmOperaceJedne& dialog_;
@@ -169,12 +199,13 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TP
     if (Operace == TOperaceJedne::Inverzni && S.PocetRadku != S.PocetSloupcu)
         throw ENelze(ZpravaJenCtvercova);
 
-    TBeh beh(*this, W, S.PocetRadku);
-    const Prubeh prubeh = beh.Hlaseni();
+    if (!MaSeSpustit(hlavni_.Dotazy(), OdhadVypoctu(S, DruhVypoctu(Operace), postup != nullptr, nastaveni)))
+        return false;
+    TBeh beh(*this, W, S.PocetRadku, Casti(Operace));
     // Only the eliminations' own failures ask; anything else (a refusal for size, a lack of memory) is no
     // answer about the matrix and goes to the error box as itself.
     try {
-        R = Vypocet(S, nastaveni, prubeh, postup);
+        R = Vypocet(S, nastaveni, beh.Hlaseni(), beh.Casti(), postup);
         return true;
     } catch (const EGaussNelze&) {
     } catch (const ENelze&) {
@@ -187,18 +218,19 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TP
     // The log shows the run that gave the partial result.
     if (postup)
         postup->clear();
-    R = CastecnyVysledek(S, nastaveni, prubeh, postup);
+    beh.Znovu();
+    R = CastecnyVysledek(S, nastaveni, beh.Hlaseni(), postup);
     return true;
 }
 
 TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh,
-                                   TPostup* postup) const
+                                   const PrubehCasti& casti, TPostup* postup) const
 {
     switch (Operace) {
     case TOperaceJedne::DolniTrojuh:
         return DolniTrojuhelnikova(S, n.GaussJednicky, n.GaussCela, false, prubeh, postup, n);
     case TOperaceJedne::Inverzni:
-        return Inverzni(S, prubeh, postup, n);
+        return Inverzni(S, prubeh, postup, n, casti);
     default: {
         // The upper form; the identity form (always ones, no whole-number scaling in the second pass);
         // the diagonal form (never ones, whole numbers in both passes when asked).
@@ -211,9 +243,13 @@ TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const TNastaveniVypoctu& n
             if (TVelorin R; PresnyJednotkovyTvar(S, R, prubeh))
                 return R;
         }
-        TVelorin R = HorniTrojuhelnikova(S, jednicky, n.GaussCela, false, prubeh, postup, n);
         if (jednotkova || diagonalni)
+            casti(1, 2);
+        TVelorin R = HorniTrojuhelnikova(S, jednicky, n.GaussCela, false, prubeh, postup, n);
+        if (jednotkova || diagonalni) {
+            casti(2, 2);
             R = DolniTrojuhelnikova(R, false, n.GaussCela && !jednotkova, false, prubeh, postup, n);
+        }
         return R;
     }
     }

@@ -58,7 +58,8 @@ private:
     void ProvedOperaci();
     // The eliminations (triangular, identity and diagonal forms, inverse): the result, or false when the user declined the partial result.
     bool Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TPostup* postup, const TNastaveniVypoctu& nastaveni);
-    TVelorin Vypocet(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh, TPostup* postup) const;
+    TVelorin Vypocet(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh, const PrubehCasti& casti,
+                     TPostup* postup) const;
     TVelorin CastecnyVysledek(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh,
                               TPostup* postup) const;
     TDataPostupu DataPostupu(const QString& zdroj, const TVelorin& S, TPostup postup) const;

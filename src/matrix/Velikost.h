@@ -14,6 +14,9 @@ public:
 
 inline constexpr const char* ZpravaPamet = "Velorin této velikosti se nevejde do paměti počítače";
 
+// Bytes of physical memory.
+double PametPocitace();
+
 // Throws EPametVelorinu(ZpravaPamet) unless a rows x cols matrix fits.
 void OverVelikost(int64_t rows, int64_t cols);
 

@@ -289,7 +289,14 @@ void TMDIChild::ZobrazPrubeh(int rozsah)
     rozsahPrubehu_ = rozsah;
     gauProgress->setRange(0, rozsah);
     gauProgress->setValue(0);
+    NastavTextPrubehu(QString());
     gauProgress->show();
+}
+
+void TMDIChild::NastavTextPrubehu(const QString& text)
+{
+    gauProgress->setFormat(text);
+    gauProgress->setTextVisible(!text.isEmpty());
 }
 
 void TMDIChild::NastavPrubeh(int krok)
