@@ -175,7 +175,7 @@ void TfrmOperaceJedne::ProvedOperaci()
         const TZamekNastaveni zamek(hlavni_);
         TVelorin R;
         if (!Eliminuj(W, S, R, postup ? &*postup : nullptr, zamek.Nastaveni()))
-            return;  // the partial result was declined: the dialog stays open
+            return;  // the run or the partial result was declined: the dialog stays open
         nepresna = R.Nepresna;
         std::optional<TDataPostupu> data;
         if (postup)
@@ -239,7 +239,8 @@ TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const TNastaveniVypoctu& n
         const bool jednicky = (n.GaussJednicky || jednotkova) && !diagonalni;
         // Values kept exact: the identity form in one step where it is the same, without the large
         // fractions of the upper form on the way.
-        if (const TBehSNastavenim beh(n); jednotkova && postup == nullptr && !n.GaussCela) {
+        if (jednotkova && postup == nullptr && !n.GaussCela) {
+            const TBehSNastavenim beh(n);  // the exact routines apply only with the setting on
             if (TVelorin R; PresnyJednotkovyTvar(S, R, prubeh))
                 return R;
         }
