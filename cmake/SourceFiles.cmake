@@ -275,6 +275,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_files.cpp
   bench/bench_matrix.cpp
   bench/bench_numbers.cpp
+  bench/bench_odhad.cpp
   bench/bench_postup.cpp
   bench/bench_srovnani.cpp
 )
