@@ -36,6 +36,11 @@ set(velorin_matrix_SOURCES
   src/matrix/KontrolaTvaru.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
+  src/matrix/NastaveniVypoctu.cpp
+  src/matrix/NastaveniVypoctu.h
+  src/matrix/OdhadVypoctu.cpp
+  src/matrix/OdhadVypoctu.h
+  src/matrix/Nelze.h
   src/matrix/PametRadku.cpp
   src/matrix/PametRadku.h
   src/matrix/PopisReseni.cpp
@@ -104,9 +109,13 @@ set(velorin_gui_SOURCES
   src/shell/Dotazy.h
   src/shell/Obrazky.cpp
   src/shell/Obrazky.h
+  src/shell/OtazkaOdhadu.cpp
+  src/shell/OtazkaOdhadu.h
   src/shell/Ramec.h
   src/shell/SouborovyDialog.cpp
   src/shell/SouborovyDialog.h
+  src/shell/ZamekNastaveni.cpp
+  src/shell/ZamekNastaveni.h
 
   src/window/BehPrubehu.h
   src/window/CHILDWIN.cpp
@@ -202,6 +211,7 @@ set(test_matrix_SOURCES
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
   tests/matrix/kontrola_tvaru_test.cpp
+  tests/matrix/odhad_vypoctu_test.cpp
   tests/matrix/pamet_radku_test.cpp
   tests/matrix/popis_postupu_test.cpp
   tests/matrix/popis_reseni_test.cpp
@@ -243,6 +253,7 @@ set(velorin_QT_TESTS
   tests/app/tst_mainform.cpp
   tests/app/tst_nove.cpp
   tests/app/tst_obrazky_akci.cpp
+  tests/app/tst_nastaveni_behu.cpp
   tests/app/tst_reseni.cpp
   tests/app/tst_schranka.cpp
   tests/app/tst_soubory.cpp
@@ -270,6 +281,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_files.cpp
   bench/bench_matrix.cpp
   bench/bench_numbers.cpp
+  bench/bench_odhad.cpp
   bench/bench_postup.cpp
   bench/bench_srovnani.cpp
 )

@@ -44,6 +44,7 @@ public:
     bool GaussJednicky() const override;
     bool GaussCela() const override;
     bool ZpravaNepresne() const override;
+    TNastaveniVypoctu NastaveniVypoctu() const override;
     std::mt19937& Nahoda() override { return nahoda_; }
     void NastavDruhNova(TDruhNova druh) override;
     void NastavObrazekNahodne(TObrazek obrazek) override;

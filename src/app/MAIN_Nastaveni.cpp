@@ -40,6 +40,15 @@ bool TMainForm::GaussCela() const { return mnuGaussCela->isChecked(); }
 bool TMainForm::ZpravaNepresne() const { return mnuZpravaNepresne->isChecked(); }
 bool TMainForm::OddelitCelouCast() const { return mnuOddelitCelouCast->isChecked(); }
 
+TNastaveniVypoctu TMainForm::NastaveniVypoctu() const
+{
+    TNastaveniVypoctu n;
+    n.GaussJednicky = GaussJednicky();
+    n.GaussCela = GaussCela();
+    n.PresneBezOmezeni = mnuPresneBezOmezeni->isChecked();
+    return n;
+}
+
 void TMainForm::NactiNastaveni()
 {
     const QSettings s = Uloziste();

@@ -14,7 +14,10 @@
 #include "app/MAIN_Nove.h"
 #include "app/UmisteniVedle.h"
 #include "matrix/PopisReseni.h"
+#include "matrix/OdhadVypoctu.h"
 #include "shell/Dotazy.h"
+#include "shell/OtazkaOdhadu.h"
+#include "shell/ZamekNastaveni.h"
 #include "window/BehPrubehu.h"
 #include "window/CHILDWIN.h"
 #include "window/OknoReseni.h"
@@ -75,6 +78,10 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
     const TVelorin S = jadro ? MaticeJadra(zdroj.Obsah()) : zdroj.Obsah();
     if (!jadro && !JeSoustavou(S))
         throw ENeniSoustava("Řešení lze hledat jen pro soustavu rovnic");
+    // The settings as they stand now, for the whole run; none of them can change while it runs.
+    const TZamekNastaveni zamek(f);
+    if (!MaSeSpustit(f.Dotazy(), OdhadVypoctu(S, TDruhVypoctu::Reseni, false, zamek.Nastaveni())))
+        return;
 
     // While it runs the matrix may change (the answer is then stale at once) or its window close (there
     // is then nothing to answer).
@@ -97,9 +104,9 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
     {
         TBehPrubehu beh(zdroj, std::max(1, S.PocetSloupcu - (jadro ? 0 : 1)));
         if (jadro)
-            baze = Jadro(S, beh.Hlaseni());
+            baze = Jadro(S, beh.Hlaseni(), nullptr, zamek.Nastaveni());
         else
-            reseni = ResitSoustavu(S, beh.Hlaseni());
+            reseni = ResitSoustavu(S, beh.Hlaseni(), nullptr, zamek.Nastaveni());
     }
     if (!okno || zavreno)
         return;

@@ -9,8 +9,11 @@
 #include <QPushButton>
 
 #include "matrix/PresneFlint.h"
+#include "matrix/OdhadVypoctu.h"
 #include "shell/Dotazy.h"
+#include "shell/OtazkaOdhadu.h"
 #include "shell/Ramec.h"
+#include "shell/ZamekNastaveni.h"
 #include "window/BehPrubehu.h"
 #include "window/CHILDWIN.h"
 
@@ -34,6 +37,31 @@ const char* Titulek(TOperaceJedne operace)
     return nullptr;
 }
 
+// The run's kind for its estimate; the eliminations only.
+TDruhVypoctu DruhVypoctu(TOperaceJedne operace)
+{
+    switch (operace) {
+    case TOperaceJedne::DolniTrojuh: return TDruhVypoctu::Dolni;
+    case TOperaceJedne::Jednotkova: return TDruhVypoctu::Jednotkova;
+    case TOperaceJedne::Diagonalni: return TDruhVypoctu::Diagonalni;
+    case TOperaceJedne::Inverzni: return TDruhVypoctu::Inverzni;
+    default: return TDruhVypoctu::Horni;
+    }
+}
+
+// The parts of a run on the cells that has more than one, as the gauge names them.
+QStringList Casti(TOperaceJedne operace)
+{
+    switch (operace) {
+    case TOperaceJedne::Jednotkova:
+    case TOperaceJedne::Diagonalni:
+    case TOperaceJedne::Inverzni:
+        return {QStringLiteral("horní tvar"), QStringLiteral("dolní tvar")};
+    default:
+        return {};
+    }
+}
+
 bool JeEliminace(TOperaceJedne operace)
 {
     switch (operace) {
@@ -54,7 +82,8 @@ bool JeEliminace(TOperaceJedne operace)
 // anything.
 class TfrmOperaceJedne::TBeh {
 public:
-    TBeh(TfrmOperaceJedne& dialog, TMDIChild& okno, int rozsah) : dialog_(dialog), prubeh_(okno, rozsah)
+    TBeh(TfrmOperaceJedne& dialog, TMDIChild& okno, int rozsah, QStringList casti = {})
+        : dialog_(dialog), prubeh_(okno, rozsah, std::move(casti))
     {
         dialog_.pocita_ = true;
         dialog_.btnOK->setEnabled(false);
@@ -70,6 +99,8 @@ public:
     TBeh& operator=(const TBeh&) = delete;
 
     Prubeh Hlaseni() { return prubeh_.Hlaseni(); }
+    void Znovu() { prubeh_.Znovu(); }
+    PrubehCasti Casti() { return prubeh_.Casti(); }
 
 private:
     TfrmOperaceJedne& dialog_;
@@ -140,9 +171,11 @@ void TfrmOperaceJedne::ProvedOperaci()
         std::optional<TPostup> postup;
         if (chkPostup->isChecked())
             postup.emplace();
+        // The settings as they stand now, for the whole command; none of them can change while it runs.
+        const TZamekNastaveni zamek(hlavni_);
         TVelorin R;
-        if (!Eliminuj(W, S, R, postup ? &*postup : nullptr))
-            return;  // the partial result was declined: the dialog stays open
+        if (!Eliminuj(W, S, R, postup ? &*postup : nullptr, zamek.Nastaveni()))
+            return;  // the run or the partial result was declined: the dialog stays open
         nepresna = R.Nepresna;
         std::optional<TDataPostupu> data;
         if (postup)
@@ -160,19 +193,22 @@ void TfrmOperaceJedne::ProvedOperaci()
     accept();
 }
 
-bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TPostup* postup)
+bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TPostup* postup,
+                                const TNastaveniVypoctu& nastaveni)
 {
     if (Operace == TOperaceJedne::Inverzni && S.PocetRadku != S.PocetSloupcu)
         throw ENelze(ZpravaJenCtvercova);
 
-    TBeh beh(*this, W, S.PocetRadku);
-    const Prubeh prubeh = beh.Hlaseni();
+    if (!MaSeSpustit(hlavni_.Dotazy(), OdhadVypoctu(S, DruhVypoctu(Operace), postup != nullptr, nastaveni)))
+        return false;
+    TBeh beh(*this, W, S.PocetRadku, Casti(Operace));
+    // Only the eliminations' own failures ask; anything else (a refusal for size, a lack of memory) is no
+    // answer about the matrix and goes to the error box as itself.
     try {
-        R = Vypocet(S, prubeh, postup);
+        R = Vypocet(S, nastaveni, beh.Hlaseni(), beh.Casti(), postup);
         return true;
-    } catch (const EPametCisla&) {
-        throw;  // no partial result helps: any would need the same numbers
-    } catch (...) {
+    } catch (const EGaussNelze&) {
+    } catch (const ENelze&) {
     }
     const QString otazka = Operace == TOperaceJedne::Inverzni
         ? QStringLiteral("Inverzní velorin nelze vypočítat")
@@ -182,45 +218,55 @@ bool TfrmOperaceJedne::Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TP
     // The log shows the run that gave the partial result.
     if (postup)
         postup->clear();
-    R = CastecnyVysledek(S, prubeh, postup);
+    beh.Znovu();
+    R = CastecnyVysledek(S, nastaveni, beh.Hlaseni(), postup);
     return true;
 }
 
-TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const Prubeh& prubeh, TPostup* postup) const
+TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh,
+                                   const PrubehCasti& casti, TPostup* postup) const
 {
     switch (Operace) {
     case TOperaceJedne::DolniTrojuh:
-        return DolniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), false, prubeh, postup);
+        return DolniTrojuhelnikova(S, n.GaussJednicky, n.GaussCela, false, prubeh, postup, n);
     case TOperaceJedne::Inverzni:
-        return Inverzni(S, prubeh, postup);
+        return Inverzni(S, prubeh, postup, n, casti);
     default: {
         // The upper form; the identity form (always ones, no whole-number scaling in the second pass);
         // the diagonal form (never ones, whole numbers in both passes when asked).
         const bool jednotkova = Operace == TOperaceJedne::Jednotkova;
         const bool diagonalni = Operace == TOperaceJedne::Diagonalni;
-        const bool jednicky = (hlavni_.GaussJednicky() || jednotkova) && !diagonalni;
+        const bool jednicky = (n.GaussJednicky || jednotkova) && !diagonalni;
         // Values kept exact: the identity form in one step where it is the same, without the large
         // fractions of the upper form on the way.
-        if (TVelorin R; jednotkova && postup == nullptr && !hlavni_.GaussCela() && PresnyJednotkovyTvar(S, R, prubeh))
-            return R;
-        TVelorin R = HorniTrojuhelnikova(S, jednicky, hlavni_.GaussCela(), false, prubeh, postup);
+        if (jednotkova && postup == nullptr && !n.GaussCela) {
+            const TBehSNastavenim beh(n);  // the exact routines apply only with the setting on
+            if (TVelorin R; PresnyJednotkovyTvar(S, R, prubeh))
+                return R;
+        }
         if (jednotkova || diagonalni)
-            R = DolniTrojuhelnikova(R, false, hlavni_.GaussCela() && !jednotkova, false, prubeh, postup);
+            casti(1, 2);
+        TVelorin R = HorniTrojuhelnikova(S, jednicky, n.GaussCela, false, prubeh, postup, n);
+        if (jednotkova || diagonalni) {
+            casti(2, 2);
+            R = DolniTrojuhelnikova(R, false, n.GaussCela && !jednotkova, false, prubeh, postup, n);
+        }
         return R;
     }
     }
 }
 
-TVelorin TfrmOperaceJedne::CastecnyVysledek(const TVelorin& S, const Prubeh& prubeh, TPostup* postup) const
+TVelorin TfrmOperaceJedne::CastecnyVysledek(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh,
+                                            TPostup* postup) const
 {
     switch (Operace) {
     case TOperaceJedne::DolniTrojuh:
-        return DolniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), true, prubeh, postup);
+        return DolniTrojuhelnikova(S, n.GaussJednicky, n.GaussCela, true, prubeh, postup, n);
     case TOperaceJedne::Inverzni:
         return TVelorin::CreateCopy(S, std::string());
     default:
         // The upper form with the settings as they are, also for the identity and diagonal forms.
-        return HorniTrojuhelnikova(S, hlavni_.GaussJednicky(), hlavni_.GaussCela(), true, prubeh, postup);
+        return HorniTrojuhelnikova(S, n.GaussJednicky, n.GaussCela, true, prubeh, postup, n);
     }
 }
 

@@ -56,10 +56,13 @@ protected:
 private:
     class TBeh;
     void ProvedOperaci();
-    // The eliminations (triangular, identity and diagonal forms, inverse): the result, or false when the user declined the partial result.
-    bool Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TPostup* postup);
-    TVelorin Vypocet(const TVelorin& S, const Prubeh& prubeh, TPostup* postup) const;
-    TVelorin CastecnyVysledek(const TVelorin& S, const Prubeh& prubeh, TPostup* postup) const;
+    // The eliminations (triangular, identity and diagonal forms, inverse): the result, or false when the user
+    // declined the run (its estimate) or the partial result.
+    bool Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TPostup* postup, const TNastaveniVypoctu& nastaveni);
+    TVelorin Vypocet(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh, const PrubehCasti& casti,
+                     TPostup* postup) const;
+    TVelorin CastecnyVysledek(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh,
+                              TPostup* postup) const;
     TDataPostupu DataPostupu(const QString& zdroj, const TVelorin& S, TPostup postup) const;
 
     bool pocita_ = false;

@@ -162,8 +162,10 @@ TVelorin Baze(const TRedukce& R, int32_t sloupcu, const std::vector<int32_t>& vo
 
 } // namespace
 
-TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh, TPostup* postup)
+TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh, TPostup* postup,
+                      const TNastaveniVypoctu& nastaveni)
 {
+    const TBehSNastavenim beh(nastaveni);
     if (soustava.PocetSloupcu < 1)
         throw ENeniSoustava("Soustava musí mít sloupec pravých stran");
     const int32_t n = soustava.PocetSloupcu - 1;
@@ -197,8 +199,9 @@ TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh, TPostup* p
     return v;
 }
 
-TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh, TPostup* postup)
+TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
+    const TBehSNastavenim beh(nastaveni);
     const TRedukce R = Redukuj(A, A.PocetSloupcu, prubeh, postup);
     return Baze(R, A.PocetSloupcu, Volne(R.Pivotni, A.PocetSloupcu));
 }

@@ -9,20 +9,22 @@
 
 namespace velorin {
 
+double PametPocitace()
+{
+    const long stranky = sysconf(_SC_PHYS_PAGES);
+    const long velikost = sysconf(_SC_PAGE_SIZE);
+    if (stranky <= 0 || velikost <= 0)
+        return 4.0 * sizeof(TKomplexniZlomek) * (int64_t{1} << 24);
+    return static_cast<double>(stranky) * static_cast<double>(velikost);
+}
+
 namespace {
 
 // A quarter of the physical memory for the cells: the window's cell texts and an elimination's working
 // copy need about as much again each.
 int64_t NejvicBunek()
 {
-    static const int64_t nejvic = [] {
-        const long stranky = sysconf(_SC_PHYS_PAGES);
-        const long velikost = sysconf(_SC_PAGE_SIZE);
-        if (stranky <= 0 || velikost <= 0)
-            return int64_t{1} << 24;
-        const long double pamet = static_cast<long double>(stranky) * static_cast<long double>(velikost);
-        return static_cast<int64_t>(pamet / 4 / sizeof(TKomplexniZlomek));
-    }();
+    static const int64_t nejvic = static_cast<int64_t>(PametPocitace() / 4 / sizeof(TKomplexniZlomek));
     return nejvic;
 }
 
@@ -32,7 +34,7 @@ void OverVelikost(int64_t rows, int64_t cols)
 {
     constexpr int64_t nejvicRadku = std::numeric_limits<int32_t>::max();
     if (rows > nejvicRadku || cols > nejvicRadku || (rows > 0 && cols > NejvicBunek() / rows))
-        throw Exception(ZpravaPamet);
+        throw EPametVelorinu(ZpravaPamet);
 }
 
 } // namespace velorin

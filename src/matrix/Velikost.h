@@ -3,11 +3,21 @@
 // refused with a message before anything is allocated, instead of the system ending the program.
 #include <cstdint>
 
+#include "numbers/Exception.h"
+
 namespace velorin {
+
+class EPametVelorinu : public EOdmitnuti {
+public:
+    using EOdmitnuti::EOdmitnuti;
+};
 
 inline constexpr const char* ZpravaPamet = "Velorin této velikosti se nevejde do paměti počítače";
 
-// Throws Exception(ZpravaPamet) unless a rows x cols matrix fits.
+// Bytes of physical memory.
+double PametPocitace();
+
+// Throws EPametVelorinu(ZpravaPamet) unless a rows x cols matrix fits.
 void OverVelikost(int64_t rows, int64_t cols);
 
 } // namespace velorin

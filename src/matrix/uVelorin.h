@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "matrix/NastaveniVypoctu.h"
 #include "matrix/PametRadku.h"
 #include "numbers/uKomplex.h"
 
@@ -29,6 +30,9 @@ using TRadekVelorin = std::vector<TKomplexniZlomek, TAlokatorRadku<TKomplexniZlo
 // Progress of an elimination, called with the step's value before every step; with -1 while a step of
 // unknown length runs (the exact routines for big values).
 using Prubeh = std::function<void(int)>;
+// A run made of passes on the cells (the inverse: the upper form of A joined with the identity, then the
+// lower form) says before each which one begins, from 1 of `casti`; its steps then go to Prubeh from 0.
+using PrubehCasti = std::function<void(int cast, int casti)>;
 
 class TVelorin {
 public:
@@ -77,15 +81,19 @@ TVelorin VynasobK(const TVelorin& A, const TKomplexniZlomek& k);
 TVelorin Opacna(const TVelorin& A);
 TVelorin Transponovana(const TVelorin& A);
 
-// Gaussian elimination. Given a log (Postup.h), each appends every row operation it does to it.
+// Gaussian elimination. Given a log (Postup.h), each appends every row operation it does to it. Each runs
+// with the number unit's switch of `nastaveni` from its first step to its last.
 TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne,
-                             const Prubeh& prubeh = {}, TPostup* postup = nullptr);
+                             const Prubeh& prubeh = {}, TPostup* postup = nullptr,
+                             const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne,
-                             const Prubeh& prubeh = {}, TPostup* postup = nullptr);
-// Never raises for a failed elimination (D and h stay as far as they got); with values kept exact, a result
-// too large for memory is refused (EPametCisla) before it is begun.
+                             const Prubeh& prubeh = {}, TPostup* postup = nullptr,
+                             const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
+// Never raises for a failed elimination (D and h stay as far as they got): only what says nothing about the
+// matrix passes through (a refusal for size, EOdmitnuti, or a lack of memory).
 void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* postup = nullptr);
-TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh = {}, TPostup* postup = nullptr);
+TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh = {}, TPostup* postup = nullptr,
+                  const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne(), const PrubehCasti& casti = {});
 // A joined on the right with the identity of its row count: what the inverse eliminates, so the source its
 // log replays on.
 TVelorin SeJednotkovou(const TVelorin& A);

@@ -1,8 +1,7 @@
 // Rank and determinant from the upper form, and the inverse by eliminating the matrix joined with the
 // identity.
-#include <exception>
-
 #include "matrix/HorniAHodnost.h"
+#include "matrix/Nelze.h"
 #include "matrix/PresneFlint.h"
 
 namespace velorin {
@@ -11,9 +10,9 @@ void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPo
 {
     D = TKomplexniZlomek::CreateInt(0);
     h = 0;
-    // A failure leaves D and h as far as they got (an elimination that fails gives 0 and 0); a refusal of
-    // numbers too large for memory is no such failure, and is said.
-    try {
+    // A failure of the matrix leaves D and h as far as they got (an elimination that fails gives 0 and 0);
+    // any other failure is no answer about the matrix, and is said.
+    ProvedNeboNelze([&] {
         if (postup == nullptr && PresnyDeterminantAHodnost(A, D, h))
             return;
         h = HorniTvarAHodnost(A, [&](TVelorin& U) {
@@ -27,10 +26,7 @@ void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPo
             }
             // Where rows are left dependent a diagonal cell is 0, so D is already right.
         }, postup);
-    } catch (const EPametCisla&) {
-        throw;
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 TVelorin SeJednotkovou(const TVelorin& A)
@@ -43,25 +39,35 @@ TVelorin SeJednotkovou(const TVelorin& A)
     return B;
 }
 
-TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup)
+TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, const TNastaveniVypoctu& nastaveni,
+                  const PrubehCasti& casti)
 {
+    const TBehSNastavenim beh(nastaveni);
     if (TVelorin X; postup == nullptr && PresnaInverzni(A, X, prubeh))
         return X;
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu != n)
         throw ENelze(ZpravaJenCtvercova);
-    try {
-        const TVelorin U = HorniTrojuhelnikova(SeJednotkovou(A), true, false, false, prubeh, postup);
+    // A singular matrix and every failure the matrix makes (of the forms, of the cut-out) give the one
+    // answer; a refusal or a lack of memory is said as itself.
+    TVelorin X;
+    const bool spocitano = ProvedNeboNelze([&] {
+        if (casti)
+            casti(1, 2);
+        const TVelorin U = HorniTrojuhelnikova(SeJednotkovou(A), true, false, false, prubeh, postup, nastaveni);
         bool singularni = U.PocetRadku < n;
         for (int32_t j = 0; j < n && !singularni; ++j)
             singularni = U.Prvky[j][j].JeNula();
-        if (!singularni) {
-            const TVelorin L = DolniTrojuhelnikova(U, true, false, false, prubeh, postup);
-            return L.Vyrizni(n, 0, n, n);
-        }
-    } catch (const std::exception&) {
-    }
-    throw ENelze("Inverzní velorin neexistuje");
+        if (singularni)
+            throw ENelze("Inverzní velorin neexistuje");
+        if (casti)
+            casti(2, 2);
+        const TVelorin L = DolniTrojuhelnikova(U, true, false, false, prubeh, postup, nastaveni);
+        X = L.Vyrizni(n, 0, n, n);
+    });
+    if (!spocitano)
+        throw ENelze("Inverzní velorin neexistuje");
+    return X;
 }
 
 } // namespace velorin

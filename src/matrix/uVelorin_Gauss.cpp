@@ -5,10 +5,9 @@
 // in place by the row steps, so no row is built anew per step and a row whose arithmetic fails stays as
 // it was; rows of reals stay packed between the steps. Given a log, every row operation that took place
 // is appended to it as it is done (1-based), so a step that raises is never in it.
-#include <exception>
-
 #include "matrix/BaleneRadky.h"
 #include "matrix/HorniAHodnost.h"
+#include "matrix/Nelze.h"
 #include "matrix/Postup.h"
 #include "matrix/PresneFlint.h"
 #include "matrix/RadkovyKrok.h"
@@ -142,18 +141,16 @@ struct Eliminace {
     }
 };
 
-// Runs one step; a failing step ends the elimination with the work done so far or with EGaussNelze.
+// Runs one step; a step the matrix makes fail ends the elimination with the work done so far or with
+// EGaussNelze.
 template <class F>
 bool ProvedKrok(bool Castecne, F krok)
 {
-    try {
-        krok();
+    if (ProvedNeboNelze(krok))
         return true;
-    } catch (const std::exception&) {
-        if (!Castecne)
-            throw EGaussNelze(ZpravaGauss);
-        return false;
-    }
+    if (!Castecne)
+        throw EGaussNelze(ZpravaGauss);
+    return false;
 }
 
 } // namespace
@@ -188,8 +185,9 @@ TVelorin KopieProHorni(const TVelorin& A, TPostup* postup)
 } // namespace
 
 TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
-                             TPostup* postup)
+                             TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
+    const TBehSNastavenim beh(nastaveni);
     if (TVelorin U; postup == nullptr && PresnaHorni(A, Jednicky, CelaCisla, U, prubeh))
         return U;
     TVelorin M = KopieProHorni(A, postup);
@@ -220,8 +218,9 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
 }
 
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
-                             TPostup* postup)
+                             TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
+    const TBehSNastavenim beh(nastaveni);
     if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
         return L;
     TVelorin M = TVelorin::CreateCopy(A, std::string());

@@ -10,4 +10,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A computation refused for a reason that lies outside its values (a number or a matrix too large for
+// memory): never an answer about them, so nothing that turns failures into such answers catches it.
+class EOdmitnuti : public Exception {
+public:
+    using Exception::Exception;
+};
+
 } // namespace velorin

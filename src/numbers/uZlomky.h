@@ -27,9 +27,9 @@ public:
     using Exception::Exception;
 };
 // A value kept exact beyond the fields would not fit in memory: refused before it is computed.
-class EPametCisla : public Exception {
+class EPametCisla : public EOdmitnuti {
 public:
-    using Exception::Exception;
+    using EOdmitnuti::EOdmitnuti;
 };
 
 // The kinds of a fraction (TZlomek::Typ). The matrix file stores the code, so it stays a plain number.

@@ -99,6 +99,8 @@ public:
     virtual bool GaussJednicky() const = 0;
     virtual bool GaussCela() const = 0;
     virtual bool ZpravaNepresne() const = 0;
+    // What a computation runs with, as the check marks stand now: a command takes it once, when it starts.
+    virtual TNastaveniVypoctu NastaveniVypoctu() const = 0;
 
     // ---- the random fills and the "new" commands ----
     // The random generator of the random fills, seeded from the clock at start.

@@ -289,7 +289,14 @@ void TMDIChild::ZobrazPrubeh(int rozsah)
     rozsahPrubehu_ = rozsah;
     gauProgress->setRange(0, rozsah);
     gauProgress->setValue(0);
+    NastavTextPrubehu(QString());
     gauProgress->show();
+}
+
+void TMDIChild::NastavTextPrubehu(const QString& text)
+{
+    gauProgress->setFormat(text);
+    gauProgress->setTextVisible(!text.isEmpty());
 }
 
 void TMDIChild::NastavPrubeh(int krok)
@@ -484,8 +491,10 @@ void TMDIChild::btnPrepocitatClick()
         DeterminantAHodnost(obsah_, d, h);
         hodnost = QString::number(h);
         determinant = NaQString(d.NaText());
-    } catch (const EPametCisla& e) {
-        determinant = QString::fromUtf8(e.what());  // said where the value would stand, the rank left empty
+    } catch (const std::exception& e) {
+        // Not an answer about the matrix (numbers too large for memory, say): said where the value would
+        // stand, the rank left empty, never a rank and determinant of 0.
+        determinant = QString::fromUtf8(e.what());
     }
     edtDeterminant->setText(determinant);
     edtDeterminant->setCursorPosition(0);

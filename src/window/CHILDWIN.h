@@ -98,6 +98,8 @@ public:
     // The gauge along the bottom edge, for a long computation on this window's matrix.
     void ZobrazPrubeh(int rozsah);
     void NastavPrubeh(int krok);
+    // The part of the run the gauge shows ("2/2: dolní tvar"); none at first.
+    void NastavTextPrubehu(const QString& text);
     void SkryjPrubeh();
 
     // Sets Soubor and rebuilds the caption: the matrix name, then " (file part)" when there is a file.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "gui/Prostredi.h"
@@ -310,6 +311,27 @@ private slots:
         QCOMPARE(OknaReseni(p.f).size(), 1);
         QVERIFY(!OknaReseni(p.f).front()->JeJadro());
         QVERIFY(p.odpovedi.done());
+    }
+
+    // A complex system with "Přesně bez omezení" runs on the cells with values that grow with every step:
+    // its estimate is asked about first, and declined, nothing runs.
+    void aLongRunIsAskedAboutFirst()
+    {
+        Prostredi p;
+        p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
+        const auto vypnout = qScopeGuard([] { PresneBezOmezeni = false; });
+        TVelorin S = NahodnaSoustava(110);
+        for (TRadekVelorin& radek : S.Prvky)
+            for (TKomplexniZlomek& z : radek)
+                z = TKomplexniZlomek::CreateParts(z.Re, TZlomek::CreateInt(true, 3));
+        TMDIChild* W = p.Otevri(S);
+        p.odpovedi.no();
+        p.f.Akce(TPrikaz::mnuReseniSoustavy)->trigger();
+        QVERIFY(p.odpovedi.done());
+        QVERIFY(p.odpovedi.asked.constFirst().text.startsWith(QStringLiteral("Výpočet potrvá odhadem asi ")));
+        QVERIFY(OknaReseni(p.f).isEmpty());
+        QVERIFY(W->findChild<QProgressBar*>(QStringLiteral("gauProgress"))->isHidden());
+        QVERIFY(p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->isEnabled());
     }
 
     void sourceClosedWhileItRuns()

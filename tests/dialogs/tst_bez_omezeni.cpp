@@ -110,41 +110,8 @@ private slots:
                  QString::fromStdString(ocekavany.Prvky[0][120].NaText()));
     }
 
-    void aNumberTooLargeForMemoryIsSaidAsSuch()
-    {
-        Prostredi p;
-        p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
-        TVelorin A = TVelorin::Create(3, 3, "A");
-        for (int32_t i = 0; i < 3; ++i)
-            A.Prvky[i][i] = TKomplexniZlomek::CreateInt(2);
-        A.Prvky[0][1] = TKomplexniZlomek::CreateText("1" + std::string(20000, '7'));
-        // A machine with an eighth of a megabyte for numbers, and a cell of twenty thousand digits: its
-        // inverse could need more than that, so it is not begun.
-        const double mez = vnitrni::MezBitu;
-        const auto obnov = qScopeGuard([mez] { vnitrni::MezBitu = mez; });
-        vnitrni::MezBitu = 1e6;
-        TMDIChild* W = p.Otevri(A);
-        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
-        p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); }).ok();
-        p.f.Akce(TPrikaz::mnuInverzni)->trigger();
-        // Said at once, and not turned into the question whether to keep a partial result.
-        QCOMPARE(p.odpovedi.errors(), QStringList{QStringLiteral("Číslo této velikosti se nevejde do paměti počítače.")});
-        QVERIFY(p.odpovedi.done());
-        QCOMPARE(p.PocetOken(), 1);
-        // The panel says it where the determinant would stand, instead of a rank and determinant of 0.
-        W->ZobrazitParametry();
-        QCOMPARE(Prvky(W).edtDeterminant->text(), QStringLiteral("Číslo této velikosti se nevejde do paměti počítače"));
-        QVERIFY(Prvky(W).edtHodnost->text().isEmpty());
-        // With room for it, the same inverse is computed, exactly.
-        vnitrni::MezBitu = mez;
-        p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
-        p.f.Akce(TPrikaz::mnuInverzni)->trigger();
-        QVERIFY(p.odpovedi.done());
-        QCOMPARE(p.PocetOken(), 2);
-        QVERIFY(BezRealnych(p.f.AktivniOkno()->Obsah()));
-        QCOMPARE(Texty(Vynasob(A, p.f.AktivniOkno()->Obsah())), Texty(Matice({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}})));
-    }
-
+    // Before any run on the cells with big values: it counts every big value of the process, and the row
+    // kernel's scratch row keeps the old cells of its last step until its next one.
     void valuesNoCellHoldsGoWhileTheProgramWaits()
     {
         Prostredi p;
@@ -179,6 +146,59 @@ private slots:
         QCOMPARE(PocetVelkychHodnot(), size_t(2));  // the outermost loop waited: what no cell holds is gone
         QCOMPARE(TextyMrizky(W), texty);
         QCOMPARE(QString::fromStdString(W->Obsah().Prvky[1][1].NaText()), QStringLiteral("-98765432109876543210"));
+    }
+
+    // A number too large for memory, refused where FLINT's routines would begin (a rational matrix) or in the
+    // middle of a step on the cells (a complex one): said as itself by the dialog and the panel.
+    void aNumberTooLargeForMemoryIsSaidAsSuch_data()
+    {
+        QTest::addColumn<bool>("komplexni");
+        QTest::addColumn<TPrikaz>("prikaz");
+        QTest::newRow("rational, inverse") << false << TPrikaz::mnuInverzni;
+        QTest::newRow("complex, inverse") << true << TPrikaz::mnuInverzni;
+        QTest::newRow("complex, upper form") << true << TPrikaz::mnuHorniTrojuh;
+        QTest::newRow("complex, identity form") << true << TPrikaz::mnuJednotkova;
+    }
+    void aNumberTooLargeForMemoryIsSaidAsSuch()
+    {
+        QFETCH(bool, komplexni);
+        QFETCH(TPrikaz, prikaz);
+        Prostredi p;
+        p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
+        // A machine with little memory for numbers. The rational matrix has a cell of twenty thousand digits,
+        // so its inverse could need more than an eighth of a megabyte; the complex one cells of 40 digits,
+        // whose sums and products in the steps need more than 600 bits.
+        const double mez = vnitrni::MezBitu;
+        const auto obnov = qScopeGuard([mez] { vnitrni::MezBitu = mez; });
+        TVelorin A = TVelorin::Create(3, 3, "A");
+        for (int32_t i = 0; i < 3; ++i)
+            for (int32_t j = 0; j < 3; ++j)
+                A.Prvky[i][j] = TKomplexniZlomek::CreateText(komplexni ? (i == j ? "2+i" : "1-i3") : (i == j ? "2" : "0"));
+        A.Prvky[0][1] = TKomplexniZlomek::CreateText("1" + std::string(komplexni ? 40 : 20000, '7'));
+        A.Prvky[2][1] = A.Prvky[komplexni ? 0 : 2][1];
+        vnitrni::MezBitu = komplexni ? 600 : 1e6;
+        TMDIChild* W = p.Otevri(A);
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); }).ok();
+        p.f.Akce(prikaz)->trigger();
+        // Said at once, and not turned into "cannot" nor into the question whether to keep a partial result.
+        QCOMPARE(p.odpovedi.errors(), QStringList{QStringLiteral("Číslo této velikosti se nevejde do paměti počítače.")});
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.PocetOken(), 1);
+        // The panel says it where the determinant would stand, instead of a rank and determinant of 0.
+        W->ZobrazitParametry();
+        QCOMPARE(Prvky(W).edtDeterminant->text(), QStringLiteral("Číslo této velikosti se nevejde do paměti počítače"));
+        QVERIFY(Prvky(W).edtHodnost->text().isEmpty());
+        // With room for it, the same matrix is invertible, exactly.
+        vnitrni::MezBitu = mez;
+        p.odpovedi.dialog([&](QDialog&) { dlg.btnOK->click(); });
+        p.f.Akce(TPrikaz::mnuInverzni)->trigger();
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.PocetOken(), 2);
+        QVERIFY(BezRealnych(p.f.AktivniOkno()->Obsah()));
+        QCOMPARE(Texty(Vynasob(A, p.f.AktivniOkno()->Obsah())), Texty(Matice({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}})));
+        W->btnPrepocitatClick();
+        QCOMPARE(Prvky(W).edtHodnost->text(), QStringLiteral("3"));
     }
 };
 

@@ -1,13 +1,16 @@
 // A long elimination: the source window's gauge moves step by step while pending events run, other
 // windows repaint meanwhile, OK and Cancel cannot start or abandon anything, and closing the source
 // window in the middle does no harm.
+#include <algorithm>
 #include <random>
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QTimer>
 
 #include "gui/Prostredi.h"
@@ -57,8 +60,22 @@ class TestOperacePrubeh : public QObject {
     Q_OBJECT
 
 private slots:
+    // A run of two parts (the upper form, then the lower) has them one after another on the gauge, which
+    // names the part running: the gauge never goes back.
+    void ukazatelADalsiOkna_data()
+    {
+        QTest::addColumn<TPrikaz>("prikaz");
+        QTest::addColumn<QStringList>("casti");
+        QTest::newRow("upper form") << TPrikaz::mnuHorniTrojuh << QStringList{};
+        const QStringList dve{QStringLiteral("1/2: horní tvar"), QStringLiteral("2/2: dolní tvar")};
+        QTest::newRow("inverse") << TPrikaz::mnuInverzni << dve;
+        QTest::newRow("identity form") << TPrikaz::mnuJednotkova << dve;
+    }
     void ukazatelADalsiOkna()
     {
+        QFETCH(TPrikaz, prikaz);
+        QFETCH(QStringList, casti);
+        const int dilu = std::max(1, int(casti.size()));
         Prostredi p;
         p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
         TMDIChild* jine = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "Jiné"));
@@ -71,6 +88,7 @@ private slots:
         // gauge, asks the other window to repaint (as the window system does when something uncovers it)
         // and tries to start a second run and to close the dialog.
         QList<int> hodnoty;
+        QStringList texty;
         int maximum = -1;
         bool vzdyViditelny = true;
         bool tlacitkaVypnuta = true;
@@ -81,6 +99,9 @@ private slots:
                 return;
             hodnoty.append(Prvky(W).gauProgress->value());
             maximum = Prvky(W).gauProgress->maximum();
+            const QString text = Prvky(W).gauProgress->isTextVisible() ? Prvky(W).gauProgress->format() : QString();
+            if (!text.isEmpty() && (texty.isEmpty() || texty.last() != text))
+                texty.append(text);
             vzdyViditelny = vzdyViditelny && Prvky(W).gauProgress->isVisible();
             tlacitkaVypnuta = tlacitkaVypnuta && !dlg.btnOK->isEnabled() && !dlg.btnCancel->isEnabled();
             jine->update();
@@ -94,17 +115,18 @@ private slots:
             dlg.btnOK->click();
             hodiny.stop();
         });
-        p.f.Akce(TPrikaz::mnuHorniTrojuh)->trigger();
+        p.f.Akce(prikaz)->trigger();
 
         QVERIFY(p.odpovedi.done());
-        QCOMPARE(maximum, 150);
+        QCOMPARE(maximum, 150 * dilu);
         QVERIFY(vzdyViditelny);
         QVERIFY(tlacitkaVypnuta);
-        // One sample per step at least, rising from the first step to the last.
-        QVERIFY2(hodnoty.size() >= 150, qPrintable(QString::number(hodnoty.size())));
+        // One sample per step at least, rising from the first step to the last, never back.
+        QVERIFY2(hodnoty.size() >= 150 * dilu, qPrintable(QString::number(hodnoty.size())));
         QCOMPARE(hodnoty.constFirst(), 0);
         QVERIFY(std::is_sorted(hodnoty.cbegin(), hodnoty.cend()));
-        QVERIFY(hodnoty.constLast() >= 149);
+        QVERIFY(hodnoty.constLast() >= 150 * dilu - 1);
+        QCOMPARE(texty, casti);
         qInfo("during the run: %d gauge samples, %d paint events of the gauge, %d of the other window",
               int(hodnoty.size()), kresleniUkazatele.behemVypoctu, kresleni.behemVypoctu);
         QVERIFY(kresleniUkazatele.behemVypoctu >= 10);
@@ -115,6 +137,49 @@ private slots:
         QCOMPARE(zavreno.count(), 1);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(p.f.AktivniOkno()->Obsah().PocetSloupcu, 150);
+    }
+
+    // The exact logged inverse of a 200 x 200 whole matrix would take minutes and gigabytes: the user hears
+    // it before anything begins and may decline; without the log FLINT takes it at once, unasked.
+    void odhadPredDlouhymVypoctem_data()
+    {
+        QTest::addColumn<bool>("postup");
+        QTest::newRow("logged: asked, declined") << true;
+        QTest::newRow("not logged: not asked") << false;
+    }
+    void odhadPredDlouhymVypoctem()
+    {
+        QFETCH(bool, postup);
+        Prostredi p;
+        p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
+        const auto vypnout = qScopeGuard([] { PresneBezOmezeni = false; });
+        TMDIChild* W = p.Otevri(NahodnaVelorin(200, "S"));
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        bool otevrenPoOdmitnuti = false;
+        p.odpovedi.dialog([&](QDialog&) {
+            dlg.chkPostup->setChecked(postup);
+            dlg.btnOK->click();
+            otevrenPoOdmitnuti = dlg.result() != QDialog::Accepted;
+            if (postup)
+                dlg.reject();
+        });
+        if (postup)
+            p.odpovedi.no();
+        p.f.Akce(TPrikaz::mnuInverzni)->trigger();
+        QVERIFY(p.odpovedi.done());
+        if (!postup) {
+            QCOMPARE(p.PocetOken(), 2);
+            QCOMPARE(p.f.AktivniOkno()->Obsah().PocetRadku, 200);
+            return;
+        }
+        const QString otazka = p.odpovedi.asked.last().text;
+        QVERIFY2(otazka.startsWith(QStringLiteral("Výpočet potrvá odhadem asi ")) && otazka.endsWith(QStringLiteral("Má se spustit?")),
+                 qPrintable(otazka));
+        qInfo("%s", qPrintable(otazka));
+        // Declined: nothing ran, the dialog stayed open for another choice.
+        QVERIFY(otevrenPoOdmitnuti);
+        QCOMPARE(p.PocetOken(), 1);
+        QVERIFY(Prvky(W).gauProgress->isHidden());
     }
 
     // The source window is closed and destroyed between two steps: the run goes on with its own copy.

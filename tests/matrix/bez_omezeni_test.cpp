@@ -2,13 +2,17 @@
 // agrees with a second computation.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "matrix/Postup.h"
 #include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
 #include "matrix/uVelorin.h"
+#include "numbers/VelkyZlomek.h"
 
 namespace velorin {
 namespace {
@@ -246,6 +250,63 @@ TEST(BezOmezeniPamet, AnInverseTooLargeForMemoryIsRefused)
         ADD_FAILURE() << "no refusal";
     } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), "Číslo této velikosti se nevejde do paměti počítače");
+    }
+    PresneBezOmezeni = false;
+}
+
+// A complex matrix runs on the cells, and there a sum or product whose digits would not fit is refused in
+// the middle of a step. That says nothing about the matrix: each elimination passes the refusal on as
+// itself, never as "cannot" ("neexistuje", a partial result, a rank and determinant of 0).
+TEST(BezOmezeniPamet, ARefusalInsideTheCellsIsNoAnswerAboutTheMatrix)
+{
+    PresneBezOmezeni = true;
+    TVelorin A = Nahodna(4, 4, Druh::Komplexni, 7);
+    for (int32_t i = 0; i < 4; ++i)
+        A.Prvky[i][i] = A.Prvky[i][i].Plus(TKomplexniZlomek::CreateText("1" + std::string(40, '0')));
+    const double mez = vnitrni::MezBitu;
+    vnitrni::MezBitu = 600;  // room for the cells, not for what the steps make of them
+    const std::pair<const char*, std::function<void()>> kPripady[] = {
+        {"inverse", [&] { Inverzni(A); }},
+        {"upper form", [&] { HorniTrojuhelnikova(A, false, false, false); }},
+        {"partial upper form", [&] { HorniTrojuhelnikova(A, true, false, true); }},
+        {"partial lower form", [&] { DolniTrojuhelnikova(A, false, true, true); }},
+        {"rank and determinant", [&] {
+             TKomplexniZlomek D;
+             int32_t h = 0;
+             DeterminantAHodnost(A, D, h);
+         }},
+    };
+    for (const auto& [nazev, vypocet] : kPripady) {
+        SCOPED_TRACE(nazev);
+        try {
+            vypocet();
+            ADD_FAILURE() << "no refusal";
+        } catch (const EPametCisla& e) {
+            EXPECT_STREQ(e.what(), "Číslo této velikosti se nevejde do paměti počítače");
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << typeid(e).name() << ": " << e.what();
+        }
+    }
+    // With room for its numbers the same matrix is invertible.
+    vnitrni::MezBitu = mez;
+    EXPECT_TRUE(BezRealnych(Vynasob(A, Inverzni(A))));
+    PresneBezOmezeni = false;
+}
+
+// A computation runs in the mode of the settings it is given, whatever the number unit's switch says
+// before and after it, and leaves that switch as it found it.
+TEST(BezOmezeniNastaveni, TheSettingsPassedInDecideTheMode)
+{
+    const TVelorin A = Nahodna(12, 12, Druh::Zlomky, 11);
+    TNastaveniVypoctu presne;
+    presne.PresneBezOmezeni = true;
+    for (const bool prepinac : {false, true}) {
+        PresneBezOmezeni = prepinac;
+        EXPECT_TRUE(BezRealnych(Inverzni(A, {}, nullptr, presne)));
+        EXPECT_TRUE(BezRealnych(HorniTrojuhelnikova(A, false, false, false, {}, nullptr, presne)));
+        EXPECT_TRUE(BezRealnych(ResitSoustavu(Nahodna(12, 13, Druh::Zlomky, 12), {}, nullptr, presne).Partikularni));
+        EXPECT_FALSE(BezRealnych(Inverzni(A, {}, nullptr, TNastaveniVypoctu{})));
+        EXPECT_EQ(PresneBezOmezeni, prepinac);
     }
     PresneBezOmezeni = false;
 }

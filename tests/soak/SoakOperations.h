@@ -115,7 +115,14 @@ inline void OperaceJedne(Soak& s, int kod)
     std::optional<TVelorin> presne;  // the result when it can be told in advance (codes 1, 2, 8)
     QString chyba;                   // the error box expected
     std::optional<bool> ano;         // the answer to the partial-result question, if asked
+    bool odmitnuto = false;          // the estimate of a long run was asked about and declined
     s.odp.yesNo = [&](const SoakAnswers::Question& q) {
+        // Values grown large can make even a small matrix a long run: it is declined, and nothing runs.
+        if (kod >= 3 && kod <= 7 && !odmitnuto && !ano && q.text.startsWith(QStringLiteral("Výpočet potrvá odhadem"))) {
+            odmitnuto = true;
+            s.log.Dopln(QStringLiteral("estimate declined: ") + q.text);
+            return false;
+        }
         const QString cekam = kod == 7 ? QStringLiteral("Inverzní velorin nelze vypočítat")
                                        : QStringLiteral("Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?");
         if (kod < 3 || kod > 7 || q.text != cekam || ano)
@@ -169,7 +176,7 @@ inline void OperaceJedne(Soak& s, int kod)
             s.Problem(QStringLiteral("a question came with the error"));
         return s.log.Dopln(QStringLiteral("refused"));
     }
-    if (ano == false) {
+    if (ano == false || odmitnuto) {
         if (s.odp.Count(Kind::Warning) != 0)
             s.Problem(QStringLiteral("a warning after a declined partial result"));
         return;
