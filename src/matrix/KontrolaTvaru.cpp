@@ -30,7 +30,9 @@ bool Rovne(const TKomplexniZlomek& a, const TKomplexniZlomek& b)
         TKomplexniZlomek x = a;
         TKomplexniZlomek y = b;
         return x.Minus(y).JeNula();
-    } catch (const std::exception&) {
+    } catch (const EOdmitnuti&) {
+        throw;  // a number too large for memory says nothing about equality
+    } catch (const Exception&) {
         return false;  // a real difference that overflows is no equality
     }
 }

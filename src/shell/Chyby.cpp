@@ -1,6 +1,7 @@
 #include "shell/Chyby.h"
 
 #include <exception>
+#include <new>
 
 #include "shell/Dotazy.h"
 
@@ -13,6 +14,13 @@ QString TextChyby(const QString& zprava)
     return zprava + u'.';
 }
 
+QString ZpravaVyjimky(const std::exception& e)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QString::fromUtf16(ZpravaPameti);
+    return QString::fromUtf8(e.what());
+}
+
 bool Proved(const std::function<void()>& prikaz, const std::function<void(const QString&)>& ohlas)
 {
     QString zprava;
@@ -20,7 +28,7 @@ bool Proved(const std::function<void()>& prikaz, const std::function<void(const 
         prikaz();
         return true;
     } catch (const std::exception& e) {
-        zprava = QString::fromUtf8(e.what());
+        zprava = ZpravaVyjimky(e);
     } catch (...) {
         zprava = QString::fromUtf16(ZpravaNezname);
     }

@@ -1,5 +1,6 @@
 // The main window: settings at start and close, the imaginary symbol and triangular options, the enabling
 // groups as matrix windows come and go, the sizes ZobrazVOkne gives, and the error box.
+#include <new>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -598,14 +599,15 @@ private slots:
 
     void commandFailureShowsErrorBoxAndGoesOn_data()
     {
-        QTest::addColumn<bool>("nestandardni");
+        QTest::addColumn<int>("druh");
         QTest::addColumn<QString>("zobrazeno");
-        QTest::newRow("program's exception") << false << "Špatně zadané rozměry.";
-        QTest::newRow("no std::exception") << true << "Neznámá chyba.";
+        QTest::newRow("program's exception") << 0 << "Špatně zadané rozměry.";
+        QTest::newRow("no std::exception") << 1 << "Neznámá chyba.";
+        QTest::newRow("memory exhausted") << 2 << "Pro tento výpočet není v počítači dost paměti.";
     }
     void commandFailureShowsErrorBoxAndGoesOn()
     {
-        QFETCH(bool, nestandardni);
+        QFETCH(int, druh);
         QFETCH(QString, zobrazeno);
         TestSettings nastaveni;
         TMainForm f;
@@ -614,8 +616,10 @@ private slots:
         odpovedi.ok();
         bool dobehl = false;
         f.Pripoj(TPrikaz::mnuExport, [&] {
-            if (nestandardni)
+            if (druh == 1)
                 throw 42;
+            if (druh == 2)
+                throw std::bad_alloc();
             throw EMimoRozsah("Špatně zadané rozměry");
             dobehl = true;
         });

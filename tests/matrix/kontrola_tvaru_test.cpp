@@ -5,6 +5,7 @@
 #include "MaticeTest.h"
 #include "NazevRadku.h"
 #include "matrix/KontrolaTvaru.h"
+#include "numbers/RozpocetVelkych.h"
 
 namespace velorin::test {
 namespace {
@@ -84,6 +85,22 @@ TEST(KontrolaTvaru, AReductionThatOverflowsLeavesTheFormSaid)
     EXPECT_FALSE(k.JakoRedukce);
     EXPECT_EQ(PopisKontroly(k), "Velorin není v horním trojúhelníkovém (schodovitém) tvaru. Redukovaný tvar původní "
                                 "velorin spočítat nelze (Floating point overflow).");
+}
+
+// A comparison refused for size says so; it is no verdict that the matrices differ.
+TEST(KontrolaTvaru, AComparisonRefusedForSizeIsNoDifference)
+{
+    PresneBezOmezeni = true;
+    const double mez = vnitrni::MezBitu;
+    TVelorin M = Matice({{"1", "0"}, {"0", "1"}});
+    M.Prvky[0][1] = TKomplexniZlomek::CreateText("1" + std::string(20000, '7'));
+    vnitrni::MezBitu = 1000;
+    const TKontrolaTvaru k = ZkontrolujTvar(M, Matice({{"1", "0"}, {"0", "1"}}));
+    vnitrni::MezBitu = mez;
+    PresneBezOmezeni = false;
+    EXPECT_TRUE(k.Horni);
+    EXPECT_FALSE(k.JakoRedukce);
+    EXPECT_EQ(k.ChybaRedukce, "Číslo této velikosti se nevejde do paměti počítače");
 }
 
 } // namespace
