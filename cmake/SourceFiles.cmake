@@ -219,10 +219,13 @@ set(test_files_SOURCES
   tests/files/textovy_soubor_test.cpp
   tests/files/velke_hodnoty_test.cpp
 )
-# Blocks through the outside programs users hand them to (pdflatex, a headless spreadsheet).
+# Blocks through the outside programs users hand them to: pdflatex, and a headless spreadsheet (a program
+# of its own, so that its tests can hold a lock).
 set(test_interop_SOURCES
   tests/files/latex_pdflatex_test.cpp
   tests/files/latex_postupu_test.cpp
+)
+set(test_tabulka_SOURCES
   tests/files/libreoffice_test.cpp
 )
 set(test_export_SOURCES

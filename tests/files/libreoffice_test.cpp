@@ -39,20 +39,37 @@ protected:
             GTEST_SKIP() << "soffice is not installed";
     }
 
-    // Converts `soubor` (in the scratch folder) to `cil` ("ods", a filter...) and returns the new file.
-    std::string Preved(const std::string& soubor, const std::string& cil, const std::string& pripona,
-                       const std::string& vstupniFiltr = "")
+    // Converts `soubor` (in the scratch folder) to `cil` ("ods", a filter...); `novy` gets the new file.
+    // Each run is wholly private: its profile, HOME, XDG folders and temporary folder in the scratch
+    // folder, and the cache of shared extensions too. That cache is machine-wide by default, and the
+    // first starts on a machine create it side by side: one of them finds the folder made under it and
+    // aborts. A failure carries what the spreadsheet printed.
+    ::testing::AssertionResult Preved(const std::string& soubor, const std::string& cil, const std::string& pripona,
+                                      std::string& novy, const std::string& vstupniFiltr = "")
     {
-        const std::string prikaz = "soffice -env:UserInstallation=file://" + (d / "profil")
+        const std::string s = d / "soffice";
+        for (const char* slozka : {"home", "tmp", "run"})
+            std::filesystem::create_directories(s + "/" + slozka);
+        std::filesystem::permissions(s + "/run", std::filesystem::perms::owner_all);
+        const std::string prikaz = "env -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER HOME='" + s + "/home'"
+                                   + " XDG_CONFIG_HOME='" + s + "/home/.config' XDG_CACHE_HOME='" + s + "/home/.cache'"
+                                   + " XDG_DATA_HOME='" + s + "/home/.local/share' XDG_RUNTIME_DIR='" + s + "/run'"
+                                   + " TMPDIR='" + s + "/tmp'"
+                                   + " soffice '-env:UserInstallation=file://" + s + "/profil'"
+                                   + " '-env:UNO_SHARED_PACKAGES_CACHE=file://" + s + "/rozsireni'"
                                    + " --headless --norestore"
                                    + (vstupniFiltr.empty() ? "" : " '--infilter=" + vstupniFiltr + "'")
                                    + " --convert-to '" + cil + "' --outdir ven '" + soubor + "'";
-        EXPECT_TRUE(Spust(d.Cesta.string(), prikaz, d / "soffice.log", 300));
-        const std::string vysledek = d / ("ven/" + std::filesystem::path(soubor).stem().string() + "." + pripona);
-        EXPECT_TRUE(std::filesystem::exists(vysledek)) << CtiSoubor(d / "soffice.log");
-        const std::string novy = d / (std::filesystem::path(soubor).stem().string() + "-" + pripona + "." + pripona);
-        std::filesystem::rename(vysledek, novy);
-        return std::filesystem::path(novy).filename().string();
+        const std::string log = d / "soffice.log";
+        if (auto beh = Spust(d.Cesta.string(), prikaz, log, 300); !beh)
+            return beh;
+        const std::string kmen = std::filesystem::path(soubor).stem().string();
+        const std::string vysledek = d / ("ven/" + kmen + "." + pripona);
+        if (!std::filesystem::exists(vysledek))
+            return ::testing::AssertionFailure() << prikaz << " made no " << vysledek << ":\n" << CtiSoubor(log);
+        novy = kmen + "-" + pripona + "." + pripona;
+        std::filesystem::rename(vysledek, d / novy);
+        return ::testing::AssertionSuccess();
     }
 
     TVelorin Vloz(const std::string& soubor) { return MaticeZTextu(CtiSoubor(d / soubor), "V"); }
@@ -77,8 +94,9 @@ TEST_F(LibreOffice, TsvBlockComesBackFromASheet)
 {
     const TVelorin A = KazdyDruh();
     ZapisSoubor(d / "blok.txt", MaticeNaTsv(A));
-    const std::string ods = Preved("blok.txt", "ods", "ods", TsvDovnitrCesky);
-    const std::string zpet = Preved(ods, TsvVen, "csv");
+    std::string ods, zpet;
+    ASSERT_TRUE(Preved("blok.txt", "ods", "ods", ods, TsvDovnitrCesky));
+    ASSERT_TRUE(Preved(ods, TsvVen, "csv", zpet));
     EXPECT_EQ(TextyMrizky(Vloz(zpet)), JakoNapsane(TextyMrizky(A))) << CtiSoubor(d / zpet);
 }
 
@@ -88,8 +106,9 @@ TEST_F(LibreOffice, HtmlBlockComesBackFromASheet)
 {
     const TVelorin A = KazdyDruh();
     ZapisSoubor(d / "blok.html", MaticeNaHtml(A));
-    const std::string ods = Preved("blok.html", "ods", "ods", "HTML (StarCalc)");
-    const std::string zpet = Preved(ods, TsvVen, "csv");
+    std::string ods, zpet;
+    ASSERT_TRUE(Preved("blok.html", "ods", "ods", ods, "HTML (StarCalc)"));
+    ASSERT_TRUE(Preved(ods, TsvVen, "csv", zpet));
     Texty ocekavane;
     for (const auto& radek : A.Prvky) {
         ocekavane.emplace_back();
@@ -138,8 +157,9 @@ TEST_F(LibreOffice, SheetSavedAsTsvAndHtmlPastes)
 </office:document>
 )");
     const Texty ocekavane = {{"1", "-2-1/2", "3+i2"}, {"3/4", "0", "1E-7"}, {"1234567", "-i", "-0,125"}};
-    const std::string tsv = Preved("list.fods", TsvVen, "csv");
-    const std::string html = Preved("list.fods", "html:HTML (StarCalc)", "html");
+    std::string tsv, html;
+    ASSERT_TRUE(Preved("list.fods", TsvVen, "csv", tsv));
+    ASSERT_TRUE(Preved("list.fods", "html:HTML (StarCalc)", "html", html));
     for (const std::string& soubor : {tsv, html}) {
         try {
             EXPECT_EQ(TextyMrizky(Vloz(soubor)), ocekavane) << CtiSoubor(d / soubor);
