@@ -80,6 +80,8 @@ set(velorin_list_SOURCES
 set(velorin_files_SOURCES
   src/files/ExportPostupu.cpp
   src/files/ExportPostupu.h
+  src/files/HodnotaBunky.cpp
+  src/files/HodnotaBunky.h
   src/files/HtmlTabulka.cpp
   src/files/HtmlTabulka.h
   src/files/PoleStredniku.h
@@ -268,6 +270,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_matrix.cpp
   bench/bench_numbers.cpp
   bench/bench_postup.cpp
+  bench/bench_schranka.cpp
   bench/bench_srovnani.cpp
 )
 set(velorin_BENCHMARKS_GUI

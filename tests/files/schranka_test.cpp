@@ -39,11 +39,17 @@ std::string ChybaCteni(const std::string& text)
 } // namespace
 
 // What the grid shows comes back as a typed cell reads it, with either whole-part setting and symbol:
-// exact cells as the same values (their texts are exact), decimals to the 10 fraction digits a typed
-// decimal keeps.
+// exact cells as the same values (their texts are exact), decimals to the fraction digits a typed decimal
+// keeps. The HTML also carries each real's double, of which the shown text is a rounding: a real comes
+// back as that number.
 TEST_F(Schranka, TsvAndHtmlRoundTripKeepEveryKind)
 {
     const TVelorin A = KazdyDruh();
+    const struct {
+        size_t r, c;
+        const char* cislo;
+    } realne[] = {{1, 4, "0,3333333333333333"}, {2, 3, "-0,6666666666666666"}, {3, 3, "1E-5"},
+                  {4, 0, "123456789012345680"}};
     for (const bool oddelit : {true, false}) {
         for (const char znak : {'i', 'j'}) {
             OddelitCelouCast = oddelit;
@@ -53,14 +59,13 @@ TEST_F(Schranka, TsvAndHtmlRoundTripKeepEveryKind)
                 for (auto& bunka : radek)
                     bunka = Cislo(bunka).NaText();
             const std::string popis = std::string(oddelit ? "whole part, " : "improper, ") + znak;
-            for (const std::string& text : {MaticeNaTsv(A), MaticeNaHtml(A)}) {
-                const TVelorin B = MaticeZTextu(text, "B");
-                EXPECT_EQ(TextyMrizky(B), ocekavane) << popis << "\n" << text;
-            }
+            EXPECT_EQ(TextyMrizky(MaticeZTextu(MaticeNaTsv(A), "B")), ocekavane) << popis;
+            for (const auto& x : realne)
+                ocekavane[x.r][x.c] = Cislo(x.cislo).NaText();
+            const std::string html = MaticeNaHtml(A);
+            EXPECT_EQ(TextyMrizky(MaticeZTextu(html, "B")), ocekavane) << popis << "\n" << html;
         }
     }
-    // The exact cells are kept whole, the decimals and reals as the reader cuts them.
-    EXPECT_EQ(TextyMrizky(MaticeZTextu(MaticeNaTsv(A), "B"))[1][4], "0,3333333333");
 }
 
 // The program's own semicolon rows paste as opening their file reads them, and write the same text again.
