@@ -8,6 +8,7 @@
 #include "files/PomocneSoubory.h"
 #include "files/Schranka.h"
 #include "files/Soubory.h"
+#include "matrix/Velikost.h"
 #include "numbers/Cisla.h"
 
 using namespace velorin;
@@ -17,6 +18,7 @@ using velorin::test::CtiSoubor;
 using velorin::test::KazdyDruh;
 using velorin::test::Realne;
 using velorin::test::TDocasnaSlozka;
+using velorin::test::TMezPameti;
 using velorin::test::Texty;
 using velorin::test::TextyMrizky;
 
@@ -335,6 +337,32 @@ TEST_F(Schranka, DamagedPastesNameThePlace)
     };
     for (const auto& p : pripady)
         EXPECT_EQ(ChybaCteni(p.text), p.zprava) << p.text;
+}
+
+// A block past the matrix size limit is refused from its count of rows and cells, before any cell is
+// built: under an address-space limit a little above what the text itself takes, what comes is the size
+// message, not a lack of memory. A mostly empty text of 100 MB that would make 10^8 cells.
+TEST_F(Schranka, BlockPastTheSizeLimitIsRefusedBeforeItIsBuilt)
+{
+    constexpr size_t strana = 10000;
+    try {
+        OverVelikost(strana, strana);
+        GTEST_SKIP() << "this machine holds a matrix of 10^8 cells";
+    } catch (const Exception&) {
+    }
+    std::string text;
+    text.reserve(strana * (strana + 1));
+    for (size_t r = 0; r < strana; ++r)
+        text.append("0").append(strana - 1, '\t').push_back('\n');
+    std::string zprava;
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        // The sanitizer reserves its shadow memory as address space: no such limit there.
+        TMezPameti mez(256u << 20);
+#endif
+        zprava = ChybaCteni(text);
+    }
+    EXPECT_EQ(zprava, ZpravaPamet);
 }
 
 TEST_F(Schranka, PastedMatrixTakesTheNameAndIsNoSystem)
