@@ -54,7 +54,7 @@ protected:
         const std::string prikaz = "env -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER HOME='" + s + "/home'"
                                    + " XDG_CONFIG_HOME='" + s + "/home/.config' XDG_CACHE_HOME='" + s + "/home/.cache'"
                                    + " XDG_DATA_HOME='" + s + "/home/.local/share' XDG_RUNTIME_DIR='" + s + "/run'"
-                                   + " TMPDIR='" + s + "/tmp'"
+                                   + " TMPDIR='" + s + "/tmp'" + (Jazyk.empty() ? "" : " LANG=" + Jazyk + " LC_ALL=" + Jazyk)
                                    + " soffice '-env:UserInstallation=file://" + s + "/profil'"
                                    + " '-env:UNO_SHARED_PACKAGES_CACHE=file://" + s + "/rozsireni'"
                                    + " --headless --norestore"
@@ -73,6 +73,8 @@ protected:
     }
 
     TVelorin Vloz(const std::string& soubor) { return MaticeZTextu(CtiSoubor(d / soubor), "V"); }
+
+    std::string Jazyk;  // the spreadsheet's locale, where not its own default
 
     TDocasnaSlozka d;
 };
@@ -166,5 +168,91 @@ TEST_F(LibreOffice, SheetSavedAsTsvAndHtmlPastes)
         } catch (const Exception& e) {
             ADD_FAILURE() << soubor << ": " << e.what() << "\n" << CtiSoubor(d / soubor);
         }
+    }
+}
+
+// A Czech sheet (its typed numbers with a decimal comma) saved as HTML: =1/3 shown with two decimals
+// arrives as its value, a date is refused with its place, the empty cells are counted. The HTML these
+// sheets give is the fixture of the clipboard's core tests.
+TEST_F(LibreOffice, CzechSheetAsHtmlPastesItsValues)
+{
+    ZapisSoubor(d / "cisla.fods", R"fods(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+ <office:automatic-styles>
+  <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-integer-digits="1"/></number:number-style>
+  <number:percentage-style style:name="N3"><number:number number:decimal-places="0" number:min-integer-digits="1"/><number:text>%</number:text></number:percentage-style>
+  <number:number-style style:name="N4"><number:fraction number:min-integer-digits="0" number:min-numerator-digits="1" number:min-denominator-digits="1"/></number:number-style>
+  <number:date-style style:name="N5"><number:day number:style="long"/><number:text>.</number:text><number:month number:style="long"/><number:text>.</number:text><number:year number:style="long"/></number:date-style>
+  <style:style style:name="ce1" style:family="table-cell" style:data-style-name="N2"/>
+  <style:style style:name="ce2" style:family="table-cell" style:data-style-name="N3"/>
+  <style:style style:name="ce3" style:family="table-cell" style:data-style-name="N4"/>
+  <style:style style:name="ce4" style:family="table-cell" style:data-style-name="N5"/>
+ </office:automatic-styles>
+ <office:body><office:spreadsheet><table:table table:name="List1">
+  <table:table-row>
+   <table:table-cell table:style-name="ce1" table:formula="of:=1/3" office:value-type="float" office:value="0.333333333333333"><text:p>0,33</text:p></table:table-cell>
+   <table:table-cell/>
+   <table:table-cell table:style-name="ce2" office:value-type="percentage" office:value="0.5"><text:p>50%</text:p></table:table-cell>
+  </table:table-row>
+  <table:table-row>
+   <table:table-cell office:value-type="string"><text:p>1/3</text:p></table:table-cell>
+   <table:table-cell/>
+   <table:table-cell table:formula="of:=PI()" office:value-type="float" office:value="3.14159265358979"><text:p>3,14159265358979</text:p></table:table-cell>
+  </table:table-row>
+  <table:table-row>
+   <table:table-cell/>
+   <table:table-cell table:style-name="ce3" office:value-type="float" office:value="-2.5"><text:p>-2 1/2</text:p></table:table-cell>
+   <table:table-cell office:value-type="float" office:value="1E-07"><text:p>1E-07</text:p></table:table-cell>
+  </table:table-row>
+ </table:table></office:spreadsheet></office:body>
+</office:document>
+)fods");
+    ZapisSoubor(d / "datum.fods", R"fods(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+ <office:automatic-styles>
+  <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-integer-digits="1"/></number:number-style>
+  <number:percentage-style style:name="N3"><number:number number:decimal-places="0" number:min-integer-digits="1"/><number:text>%</number:text></number:percentage-style>
+  <number:number-style style:name="N4"><number:fraction number:min-integer-digits="0" number:min-numerator-digits="1" number:min-denominator-digits="1"/></number:number-style>
+  <number:date-style style:name="N5"><number:day number:style="long"/><number:text>.</number:text><number:month number:style="long"/><number:text>.</number:text><number:year number:style="long"/></number:date-style>
+  <style:style style:name="ce1" style:family="table-cell" style:data-style-name="N2"/>
+  <style:style style:name="ce2" style:family="table-cell" style:data-style-name="N3"/>
+  <style:style style:name="ce3" style:family="table-cell" style:data-style-name="N4"/>
+  <style:style style:name="ce4" style:family="table-cell" style:data-style-name="N5"/>
+ </office:automatic-styles>
+ <office:body><office:spreadsheet><table:table table:name="List1">
+  <table:table-row>
+   <table:table-cell table:style-name="ce1" table:formula="of:=1/3" office:value-type="float" office:value="0.333333333333333"><text:p>0,33</text:p></table:table-cell>
+   <table:table-cell table:style-name="ce4" office:value-type="date" office:date-value="2024-03-15"><text:p>15.03.2024</text:p></table:table-cell>
+   <table:table-cell/>
+  </table:table-row>
+ </table:table></office:spreadsheet></office:body>
+</office:document>
+)fods");
+    Jazyk = "cs_CZ.UTF-8";
+    std::string cisla, datum;
+    ASSERT_TRUE(Preved("cisla.fods", "html:HTML (StarCalc)", "html", cisla));
+    ASSERT_TRUE(Preved("datum.fods", "html:HTML (StarCalc)", "html", datum));
+    const std::string html = CtiSoubor(d / cisla);
+    EXPECT_NE(html.find("sdval=\"0,333333333333333\""), std::string::npos) << html;
+    TZpravaVlozeni zprava;
+    EXPECT_EQ(TextyMrizky(MaticeZTextu(html, "V", &zprava)),
+              (Texty{{Cislo("0,333333333333333").NaText(), "0", "0,5"},
+                     {"1/3", "0", Cislo("3,14159265358979").NaText()},
+                     {"0", "-2-1/2", "1E-7"}}))
+        << html;
+    EXPECT_EQ(zprava.Text(), "3 prázdné buňky vloženy jako 0");
+    try {
+        Vloz(datum);
+        ADD_FAILURE() << "the date pastes\n" << CtiSoubor(d / datum);
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Buňku 1, 2 nelze přečíst: datum „15.03.2024“");
     }
 }
