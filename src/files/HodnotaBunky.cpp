@@ -56,15 +56,21 @@ void ProCteni(std::string_view bunka, std::string& t, bool strojove = false)
     }
 }
 
-bool Precti(std::string_view text, TKomplexniZlomek& z, std::string& pracovni, bool strojove = false)
+// Reads the text `pracovni` already holds, normalised.
+bool PrectiPripravene(TKomplexniZlomek& z, const std::string& pracovni)
 {
-    ProCteni(OrezBunky(text), pracovni, strojove);
     try {
         z = TKomplexniZlomek::CreateText(pracovni);
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool Precti(std::string_view text, TKomplexniZlomek& z, std::string& pracovni, bool strojove = false)
+{
+    ProCteni(OrezBunky(text), pracovni, strojove);
+    return PrectiPripravene(z, pracovni);
 }
 
 // A decimal number as digits and the power of ten of the last one: value = ±Cislice · 10^Rad.
@@ -302,10 +308,12 @@ TKomplexniZlomek HodnotaBunky(const TVlozenaBunka& b, size_t radek, size_t sloup
     if (FormatData(b.Format))
         Nelze(radek, sloupec, "datum „" + Ukazka(text) + "“");
     ProCteni(text, pracovni);
-    if (JeZaokrouhlenim(pracovni, OrezBunky(b.Hodnota)) && Precti(b.Hodnota, z, pracovni, true))
+    if (JeZaokrouhlenim(pracovni, OrezBunky(b.Hodnota))) {
+        if (Precti(b.Hodnota, z, pracovni, true) || Precti(text, z, pracovni))
+            return z;
+    } else if (PrectiPripravene(z, pracovni)) {
         return z;
-    if (Precti(text, z, pracovni))
-        return z;
+    }
     if (TvarData(text))
         Nelze(radek, sloupec, "datum „" + Ukazka(text) + "“");
     if (Precti(b.Hodnota, z, pracovni, true))
