@@ -162,20 +162,40 @@ void AtributyBunky(std::string_view znacka, std::string& hodnota, std::string& f
     }
 }
 
+// The tags that mean something here, told apart once per tag.
+enum class TZnacka { Jina, Tabulka, Radek, Bunka, Mezera, Skript, Styl };
+
+TZnacka DruhZnacky(std::string_view j)
+{
+    switch (j.size()) {
+    case 1: return j[0] == 'p' ? TZnacka::Mezera : TZnacka::Jina;
+    case 2:
+        if (j[0] == 't')
+            return j[1] == 'r' ? TZnacka::Radek : (j[1] == 'd' || j[1] == 'h') ? TZnacka::Bunka : TZnacka::Jina;
+        return (j == "br" || j == "li") ? TZnacka::Mezera : TZnacka::Jina;
+    case 3: return j == "div" ? TZnacka::Mezera : TZnacka::Jina;
+    case 5: return j == "table" ? TZnacka::Tabulka : j == "style" ? TZnacka::Styl : TZnacka::Jina;
+    case 6: return j == "script" ? TZnacka::Skript : TZnacka::Jina;
+    default: return TZnacka::Jina;
+    }
+}
+
 // The first ">" from `j` on that stands outside a quoted attribute value, or the end of the text.
 size_t KonecZnacky(std::string_view h, size_t j)
 {
-    for (;;) {
-        const size_t gt = std::min(h.find('>', j), h.size());
-        const std::string_view usek = h.substr(j, gt - j);
-        const size_t q = std::min(usek.find('"'), usek.find('\''));
-        if (q == std::string_view::npos)
-            return gt;
-        const size_t k = h.find(usek[q], j + q + 1);
-        if (k == std::string_view::npos)
-            return h.size();
-        j = k + 1;
+    char uvozovka = 0;
+    for (; j < h.size(); ++j) {
+        const char c = h[j];
+        if (uvozovka) {
+            if (c == uvozovka)
+                uvozovka = 0;
+        } else if (c == '>') {
+            return j;
+        } else if (c == '"' || c == '\'') {
+            uvozovka = c;
+        }
     }
+    return j;
 }
 
 class TCteni {
@@ -203,9 +223,9 @@ public:
     }
 
     // `atributy`: the text of the tag after its name. Returns false after the end of the first table.
-    bool Znacka(std::string_view jmeno, bool konec, std::string_view atributy)
+    bool Znacka(TZnacka druh, bool konec, std::string_view atributy)
     {
-        if (jmeno == "table") {
+        if (druh == TZnacka::Tabulka) {
             if (!konec) {
                 ++hloubka_;
             } else if (hloubka_ > 0 && --hloubka_ == 0) {
@@ -215,19 +235,19 @@ public:
             return true;
         }
         // Rows and cells without a table around them are taken as a table too (a fragment of one).
-        const bool radkova = jmeno == "tr" || jmeno == "td" || jmeno == "th";
+        const bool radkova = druh == TZnacka::Radek || druh == TZnacka::Bunka;
         if (radkova && hloubka_ == 0)
             hloubka_ = 1;
         if (hloubka_ > 1 && radkova)
             return true;  // a table inside a cell: its text is part of the cell
-        if (jmeno == "tr") {
+        if (druh == TZnacka::Radek) {
             ZavriRadek();
-        } else if (jmeno == "td" || jmeno == "th") {
+        } else if (druh == TZnacka::Bunka) {
             ZavriBunku();
             bunka_ = !konec;
             if (bunka_ && texty_)
                 AtributyBunky(atributy, hodnota_, format_);
-        } else if (jmeno == "br" || jmeno == "p" || jmeno == "div" || jmeno == "li") {
+        } else if (druh == TZnacka::Mezera) {
             if (bunka_ && texty_)
                 text_ += ' ';
         }
@@ -306,7 +326,7 @@ bool HtmlTabulka(std::string_view h, TPrijemceBunek& prijemce)
         if (lt == std::string_view::npos)
             break;
         i = lt;
-        if (h.compare(i, 4, "<!--") == 0) {
+        if (h.size() - i >= 4 && h[i + 1] == '!' && h[i + 2] == '-' && h[i + 3] == '-') {
             const size_t k = h.find("-->", i + 4);
             i = k == std::string_view::npos ? h.size() : k + 3;
             continue;
@@ -334,12 +354,13 @@ bool HtmlTabulka(std::string_view h, TPrijemceBunek& prijemce)
         j = KonecZnacky(h, j);
         const std::string_view atributy = h.substr(zacatekAtributu, j - zacatekAtributu);
         i = j < h.size() ? j + 1 : h.size();
-        if (!konec && (jmeno == "script" || jmeno == "style")) {
-            const size_t k = NajdiBezOhleduNaVelikost(h, i, jmeno == "script" ? "</script" : "</style");
+        const TZnacka druh = DruhZnacky(jmeno);
+        if (!konec && (druh == TZnacka::Skript || druh == TZnacka::Styl)) {
+            const size_t k = NajdiBezOhleduNaVelikost(h, i, druh == TZnacka::Skript ? "</script" : "</style");
             i = k == std::string_view::npos ? h.size() : k;
             continue;
         }
-        if (!jmeno.empty() && !cteni.Znacka(jmeno, konec, atributy))
+        if (druh != TZnacka::Jina && !cteni.Znacka(druh, konec, atributy))
             return cteni.MaRadek();
     }
     cteni.Konec();

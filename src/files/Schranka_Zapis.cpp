@@ -2,6 +2,7 @@
 // as tab-separated rows, an HTML table or LaTeX.
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,8 @@ void PridejEscapovane(std::string& html, std::string_view t)
 }
 
 // One cell, written once into the table's text. The attributes make a spreadsheet take the cell as a
-// typed number: sdval with sdnum for one family of spreadsheets, x:num for the other, the value as a
+// typed number: sdval with sdnum (the language the value is written in, the general format, as such a
+// spreadsheet writes it) for one family of spreadsheets, x:num for the other, the value as a
 // spreadsheet reads one (a point, the shortest digits that give the same double). Every real cell goes in
 // the general format: a fraction format that spreadsheets take from HTML shows a mixed number, "-2 1/2",
 // which means -1.5 when it comes back here. A complex cell, a value beyond the 64-bit fields, and a whole
@@ -34,20 +36,45 @@ void PridejEscapovane(std::string& html, std::string_view t)
 // another number.
 void PridejBunku(std::string& h, const TKomplexniZlomek& z)
 {
+    static constexpr std::string_view Zacatek = "<td sdval=\"", Prostredek = "\" sdnum=\"1033;\" x:num=\"",
+                                       Text = "<td sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\">",
+                                       Konec = "</td>";
     const double x = static_cast<double>(z.Re.NaRealne());
     const bool cele = z.Re.Typ < TypZlomku::Desetinny && z.Re.Citatel == 0;
+    // The cell is put together here and appended in one piece; only a long or escaped text goes apart.
+    char b[192];
+    char* p = b;
+    const auto pis = [&p](std::string_view t) {
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+    };
     char cislo[32];
     std::to_chars_result r{cislo, std::errc::value_too_large};
     if (z.Im.JeNula() && !z.Re.Velky && std::isfinite(x) && !(cele && std::fabs(x) >= 1e15))
         r = std::to_chars(cislo, cislo + sizeof cislo, x);
     if (r.ec == std::errc()) {
         const std::string_view c(cislo, size_t(r.ptr - cislo));
-        h.append("<td sdval=\"").append(c).append("\" sdnum=\"1033;0;General\" x:num=\"").append(c).append("\">");
+        pis(Zacatek);
+        pis(c);
+        pis(Prostredek);
+        pis(c);
+        pis("\">");
     } else {
-        h.append("<td sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\">");
+        pis(Text);
     }
-    PridejEscapovane(h, z.NaText());
-    h.append("</td>");
+    const std::string t = z.NaText();
+    bool prosty = t.size() <= sizeof b - size_t(p - b) - Konec.size();
+    for (size_t i = 0; prosty && i < t.size(); ++i)
+        prosty = t[i] != '&' && t[i] != '<' && t[i] != '>' && t[i] != '"';
+    if (prosty) {
+        pis(t);
+        pis(Konec);
+        h.append(b, size_t(p - b));
+        return;
+    }
+    h.append(b, size_t(p - b));
+    PridejEscapovane(h, t);
+    h.append(Konec);
 }
 
 } // namespace
@@ -145,7 +172,8 @@ std::string MaticeNaHtml(const TVelorin& A)
     PridejEscapovane(h, A.Nazev);
     h.append("</title></head>\n<body>\n");
     PridejTabulku(h, A);
-    return h.append("</body>\n</html>\n");
+    h.append("</body>\n</html>\n");
+    return h;
 }
 
 std::string MaticeNaHtmlTabulku(const TVelorin& A)

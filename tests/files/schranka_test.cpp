@@ -394,15 +394,15 @@ TEST_F(Schranka, HtmlCellsCarryTheirValueOrTheTextFormat)
     const std::string h = MaticeNaHtml(A);
     const std::string text = " sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\"";
     for (const std::string& bunka : {
-             std::string("<td sdval=\"-7\" sdnum=\"1033;0;General\" x:num=\"-7\">-7</td>"),
-             std::string("<td sdval=\"2.5\" sdnum=\"1033;0;General\" x:num=\"2.5\">2+1/2</td>"),
-             std::string("<td sdval=\"-0.008130081300813009\" sdnum=\"1033;0;General\" "
+             std::string("<td sdval=\"-7\" sdnum=\"1033;\" x:num=\"-7\">-7</td>"),
+             std::string("<td sdval=\"2.5\" sdnum=\"1033;\" x:num=\"2.5\">2+1/2</td>"),
+             std::string("<td sdval=\"-0.008130081300813009\" sdnum=\"1033;\" "
                          "x:num=\"-0.008130081300813009\">-1/123</td>"),
-             std::string("<td sdval=\"0.25\" sdnum=\"1033;0;General\" x:num=\"0.25\">0,25</td>"),
-             std::string("<td sdval=\"1e-05\" sdnum=\"1033;0;General\" x:num=\"1e-05\">1E-5</td>"),
+             std::string("<td sdval=\"0.25\" sdnum=\"1033;\" x:num=\"0.25\">0,25</td>"),
+             std::string("<td sdval=\"1e-05\" sdnum=\"1033;\" x:num=\"1e-05\">1E-5</td>"),
              "<td" + text + ">3-i2</td>",
              "<td" + text + ">1234567890123456</td>",
-             std::string("<td sdval=\"999999999999999\" sdnum=\"1033;0;General\" x:num=\"999999999999999\">"
+             std::string("<td sdval=\"999999999999999\" sdnum=\"1033;\" x:num=\"999999999999999\">"
                          "999999999999999</td>"),
          })
         EXPECT_NE(h.find(bunka), std::string::npos) << bunka << "\n" << h;
