@@ -29,6 +29,17 @@ bool SameCislice(std::string_view t)
 // and the grid never writes it), so it is read as "-2-1/2".
 void ProCteni(std::string_view bunka, std::string& t, bool strojove = false)
 {
+    // Most cells need nothing of it: one scan decides, and they are copied whole.
+    bool prosta = true;
+    for (size_t i = 0; prosta && i < bunka.size(); ++i) {
+        const char c = bunka[i];
+        prosta = c != '.' && c != MinusZnak[0] && !(c == '+' && i > 0 && (bunka[i - 1] == 'E' || bunka[i - 1] == 'e'))
+                 && !(c == 'e' && strojove) && !(c == ' ' && bunka[0] == '-');
+    }
+    if (prosta) {
+        t.assign(bunka);
+        return;
+    }
     t.clear();
     const bool carka = bunka.find(',') != std::string_view::npos;
     for (size_t i = 0; i < bunka.size(); ++i) {
@@ -230,23 +241,24 @@ std::string Ukazka(std::string_view t)
 
 std::string_view OrezBunky(std::string_view t)
 {
+    size_t od = 0, po = t.size();
     for (;;) {
-        if (!t.empty() && Mezera(t.front()))
-            t.remove_prefix(1);
-        else if (t.substr(0, 2) == Nbsp)
-            t.remove_prefix(2);
+        if (od < po && Mezera(t[od]))
+            ++od;
+        else if (po - od >= 2 && t[od] == Nbsp[0] && t[od + 1] == Nbsp[1])
+            od += 2;
         else
             break;
     }
     for (;;) {
-        if (!t.empty() && Mezera(t.back()))
-            t.remove_suffix(1);
-        else if (t.size() >= 2 && t.substr(t.size() - 2) == Nbsp)
-            t.remove_suffix(2);
+        if (po > od && Mezera(t[po - 1]))
+            --po;
+        else if (po - od >= 2 && t[po - 2] == Nbsp[0] && t[po - 1] == Nbsp[1])
+            po -= 2;
         else
             break;
     }
-    return t;
+    return t.substr(od, po - od);
 }
 
 bool JeBunka(std::string_view text, std::string& pracovni)
@@ -300,7 +312,8 @@ TKomplexniZlomek HodnotaBunky(const TVlozenaBunka& b, size_t radek, size_t sloup
     TKomplexniZlomek z;
     const std::string_view text = OrezBunky(b.Text);
     if (b.Hodnota.empty()) {
-        if (Precti(text, z, pracovni))
+        ProCteni(text, pracovni);
+        if (PrectiPripravene(z, pracovni))
             return z;
         Nelze(radek, sloupec, "„" + Ukazka(text) + "“");
     }

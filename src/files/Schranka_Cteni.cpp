@@ -133,7 +133,8 @@ template <class F> void ProRadky(std::string_view text, F&& radek)
     }
 }
 
-bool Oddelovac(char c) { return c == '\t' || c == '\r' || c == '\n'; }
+// Tab, CR and LF are the only bytes below the blank that end a cell: one comparison rules out the rest.
+bool Oddelovac(char c) { return static_cast<unsigned char>(c) <= '\r' && (c == '\t' || c == '\r' || c == '\n'); }
 
 // Tab-separated rows as spreadsheets write them: a cell that starts with a quote runs to the closing quote
 // (tabs and line breaks inside it included, "" for a quote), and what follows it up to the separator is
