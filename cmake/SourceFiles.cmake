@@ -87,6 +87,8 @@ set(velorin_list_SOURCES
 set(velorin_files_SOURCES
   src/files/ExportPostupu.cpp
   src/files/ExportPostupu.h
+  src/files/HodnotaBunky.cpp
+  src/files/HodnotaBunky.h
   src/files/HtmlTabulka.cpp
   src/files/HtmlTabulka.h
   src/files/Latex.cpp
@@ -235,10 +237,13 @@ set(test_files_SOURCES
   tests/files/textovy_soubor_test.cpp
   tests/files/velke_hodnoty_test.cpp
 )
-# Blocks through the outside programs users hand them to (pdflatex, a headless spreadsheet).
+# Blocks through the outside programs users hand them to: pdflatex, and a headless spreadsheet (a program
+# of its own, so that its tests can hold a lock).
 set(test_interop_SOURCES
   tests/files/latex_pdflatex_test.cpp
   tests/files/latex_postupu_test.cpp
+)
+set(test_tabulka_SOURCES
   tests/files/libreoffice_test.cpp
 )
 set(test_export_SOURCES
@@ -283,6 +288,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_numbers.cpp
   bench/bench_odhad.cpp
   bench/bench_postup.cpp
+  bench/bench_schranka.cpp
   bench/bench_srovnani.cpp
 )
 set(velorin_BENCHMARKS_GUI

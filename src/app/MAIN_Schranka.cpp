@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStatusBar>
 
 #include "app/MAIN.h"
 #include "app/MAIN_Nove.h"
@@ -50,12 +51,20 @@ void DoSchranky(const TVelorin& bunky)
 }
 
 // The clipboard's block, read as a typed cell is; throws the reader's message when it does not read.
-std::optional<TVelorin> BlokZeSchranky(std::string nazev)
+std::optional<TVelorin> BlokZeSchranky(std::string nazev, TZpravaVlozeni& zprava)
 {
     const QString text = TextKVlozeni(QGuiApplication::clipboard()->mimeData());
     if (text.isNull())
         return std::nullopt;
-    return MaticeZTextu(text.toStdString(), std::move(nazev));
+    return MaticeZTextu(text.toStdString(), std::move(nazev), &zprava);
+}
+
+// What the paste changed on its way ("3 prázdné buňky vloženy jako 0"), in the status bar.
+void OznamVlozeni(TMainForm& f, const TZpravaVlozeni& zprava)
+{
+    const std::string text = zprava.Text();
+    if (!text.empty())
+        f.statusBar()->showMessage(QString::fromStdString(text));
 }
 
 } // namespace
@@ -111,7 +120,8 @@ void VlozitBlok(TMainForm& f)
     if (!f.AktivniOkno())
         return;
     // Read first: a paste that does not read leaves even a typed cell text as it is.
-    std::optional<TVelorin> blok = BlokZeSchranky(std::string());
+    TZpravaVlozeni zprava;
+    std::optional<TVelorin> blok = BlokZeSchranky(std::string(), zprava);
     if (!blok)
         return;
     TMDIChild* okno = OknoPotvrzene(f);
@@ -120,13 +130,17 @@ void VlozitBlok(TMainForm& f)
     const int32_t sloupec = v.Left - 1;
     const bool rozsirit = BlokPresahuje(okno->Obsah(), *blok, radek, sloupec) && f.Dotazy().AnoNe(kOtazkaRozsirit);
     okno->VlozBlok(std::move(*blok), radek, sloupec, rozsirit);
+    OznamVlozeni(f, zprava);
 }
 
 void VlozitJakoNovou(TMainForm& f)
 {
-    std::optional<TVelorin> blok = BlokZeSchranky(NazevNove(f));
-    if (blok)
+    TZpravaVlozeni zprava;
+    std::optional<TVelorin> blok = BlokZeSchranky(NazevNove(f), zprava);
+    if (blok) {
         f.ZobrazVOkne(std::move(*blok));
+        OznamVlozeni(f, zprava);
+    }
 }
 
 } // namespace velorin::gui

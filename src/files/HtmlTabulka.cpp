@@ -2,6 +2,7 @@
 // parser: what spreadsheets, browsers and word processors put on the clipboard is often loose HTML.
 #include "files/HtmlTabulka.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -11,7 +12,9 @@ namespace {
 
 bool Mezera(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
-char Mala(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+// ASCII only: tag and attribute names, and hexadecimal digits, are ASCII.
+char Mala(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+bool Alnum(char c) { return (c >= '0' && c <= '9') || (Mala(c) >= 'a' && Mala(c) <= 'z'); }
 
 bool ZacinaBezOhleduNaVelikost(std::string_view t, size_t i, std::string_view co)
 {
@@ -23,9 +26,10 @@ bool ZacinaBezOhleduNaVelikost(std::string_view t, size_t i, std::string_view co
     return true;
 }
 
+// `co` starts with "<", so the search goes from one "<" to the next.
 size_t NajdiBezOhleduNaVelikost(std::string_view t, size_t od, std::string_view co)
 {
-    for (size_t i = od; i < t.size(); ++i)
+    for (size_t i = t.find('<', od); i != std::string_view::npos; i = t.find('<', i + 1))
         if (ZacinaBezOhleduNaVelikost(t, i, co))
             return i;
     return std::string_view::npos;
@@ -96,9 +100,23 @@ size_t Entita(std::string_view t, size_t i, std::string& s)
     return i + 1;
 }
 
-// The value of attribute `jmeno` (lower case) in the text of a tag after its name; empty when it is missing.
-std::string Atribut(std::string_view znacka, std::string_view jmeno)
+// Appends the attribute value `v` to `t`, its entities decoded.
+void PridejDekodovane(std::string& t, std::string_view v)
 {
+    for (size_t k = 0; k < v.size();) {
+        const size_t a = std::min(v.find('&', k), v.size());
+        t.append(v.substr(k, a - k));
+        k = a < v.size() ? Entita(v, a, t) : a;
+    }
+}
+
+// The attributes a spreadsheet puts on a cell, from the text of its tag after the name, in one pass:
+// sdval (else x:num) into `hodnota`, the format code of sdnum into `format`. Both are cleared first.
+void AtributyBunky(std::string_view znacka, std::string& hodnota, std::string& format)
+{
+    hodnota.clear();
+    format.clear();
+    bool maSdval = false;
     size_t i = 0;
     while (i < znacka.size()) {
         while (i < znacka.size() && (Mezera(znacka[i]) || znacka[i] == '/'))
@@ -109,7 +127,7 @@ std::string Atribut(std::string_view znacka, std::string_view jmeno)
         const std::string_view nazev = znacka.substr(od, i - od);
         while (i < znacka.size() && Mezera(znacka[i]))
             ++i;
-        std::string_view hodnota;
+        std::string_view v;
         if (i < znacka.size() && znacka[i] == '=') {
             ++i;
             while (i < znacka.size() && Mezera(znacka[i]))
@@ -117,49 +135,97 @@ std::string Atribut(std::string_view znacka, std::string_view jmeno)
             if (i < znacka.size() && (znacka[i] == '"' || znacka[i] == '\'')) {
                 const size_t konec = znacka.find(znacka[i], i + 1);
                 const size_t k = konec == std::string_view::npos ? znacka.size() : konec;
-                hodnota = znacka.substr(i + 1, k - i - 1);
+                v = znacka.substr(i + 1, k - i - 1);
                 i = k + 1;
             } else {
-                const size_t v = i;
+                const size_t z = i;
                 while (i < znacka.size() && !Mezera(znacka[i]) && znacka[i] != '>')
                     ++i;
-                hodnota = znacka.substr(v, i - v);
+                v = znacka.substr(z, i - z);
             }
         }
-        if (nazev.empty() && i == od)
+        if (nazev.empty() && i == od) {
             ++i;
-        else if (nazev.size() == jmeno.size() && ZacinaBezOhleduNaVelikost(nazev, 0, jmeno)) {
-            std::string t;
-            for (size_t k = 0; k < hodnota.size();)
-                k = hodnota[k] == '&' ? Entita(hodnota, k, t) : (t += hodnota[k], k + 1);
-            return t;
+        } else if (nazev.size() == 5 && ZacinaBezOhleduNaVelikost(nazev, 0, "sdval")) {
+            hodnota.clear();
+            PridejDekodovane(hodnota, v);
+            maSdval = !hodnota.empty();
+        } else if (nazev.size() == 5 && ZacinaBezOhleduNaVelikost(nazev, 0, "x:num") && !maSdval) {
+            PridejDekodovane(hodnota, v);
+        } else if (nazev.size() == 5 && ZacinaBezOhleduNaVelikost(nazev, 0, "sdnum")) {
+            // "language;system language;code"
+            const size_t a = v.find(';');
+            const size_t b = a == std::string_view::npos ? a : v.find(';', a + 1);
+            if (b != std::string_view::npos)
+                PridejDekodovane(format, v.substr(b + 1));
         }
     }
-    return {};
+}
+
+// The tags that mean something here, told apart once per tag.
+enum class TZnacka { Jina, Tabulka, Radek, Bunka, Mezera, Skript, Styl };
+
+TZnacka DruhZnacky(std::string_view j)
+{
+    switch (j.size()) {
+    case 1: return j[0] == 'p' ? TZnacka::Mezera : TZnacka::Jina;
+    case 2:
+        if (j[0] == 't')
+            return j[1] == 'r' ? TZnacka::Radek : (j[1] == 'd' || j[1] == 'h') ? TZnacka::Bunka : TZnacka::Jina;
+        return (j == "br" || j == "li") ? TZnacka::Mezera : TZnacka::Jina;
+    case 3: return j == "div" ? TZnacka::Mezera : TZnacka::Jina;
+    case 5: return j == "table" ? TZnacka::Tabulka : j == "style" ? TZnacka::Styl : TZnacka::Jina;
+    case 6: return j == "script" ? TZnacka::Skript : TZnacka::Jina;
+    default: return TZnacka::Jina;
+    }
+}
+
+// The first ">" from `j` on that stands outside a quoted attribute value, or the end of the text.
+size_t KonecZnacky(std::string_view h, size_t j)
+{
+    char uvozovka = 0;
+    for (; j < h.size(); ++j) {
+        const char c = h[j];
+        if (uvozovka) {
+            if (c == uvozovka)
+                uvozovka = 0;
+        } else if (c == '>') {
+            return j;
+        } else if (c == '"' || c == '\'') {
+            uvozovka = c;
+        }
+    }
+    return j;
 }
 
 class TCteni {
 public:
-    TTextovaTabulka Tabulka;
+    explicit TCteni(TPrijemceBunek& prijemce) : prijemce_(prijemce), texty_(prijemce.ChceTexty()) {}
 
     void Text(std::string_view t)
     {
-        if (!bunka_)
+        if (!bunka_ || !texty_)
             return;
         for (size_t i = 0; i < t.size();) {
-            if (t[i] == '&') {
-                i = Entita(t, i, text_);
+            size_t z = i;
+            while (z < t.size() && t[z] != '&' && !Mezera(t[z]))
+                ++z;
+            text_.append(t.substr(i, z - i));
+            if (z == t.size())
+                break;
+            if (t[z] == '&') {
+                i = Entita(t, z, text_);
             } else {
-                text_ += Mezera(t[i]) ? ' ' : t[i];
-                ++i;
+                text_ += ' ';  // every white space a blank; runs are made one when the cell closes
+                i = z + 1;
             }
         }
     }
 
     // `atributy`: the text of the tag after its name. Returns false after the end of the first table.
-    bool Znacka(const std::string& jmeno, bool konec, std::string_view atributy)
+    bool Znacka(TZnacka druh, bool konec, std::string_view atributy)
     {
-        if (jmeno == "table") {
+        if (druh == TZnacka::Tabulka) {
             if (!konec) {
                 ++hloubka_;
             } else if (hloubka_ > 0 && --hloubka_ == 0) {
@@ -169,23 +235,20 @@ public:
             return true;
         }
         // Rows and cells without a table around them are taken as a table too (a fragment of one).
-        const bool radkova = jmeno == "tr" || jmeno == "td" || jmeno == "th";
+        const bool radkova = druh == TZnacka::Radek || druh == TZnacka::Bunka;
         if (radkova && hloubka_ == 0)
             hloubka_ = 1;
         if (hloubka_ > 1 && radkova)
             return true;  // a table inside a cell: its text is part of the cell
-        if (jmeno == "tr") {
+        if (druh == TZnacka::Radek) {
             ZavriRadek();
-        } else if (jmeno == "td" || jmeno == "th") {
+        } else if (druh == TZnacka::Bunka) {
             ZavriBunku();
             bunka_ = !konec;
-            if (bunka_) {
-                hodnota_ = Atribut(atributy, "sdval");
-                if (hodnota_.empty())
-                    hodnota_ = Atribut(atributy, "x:num");
-            }
-        } else if (jmeno == "br" || jmeno == "p" || jmeno == "div" || jmeno == "li") {
-            if (bunka_)
+            if (bunka_ && texty_)
+                AtributyBunky(atributy, hodnota_, format_);
+        } else if (druh == TZnacka::Mezera) {
+            if (bunka_ && texty_)
                 text_ += ' ';
         }
         return true;
@@ -193,37 +256,49 @@ public:
 
     void Konec() { ZavriRadek(); }
 
+    bool MaRadek() const { return maRadek_; }
+
 private:
     void ZavriBunku()
     {
         if (!bunka_)
             return;
         bunka_ = false;
-        std::string s;
+        // Runs of blanks made one, trimmed, in place.
+        size_t n = 0;
         for (char c : text_) {
-            if (c == ' ' && (s.empty() || s.back() == ' '))
+            if (c == ' ' && (n == 0 || text_[n - 1] == ' '))
                 continue;
-            s += c;
+            text_[n++] = c;
         }
-        if (!s.empty() && s.back() == ' ')
-            s.pop_back();
+        if (n > 0 && text_[n - 1] == ' ')
+            --n;
+        prijemce_.Bunka({std::string_view(text_).substr(0, n), hodnota_, format_});
         text_.clear();
-        radek_.push_back({std::move(s), std::move(hodnota_)});
         hodnota_.clear();
+        format_.clear();
+        bunekVRadku_ = true;
     }
     void ZavriRadek()
     {
         ZavriBunku();
-        if (!radek_.empty())
-            Tabulka.push_back(std::move(radek_));
-        radek_.clear();
+        if (bunekVRadku_) {
+            prijemce_.KonecRadku();
+            maRadek_ = true;
+        }
+        bunekVRadku_ = false;
     }
 
+    TPrijemceBunek& prijemce_;
+    const bool texty_;
     int hloubka_ = 0;
     bool bunka_ = false;
+    bool bunekVRadku_ = false;
+    bool maRadek_ = false;
+    // Kept from cell to cell, so that their memory is reused.
     std::string text_;
     std::string hodnota_;
-    std::vector<TVlozenaBunka> radek_;
+    std::string format_;
 };
 
 } // namespace
@@ -241,9 +316,9 @@ bool JeHtml(std::string_view text)
     return NajdiBezOhleduNaVelikost(text, 0, "<table") != std::string_view::npos;
 }
 
-TTextovaTabulka HtmlTabulka(std::string_view h)
+bool HtmlTabulka(std::string_view h, TPrijemceBunek& prijemce)
 {
-    TCteni cteni;
+    TCteni cteni(prijemce);
     size_t i = 0;
     while (i < h.size()) {
         const size_t lt = h.find('<', i);
@@ -251,7 +326,7 @@ TTextovaTabulka HtmlTabulka(std::string_view h)
         if (lt == std::string_view::npos)
             break;
         i = lt;
-        if (h.compare(i, 4, "<!--") == 0) {
+        if (h.size() - i >= 4 && h[i + 1] == '!' && h[i + 2] == '-' && h[i + 3] == '-') {
             const size_t k = h.find("-->", i + 4);
             i = k == std::string_view::npos ? h.size() : k + 3;
             continue;
@@ -261,36 +336,35 @@ TTextovaTabulka HtmlTabulka(std::string_view h)
         if (konec)
             ++j;
         const size_t zacatekJmena = j;
-        while (j < h.size() && std::isalnum(static_cast<unsigned char>(h[j])))
+        while (j < h.size() && Alnum(h[j]))
             ++j;
         if (j == zacatekJmena && !(i + 1 < h.size() && (h[i + 1] == '!' || h[i + 1] == '?'))) {
             cteni.Text("<");  // a lone "<" is text
             ++i;
             continue;
         }
-        std::string jmeno;
-        for (size_t k = zacatekJmena; k < j; ++k)
-            jmeno += Mala(h[k]);
+        // Tag names that matter are short; a longer one is kept cut, which matches none of them.
+        char jmenoZnaky[8];
+        const size_t delka = std::min<size_t>(j - zacatekJmena, sizeof jmenoZnaky);
+        for (size_t k = 0; k < delka; ++k)
+            jmenoZnaky[k] = Mala(h[zacatekJmena + k]);
+        const std::string_view jmeno(jmenoZnaky, delka);
         const size_t zacatekAtributu = j;
         // The end of the tag: the first ">" outside a quoted attribute value.
-        char uvozovka = 0;
-        while (j < h.size() && (uvozovka || h[j] != '>')) {
-            if (uvozovka ? h[j] == uvozovka : (h[j] == '"' || h[j] == '\''))
-                uvozovka = uvozovka ? 0 : h[j];
-            ++j;
-        }
+        j = KonecZnacky(h, j);
         const std::string_view atributy = h.substr(zacatekAtributu, j - zacatekAtributu);
         i = j < h.size() ? j + 1 : h.size();
-        if (!konec && (jmeno == "script" || jmeno == "style")) {
-            const size_t k = NajdiBezOhleduNaVelikost(h, i, "</" + jmeno);
+        const TZnacka druh = DruhZnacky(jmeno);
+        if (!konec && (druh == TZnacka::Skript || druh == TZnacka::Styl)) {
+            const size_t k = NajdiBezOhleduNaVelikost(h, i, druh == TZnacka::Skript ? "</script" : "</style");
             i = k == std::string_view::npos ? h.size() : k;
             continue;
         }
-        if (!jmeno.empty() && !cteni.Znacka(jmeno, konec, atributy))
-            return std::move(cteni.Tabulka);
+        if (druh != TZnacka::Jina && !cteni.Znacka(druh, konec, atributy))
+            return cteni.MaRadek();
     }
     cteni.Konec();
-    return std::move(cteni.Tabulka);
+    return cteni.MaRadek();
 }
 
 } // namespace velorin

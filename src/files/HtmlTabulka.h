@@ -1,27 +1,34 @@
 #pragma once
-// The cell texts of the first table in an HTML text, as spreadsheets and web pages put it on the clipboard.
-#include <string>
+// The cells of the first table in an HTML text, as spreadsheets and web pages put it on the clipboard,
+// handed over one by one (nothing is kept per cell, so a block of any size costs only its own text).
 #include <string_view>
-#include <vector>
 
 namespace velorin {
 
-// A cell of a pasted table: its text as shown, and the typed number a spreadsheet gave it (its sdval or
-// x:num value; empty when it has none).
+// A cell of a pasted block. The views are valid only while the receiver's Bunka runs.
 struct TVlozenaBunka {
-    std::string Text;
-    std::string Hodnota;
-    bool operator==(const TVlozenaBunka&) const = default;
+    std::string_view Text;     // as shown
+    std::string_view Hodnota;  // the typed number a spreadsheet gave it (sdval or x:num); empty when none
+    std::string_view Format;   // its number format code (what sdnum has after its second ";"); empty when none
 };
-using TTextovaTabulka = std::vector<std::vector<TVlozenaBunka>>;
+
+// What a reader of a block hands its cells to, row by row.
+class TPrijemceBunek {
+public:
+    virtual ~TPrijemceBunek() = default;
+    virtual void Bunka(const TVlozenaBunka& b) = 0;
+    virtual void KonecRadku() = 0;
+    // A receiver that only counts wants no texts: the HTML reader then decodes nothing.
+    virtual bool ChceTexty() const { return true; }
+};
 
 // Does the text look like HTML (a tag first, or a table anywhere)?
 bool JeHtml(std::string_view text);
 
-// Rows of the first <table> (its <tr>), each the cells of its <td>/<th>: tags inside a cell are
-// dropped (a line break or paragraph becomes a blank), entities decoded, runs of white space made one
-// blank and trimmed. Comments, <style> and <script> are skipped; a row without cells is left out.
-// Empty when there is no table.
-TTextovaTabulka HtmlTabulka(std::string_view html);
+// Hands over the rows of the first <table> (its <tr>), each the cells of its <td>/<th>: tags inside a
+// cell are dropped (a line break or paragraph becomes a blank), entities decoded, runs of white space
+// made one blank and trimmed. Comments, <style> and <script> are skipped; a row without cells is left
+// out. Returns false when there is no row.
+bool HtmlTabulka(std::string_view html, TPrijemceBunek& prijemce);
 
 } // namespace velorin

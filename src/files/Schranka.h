@@ -36,12 +36,22 @@ std::string MaticeNaHtml(const TVelorin& A);   // a whole HTML document: a <tabl
 std::string MaticeNaHtmlTabulku(const TVelorin& A);  // that <table> alone, for a document of its own
 std::string HtmlEscapovany(std::string_view t);      // & < > " as entities
 
+// What a paste changed on its way, for the status bar.
+struct TZpravaVlozeni {
+    size_t Prazdnych = 0;  // empty cells, made 0
+    // "3 prázdné buňky vloženy jako 0"; empty when there is nothing to say.
+    std::string Text() const;
+};
+
 // The matrix gets `name`; it is never a system. An empty cell reads as 0, as an empty typed cell does.
 // What other programs write otherwise is read as they mean it: a decimal point as the comma (unless the
 // cell has a comma too), "1E+5" as "1E5", a typographic minus, "-2 1/2" as -2.5 (a typed cell reads it as
-// -1.5). An HTML cell whose text does not read ("50%", "1,234.50") gives its typed value (sdval, x:num).
+// -1.5). An HTML cell with a typed value (sdval, x:num) is read as HodnotaBunky says: the value where the
+// text shown is a rounding of it or does not read ("50%", "1,234.50"), a date refused.
 // Blank lines around the block are no rows. In rows without tabs or semicolons a blank separates cells,
 // unless every line reads as one cell ("2 1/2"): then the block is one column.
-TVelorin MaticeZTextu(const std::string& text, std::string name);
+// The rows and cells are counted before anything is built: a block too large for memory is refused with
+// the matrix's size message. `zprava`, where given, gets what the paste changed.
+TVelorin MaticeZTextu(const std::string& text, std::string name, TZpravaVlozeni* zprava = nullptr);
 
 } // namespace velorin

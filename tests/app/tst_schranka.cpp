@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QStatusBar>
 
 #include "app/MAIN_Schranka.h"
 #include "files/Schranka.h"
@@ -171,6 +172,24 @@ private slots:
         QCOMPARE(zmeny.at(0).at(0).toModelIndex().row() + zmeny.at(0).at(0).toModelIndex().column(), 0);
         QCOMPARE(dole.row() + 1, okno->Obsah().PocetRadku);
         QCOMPARE(dole.column() + 1, okno->Obsah().PocetSloupcu);
+    }
+
+    // A spreadsheet's block: the typed number where the text shown rounds it, and the empty cells made 0
+    // said in the status bar, after a paste into the matrix and as a new window alike.
+    void pasteSaysWhatItChanged()
+    {
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(Devet());
+        DoSchranky(QStringLiteral("0,33\t\n\t\n"),
+                   QStringLiteral("<table><tr><td sdval=\"0,3333333333\" sdnum=\"1029;0;0,00\">0,33</td>"
+                                  "<td><br></td></tr><tr><td><br></td><td><br></td></tr></table>"));
+        Akce(p, TPrikaz::mnuVlozit)->trigger();
+        QCOMPARE(Texty(okno->Obsah()), (QStringList{"0,3333333333 | 0 | 13", "0 | 0 | 23", "31 | 32 | 33"}));
+        QCOMPARE(p.f.statusBar()->currentMessage(), QStringLiteral("3 prázdné buňky vloženy jako 0"));
+        p.f.statusBar()->clearMessage();
+        Akce(p, TPrikaz::mnuVlozitNovou)->trigger();
+        QCOMPARE(p.f.statusBar()->currentMessage(), QStringLiteral("3 prázdné buňky vloženy jako 0"));
+        QVERIFY(p.odpovedi.done());
     }
 
     // A paste keeps a system one as long as its shape allows.

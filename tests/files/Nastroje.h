@@ -2,6 +2,8 @@
 // Running the outside programs that the interop tests hand blocks to.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -30,7 +32,9 @@ inline ::testing::AssertionResult Spust(const std::string& slozka, const std::st
     }
     if (vystup.size() > 4000)
         vystup = "…" + vystup.substr(vystup.size() - 4000);
-    return ::testing::AssertionFailure() << prikaz << " ended with " << rc << ":\n" << vystup;
+    // The shell's status: the exit code of the command (124 when the time limit ended it, 128 + n for signal n).
+    return ::testing::AssertionFailure() << prikaz << " ended with exit code "
+                                         << (WIFEXITED(rc) ? WEXITSTATUS(rc) : rc) << ":\n" << vystup;
 }
 
 } // namespace velorin::test

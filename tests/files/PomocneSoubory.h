@@ -78,6 +78,29 @@ private:
     sighandler_t StaraObsluha;
 };
 
+// While it lives, the process may take at most `bajtu` more address space than it holds now: an
+// allocation past that fails (std::bad_alloc) instead of taking the machine's memory.
+class TMezPameti {
+public:
+    explicit TMezPameti(size_t bajtu)
+    {
+        ::getrlimit(RLIMIT_AS, &Stara);
+        std::ifstream f("/proc/self/status");
+        std::string radek;
+        size_t kb = 0;
+        while (std::getline(f, radek))
+            if (radek.rfind("VmSize:", 0) == 0)
+                kb = std::stoul(radek.substr(7));
+        rlimit nova = Stara;
+        nova.rlim_cur = std::min<rlim_t>(Stara.rlim_cur, rlim_t(kb) * 1024 + bajtu);
+        ::setrlimit(RLIMIT_AS, &nova);
+    }
+    ~TMezPameti() { ::setrlimit(RLIMIT_AS, &Stara); }
+
+private:
+    rlimit Stara{};
+};
+
 // Runs the check as an ordinary user, so that permissions count even when the tests run as root
 // (then in a child process that gives up root). Returns what the check returned.
 inline bool JakoBeznyUzivatel(const std::function<bool()>& kontrola)

@@ -39,23 +39,42 @@ protected:
             GTEST_SKIP() << "soffice is not installed";
     }
 
-    // Converts `soubor` (in the scratch folder) to `cil` ("ods", a filter...) and returns the new file.
-    std::string Preved(const std::string& soubor, const std::string& cil, const std::string& pripona,
-                       const std::string& vstupniFiltr = "")
+    // Converts `soubor` (in the scratch folder) to `cil` ("ods", a filter...); `novy` gets the new file.
+    // Each run is wholly private: its profile, HOME, XDG folders and temporary folder in the scratch
+    // folder, and the cache of shared extensions too. That cache is machine-wide by default, and the
+    // first starts on a machine create it side by side: one of them finds the folder made under it and
+    // aborts. A failure carries what the spreadsheet printed.
+    ::testing::AssertionResult Preved(const std::string& soubor, const std::string& cil, const std::string& pripona,
+                                      std::string& novy, const std::string& vstupniFiltr = "")
     {
-        const std::string prikaz = "soffice -env:UserInstallation=file://" + (d / "profil")
+        const std::string s = d / "soffice";
+        for (const char* slozka : {"home", "tmp", "run"})
+            std::filesystem::create_directories(s + "/" + slozka);
+        std::filesystem::permissions(s + "/run", std::filesystem::perms::owner_all);
+        const std::string prikaz = "env -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER HOME='" + s + "/home'"
+                                   + " XDG_CONFIG_HOME='" + s + "/home/.config' XDG_CACHE_HOME='" + s + "/home/.cache'"
+                                   + " XDG_DATA_HOME='" + s + "/home/.local/share' XDG_RUNTIME_DIR='" + s + "/run'"
+                                   + " TMPDIR='" + s + "/tmp'" + (Jazyk.empty() ? "" : " LANG=" + Jazyk + " LC_ALL=" + Jazyk)
+                                   + " soffice '-env:UserInstallation=file://" + s + "/profil'"
+                                   + " '-env:UNO_SHARED_PACKAGES_CACHE=file://" + s + "/rozsireni'"
                                    + " --headless --norestore"
                                    + (vstupniFiltr.empty() ? "" : " '--infilter=" + vstupniFiltr + "'")
                                    + " --convert-to '" + cil + "' --outdir ven '" + soubor + "'";
-        EXPECT_TRUE(Spust(d.Cesta.string(), prikaz, d / "soffice.log", 300));
-        const std::string vysledek = d / ("ven/" + std::filesystem::path(soubor).stem().string() + "." + pripona);
-        EXPECT_TRUE(std::filesystem::exists(vysledek)) << CtiSoubor(d / "soffice.log");
-        const std::string novy = d / (std::filesystem::path(soubor).stem().string() + "-" + pripona + "." + pripona);
-        std::filesystem::rename(vysledek, novy);
-        return std::filesystem::path(novy).filename().string();
+        const std::string log = d / "soffice.log";
+        if (auto beh = Spust(d.Cesta.string(), prikaz, log, 300); !beh)
+            return beh;
+        const std::string kmen = std::filesystem::path(soubor).stem().string();
+        const std::string vysledek = d / ("ven/" + kmen + "." + pripona);
+        if (!std::filesystem::exists(vysledek))
+            return ::testing::AssertionFailure() << prikaz << " made no " << vysledek << ":\n" << CtiSoubor(log);
+        novy = kmen + "-" + pripona + "." + pripona;
+        std::filesystem::rename(vysledek, d / novy);
+        return ::testing::AssertionSuccess();
     }
 
     TVelorin Vloz(const std::string& soubor) { return MaticeZTextu(CtiSoubor(d / soubor), "V"); }
+
+    std::string Jazyk;  // the spreadsheet's locale, where not its own default
 
     TDocasnaSlozka d;
 };
@@ -77,8 +96,9 @@ TEST_F(LibreOffice, TsvBlockComesBackFromASheet)
 {
     const TVelorin A = KazdyDruh();
     ZapisSoubor(d / "blok.txt", MaticeNaTsv(A));
-    const std::string ods = Preved("blok.txt", "ods", "ods", TsvDovnitrCesky);
-    const std::string zpet = Preved(ods, TsvVen, "csv");
+    std::string ods, zpet;
+    ASSERT_TRUE(Preved("blok.txt", "ods", "ods", ods, TsvDovnitrCesky));
+    ASSERT_TRUE(Preved(ods, TsvVen, "csv", zpet));
     EXPECT_EQ(TextyMrizky(Vloz(zpet)), JakoNapsane(TextyMrizky(A))) << CtiSoubor(d / zpet);
 }
 
@@ -88,8 +108,9 @@ TEST_F(LibreOffice, HtmlBlockComesBackFromASheet)
 {
     const TVelorin A = KazdyDruh();
     ZapisSoubor(d / "blok.html", MaticeNaHtml(A));
-    const std::string ods = Preved("blok.html", "ods", "ods", "HTML (StarCalc)");
-    const std::string zpet = Preved(ods, TsvVen, "csv");
+    std::string ods, zpet;
+    ASSERT_TRUE(Preved("blok.html", "ods", "ods", ods, "HTML (StarCalc)"));
+    ASSERT_TRUE(Preved(ods, TsvVen, "csv", zpet));
     Texty ocekavane;
     for (const auto& radek : A.Prvky) {
         ocekavane.emplace_back();
@@ -138,13 +159,100 @@ TEST_F(LibreOffice, SheetSavedAsTsvAndHtmlPastes)
 </office:document>
 )");
     const Texty ocekavane = {{"1", "-2-1/2", "3+i2"}, {"3/4", "0", "1E-7"}, {"1234567", "-i", "-0,125"}};
-    const std::string tsv = Preved("list.fods", TsvVen, "csv");
-    const std::string html = Preved("list.fods", "html:HTML (StarCalc)", "html");
+    std::string tsv, html;
+    ASSERT_TRUE(Preved("list.fods", TsvVen, "csv", tsv));
+    ASSERT_TRUE(Preved("list.fods", "html:HTML (StarCalc)", "html", html));
     for (const std::string& soubor : {tsv, html}) {
         try {
             EXPECT_EQ(TextyMrizky(Vloz(soubor)), ocekavane) << CtiSoubor(d / soubor);
         } catch (const Exception& e) {
             ADD_FAILURE() << soubor << ": " << e.what() << "\n" << CtiSoubor(d / soubor);
         }
+    }
+}
+
+// A Czech sheet (its typed numbers with a decimal comma) saved as HTML: =1/3 shown with two decimals
+// arrives as its value, a date is refused with its place, the empty cells are counted. The HTML these
+// sheets give is the fixture of the clipboard's core tests.
+TEST_F(LibreOffice, CzechSheetAsHtmlPastesItsValues)
+{
+    ZapisSoubor(d / "cisla.fods", R"fods(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+ <office:automatic-styles>
+  <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-integer-digits="1"/></number:number-style>
+  <number:percentage-style style:name="N3"><number:number number:decimal-places="0" number:min-integer-digits="1"/><number:text>%</number:text></number:percentage-style>
+  <number:number-style style:name="N4"><number:fraction number:min-integer-digits="0" number:min-numerator-digits="1" number:min-denominator-digits="1"/></number:number-style>
+  <number:date-style style:name="N5"><number:day number:style="long"/><number:text>.</number:text><number:month number:style="long"/><number:text>.</number:text><number:year number:style="long"/></number:date-style>
+  <style:style style:name="ce1" style:family="table-cell" style:data-style-name="N2"/>
+  <style:style style:name="ce2" style:family="table-cell" style:data-style-name="N3"/>
+  <style:style style:name="ce3" style:family="table-cell" style:data-style-name="N4"/>
+  <style:style style:name="ce4" style:family="table-cell" style:data-style-name="N5"/>
+ </office:automatic-styles>
+ <office:body><office:spreadsheet><table:table table:name="List1">
+  <table:table-row>
+   <table:table-cell table:style-name="ce1" table:formula="of:=1/3" office:value-type="float" office:value="0.333333333333333"><text:p>0,33</text:p></table:table-cell>
+   <table:table-cell/>
+   <table:table-cell table:style-name="ce2" office:value-type="percentage" office:value="0.5"><text:p>50%</text:p></table:table-cell>
+  </table:table-row>
+  <table:table-row>
+   <table:table-cell office:value-type="string"><text:p>1/3</text:p></table:table-cell>
+   <table:table-cell/>
+   <table:table-cell table:formula="of:=PI()" office:value-type="float" office:value="3.14159265358979"><text:p>3,14159265358979</text:p></table:table-cell>
+  </table:table-row>
+  <table:table-row>
+   <table:table-cell/>
+   <table:table-cell table:style-name="ce3" office:value-type="float" office:value="-2.5"><text:p>-2 1/2</text:p></table:table-cell>
+   <table:table-cell office:value-type="float" office:value="1E-07"><text:p>1E-07</text:p></table:table-cell>
+  </table:table-row>
+ </table:table></office:spreadsheet></office:body>
+</office:document>
+)fods");
+    ZapisSoubor(d / "datum.fods", R"fods(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+ <office:automatic-styles>
+  <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-integer-digits="1"/></number:number-style>
+  <number:percentage-style style:name="N3"><number:number number:decimal-places="0" number:min-integer-digits="1"/><number:text>%</number:text></number:percentage-style>
+  <number:number-style style:name="N4"><number:fraction number:min-integer-digits="0" number:min-numerator-digits="1" number:min-denominator-digits="1"/></number:number-style>
+  <number:date-style style:name="N5"><number:day number:style="long"/><number:text>.</number:text><number:month number:style="long"/><number:text>.</number:text><number:year number:style="long"/></number:date-style>
+  <style:style style:name="ce1" style:family="table-cell" style:data-style-name="N2"/>
+  <style:style style:name="ce2" style:family="table-cell" style:data-style-name="N3"/>
+  <style:style style:name="ce3" style:family="table-cell" style:data-style-name="N4"/>
+  <style:style style:name="ce4" style:family="table-cell" style:data-style-name="N5"/>
+ </office:automatic-styles>
+ <office:body><office:spreadsheet><table:table table:name="List1">
+  <table:table-row>
+   <table:table-cell table:style-name="ce1" table:formula="of:=1/3" office:value-type="float" office:value="0.333333333333333"><text:p>0,33</text:p></table:table-cell>
+   <table:table-cell table:style-name="ce4" office:value-type="date" office:date-value="2024-03-15"><text:p>15.03.2024</text:p></table:table-cell>
+   <table:table-cell/>
+  </table:table-row>
+ </table:table></office:spreadsheet></office:body>
+</office:document>
+)fods");
+    Jazyk = "cs_CZ.UTF-8";
+    std::string cisla, datum;
+    ASSERT_TRUE(Preved("cisla.fods", "html:HTML (StarCalc)", "html", cisla));
+    ASSERT_TRUE(Preved("datum.fods", "html:HTML (StarCalc)", "html", datum));
+    const std::string html = CtiSoubor(d / cisla);
+    EXPECT_NE(html.find("sdval=\"0,333333333333333\""), std::string::npos) << html;
+    TZpravaVlozeni zprava;
+    EXPECT_EQ(TextyMrizky(MaticeZTextu(html, "V", &zprava)),
+              (Texty{{Cislo("0,333333333333333").NaText(), "0", "0,5"},
+                     {"1/3", "0", Cislo("3,14159265358979").NaText()},
+                     {"0", "-2-1/2", "1E-7"}}))
+        << html;
+    EXPECT_EQ(zprava.Text(), "3 prázdné buňky vloženy jako 0");
+    try {
+        Vloz(datum);
+        ADD_FAILURE() << "the date pastes\n" << CtiSoubor(d / datum);
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Buňku 1, 2 nelze přečíst: datum „15.03.2024“");
     }
 }

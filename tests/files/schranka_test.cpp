@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "files/Bloky.h"
+#include "files/HodnotaBunky.h"
 #include "files/PomocneSoubory.h"
 #include "files/Schranka.h"
 #include "files/Soubory.h"
+#include "matrix/Velikost.h"
 #include "numbers/Cisla.h"
 
 using namespace velorin;
@@ -16,6 +18,7 @@ using velorin::test::CtiSoubor;
 using velorin::test::KazdyDruh;
 using velorin::test::Realne;
 using velorin::test::TDocasnaSlozka;
+using velorin::test::TMezPameti;
 using velorin::test::Texty;
 using velorin::test::TextyMrizky;
 
@@ -39,10 +42,16 @@ std::string ChybaCteni(const std::string& text)
 } // namespace
 
 // What the grid shows comes back as a typed cell reads it, with either whole-part setting and symbol:
-// exact cells as the same values (their texts are exact), decimals to every digit of their text.
+// exact cells as the same values (their texts are exact), decimals to every digit of their text. The HTML
+// also carries each real's double, of which the shown text is a rounding: a real comes back as that number.
 TEST_F(Schranka, TsvAndHtmlRoundTripKeepEveryKind)
 {
     const TVelorin A = KazdyDruh();
+    const struct {
+        size_t r, c;
+        const char* cislo;
+    } realne[] = {{1, 4, "0,3333333333333333"}, {2, 3, "-0,6666666666666666"}, {3, 3, "1E-5"},
+                  {4, 0, "123456789012345680"}};
     for (const bool oddelit : {true, false}) {
         for (const char znak : {'i', 'j'}) {
             OddelitCelouCast = oddelit;
@@ -52,10 +61,11 @@ TEST_F(Schranka, TsvAndHtmlRoundTripKeepEveryKind)
                 for (auto& bunka : radek)
                     bunka = Cislo(bunka).NaText();
             const std::string popis = std::string(oddelit ? "whole part, " : "improper, ") + znak;
-            for (const std::string& text : {MaticeNaTsv(A), MaticeNaHtml(A)}) {
-                const TVelorin B = MaticeZTextu(text, "B");
-                EXPECT_EQ(TextyMrizky(B), ocekavane) << popis << "\n" << text;
-            }
+            EXPECT_EQ(TextyMrizky(MaticeZTextu(MaticeNaTsv(A), "B")), ocekavane) << popis;
+            for (const auto& x : realne)
+                ocekavane[x.r][x.c] = Cislo(x.cislo).NaText();
+            const std::string html = MaticeNaHtml(A);
+            EXPECT_EQ(TextyMrizky(MaticeZTextu(html, "B")), ocekavane) << popis << "\n" << html;
         }
     }
     // The exact cells are kept whole, the decimals and reals to the last digit shown.
@@ -154,6 +164,155 @@ TEST_F(Schranka, ReadsHtmlTablesAsSpreadsheetsAndPagesWriteThem)
     }
 }
 
+// Blocks a Czech spreadsheet put on the clipboard (made by its headless form from the sheets in
+// libreoffice_test.cpp): typed numbers with a decimal comma, =1/3 shown with two decimals, a percentage,
+// a text cell, a fraction format, empty cells; and a date.
+const std::string CalcCisla = R"calc(<!DOCTYPE html>
+
+<html>
+<head>
+	
+	<meta http-equiv="content-type" content="text/html; charset=utf-8"/>
+	<title></title>
+	<meta name="generator" content="LibreOffice 7.4.7.2 (Linux)"/>
+	<meta name="created" content="00:00:00"/>
+	<meta name="changed" content="00:00:00"/>
+	
+	<style type="text/css">
+		body,div,table,thead,tbody,tfoot,tr,th,td,p { font-family:"DejaVu Sans"; font-size:x-small }
+		a.comment-indicator:hover + comment { background:#ffd; position:absolute; display:block; border:1px solid black; padding:0.5em;  } 
+		a.comment-indicator { background:red; display:inline-block; border:1px solid black; width:0.5em; height:0.5em;  } 
+		comment { display:none;  } 
+	</style>
+	
+</head>
+
+<body>
+<table cellspacing="0" border="0">
+	<colgroup span="3" width="85"></colgroup>
+	<tr>
+		<td height="17" align="right" sdval="0,333333333333333" sdnum="1029;0;0,00">0,33</td>
+		<td align="left"><br></td>
+		<td align="right" sdval="0,5" sdnum="1029;0;0%">50%</td>
+	</tr>
+	<tr>
+		<td height="17" align="left">1/3</td>
+		<td align="left"><br></td>
+		<td align="right" sdval="3,14159265358979" sdnum="1029;">3,14159265358979</td>
+	</tr>
+	<tr>
+		<td height="17" align="left"><br></td>
+		<td align="right" sdval="-2,5" sdnum="1029;0;#&quot; &quot;?/?">-2 1/2</td>
+		<td align="right" sdval="0,0000001" sdnum="1029;">0,0000001</td>
+	</tr>
+</table>
+<!-- ************************************************************************** -->
+</body>
+
+</html>
+)calc";
+const std::string CalcDatum = R"calc(<!DOCTYPE html>
+
+<html>
+<head>
+	
+	<meta http-equiv="content-type" content="text/html; charset=utf-8"/>
+	<title></title>
+	<meta name="generator" content="LibreOffice 7.4.7.2 (Linux)"/>
+	<meta name="created" content="00:00:00"/>
+	<meta name="changed" content="00:00:00"/>
+	
+	<style type="text/css">
+		body,div,table,thead,tbody,tfoot,tr,th,td,p { font-family:"DejaVu Sans"; font-size:x-small }
+		a.comment-indicator:hover + comment { background:#ffd; position:absolute; display:block; border:1px solid black; padding:0.5em;  } 
+		a.comment-indicator { background:red; display:inline-block; border:1px solid black; width:0.5em; height:0.5em;  } 
+		comment { display:none;  } 
+	</style>
+	
+</head>
+
+<body>
+<table cellspacing="0" border="0">
+	<colgroup span="2" width="85"></colgroup>
+	<tr>
+		<td height="17" align="right" sdval="0,333333333333333" sdnum="1029;0;0,00">0,33</td>
+		<td align="right" sdval="45366" sdnum="1029;0;DD.MM.YYYY">15.03.2024</td>
+	</tr>
+</table>
+<!-- ************************************************************************** -->
+</body>
+
+</html>
+)calc";
+
+// Where the shown text is a rounding of the typed number, the number; the text where it says more (a
+// fraction, a text cell) or is the number itself; the number where the text does not read (50%). The
+// empty cells are counted.
+TEST_F(Schranka, SpreadsheetCellsGiveTheirValueAndTheEmptyOnesAreCounted)
+{
+    TZpravaVlozeni zprava;
+    const TVelorin M = MaticeZTextu(CalcCisla, "B", &zprava);
+    EXPECT_EQ(TextyMrizky(M), (Texty{{Cislo("0,333333333333333").NaText(), "0", "0,5"},
+                                     {"1/3", "0", Cislo("3,14159265358979").NaText()},
+                                     {"0", "-2-1/2", "1E-7"}}));
+    EXPECT_EQ(zprava.Prazdnych, 3u);
+    EXPECT_EQ(zprava.Text(), "3 prázdné buňky vloženy jako 0");
+    EXPECT_EQ(ChybaCteni(CalcDatum), "Buňku 1, 2 nelze přečíst: datum „15.03.2024“");
+}
+
+// Every digit of the typed number arrives: needs a cell reader that keeps every fraction digit.
+TEST_F(Schranka, SpreadsheetValueKeepsEveryDigit)
+{
+    if (Cislo("0,333333333333333").NaText() != "0,333333333333333")
+        GTEST_SKIP() << "the cell reader keeps fewer than 15 fraction digits";
+    const TVelorin M = MaticeZTextu(CalcCisla, "B");
+    EXPECT_EQ(M.Prvky[0][0].NaText(), "0,333333333333333");
+    EXPECT_EQ(M.Prvky[1][2].NaText(), "3,14159265358979");
+}
+
+// The choice of the typed number, cell by cell: the text shown is a rounding of it (to the digits the
+// text shows, either way at an exact half), in either decimal separator and form.
+TEST_F(Schranka, ShownTextAgainstTheTypedNumber)
+{
+    struct Pripad {
+        const char* text;
+        const char* cislo;
+        bool zaokrouhleni;
+    } pripady[] = {
+        {"0,33", "0,333333333333333", true},   {"0.33", "0.333333333333333", true},
+        {"0,34", "0,335", true},               {"0,33", "0,335", true},
+        {"0,34", "0,3350001", true},           {"0,33", "0,3350001", false},
+        {"-0,67", "-0.666666666666667", true}, {"0,67", "-0.666666666666667", false},
+        {"3", "2.6", true},                    {"1", "0.6", true},
+        {"0", "0.06", true},                   {"-0,00", "-0.001", true},
+        {"0,00", "0.001", true},               {"1,23E+05", "123456", true},
+        {"1,2E5", "125456", false},            {"1E-07", "1e-07", true},
+        {"0,0000001", "1E-07", true},          {"12", "12", true},
+        {"12,50", "12.5", true},               {"12,5", "12.50", true},
+        {"15,03", "45366", false},             {"999", "999.5", true},
+        {"1000", "999.5", true},               {"10", "9.96", true},
+        {"1/3", "0.333333333333333", false},   {"50%", "0.5", false},
+        {"50", "0.5", false},                  {"", "0", false},
+        {"0,33", "", false},                   {"1,5,3", "1.5", false},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(JeZaokrouhlenim(p.text, p.cislo), p.zaokrouhleni) << p.text << " of " << p.cislo;
+    const auto bunka = [](const char* text, const char* cislo, const char* format = "") {
+        std::string pracovni;
+        return HodnotaBunky({text, cislo, format}, 0, 0, pracovni).NaText();
+    };
+    EXPECT_EQ(bunka("0,33", "0,3333333333"), "0,3333333333");
+    EXPECT_EQ(bunka("0,33", "0.3333333333"), "0,3333333333");
+    EXPECT_EQ(bunka("1 234,50", "1234.5"), "1234,5");
+    EXPECT_EQ(bunka("15,03", "45366"), "15,03");
+    EXPECT_EQ(bunka("2", "2", "General"), "2");
+    for (const auto& [text, format] : {std::pair{"15,03", "DD.MM"}, {"12:30", "[HH]:MM"}, {"15.3.2024", ""},
+                                       {"15. 3. 2024 12:30", ""}, {"3/15/2024", ""}, {"2024-03-15", ""}}) {
+        std::string pracovni;
+        EXPECT_THROW(HodnotaBunky({text, "45366", format}, 0, 0, pracovni), Exception) << text;
+    }
+}
+
 TEST_F(Schranka, DamagedPastesNameThePlace)
 {
     struct Pripad {
@@ -179,6 +338,32 @@ TEST_F(Schranka, DamagedPastesNameThePlace)
     };
     for (const auto& p : pripady)
         EXPECT_EQ(ChybaCteni(p.text), p.zprava) << p.text;
+}
+
+// A block past the matrix size limit is refused from its count of rows and cells, before any cell is
+// built: under an address-space limit a little above what the text itself takes, what comes is the size
+// message, not a lack of memory. A mostly empty text of 100 MB that would make 10^8 cells.
+TEST_F(Schranka, BlockPastTheSizeLimitIsRefusedBeforeItIsBuilt)
+{
+    constexpr size_t strana = 10000;
+    try {
+        OverVelikost(strana, strana);
+        GTEST_SKIP() << "this machine holds a matrix of 10^8 cells";
+    } catch (const Exception&) {
+    }
+    std::string text;
+    text.reserve(strana * (strana + 1));
+    for (size_t r = 0; r < strana; ++r)
+        text.append("0").append(strana - 1, '\t').push_back('\n');
+    std::string zprava;
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        // The sanitizer reserves its shadow memory as address space: no such limit there.
+        TMezPameti mez(256u << 20);
+#endif
+        zprava = ChybaCteni(text);
+    }
+    EXPECT_EQ(zprava, ZpravaPamet);
 }
 
 TEST_F(Schranka, PastedMatrixTakesTheNameAndIsNoSystem)
@@ -210,15 +395,15 @@ TEST_F(Schranka, HtmlCellsCarryTheirValueOrTheTextFormat)
     const std::string h = MaticeNaHtml(A);
     const std::string text = " sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\"";
     for (const std::string& bunka : {
-             std::string("<td sdval=\"-7\" sdnum=\"1033;0;General\" x:num=\"-7\">-7</td>"),
-             std::string("<td sdval=\"2.5\" sdnum=\"1033;0;General\" x:num=\"2.5\">2+1/2</td>"),
-             std::string("<td sdval=\"-0.008130081300813009\" sdnum=\"1033;0;General\" "
+             std::string("<td sdval=\"-7\" sdnum=\"1033;\" x:num=\"-7\">-7</td>"),
+             std::string("<td sdval=\"2.5\" sdnum=\"1033;\" x:num=\"2.5\">2+1/2</td>"),
+             std::string("<td sdval=\"-0.008130081300813009\" sdnum=\"1033;\" "
                          "x:num=\"-0.008130081300813009\">-1/123</td>"),
-             std::string("<td sdval=\"0.25\" sdnum=\"1033;0;General\" x:num=\"0.25\">0,25</td>"),
-             std::string("<td sdval=\"1e-05\" sdnum=\"1033;0;General\" x:num=\"1e-05\">1E-5</td>"),
+             std::string("<td sdval=\"0.25\" sdnum=\"1033;\" x:num=\"0.25\">0,25</td>"),
+             std::string("<td sdval=\"1e-05\" sdnum=\"1033;\" x:num=\"1e-05\">1E-5</td>"),
              "<td" + text + ">3-i2</td>",
              "<td" + text + ">1234567890123456</td>",
-             std::string("<td sdval=\"999999999999999\" sdnum=\"1033;0;General\" x:num=\"999999999999999\">"
+             std::string("<td sdval=\"999999999999999\" sdnum=\"1033;\" x:num=\"999999999999999\">"
                          "999999999999999</td>"),
          })
         EXPECT_NE(h.find(bunka), std::string::npos) << bunka << "\n" << h;
