@@ -73,6 +73,8 @@ bool PrectiPripravene(TKomplexniZlomek& z, const std::string& pracovni)
     try {
         z = TKomplexniZlomek::CreateText(pracovni);
         return true;
+    } catch (const EPametCisla&) {
+        throw;  // the text reads, but its number would not fit: said as such
     } catch (const std::exception&) {
         return false;
     }

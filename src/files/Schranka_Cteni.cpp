@@ -11,6 +11,7 @@
 #include "files/PoleStredniku.h"
 #include "files/Schranka.h"
 #include "matrix/Velikost.h"
+#include "numbers/RozpocetVelkych.h"
 
 namespace velorin {
 namespace {
@@ -317,6 +318,7 @@ TVelorin MaticeZTextu(const std::string& text, std::string name, TZpravaVlozeni*
                         + ", první řádek má " + std::to_string(pocet.Sloupcu) + ".");
     const size_t radku = pocet.Posledni - pocet.Prvni + 1;
     OverVelikost(int64_t(radku), int64_t(pocet.Sloupcu));
+    const TRozpocetVelkych rozpocet;  // the numbers of one paste share one budget
     TVelorin M = TVelorin::Create(int32_t(radku), int32_t(pocet.Sloupcu), std::move(name));
     TPlneni plneni(M, pocet.Prvni, pocet.Posledni);
     druh.Rozdel(plneni);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/PomocneSoubory.h"
+#include "files/Schranka.h"
 #include "files/Soubory.h"
 #include "numbers/RozpocetVelkych.h"
 
@@ -202,6 +203,10 @@ TEST_F(VelkeHodnoty, AFileHasOneBudgetForAllItsNumbers)
             EXPECT_TRUE(nacti(d / (std::string("jedno") + pripona)).Prvky[0][0].Re.Velky);
         EXPECT_EQ(ChybaCteni([&] { nacti(d / (std::string("dve") + pripona)); }), kPamet);
     }
+    // A paste likewise, and its refusal says why rather than that a cell does not read.
+    const TRozpocet rozpocet(300);
+    EXPECT_TRUE(MaticeZTextu(MaticeNaTsv(jedno), "C").Prvky[0][0].Re.Velky);
+    EXPECT_EQ(ChybaCteni([&] { MaticeZTextu(MaticeNaTsv(dve), "C"); }), kPamet);
 }
 
 } // namespace
