@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "matrix/Velikost.h"
 #include "matrix/uVelorin.h"
 #include "numbers/Exception.h"
 
@@ -18,11 +19,16 @@ inline constexpr const char* ChybaZapisuSouboru = "Nelze zapisovat do souboru";
 
 // Run `cteni` (`zapis`), the reading (writing) of a file, so that whatever fails the user learns only the
 // one message above. The only place where file failures are translated: the matrix files and the sheet
-// export go through them.
+// export go through them. A reading refused because the matrix or a number it holds would not fit in
+// memory says so with its own message: the file is not damaged, this computer is too small for it.
 template <class F> auto PriCteni(F&& cteni) -> decltype(cteni())
 {
     try {
         return cteni();
+    } catch (const EPametVelorinu&) {
+        throw;
+    } catch (const EPametCisla&) {
+        throw;
     } catch (const std::exception&) {
         throw Exception(ChybaCteniSouboru);
     }
@@ -41,9 +47,15 @@ TVelorin NactiBinarni(const std::string& path);
 void UlozBinarni(const TVelorin& M, const std::string& path);
 
 // One line per row, cells separated by ";", read with the complex-number reader; the matrix gets
-// the given name.
+// the given name. A matrix too large for memory is refused before it is made.
 TVelorin NactiText(const std::string& path, std::string name);
-// Every cell in its decimal form, lines ended by CR LF.
-void UlozText(const TVelorin& M, const std::string& path);
+
+// How the semicolon text writes the cells: each in its decimal form, or that form only where it reads
+// back to the same values and the exact form (fractions) elsewhere.
+enum class TZapisTextu { Desetinne, Presne };
+// Whether the decimal form of every cell reads back to its exact values: then both ways write the same.
+bool DesetinneZachova(const TVelorin& M);
+// Lines ended by CR LF.
+void UlozText(const TVelorin& M, const std::string& path, TZapisTextu zapis = TZapisTextu::Desetinne);
 
 } // namespace velorin

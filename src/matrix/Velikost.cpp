@@ -32,7 +32,7 @@ void OverVelikost(int64_t rows, int64_t cols)
 {
     constexpr int64_t nejvicRadku = std::numeric_limits<int32_t>::max();
     if (rows > nejvicRadku || cols > nejvicRadku || (rows > 0 && cols > NejvicBunek() / rows))
-        throw Exception(ZpravaPamet);
+        throw EPametVelorinu(ZpravaPamet);
 }
 
 } // namespace velorin
