@@ -87,6 +87,27 @@ void BM_NactiText(benchmark::State& state)
     Vykaz(state, Cesta("bench_files.csv"));
 }
 
+// The exact way on a matrix whose decimals keep every value (each cell is read back to see that) and on one
+// of fractions they lose: what the question's check and the exact cells add to a save.
+void BM_UlozTextPresne(benchmark::State& state)
+{
+    static const TVelorin desetinna = [] {
+        TVelorin M = TVelorin::CreateCopy(Matice(), "D");
+        for (auto& radek : M.Prvky)
+            for (auto& bunka : radek)
+                bunka = TKomplexniZlomek::CreateParts(TZlomek::Create(true, 0, bunka.Re.Citatel % 100, 4),
+                                                      TZlomek::CreateInt(true, 0));
+        return M;
+    }();
+    const TVelorin& A = state.range(0) ? desetinna : Matice();
+    NulujSpicku();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DesetinneZachova(A));
+        UlozText(A, Cesta("bench_files.csv"), TZapisTextu::Presne);
+    }
+    Vykaz(state, Cesta("bench_files.csv"));
+}
+
 void BM_ExportSylk(benchmark::State& state)
 {
     const TVelorin& A = Matice();
@@ -194,6 +215,7 @@ BENCHMARK(BM_UlozBinarni)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NactiBinarni)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UlozText)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NactiText)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UlozTextPresne)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportSylk)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OdmitnutiVl2_9000x9000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OdmitnutiCsv_1e8)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -71,7 +71,7 @@ std::string DocasneJmeno(const std::string& zaklad, std::string_view pripona)
 
 int VytvorDocasny(const std::string& jmeno)
 {
-    for (;;) {
+    for (int pokus = 0; pokus < 100; ++pokus) {
         const int fd = ::open(jmeno.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0)
             return -1;
@@ -82,6 +82,8 @@ int VytvorDocasny(const std::string& jmeno)
             return fd;
         ::close(fd);
     }
+    errno = EEXIST;
+    return -1;
 }
 
 void OdstranZbytky(const std::string& zaklad, std::string_view pripona) noexcept
