@@ -103,7 +103,7 @@ void BM_UlozTextPresne(benchmark::State& state)
     NulujSpicku();
     for (auto _ : state) {
         benchmark::DoNotOptimize(DesetinneZachova(A));
-        UlozText(A, Cesta("bench_files.csv"), TZapisTextu::Presne);
+        UlozTextPresne(A, Cesta("bench_files.csv"));
     }
     Vykaz(state, Cesta("bench_files.csv"));
 }

@@ -89,7 +89,7 @@ bool TSouborovePrikazy::Uloz(TMDIChild& okno)
             }
             zapis = *okno.ZapisTextu;
         }
-        UlozText(okno.Obsah(), Cesta(okno.Soubor), zapis);
+        (zapis == TZapisTextu::Presne ? UlozTextPresne : UlozText)(okno.Obsah(), Cesta(okno.Soubor));
     } else
         UlozBinarni(okno.Obsah(), Cesta(okno.Soubor));
     okno.OznacUlozeni();

@@ -50,12 +50,14 @@ void UlozBinarni(const TVelorin& M, const std::string& path);
 // the given name. A matrix too large for memory is refused before it is made.
 TVelorin NactiText(const std::string& path, std::string name);
 
-// How the semicolon text writes the cells: each in its decimal form, or that form only where it reads
-// back to the same values and the exact form (fractions) elsewhere.
-enum class TZapisTextu { Desetinne, Presne };
+// Every cell in its decimal form, lines ended by CR LF.
+void UlozText(const TVelorin& M, const std::string& path);
+// The same, but a cell whose decimal form would not read back to its exact values is written in its exact
+// form (fractions, as the grid writes them).
+void UlozTextPresne(const TVelorin& M, const std::string& path);
 // Whether the decimal form of every cell reads back to its exact values: then both ways write the same.
 bool DesetinneZachova(const TVelorin& M);
-// Lines ended by CR LF.
-void UlozText(const TVelorin& M, const std::string& path, TZapisTextu zapis = TZapisTextu::Desetinne);
+// The two ways, as a window remembers the one chosen for its file.
+enum class TZapisTextu { Desetinne, Presne };
 
 } // namespace velorin

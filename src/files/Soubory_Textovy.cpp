@@ -103,9 +103,14 @@ bool DesetinneZachova(const TVelorin& M)
     return true;
 }
 
-void UlozText(const TVelorin& M, const std::string& path, TZapisTextu zapis)
+void UlozText(const TVelorin& M, const std::string& path)
 {
-    PriZapisu([&] { Uloz(M, path, zapis); });
+    PriZapisu([&] { Uloz(M, path, TZapisTextu::Desetinne); });
+}
+
+void UlozTextPresne(const TVelorin& M, const std::string& path)
+{
+    PriZapisu([&] { Uloz(M, path, TZapisTextu::Presne); });
 }
 
 } // namespace velorin

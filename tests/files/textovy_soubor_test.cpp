@@ -199,7 +199,7 @@ TEST(TextovySoubor, DecimalsKeepEveryExactValueOrNot)
         // Where they keep everything, both ways write the same bytes.
         if (p.zachova) {
             UlozText(M, d / "d.csv");
-            UlozText(M, d / "p.csv", TZapisTextu::Presne);
+            UlozTextPresne(M, d / "p.csv");
             EXPECT_EQ(CtiSoubor(d / "p.csv"), CtiSoubor(d / "d.csv")) << p.text;
         }
     }
@@ -220,10 +220,10 @@ TEST(TextovySoubor, ExactWayWritesFractionsOnlyWhereDecimalsLose)
     UlozText(M, d / "d.csv");
     EXPECT_EQ(CtiSoubor(d / "d.csv"),
               "0,333333333333333;0,5;1,66666666666667\r\n2;0,5+i0,285714285714286;0,333333333333333\r\n");
-    UlozText(M, d / "p.csv", TZapisTextu::Presne);
+    UlozTextPresne(M, d / "p.csv");
     EXPECT_EQ(CtiSoubor(d / "p.csv"), "1/3;0,5;1+2/3\r\n2;1/2+i2/7;1/3\r\n");
     OddelitCelouCast = false;
-    UlozText(M, d / "p.csv", TZapisTextu::Presne);
+    UlozTextPresne(M, d / "p.csv");
     OddelitCelouCast = true;
     EXPECT_EQ(CtiSoubor(d / "p.csv"), "1/3;0,5;5/3\r\n2;1/2+i2/7;1/3\r\n");
 }
@@ -255,7 +255,7 @@ TEST(TextovySoubor, ExactWayReadsBackEveryExactValue)
                 for (auto& bunka : radek)
                     bunka = TKomplexniZlomek::CreateParts(zlomek(), g() % 3 == 0 ? TZlomek::CreateInt(true, 0) : zlomek());
             ASSERT_FALSE(DesetinneZachova(M));
-            UlozText(M, d / "p.csv", TZapisTextu::Presne);
+            UlozTextPresne(M, d / "p.csv");
             const TVelorin N = NactiText(d / "p.csv", "B");
             for (int32_t r = 0; r < M.PocetRadku; ++r)
                 for (int32_t c = 0; c < M.PocetSloupcu; ++c)

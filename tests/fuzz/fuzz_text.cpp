@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     fuzz::StejneMatice(M, zpet, false);
     // The exact way loses no exact value at all.
-    velorin::UlozText(M, vystup, velorin::TZapisTextu::Presne);
+    velorin::UlozTextPresne(M, vystup);
     try {
         zpet = velorin::NactiText(vystup, "A");
     } catch (const velorin::Exception&) {
