@@ -71,6 +71,8 @@ set(velorin_matrix_SOURCES
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_fileio_SOURCES
+  src/files/io/DocasnySoubor.cpp
+  src/files/io/DocasnySoubor.h
   src/files/io/Kodovani.cpp
   src/files/io/Kodovani.h
   src/files/io/NovySoubor.cpp
@@ -97,6 +99,8 @@ set(velorin_files_SOURCES
   src/files/Schranka.h
   src/files/Schranka_Cteni.cpp
   src/files/Schranka_Zapis.cpp
+  src/files/PresnyText.cpp
+  src/files/PresnyText.h
   src/files/Soubory.h
   src/files/Soubory_Binarni.cpp
   src/files/Soubory_Textovy.cpp
@@ -230,6 +234,7 @@ set(test_matrix_SOURCES
 )
 set(test_files_SOURCES
   tests/files/binarni_soubor_test.cpp
+  tests/files/docasne_soubory_test.cpp
   tests/files/export_postupu_test.cpp
   tests/files/kodovani_test.cpp
   tests/files/latex_test.cpp

@@ -18,6 +18,13 @@ QString Pripona(const QString& jmeno) { return QFileInfo(jmeno).suffix(); }
 
 std::string Cesta(const QString& jmeno) { return QFile::encodeName(jmeno).toStdString(); }
 
+QString TextZtraty(const TVelorin& M)
+{
+    return QStringLiteral("Některé hodnoty velorinu „%1“ nelze v souboru CSV zapsat přesně desetinným číslem. "
+                          "Uložit je jako přesné zlomky, nebo jako desetinná čísla?")
+        .arg(QString::fromStdString(M.Nazev));
+}
+
 } // namespace
 
 TSouborovePrikazy::TSouborovePrikazy(TMainForm& f)
@@ -69,9 +76,21 @@ bool TSouborovePrikazy::Uloz(TMDIChild& okno)
 {
     if (okno.Soubor.isEmpty())
         return UlozJako(okno);
-    if (Pripona(okno.Soubor) == QLatin1String("csv"))
-        UlozText(okno.Obsah(), Cesta(okno.Soubor));
-    else
+    if (Pripona(okno.Soubor) == QLatin1String("csv")) {
+        // Decimals as ever while they keep every value; otherwise the user chooses, once for this file.
+        TZapisTextu zapis = TZapisTextu::Desetinne;
+        if (!DesetinneZachova(okno.Obsah())) {
+            if (!okno.ZapisTextu) {
+                const TOdpoved o = f_.Dotazy().Volba(TextZtraty(okno.Obsah()), QStringLiteral("&Přesné zlomky"),
+                                                     QStringLiteral("&Desetinná čísla"));
+                if (o == TOdpoved::Zrusit)
+                    return false;
+                okno.ZapisTextu = o == TOdpoved::Ano ? TZapisTextu::Presne : TZapisTextu::Desetinne;
+            }
+            zapis = *okno.ZapisTextu;
+        }
+        (zapis == TZapisTextu::Presne ? UlozTextPresne : UlozText)(okno.Obsah(), Cesta(okno.Soubor));
+    } else
         UlozBinarni(okno.Obsah(), Cesta(okno.Soubor));
     okno.OznacUlozeni();
     dlgSave.Zdarilo(okno.Soubor);

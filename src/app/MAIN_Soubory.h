@@ -21,8 +21,9 @@ public:
     void mnuUlozitClick();
     void mnuUlozitJakoClick();
 
-    // Save and Save As of one window: true when written, false when the save dialog was cancelled;
-    // a failure throws the command's message. A written window has no unsaved changes.
+    // Save and Save As of one window: true when written, false when the save dialog or the question of the
+    // semicolon text was cancelled; a failure throws the command's message. A written window has no unsaved
+    // changes.
     bool Uloz(TMDIChild& okno);
     bool UlozJako(TMDIChild& okno);
 

@@ -1,6 +1,5 @@
 #include "export/FreeExcelSylk.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "files/io/DocasnySoubor.h"
 #include "files/io/Kodovani.h"
 #include "files/io/NovySoubor.h"
 #include "numbers/Exception.h"
@@ -18,6 +18,7 @@ namespace velorin {
 namespace {
 
 constexpr size_t kBlok = size_t{1} << 16;
+constexpr std::string_view kPriponaDocasneho = ".$$$";
 constexpr std::string_view kKonecRadku = "\r\n";
 constexpr std::string_view kZalomeni = "\x1B :";  // the format's line break inside a text
 
@@ -207,9 +208,17 @@ size_t CtiNa(int fd, char* buf, size_t n, off_t offset)
 } // namespace
 
 TFreeExcelS::TFreeExcelS(const std::string& fileName)
-    : FileName(fileName), TempFileName(ZmenPriponu(fileName, ".$$$")), AlignText("FG0R;")
+    : FileName(fileName), TempFileName(ZmenPriponu(fileName, kPriponaDocasneho)), AlignText("FG0R;")
 {
-    TempStream = ::open(TempFileName.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const std::string zaklad = ZmenPriponu(fileName, "");
+    OdstranZbytky(zaklad, kPriponaDocasneho);
+    // The name with ".$$$" only while no file has it (whoever made that file, it is not this export's) and
+    // it is not the target itself; otherwise a name of the program's own beside it.
+    TempStream = TempFileName != FileName ? VytvorDocasny(TempFileName) : (errno = EEXIST, -1);
+    for (int pokus = 0; TempStream < 0 && errno == EEXIST && pokus < 100; ++pokus) {
+        TempFileName = DocasneJmeno(zaklad, kPriponaDocasneho);
+        TempStream = VytvorDocasny(TempFileName);
+    }
     if (TempStream < 0)
         throw Exception("Soubor \"" + TempFileName + "\" nelze vytvořit - chyba:\r\n" + ChybaSystemu(errno));
     Borders = 0;
@@ -231,8 +240,7 @@ TFreeExcelS::~TFreeExcelS()
 void TFreeExcelS::CloseTemp() noexcept
 {
     if (TempStream >= 0) {
-        ::close(TempStream);
-        ::unlink(TempFileName.c_str());
+        ZavriAOdstran(TempStream, TempFileName);
         TempStream = -1;
     }
     cekajici_.clear();

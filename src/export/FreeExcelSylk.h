@@ -2,9 +2,11 @@
 // Writer of one spreadsheet in the symbolic-link (SYLK) text format.
 //
 // Font records must stand before the cells, but which fonts are used is known only after the last
-// cell. So the cells go to a temporary file (the final name with the extension ".$$$") while the
-// distinct font records are collected in memory, and Finish assembles the final file: the fixed
-// header, the font records, three fixed default records, the cells, the end record.
+// cell. So the cells go to a temporary file while the distinct font records are collected in memory, and
+// Finish assembles the final file: the fixed header, the font records, three fixed default records, the
+// cells, the end record. The temporary file is the final name with the extension ".$$$" where no file has
+// that name, else a name of the program's own beside it (DocasnySoubor.h); it is made exclusively, and
+// only it is ever removed: an existing file is never touched.
 #include <cstdint>
 #include <string>
 #include <string_view>

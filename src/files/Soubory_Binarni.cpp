@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "files/io/NovySoubor.h"
 #include "files/ZaznamZlomku.h"
 #include "files/Soubory.h"
+#include "matrix/Velikost.h"
 #include "numbers/VelkyZlomek.h"
 
 namespace velorin {
@@ -41,6 +43,20 @@ constexpr unsigned __int128 kNejvetsiPomer = 1032;
 constexpr int32_t kNejviceRadkuBezSloupcu = 1 << 20;
 // Rows are reserved whole up to this width; a wider row grows as its cells arrive.
 constexpr size_t kRezervaRadku = size_t{1} << 16;
+
+// Room for one more element: the capacity doubles as it would for push_back, but never past `nejvic`,
+// the count the header gave, so that nothing is allocated for cells the file does not claim.
+template <class V> void MistoProDalsi(V& v, size_t nejvic)
+{
+    if (v.size() == v.capacity())
+        v.reserve(std::min(nejvic, std::max<size_t>(2 * v.capacity(), 16)));
+}
+
+// A stored kind is one of the five; any other code is damage.
+bool PlatnyTyp(const TKomplexniZlomek& z)
+{
+    return static_cast<uint32_t>(z.Re.Typ) <= TypZlomku::Realny && static_cast<uint32_t>(z.Im.Typ) <= TypZlomku::Realny;
+}
 
 struct Poskozeny : std::runtime_error {
     Poskozeny() : std::runtime_error("damaged file") {}
@@ -129,11 +145,11 @@ public:
         return p;
     }
 
-    // The stream must end, and be whole, exactly where the body does.
+    // The stream must end, and be whole, exactly where the body does, and the file with it.
     void OverKonec()
     {
         unsigned char navic;
-        if (Pozice != Plno || Rozbal(&navic, 1) != 0 || !Konec)
+        if (Pozice != Plno || Rozbal(&navic, 1) != 0 || !Konec || Z.avail_in != 0 || Soubor.CtiCast(&navic, 1) != 0)
             throw Poskozeny();
     }
 
@@ -268,6 +284,8 @@ TVelorin Nacti(const std::string& path)
     const unsigned __int128 delkaTela = static_cast<unsigned __int128>(m) * static_cast<unsigned>(n) * kBunka;
     if (delkaTela > kNejvetsiPomer * f.Zbyvajici())
         throw Poskozeny();
+    // A size this computer cannot hold is refused before the first row, as creating the matrix would be.
+    OverVelikost(m, n);
     // Version 2 is longer by its digits: bounded only by what the compressed rest of the file can give.
     const uint64_t delka = verze2 ? static_cast<uint64_t>(kNejvetsiPomer * f.Zbyvajici()) : static_cast<uint64_t>(delkaTela);
 
@@ -280,15 +298,19 @@ TVelorin Nacti(const std::string& path)
         radek.reserve(std::min(static_cast<size_t>(n), kRezervaRadku));
         NamapujPredem(radek.data(), radek.capacity() * sizeof(TKomplexniZlomek));
         for (int32_t c = 0; c < n; ++c) {
+            MistoProDalsi(radek, static_cast<size_t>(n));
             if (verze2) {
                 TZlomek re = CtiCast(telo);
                 radek.push_back(TKomplexniZlomek{std::move(re), CtiCast(telo)});
                 velke = velke || radek.back().Re.Velky || radek.back().Im.Velky;
-                continue;
+            } else {
+                const unsigned char* p = telo.Dalsi(kBunka);
+                radek.push_back(TKomplexniZlomek{zaznam::Cti(p), zaznam::Cti(p + zaznam::kDelka)});
             }
-            const unsigned char* p = telo.Dalsi(kBunka);
-            radek.push_back(TKomplexniZlomek{zaznam::Cti(p), zaznam::Cti(p + zaznam::kDelka)});
+            if (!PlatnyTyp(radek.back()))
+                throw Poskozeny();
         }
+        MistoProDalsi(M.Prvky, static_cast<size_t>(m));
         M.Prvky.push_back(std::move(radek));
         M.PocetRadku = r + 1;
     }

@@ -1,4 +1,7 @@
 // The semicolon-separated text file: one line per row, no header, no quoting.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -8,21 +11,26 @@
 #include "files/io/Kodovani.h"
 #include "files/io/NovySoubor.h"
 #include "files/PoleStredniku.h"
+#include "files/PresnyText.h"
 #include "files/Soubory.h"
+#include "matrix/Velikost.h"
 
 namespace velorin {
 namespace {
 
-// A line wider than the matrix widens every row; a shorter one leaves zeros.
-void NactiRadek(TVelorin& M, std::string_view radek)
+// Every line of the text to `radek`: a line ends with CR LF, LF or CR, the break not part of it, and a
+// break at the very end adds no line. The breaks and ";" are the same bytes in the code page and in
+// UTF-8, so the bytes of the file are split as they are.
+template <class F> void Radky(std::string_view text, F&& radek)
 {
-    int32_t j = 0;
-    PoleStredniku(radek, [&](std::string_view pole) {
-        ++j;
-        if (j > M.PocetSloupcu)
-            M.PridejSloupce(1);
-        M.Prvky.back()[j - 1] = TKomplexniZlomek::CreateText(std::string(pole));
-    });
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t konec = text.find_first_of("\r\n", i);
+        if (konec == std::string_view::npos)
+            konec = text.size();
+        radek(text.substr(i, konec - i));
+        i = konec + (text.compare(konec, 2, "\r\n") == 0 ? 2 : 1);
+    }
 }
 
 TVelorin Nacti(const std::string& path, std::string name)
@@ -30,27 +38,38 @@ TVelorin Nacti(const std::string& path, std::string name)
     std::ifstream f(path, std::ios::binary);
     if (!f)
         throw std::runtime_error("cannot open");
-    std::string bajty((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // Read in one piece of the file's size: a string that grows as it reads would need half as much again.
+    std::string bajty;
+    std::error_code ec;
+    if (const auto velikost = std::filesystem::file_size(path, ec); !ec)
+        bajty.reserve(static_cast<size_t>(velikost));
+    bajty.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     if (f.bad())
         throw std::runtime_error("cannot read");
-    const std::string text = Cp1250NaUtf8(bajty);
-    bajty = std::string();
 
-    TVelorin M = TVelorin::Create(0, 0, std::move(name));
-    // A line ends with CR LF, LF or CR; the break is not part of it. An empty line is a row of zeros.
-    size_t i = 0;
-    while (i < text.size()) {
-        M.PridejRadky(1);
-        size_t konec = text.find_first_of("\r\n", i);
-        if (konec == std::string::npos)
-            konec = text.size();
-        NactiRadek(M, std::string_view(text).substr(i, konec - i));
-        i = konec + (text.compare(konec, 2, "\r\n") == 0 ? 2 : 1);
-    }
+    // The size first, by a scan that makes nothing: one row a line, as wide as the widest line (shorter
+    // lines and empty ones leave zeros). A matrix too large for memory is refused before it is made.
+    int64_t radku = 0;
+    int64_t sloupcu = 0;
+    Radky(bajty, [&](std::string_view radek) {
+        ++radku;
+        int64_t poli = 0;
+        PoleStredniku(radek, [&](std::string_view) { ++poli; });
+        sloupcu = std::max(sloupcu, poli);
+    });
+    OverVelikost(radku, sloupcu);
+
+    TVelorin M = TVelorin::Create(static_cast<int32_t>(radku), static_cast<int32_t>(sloupcu), std::move(name));
+    auto radek = M.Prvky.begin();
+    Radky(bajty, [&](std::string_view text) {
+        auto bunka = radek->begin();
+        PoleStredniku(text, [&](std::string_view pole) { *bunka++ = TKomplexniZlomek::CreateText(Cp1250NaUtf8(pole)); });
+        ++radek;
+    });
     return M;
 }
 
-void Uloz(const TVelorin& M, const std::string& path)
+void Uloz(const TVelorin& M, const std::string& path, TZapisTextu zapis)
 {
     TNovySoubor f(path);
     std::string radek;
@@ -59,7 +78,8 @@ void Uloz(const TVelorin& M, const std::string& path)
         for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
             if (c > 0)
                 radek += ';';
-            radek += M.Prvky[r][c].NaTextProSoubor();
+            const TKomplexniZlomek& bunka = M.Prvky[r][c];
+            radek += zapis == TZapisTextu::Presne && !DesetinnyZachova(bunka) ? PresnyText(bunka) : bunka.NaTextProSoubor();
         }
         radek += "\r\n";
         f.Zapis(Utf8NaCp1250(radek));
@@ -74,9 +94,23 @@ TVelorin NactiText(const std::string& path, std::string name)
     return PriCteni([&] { return Nacti(path, std::move(name)); });
 }
 
+bool DesetinneZachova(const TVelorin& M)
+{
+    for (const TRadekVelorin& radek : M.Prvky)
+        for (const TKomplexniZlomek& bunka : radek)
+            if (!DesetinnyZachova(bunka))
+                return false;
+    return true;
+}
+
 void UlozText(const TVelorin& M, const std::string& path)
 {
-    PriZapisu([&] { Uloz(M, path); });
+    PriZapisu([&] { Uloz(M, path, TZapisTextu::Desetinne); });
+}
+
+void UlozTextPresne(const TVelorin& M, const std::string& path)
+{
+    PriZapisu([&] { Uloz(M, path, TZapisTextu::Presne); });
 }
 
 } // namespace velorin

@@ -80,10 +80,13 @@ bool TQtDotazy::AnoNe(const QString& zprava)
 
 TOdpoved TQtDotazy::AnoNeZrusit(const QString& zprava)
 {
+    return Volba(zprava, QStringLiteral("&Ano"), QStringLiteral("&Ne"));
+}
+
+TOdpoved TQtDotazy::Volba(const QString& zprava, const QString& ano, const QString& ne)
+{
     switch (Zprava(rodic_, QMessageBox::Warning, kTitulekVarovani, zprava,
-                   {{QMessageBox::Yes, QStringLiteral("&Ano")},
-                    {QMessageBox::No, QStringLiteral("&Ne")},
-                    {QMessageBox::Cancel, QStringLiteral("&Zrušit")}},
+                   {{QMessageBox::Yes, ano}, {QMessageBox::No, ne}, {QMessageBox::Cancel, QStringLiteral("&Zrušit")}},
                    QMessageBox::Cancel)) {
     case QMessageBox::Yes: return TOdpoved::Ano;
     case QMessageBox::No: return TOdpoved::Ne;

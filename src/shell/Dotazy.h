@@ -12,6 +12,7 @@
 //     QString jmeno = f.Dotazy().Otevrit(dlgOpen);                                     // "" on Cancel
 //     dlgOpen.Zdarilo(jmeno);                          // the file was read: the dialog starts there next
 //     switch (f.Dotazy().AnoNeZrusit(TextNeulozenych({"A"}))) { ... }                  // Ano / Ne / Zrušit
+//     f.Dotazy().Volba(zprava, "&Přesné zlomky", "&Desetinná čísla");                  // the same, named
 //     f.Dotazy().Modalne(dialog);                                                      // instead of dialog.exec()
 // Failures are not reported by hand: throw, and the command helper (Chyby.h) shows the error box.
 #include <memory>
@@ -58,6 +59,14 @@ public:
     virtual bool AnoNe(const QString& zprava) = 0;
     // Warning box (caption "Warning") with the buttons "Ano", "Ne" and "Zrušit" (Esc).
     virtual TOdpoved AnoNeZrusit(const QString& zprava) = 0;
+    // The same question with the two answers named by the buttons `ano` and `ne` ("Zrušit" stays); an
+    // answerer without buttons of its own takes it as the question above.
+    virtual TOdpoved Volba(const QString& zprava, const QString& ano, const QString& ne)
+    {
+        (void)ano;
+        (void)ne;
+        return AnoNeZrusit(zprava);
+    }
     // Standard warning box (caption "Warning") with the button "OK".
     virtual void Varovani(const QString& zprava) = 0;
     // The error box: caption "Velorin 2", error icon, "OK". Shows `zprava` as given; use TextChyby (Chyby.h)
@@ -80,6 +89,7 @@ public:
     bool Vstup(const QString& titulek, const QString& vyzva, QString& text) override;
     bool AnoNe(const QString& zprava) override;
     TOdpoved AnoNeZrusit(const QString& zprava) override;
+    TOdpoved Volba(const QString& zprava, const QString& ano, const QString& ne) override;
     void Varovani(const QString& zprava) override;
     void Chyba(const QString& zprava) override;
     QString Otevrit(TSouborovyDialog& dialog) override;

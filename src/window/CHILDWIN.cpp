@@ -208,6 +208,8 @@ void TMDIChild::NastavTitulek(const QString& titulek)
 
 void TMDIChild::NastavSoubor(const QString& jmeno)
 {
+    if (jmeno != Soubor)
+        ZapisTextu.reset();
     Soubor = jmeno;
     QString titulek = titulek_;
     if (maObsah_)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "files/Soubory.h"
 #include "matrix/Nahodne.h"
 #include "matrix/Postup.h"
 #include "matrix/uVelorin.h"
@@ -46,6 +48,9 @@ public:
 
     // The file the matrix was opened from or last saved to; empty for a matrix never saved.
     QString Soubor;
+    // How the semicolon text Soubor writes values its decimals would not keep, as the user answered once for
+    // this file; forgotten when the window gets another file.
+    std::optional<TZapisTextu> ZapisTextu;
     // The current cell (0-based matrix column and row): the one the next commit writes into.
     int32_t AktSloupec = 0;
     int32_t AktRadek = 0;

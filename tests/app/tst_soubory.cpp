@@ -1,6 +1,9 @@
 // Open, Save and Save As: round trips through both formats with the caption of the file, the format
 // chosen by the extension with its letter case, the dialogs and the folder they start in, and every failure
 // as the command's message.
+#include <unistd.h>
+
+#include <cmath>
 #include <tuple>
 
 #include <QDir>
@@ -155,6 +158,67 @@ private slots:
         QVERIFY(p.odpovedi.done());
     }
 
+    // A matrix whose decimals would lose values asks once for its file how to write them; one they keep
+    // asks nothing and is written as ever.
+    void semicolonTextAsksOnceWhatItLoses()
+    {
+        Prostredi p;
+        TMDIChild* okno = p.Otevri(Matice({{"1/3", "0,5"}, {"2", "1+i2/7"}}));
+        const TVelorin m = okno->Obsah();
+        const QString otazka = QStringLiteral("Některé hodnoty velorinu „A“ nelze v souboru CSV zapsat přesně "
+                                              "desetinným číslem. Uložit je jako přesné zlomky, nebo jako desetinná čísla?");
+
+        // Zrušit writes nothing and is not remembered.
+        p.odpovedi.file(Cesta("q.csv")).cancel();
+        p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
+        QCOMPARE(p.odpovedi.asked.last().kind, ScriptedAnswers::Kind::YesNoCancel);
+        QCOMPARE(p.odpovedi.asked.last().text, otazka);
+        QVERIFY(!QFile::exists(Cesta("q.csv")));
+
+        // The fractions exactly: the file reads back to every value as it was.
+        p.odpovedi.yes();
+        p.f.Akce(TPrikaz::mnuUlozit)->trigger();
+        QCOMPARE(Precti(Cesta("q.csv")), QByteArray("1/3;0,5\r\n2;1+i2/7\r\n"));
+        const TVelorin presna = NactiText(QFile::encodeName(Cesta("q.csv")).toStdString(), "B");
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                for (auto cast : {&TKomplexniZlomek::Re, &TKomplexniZlomek::Im}) {
+                    const TZlomek& a = presna.Prvky[r][c].*cast;
+                    const TZlomek& b = m.Prvky[r][c].*cast;
+                    QVERIFY(a.Cela == b.Cela && a.Citatel == b.Citatel && a.Jmenovatel == b.Jmenovatel);
+                }
+        QVERIFY(!okno->Zmeneno());
+        // Remembered for this file: Save asks nothing.
+        okno->NastavPrvek(1, 0, TKomplexniZlomek::CreateText("5/7"));
+        p.f.Akce(TPrikaz::mnuUlozit)->trigger();
+        QCOMPARE(Precti(Cesta("q.csv")), QByteArray("1/3;0,5\r\n5/7;1+i2/7\r\n"));
+
+        // Another file asks again; the decimals write the file as ever, read back as decimals.
+        p.odpovedi.file(Cesta("d.csv")).no();
+        p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
+        const QByteArray desetinny("0,333333333333333;0,5\r\n0,714285714285714;1+i0,285714285714286\r\n");
+        QCOMPARE(Precti(Cesta("d.csv")), desetinny);
+        const TVelorin zpet = NactiText(QFile::encodeName(Cesta("d.csv")).toStdString(), "B");
+        QCOMPARE(zpet.Prvky[0][0].Re.Typ, TypZlomku::Desetinny);
+        QVERIFY(zpet.Prvky[0][0].Re.Jmenovatel != 3);
+        QVERIFY(qAbs(static_cast<double>(zpet.Prvky[0][0].Re.NaRealne()) - 1.0 / 3) < 1e-10);
+        okno->NastavPrvek(0, 1, TKomplexniZlomek::CreateText("0,25"));
+        p.f.Akce(TPrikaz::mnuUlozit)->trigger();
+        QCOMPARE(Precti(Cesta("d.csv")), QByteArray(desetinny).replace("0,5", "0,25"));
+
+        // What the decimals keep asks nothing, and the binary file never asks.
+        TMDIChild* cela = p.Otevri(Matice({{"1", "0,25"}, {"-3", "i"}}));
+        p.odpovedi.file(Cesta("c.csv")).file(Cesta("a.vl2"));
+        p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
+        QCOMPARE(Precti(Cesta("c.csv")), QByteArray("1;0,25\r\n-3;i\r\n"));
+        p.f.Plocha()->setActiveSubWindow(okno->Ram());
+        p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
+        QVERIFY(Precti(Cesta("a.vl2")).startsWith("VLR"));
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.odpovedi.asked.size(), 7);
+        Q_UNUSED(cela);
+    }
+
     void extensionCaseCounts()
     {
         Prostredi p;
@@ -220,6 +284,20 @@ private slots:
         QCOMPARE(p.odpovedi.errors(), QStringList{ChybaCteni});
         QCOMPARE(p.PocetOken(), 0);
         QVERIFY(!p.f.Akce(TPrikaz::mnuUlozit)->isEnabled());
+    }
+
+    // A file this computer cannot hold is not damaged: the user learns the size is the matter.
+    void tooLargeFileSaysSo()
+    {
+        const double pamet = static_cast<double>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGE_SIZE);
+        const auto k = static_cast<int>(std::sqrt(pamet / sizeof(TKomplexniZlomek))) + 1;
+        ZapisSoubor(Cesta("obr.csv"), QByteArray("0;").repeated(k) + QByteArray(k - 1, '\n'));
+        Prostredi p;
+        p.odpovedi.file(Cesta("obr.csv")).ok();
+        p.f.Akce(TPrikaz::mnuOtevrit)->trigger();
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(p.odpovedi.errors(), QStringList{"Velorin této velikosti se nevejde do paměti počítače."});
+        QCOMPARE(p.PocetOken(), 0);
     }
 
     void failedSaveKeepsTheNewName()

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <clocale>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "files/PomocneSoubory.h"
 #include "numbers/Exception.h"
@@ -275,6 +279,63 @@ TEST(FreeExcelSylk, TemporaryFileBesideTheTargetWithExtensionReplaced)
         EXPECT_FALSE(std::filesystem::exists(d / p.docasny)) << p.cil;
         EXPECT_TRUE(std::filesystem::exists(d / p.cil)) << p.cil;
     }
+}
+
+// A file that has the ".$$$" name already is not the export's: it is left byte for byte, and the cells go to
+// a name of the program's own beside it, which alone is removed.
+TEST(FreeExcelSylk, AnExistingDollarFileIsNeverTouched)
+{
+    TDocasnaSlozka d;
+    const std::string cizi = std::string("ciz\0i obsah\r\n", 14) + std::string(5000, 'q');
+    velorin::test::ZapisSoubor(d / "report.$$$", cizi);
+    struct stat predtim;
+    ASSERT_EQ(::stat((d / "report.$$$").c_str(), &predtim), 0);
+    for (const bool dokoncit : {true, false}) {
+        {
+            TFreeExcelS w(d / "report.slk");
+            w.WriteText(1, 1, "A");
+            const std::vector<std::string> behem = d.Obsah();
+            ASSERT_EQ(behem.size(), dokoncit ? 2u : 3u);  // the second time the first export's file is there
+            EXPECT_TRUE(std::regex_match(behem.back(), std::regex(R"(report\.velorin-[a-z0-9]{6}\.\$\$\$)")))
+                << behem.back();
+            if (dokoncit)
+                w.Finish();
+        }
+        EXPECT_EQ(CtiSoubor(d / "report.$$$"), cizi);
+        struct stat potom;
+        ASSERT_EQ(::stat((d / "report.$$$").c_str(), &potom), 0);
+        EXPECT_EQ(potom.st_ino, predtim.st_ino);
+        EXPECT_EQ(d.Obsah(), (std::vector<std::string>{"report.$$$", "report.slk"}));
+        EXPECT_EQ(CtiSoubor(d / "report.slk").substr(0, 11), "ID;PWXL;N;E");
+    }
+}
+
+// A target named with ".$$$" is a target like any other: the export makes it, and replaces it the next time.
+TEST(FreeExcelSylk, ExportToADollarNameMakesThatFile)
+{
+    TDocasnaSlozka d;
+    for (const char* text : {"A", "B"}) {
+        TFreeExcelS w(d / "sheet.$$$");
+        w.WriteText(1, 1, text);
+        w.Finish();
+        EXPECT_EQ(CtiSoubor(d / "sheet.$$$"), Hlavicka() + "P;ECourier New CE;M200;L9\r\n" + kVychozi +
+                                                  "F;P0;FG0R;SM5;Y1;X1 \r\nC;Y1;X1;K\"" + text + "\"\r\nE\r\n");
+        EXPECT_EQ(d.Obsah(), std::vector<std::string>{"sheet.$$$"});
+    }
+}
+
+// What killed exports left under the program's names goes with the next export beside them; the plain
+// ".$$$" name, which anyone's file may have, and near misses stay.
+TEST(FreeExcelSylk, LeftoversOfKilledExportsGo)
+{
+    TDocasnaSlozka d;
+    for (const char* jmeno : {"r.velorin-abc123.$$$", "r.xls.velorin-abc123.tmp", "r.velorin-abc12.$$$", "r.$$$",
+                              "r.velorin-abc123.tmp"})
+        velorin::test::ZapisSoubor(d / jmeno, "zbytek");
+    TFreeExcelS w(d / "r.xls");
+    w.WriteNumber(1, 1, 1, 0);
+    w.Finish();
+    EXPECT_EQ(d.Obsah(), (std::vector<std::string>{"r.$$$", "r.velorin-abc12.$$$", "r.velorin-abc123.tmp", "r.xls"}));
 }
 
 TEST(FreeExcelSylk, DestructorWithoutFinishLeavesNoFile)

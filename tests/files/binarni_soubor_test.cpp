@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <string>
@@ -207,7 +209,7 @@ TEST(BinarniSoubor, StoredFractionIsNormalisedThenTakesStoredKindAndValue)
     TDocasnaSlozka d;
     // 2/4 unreduced and a negative denominator, each with a kind and value of its own.
     std::string telo = Zaznam(0, 2, 4, 3, Bajty10(0.5L)) + Zaznam(1, 1, -2, 1, Bajty10(7.0L));
-    ZapisSoubor(d / "z.vl2", Hlavicka("Z", 1, 1) + Zlib(telo) + "bytes after the stream are not looked at");
+    ZapisSoubor(d / "z.vl2", Hlavicka("Z", 1, 1) + Zlib(telo));
     TVelorin M = NactiBinarni(d / "z.vl2");
     const TZlomek& re = M.Prvky[0][0].Re;
     EXPECT_EQ(re.Cela, 0);
@@ -266,7 +268,7 @@ TEST(BinarniSoubor, EveryStoredTripleReadsAsTheReducingConstructorMakesIt)
             b = static_cast<char>(g());
         hodnota[7] |= '\x80';  // the explicit leading bit and a non-zero exponent: a value x87 loads as it is
         hodnota[8] |= '\x01';
-        const int32_t typ = static_cast<int32_t>(i % 6) - 1;  // kinds 0..4 and a stray -1
+        const int32_t typ = static_cast<int32_t>(i % 5);  // kinds 0..4
         telo += Zaznam(t.cela, t.citatel, t.jmenovatel, typ, hodnota);
         TZlomek z = TZlomek::Create(true, t.cela, t.citatel, t.jmenovatel);
         z.Typ = typ;
@@ -332,7 +334,10 @@ TEST(BinarniSoubor, DamagedFilesGiveTheReadError)
     std::string poruseny = dobry;
     poruseny[poruseny.size() - 6] ^= 0x55;
     std::string nuly(1 << 20, '\0');  // a body that unpacks to a megabyte
-    std::string smeti(200000, 'x');   // bytes after the stream, which a reader never looks at
+    std::string smeti(200000, 'x');
+    auto sDruhem = [&](int32_t re, int32_t im) {
+        return Hlavicka("A", 1, 1) + Zlib(Zaznam(0, 1, 2, re, kNula10) + Zaznam(0, 0, 1, im, kNula10));
+    };
 
     struct Pripad {
         const char* nazev;
@@ -360,6 +365,15 @@ TEST(BinarniSoubor, DamagedFilesGiveTheReadError)
         {"dimensions beyond the file padded with junk", Hlavicka("A", 20000, 20000) + Zlib(bunka) + smeti},
         {"one wide row the stream cannot fill", Hlavicka("A", 1, 1000000) + Zlib(bunka) + smeti},
         {"countless rows without columns", Hlavicka("A", 2147483647, 0) + Zlib("")},
+        {"one byte after the stream", dobry + "x"},
+        {"a zero byte after the stream", dobry + std::string(1, '\0')},
+        {"a second stream after the first", dobry + Zlib(bunka)},
+        {"many bytes after the stream", dobry + smeti},
+        {"kind 5", sDruhem(5, 2)},
+        {"kind 99", sDruhem(99, 2)},
+        {"kind -7", sDruhem(1, -7)},
+        {"kind -1", sDruhem(-1, 2)},
+        {"the lowest kind code", sDruhem(2, std::numeric_limits<int32_t>::min())},
     };
     for (const auto& p : pripady) {
         ZapisSoubor(d / "x.vl2", p.obsah);
@@ -369,6 +383,42 @@ TEST(BinarniSoubor, DamagedFilesGiveTheReadError)
     OcekavejChybuCteni(d.Cesta.string(), "a folder");
     ZapisSoubor(d / "x.vl2", dobry);
     EXPECT_EQ(NactiBinarni(d / "x.vl2").PocetSloupcu, 2);
+    ZapisSoubor(d / "x.vl2", sDruhem(4, 0));
+    EXPECT_EQ(NactiBinarni(d / "x.vl2").Prvky[0][0].Re.Typ, 4);
+}
+
+// The header claims more cells than the whole memory of this computer holds, in a file long enough for
+// its body to unpack that far (sparse: its length costs no disk). No row is made: the size is refused as
+// creating such a matrix is, with the size's own message, for the file is not damaged.
+TEST(BinarniSoubor, SizeBeyondMemoryIsRefusedBeforeTheFirstRow)
+{
+    TDocasnaSlozka d;
+    const long double pamet = static_cast<long double>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGE_SIZE);
+    const auto strana = static_cast<int32_t>(std::sqrt(pamet / sizeof(TKomplexniZlomek))) + 1;
+    ZapisSoubor(d / "obr.vl2", Hlavicka("Obr", strana, strana) + Zlib(kNulaZaznam + kNulaZaznam));
+    std::filesystem::resize_file(d / "obr.vl2", static_cast<uintmax_t>(strana) * strana * 76 / 1032 + 4096);
+    try {
+        NactiBinarni(d / "obr.vl2");
+        ADD_FAILURE() << "read without error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Velorin této velikosti se nevejde do paměti počítače");
+    }
+}
+
+// As many rows as the header says, each exactly as wide: nothing grows past the size the file claims.
+TEST(BinarniSoubor, NothingGrowsPastTheHeadersSize)
+{
+    TDocasnaSlozka d;
+    const struct {
+        int32_t m, n;
+    } pripady[] = {{1, 70000}, {5000, 0}, {3, 2}, {1000, 1}};
+    for (const auto& p : pripady) {
+        UlozBinarni(TVelorin::Create(p.m, p.n, "S"), d / "s.vl2");
+        const TVelorin M = NactiBinarni(d / "s.vl2");
+        EXPECT_EQ(M.Prvky.capacity(), static_cast<size_t>(p.m)) << p.m << " x " << p.n;
+        EXPECT_EQ(M.Prvky.front().capacity(), static_cast<size_t>(p.n)) << p.m << " x " << p.n;
+        EXPECT_EQ(M.Prvky.back().capacity(), static_cast<size_t>(p.n)) << p.m << " x " << p.n;
+    }
 }
 
 TEST(BinarniSoubor, FailedSaveReportsAndLeavesTheOldFile)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,4 +157,121 @@ TEST(TextovySoubor, FailedSaveLeavesTheOldFile)
     }
     EXPECT_EQ(CtiSoubor(d / "stary.csv"), "1;2\r\n");
     EXPECT_EQ(d.Obsah(), std::vector<std::string>{"stary.csv"});
+}
+
+// One line of k fields and k - 1 empty lines: a small file that stands for a k x k matrix of zeros, here one
+// larger than the whole memory. Its size is counted before anything is made and refused with the size's
+// own message, for the file is not damaged.
+TEST(TextovySoubor, SizeBeyondMemoryIsRefusedBeforeTheMatrixIsMade)
+{
+    TDocasnaSlozka d;
+    const long double pamet = static_cast<long double>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGE_SIZE);
+    const auto k = static_cast<size_t>(std::sqrt(pamet / sizeof(TKomplexniZlomek))) + 1;
+    std::string obsah;
+    for (size_t j = 0; j < k; ++j)
+        obsah += "0;";
+    obsah += std::string(k - 1, '\n');
+    ZapisSoubor(d / "obr.csv", obsah);
+    try {
+        NactiText(d / "obr.csv", "C");
+        ADD_FAILURE() << "read without error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Velorin této velikosti se nevejde do paměti počítače");
+    }
+}
+
+TEST(TextovySoubor, DecimalsKeepEveryExactValueOrNot)
+{
+    const struct {
+        const char* text;
+        bool zachova;
+    } pripady[] = {
+        {"5", true},           {"-0,25", true},       {"1/4", true},        {"i1/8", true},
+        {"1/1024", true},      {"0,1234567891", true}, {"999999999999999", true},
+        {"1000000000000000", true},  // written as 1E15, read back whole
+        {"1/3", false},        {"2+i1/7", false},     {"-i2/3", false},
+        {"123456789012345678", false},  // 15 digits of it are written
+    };
+    TDocasnaSlozka d;
+    for (const auto& p : pripady) {
+        TVelorin M = TVelorin::Create(1, 2, "A");
+        M.Prvky[0][0] = TKomplexniZlomek::CreateText(p.text);
+        M.Prvky[0][1].Re = TZlomek::CreateReal(3.14159265358979323846L);  // a real is what its decimal says
+        EXPECT_EQ(DesetinneZachova(M), p.zachova) << p.text;
+        // Where they keep everything, both ways write the same bytes.
+        if (p.zachova) {
+            UlozText(M, d / "d.csv");
+            UlozTextPresne(M, d / "p.csv");
+            EXPECT_EQ(CtiSoubor(d / "p.csv"), CtiSoubor(d / "d.csv")) << p.text;
+        }
+    }
+}
+
+// The exact way changes only the cells whose decimals would lose, and writes them as the grid does.
+TEST(TextovySoubor, ExactWayWritesFractionsOnlyWhereDecimalsLose)
+{
+    TDocasnaSlozka d;
+    TVelorin M = TVelorin::Create(2, 3, "A");
+    M.Prvky[0][0] = TKomplexniZlomek::CreateText("1/3");
+    M.Prvky[0][1] = TKomplexniZlomek::CreateText("0,5");
+    M.Prvky[0][2] = TKomplexniZlomek::CreateText("5/3");
+    M.Prvky[1][0] = TKomplexniZlomek::CreateText("2");
+    M.Prvky[1][1] = TKomplexniZlomek::CreateText("0,5+i2/7");
+    M.Prvky[1][2] = TKomplexniZlomek::CreateText("1,0").Krat(TKomplexniZlomek::CreateText("1/3"));  // a decimal 1/3
+    ASSERT_EQ(M.Prvky[1][2].Re.Typ, TypZlomku::Desetinny);
+    UlozText(M, d / "d.csv");
+    EXPECT_EQ(CtiSoubor(d / "d.csv"),
+              "0,333333333333333;0,5;1,66666666666667\r\n2;0,5+i0,285714285714286;0,333333333333333\r\n");
+    UlozTextPresne(M, d / "p.csv");
+    EXPECT_EQ(CtiSoubor(d / "p.csv"), "1/3;0,5;1+2/3\r\n2;1/2+i2/7;1/3\r\n");
+    OddelitCelouCast = false;
+    UlozTextPresne(M, d / "p.csv");
+    OddelitCelouCast = true;
+    EXPECT_EQ(CtiSoubor(d / "p.csv"), "1/3;0,5;5/3\r\n2;1/2+i2/7;1/3\r\n");
+}
+
+// Random exact values of every kind, sign and size the fields hold, beside reals, in both fraction forms and
+// with another imaginary symbol: the exact way's file reads back to every exact value as it was.
+TEST(TextovySoubor, ExactWayReadsBackEveryExactValue)
+{
+    TDocasnaSlozka d;
+    std::mt19937_64 g(2027);
+    const int64_t meze[] = {10, 100000, 10000000000};
+    auto zlomek = [&]() {
+        if (g() % 10 == 0)
+            return TZlomek::CreateReal(static_cast<long double>(static_cast<int64_t>(g())) / 7);
+        const int64_t mez = meze[g() % 3];
+        std::uniform_int_distribution<int64_t> cela(-1000000000000000000, 1000000000000000000);
+        std::uniform_int_distribution<int64_t> cast(-mez, mez);
+        std::uniform_int_distribution<int64_t> jmen(1, mez);
+        TZlomek z = TZlomek::Create(true, g() % 3 == 0 ? cela(g) : cast(g), g() % 4 == 0 ? 0 : cast(g), jmen(g));
+        z.Typ = static_cast<int32_t>(g() % 4);
+        return z;
+    };
+    for (const char znak : {'i', 'j'})
+        for (const bool oddelit : {true, false}) {
+            ImaginarniZnak = znak;
+            OddelitCelouCast = oddelit;
+            TVelorin M = TVelorin::Create(40, 25, "A");
+            for (auto& radek : M.Prvky)
+                for (auto& bunka : radek)
+                    bunka = TKomplexniZlomek::CreateParts(zlomek(), g() % 3 == 0 ? TZlomek::CreateInt(true, 0) : zlomek());
+            ASSERT_FALSE(DesetinneZachova(M));
+            UlozTextPresne(M, d / "p.csv");
+            const TVelorin N = NactiText(d / "p.csv", "B");
+            for (int32_t r = 0; r < M.PocetRadku; ++r)
+                for (int32_t c = 0; c < M.PocetSloupcu; ++c)
+                    for (auto cast : {&TKomplexniZlomek::Re, &TKomplexniZlomek::Im}) {
+                        const TZlomek& a = M.Prvky[r][c].*cast;
+                        const TZlomek& b = N.Prvky[r][c].*cast;
+                        if (a.Typ == TypZlomku::Realny)
+                            continue;
+                        EXPECT_TRUE(b.Typ != TypZlomku::Realny && a.Cela == b.Cela && a.Citatel == b.Citatel
+                                    && a.Jmenovatel == b.Jmenovatel)
+                            << M.Prvky[r][c].NaText() << " read back as " << N.Prvky[r][c].NaText() << " (" << znak
+                            << ", " << oddelit << ")";
+                    }
+        }
+    ImaginarniZnak = 'i';
+    OddelitCelouCast = true;
 }

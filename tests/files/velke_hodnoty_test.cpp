@@ -109,6 +109,8 @@ TEST_F(VelkeHodnoty, SemicolonTextKeepsBigValuesExact)
 {
     TDocasnaSlozka d;
     const TVelorin M = SVelkymi();
+    // Written whole, a big value needs no question of the exact way.
+    EXPECT_TRUE(DesetinneZachova(M));
     UlozText(M, d / "a.csv");
     const std::string text = CtiSoubor(d / "a.csv");
     EXPECT_NE(text.find("17636684144620811271+4/7;"), std::string::npos) << text;

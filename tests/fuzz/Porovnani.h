@@ -31,6 +31,24 @@ inline bool Blizko(long double a, long double b)
     return d <= 5.01e-15L * std::fmax(std::fabs(a), std::fabs(b)) + std::numeric_limits<long double>::denorm_min();
 }
 
+// Every exact value of `a` is in `b` as it was (reals aside): what the exact way of the text file promises.
+inline void StejnePresne(const velorin::TVelorin& a, const velorin::TVelorin& b)
+{
+    if (a.PocetRadku != b.PocetRadku || a.PocetSloupcu != b.PocetSloupcu)
+        Selhani("size changed");
+    for (int r = 0; r < a.PocetRadku; ++r)
+        for (int c = 0; c < a.PocetSloupcu; ++c)
+            for (auto cast : {&velorin::TKomplexniZlomek::Re, &velorin::TKomplexniZlomek::Im}) {
+                const velorin::TZlomek& x = a.Prvky[r][c].*cast;
+                const velorin::TZlomek& y = b.Prvky[r][c].*cast;
+                if (x.Typ == velorin::TypZlomku::Realny)
+                    continue;
+                if (y.Typ == velorin::TypZlomku::Realny || x.Cela != y.Cela || x.Citatel != y.Citatel
+                    || x.Jmenovatel != y.Jmenovatel)
+                    Selhani("an exact value changed");
+            }
+}
+
 inline void StejneMatice(const velorin::TVelorin& a, const velorin::TVelorin& b, bool bitove)
 {
     if (a.PocetRadku != b.PocetRadku || a.PocetSloupcu != b.PocetSloupcu)

@@ -107,7 +107,7 @@ private slots:
     // their texts, the new question has its Czech ones.
     void boxesKeepTheirTexts_data()
     {
-        QTest::addColumn<int>("druh");  // 0 Yes/No, 1 Ano/Ne/Zrušit, 2 warning, 3 error box
+        QTest::addColumn<int>("druh");  // 0 Yes/No, 1 Ano/Ne/Zrušit, 2 warning, 3 error box, 4 named answers
         QTest::addColumn<QString>("titulek");
         QTest::addColumn<QStringList>("tlacitka");
         QTest::addColumn<QString>("stisknout");
@@ -120,6 +120,10 @@ private slots:
         QTest::newRow("ne") << 1 << "Warning" << ano << "&Ne" << int(TOdpoved::Ne);
         QTest::newRow("zrušit") << 1 << "Warning" << ano << "&Zrušit" << int(TOdpoved::Zrusit);
         QTest::newRow("Esc is Zrušit") << 1 << "Warning" << ano << "" << int(TOdpoved::Zrusit);
+        const QStringList volba{"&Desetinná čísla", "&Přesné zlomky", "&Zrušit"};
+        QTest::newRow("named first") << 4 << "Warning" << volba << "&Přesné zlomky" << int(TOdpoved::Ano);
+        QTest::newRow("named second") << 4 << "Warning" << volba << "&Desetinná čísla" << int(TOdpoved::Ne);
+        QTest::newRow("named, Esc is Zrušit") << 4 << "Warning" << volba << "" << int(TOdpoved::Zrusit);
         QTest::newRow("warning") << 2 << "Warning" << QStringList{"OK"} << "OK" << 0;
         QTest::newRow("error box") << 3 << "Velorin 2" << QStringList{"OK"} << "OK" << 0;
     }
@@ -152,6 +156,9 @@ private slots:
         case 0: QCOMPARE(int(d.AnoNe(zprava)), odpoved); break;
         case 1: QCOMPARE(int(d.AnoNeZrusit(zprava)), odpoved); break;
         case 2: d.Varovani(zprava); break;
+        case 4:
+            QCOMPARE(int(d.Volba(zprava, QStringLiteral("&Přesné zlomky"), QStringLiteral("&Desetinná čísla"))), odpoved);
+            break;
         default: d.Chyba(zprava); break;
         }
         QVERIFY(videno);

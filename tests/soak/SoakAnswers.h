@@ -18,11 +18,11 @@
 
 class SoakAnswers : public velorin::gui::TDotazy {
 public:
-    enum class Kind { Input, YesNo, YesNoCancel, Warning, Error, OpenFile, SaveFile, Dialog };
+    enum class Kind { Input, YesNo, YesNoCancel, Warning, Error, OpenFile, SaveFile, Dialog, Choice };
 
     struct Question {
         Kind kind;
-        QString caption;   // input box caption, file dialog title, dialog title; empty for message boxes
+        QString caption;   // input box caption, file dialog title, dialog title; the two named answers of a choice
         QString text;      // prompt of an input box, message of a box
         QString proposed;  // text proposed in an input box, last name of a file dialog
     };
@@ -31,6 +31,7 @@ public:
     std::function<std::optional<QString>(const Question&)> input;
     std::function<bool(const Question&)> yesNo;
     std::function<velorin::gui::TOdpoved(const Question&)> yesNoCancel;
+    std::function<velorin::gui::TOdpoved(const Question&)> choice;
     std::function<QString(const Question&)> file;
     std::function<void(QDialog&)> dialog;
 
@@ -43,6 +44,7 @@ public:
         input = {};
         yesNo = {};
         yesNoCancel = {};
+        choice = {};
         file = {};
         dialog = {};
         asked.clear();
@@ -95,6 +97,15 @@ public:
             return velorin::gui::TOdpoved::Zrusit;
         }
         return yesNoCancel(q);
+    }
+    velorin::gui::TOdpoved Volba(const QString& zprava, const QString& ano, const QString& ne) override
+    {
+        const Question q = Record({Kind::Choice, ano + u'|' + ne, zprava, {}});
+        if (!choice) {
+            Unexpected(q);
+            return velorin::gui::TOdpoved::Zrusit;
+        }
+        return choice(q);
     }
     void Varovani(const QString& zprava) override { Record({Kind::Warning, {}, zprava, {}}); }
     void Chyba(const QString& zprava) override { Record({Kind::Error, {}, zprava, {}}); }

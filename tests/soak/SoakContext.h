@@ -67,6 +67,7 @@ struct Soak {
         TVelorin obsah;
         bool text;        // written as semicolon text
         char znak;        // the imaginary symbol it was written with
+        bool presne = false;  // text with the values its decimals lose as fractions
     };
     std::map<QString, Ulozeny> ulozene;
     // Names no file can be written under: in a folder that does not exist, or taken by a folder.

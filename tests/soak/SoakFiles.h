@@ -47,6 +47,37 @@ inline QString JmenoProUlozeni(Soak& s)
     return s.NovySoubor(s.Jeden(QStringList{".VL2", ".CSV", ".txt", ""}));
 }
 
+// Whether saving the window `o` to `jmeno` asks how to write the values that decimals of the text would lose:
+// once for each file of the window.
+inline bool PtaSeNaZapis(const TMDIChild* o, const QString& jmeno, const TVelorin& obsah)
+{
+    return JeText(jmeno) && !velorin::DesetinneZachova(obsah) && !(o->Soubor == jmeno && o->ZapisTextu);
+}
+
+// Answers that question at random (Zrušit now and then) and checks its text.
+inline velorin::gui::TOdpoved OdpovedNaZapis(Soak& s, const TVelorin& obsah)
+{
+    const int volba = s.Nahodne(0, 9);
+    const auto odpoved = volba < 5 ? velorin::gui::TOdpoved::Ano : volba < 9 ? velorin::gui::TOdpoved::Ne
+                                                                            : velorin::gui::TOdpoved::Zrusit;
+    const QString text = QStringLiteral("Některé hodnoty velorinu „%1“ nelze v souboru CSV zapsat přesně desetinným "
+                                        "číslem. Uložit je jako přesné zlomky, nebo jako desetinná čísla?")
+                             .arg(Q(obsah.Nazev));
+    s.odp.choice = [&s, text, odpoved](const SoakAnswers::Question& q) {
+        if (q.text != text || q.caption != QStringLiteral("&Přesné zlomky|&Desetinná čísla"))
+            s.Problem(QStringLiteral("the question of the text file reads \"%1\" (%2)").arg(q.text, q.caption));
+        return odpoved;
+    };
+    return odpoved;
+}
+
+inline QString RozdilUlozeneho(const Soak::Ulozeny& u, const TVelorin& m)
+{
+    if (!u.text)
+        return RozdilBinarni(u.obsah, m);
+    return u.presne ? RozdilTextovyPresny(u.obsah, m) : RozdilTextovy(u.obsah, m);
+}
+
 // Reads a saved file back with the file functions themselves and compares.
 inline void PrectiPrimo(Soak& s, const QString& jmeno)
 {
@@ -61,15 +92,9 @@ inline void PrectiPrimo(Soak& s, const QString& jmeno)
         return;
     }
     try {
-        if (u.text) {
-            const TVelorin m = velorin::NactiText(Cesta(jmeno), "T");
-            if (QString t = RozdilTextovy(u.obsah, m); !t.isEmpty())
-                s.Problem(QStringLiteral("%1 read back: %2").arg(jmeno, t));
-        } else {
-            const TVelorin m = velorin::NactiBinarni(Cesta(jmeno));
-            if (QString t = RozdilBinarni(u.obsah, m); !t.isEmpty())
-                s.Problem(QStringLiteral("%1 read back: %2").arg(jmeno, t));
-        }
+        const TVelorin m = u.text ? velorin::NactiText(Cesta(jmeno), "T") : velorin::NactiBinarni(Cesta(jmeno));
+        if (QString t = RozdilUlozeneho(u, m); !t.isEmpty())
+            s.Problem(QStringLiteral("%1 read back: %2").arg(jmeno, t));
     } catch (const std::exception& e) {
         s.Problem(QStringLiteral("%1 does not read back: %2").arg(jmeno, QString::fromUtf8(e.what())));
     }
@@ -138,7 +163,7 @@ inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u,
     if (!u)
         return;
     s.log.Pocitej(u->text ? QStringLiteral("text files reopened") : QStringLiteral("binary files reopened"));
-    const QString t = u->text ? RozdilTextovy(u->obsah, o->Obsah()) : RozdilBinarni(u->obsah, o->Obsah());
+    const QString t = detail::RozdilUlozeneho(*u, o->Obsah());
     if (!t.isEmpty())
         s.Problem(QStringLiteral("%1 reopened: %2").arg(jmeno, t));
     if (u->text && o->Obsah().Nazev != velorin::Cp1250NaUtf8(std::string(1, char(65 + pred.size()))))
@@ -166,22 +191,40 @@ inline void Ulozit(Soak& s, bool jako)
         };
     }
     const QString stary = o->Soubor;
-    const bool selze = s.nezapisovatelne.count(jmeno) > 0;
+    const bool zmeneno = o->Zmeneno();
+    const bool ptaSeNaZapis = !jmeno.isEmpty() && detail::PtaSeNaZapis(o, jmeno, obsah);
+    const auto zapis = ptaSeNaZapis ? detail::OdpovedNaZapis(s, obsah) : velorin::gui::TOdpoved::Ne;
+    const bool presne = ptaSeNaZapis ? zapis == velorin::gui::TOdpoved::Ano
+                                     : o->Soubor == jmeno && o->ZapisTextu == velorin::TZapisTextu::Presne;
+    const bool zruseno = ptaSeNaZapis && zapis == velorin::gui::TOdpoved::Zrusit;
+    const bool selze = s.nezapisovatelne.count(jmeno) > 0 && !zruseno;
     if (selze)
         s.Povol(kChybaZapisu);
     akce->trigger();
     if (ptat && s.odp.Count(Kind::SaveFile) != 1)
         return s.Problem(QStringLiteral("the save dialog was not shown"));
+    if (s.odp.Count(Kind::Choice) != (ptaSeNaZapis ? 1 : 0))
+        return s.Problem(QStringLiteral("the text file's question was asked %1 times").arg(s.odp.Count(Kind::Choice)));
     s.OcekavejChyby(selze ? QStringList{kChybaZapisu} : QStringList{}, QStringLiteral("save"));
     if (jmeno.isEmpty()) {
         if (o->Soubor != stary)
             s.Problem(QStringLiteral("a cancelled Save As changed the file name"));
         return s.log.Dopln(QStringLiteral("Cancel"));
     }
-    // The window keeps the new name even when the writing fails.
+    // The window keeps the new name even when the writing fails or is cancelled.
     if (o->Soubor != jmeno)
         s.Problem(QStringLiteral("the window's file is \"%1\", saved as \"%2\"").arg(o->Soubor, jmeno));
     s.log.Dopln(QFileInfo(jmeno).fileName());
+    if (ptaSeNaZapis)
+        s.log.Dopln(zapis == velorin::gui::TOdpoved::Ano ? QStringLiteral("exact fractions")
+                    : zruseno                           ? QStringLiteral("question cancelled")
+                                                        : QStringLiteral("decimals"));
+    if (zruseno) {
+        s.log.Pocitej(QStringLiteral("text saves cancelled at the question"));
+        if (o->Zmeneno() != zmeneno)
+            s.Problem(QStringLiteral("a save cancelled at the question changed the unsaved mark"));
+        return;
+    }
     if (selze) {
         s.log.Pocitej(QStringLiteral("saves refused (no folder, or a folder of that name)"));
         const QFileInfo cil(jmeno);
@@ -191,8 +234,10 @@ inline void Ulozit(Soak& s, bool jako)
     }
     if (o->Zmeneno())
         s.Problem(QStringLiteral("a saved window still counts as changed"));
-    s.ulozene[jmeno] = {obsah, detail::JeText(jmeno), velorin::ImaginarniZnak};
-    s.log.Pocitej(detail::JeText(jmeno) ? QStringLiteral("saved as text") : QStringLiteral("saved as binary"));
+    s.ulozene[jmeno] = {obsah, detail::JeText(jmeno), velorin::ImaginarniZnak, presne};
+    s.log.Pocitej(!detail::JeText(jmeno) ? QStringLiteral("saved as binary")
+                  : presne               ? QStringLiteral("saved as text, exact")
+                                         : QStringLiteral("saved as text"));
     detail::PrectiPrimo(s, jmeno);
     // Now and then through Open as well, into a new window.
     if (s.Sance(0.4) && s.ocekavanoOken < 14)
@@ -356,10 +401,20 @@ inline void Zavrit(Soak& s)
                                                      : velorin::gui::TOdpoved::Zrusit;
     QString cil = o->Soubor;  // where "Ano" saves
     std::optional<TVelorin> ulozena;
+    bool ptaSeNaZapis = false;
+    auto zapis = velorin::gui::TOdpoved::Ne;
+    bool presne = false;
     s.odp.yesNoCancel = [&](const SoakAnswers::Question& q) {
         if (q.text != velorin::gui::TextNeulozenych({o->Titulek()}))
             s.Problem(QStringLiteral("the question reads \"%1\"").arg(q.text));
         ulozena = o->Obsah();  // the typed text committed
+        if (odpoved == velorin::gui::TOdpoved::Ano && !cil.isEmpty()) {
+            ptaSeNaZapis = detail::PtaSeNaZapis(o, cil, *ulozena);
+            if (ptaSeNaZapis)
+                zapis = detail::OdpovedNaZapis(s, *ulozena);
+            presne = ptaSeNaZapis ? zapis == velorin::gui::TOdpoved::Ano
+                                  : o->Soubor == cil && o->ZapisTextu == velorin::TZapisTextu::Presne;
+        }
         return odpoved;
     };
     if (pta && odpoved == velorin::gui::TOdpoved::Ano && cil.isEmpty()) {
@@ -370,12 +425,17 @@ inline void Zavrit(Soak& s)
             return cil;
         };
     }
-    const bool selze = !cil.isEmpty() && s.nezapisovatelne.count(cil) > 0;
-    if (pta && odpoved == velorin::gui::TOdpoved::Ano && selze)
+    const bool nezapisovatelny = !cil.isEmpty() && s.nezapisovatelne.count(cil) > 0;
+    if (pta && odpoved == velorin::gui::TOdpoved::Ano && nezapisovatelny)
         s.Povol(kChybaZapisu);
     const QString puvodniSoubor = o->Soubor;
 
     menu ? s.f.Akce(TPrikaz::mnuZavrit)->trigger() : void(o->Ram()->close());
+
+    if (s.odp.Count(Kind::Choice) != (ptaSeNaZapis ? 1 : 0))
+        return s.Problem(QStringLiteral("closing asked the text file's question %1 times").arg(s.odp.Count(Kind::Choice)));
+    const bool zruseno = ptaSeNaZapis && zapis == velorin::gui::TOdpoved::Zrusit;
+    const bool selze = nezapisovatelny && !zruseno;
 
     if (s.odp.Count(Kind::YesNoCancel) != (pta ? 1 : 0))
         return s.Problem(QStringLiteral("closing asked %1 questions about unsaved changes, expected %2")
@@ -390,11 +450,13 @@ inline void Zavrit(Soak& s)
     if (ulozit && puvodniSoubor.isEmpty() && s.odp.Count(Kind::SaveFile) != 1)
         s.Problem(QStringLiteral("the save dialog was not shown"));
     s.OcekavejChyby(ulozit && selze ? QStringList{kChybaZapisu} : QStringList{}, QStringLiteral("close"));
-    const bool zavreno = odpoved == velorin::gui::TOdpoved::Ne || (ulozit && !cil.isEmpty() && !selze);
+    if (ptaSeNaZapis)
+        s.log.Dopln(zruseno ? QStringLiteral(", question cancelled") : presne ? QStringLiteral(", exact") : QStringLiteral(", decimals"));
+    const bool zavreno = odpoved == velorin::gui::TOdpoved::Ne || (ulozit && !cil.isEmpty() && !selze && !zruseno);
     if (zavreno)
         --s.ocekavanoOken;
     if (ulozit && zavreno && ulozena) {
-        s.ulozene[cil] = {*ulozena, detail::JeText(cil), velorin::ImaginarniZnak};
+        s.ulozene[cil] = {*ulozena, detail::JeText(cil), velorin::ImaginarniZnak, presne};
         s.log.Pocitej(QStringLiteral("saved when closing"));
         detail::PrectiPrimo(s, cil);
     }

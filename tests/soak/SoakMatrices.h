@@ -160,6 +160,23 @@ inline QString RozdilTextovy(const TVelorin& ulozena, const TVelorin& prectena)
     });
 }
 
+// A matrix read back from a text file written with exact fractions where decimals would lose: every exact
+// value as it was, every other one as the decimal text keeps it.
+inline QString RozdilTextovyPresny(const TVelorin& ulozena, const TVelorin& prectena)
+{
+    if (QString t = RozdilTextovy(ulozena, prectena); !t.isEmpty())
+        return t;
+    return RozdilBunek(ulozena, prectena, [](const TZlomek& x, const TZlomek& y) {
+        if (x.Typ == TypZlomku::Realny || x.Velky)
+            return QString();
+        const TZlomek a = TZlomek::CreateCopy(x, true);  // reduced: one set of fields for one value
+        return y.Typ != TypZlomku::Realny && !y.Velky && a.Cela == y.Cela && a.Citatel == y.Citatel
+                       && a.Jmenovatel == y.Jmenovatel
+                   ? QString()
+                   : Popis(y) + QStringLiteral(" instead of ") + Popis(x);
+    });
+}
+
 // Values so large that a product or a sum of them may leave the 80-bit range: the arithmetic errors are
 // then legitimate.
 inline bool Obrovska(const TVelorin& m)

@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
+
+#include "files/io/DocasnySoubor.h"
 
 namespace velorin {
 namespace {
@@ -32,15 +33,7 @@ std::string SkutecnyCil(const std::string& cil)
     return cil;
 }
 
-std::string NahodnaPripona()
-{
-    static constexpr char znaky[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device rd;
-    std::string s(6, '0');
-    for (char& c : s)
-        c = znaky[rd() % (sizeof znaky - 1)];
-    return s;
-}
+constexpr std::string_view kPripona = ".tmp";
 
 } // namespace
 
@@ -68,10 +61,11 @@ TNovySoubor::TNovySoubor(const std::string& cil) : Cil(SkutecnyCil(cil))
     // Renaming needs only the folder's permission; a file its owner made read-only must still refuse.
     if (::access(Cil.c_str(), F_OK) == 0 && ::access(Cil.c_str(), W_OK) != 0)
         Chyba(errno);
+    // What saves that were killed left beside this target goes now, before this save adds its own.
+    OdstranZbytky(Cil, kPripona);
     for (int pokus = 0; pokus < 100; ++pokus) {
-        Docasny = Cil + "." + NahodnaPripona() + ".tmp";
-        // 0666 lets the umask decide, as for any new file; a temporary file's 0600 would stick.
-        Fd = ::open(Docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        Docasny = DocasneJmeno(Cil, kPripona);
+        Fd = VytvorDocasny(Docasny);
         if (Fd >= 0)
             return;
         if (errno != EEXIST) {
@@ -86,9 +80,7 @@ TNovySoubor::TNovySoubor(const std::string& cil) : Cil(SkutecnyCil(cil))
 TNovySoubor::~TNovySoubor()
 {
     if (Fd >= 0)
-        ::close(Fd);
-    if (!Docasny.empty())
-        ::unlink(Docasny.c_str());
+        ZavriAOdstran(Fd, Docasny);
 }
 
 void TNovySoubor::Zapis(std::string_view data)
@@ -117,13 +109,13 @@ void TNovySoubor::Dokonci()
     }
     if (::fsync(Fd) != 0)
         Chyba(errno);
-    int fd = Fd;
+    // Renamed while still open and locked, so that no clean-up takes it for a leftover in between.
+    if (std::rename(Docasny.c_str(), Cil.c_str()) != 0)
+        Chyba(errno);
+    const int fd = Fd;
     Fd = -1;
     if (::close(fd) != 0)
         Chyba(errno);
-    if (std::rename(Docasny.c_str(), Cil.c_str()) != 0)
-        Chyba(errno);
-    Docasny.clear();
 }
 
 } // namespace velorin

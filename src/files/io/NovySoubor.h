@@ -1,6 +1,7 @@
 #pragma once
 // Saving through a file beside the target that takes the target's place only when it is complete,
-// so a failed save never damages the previous file. Failures throw std::system_error.
+// so a failed save never damages the previous file; leftovers of killed saves beside the target are
+// removed first (DocasnySoubor.h). Failures throw std::system_error.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,8 +29,8 @@ private:
     void Vyprazdni();
 
     std::string Cil;
-    std::string Docasny;  // empty once it has taken the target's place
-    int Fd = -1;
+    std::string Docasny;
+    int Fd = -1;  // the temporary file, open until it has taken the target's place
     std::string Zasobnik;
 };
 

@@ -1,0 +1,53 @@
+#include "files/PresnyText.h"
+
+#include "numbers/VelkyZlomek.h"
+
+namespace velorin {
+namespace {
+
+// Fifteen significant digits write every whole number below 10^15 as it is: the common case, decided
+// without reading the text back.
+constexpr int64_t kCeleVDesetinnem = 1000000000000000;
+
+bool ZachovanaBezCteni(const TZlomek& z)
+{
+    return z.Typ == TypZlomku::Realny || z.Velky || (z.Citatel == 0 && z.Cela > -kCeleVDesetinnem && z.Cela < kCeleVDesetinnem);
+}
+
+bool StejnaHodnota(const TZlomek& puvodni, const TZlomek& zpet)
+{
+    if (ZachovanaBezCteni(puvodni))
+        return true;
+    if (zpet.Typ == TypZlomku::Realny)
+        return false;
+    vnitrni::TRacionalni a, b;
+    vnitrni::NaZlomek(puvodni, a.q);
+    vnitrni::NaZlomek(zpet, b.q);
+    return fmpq_equal(a.q, b.q) != 0;
+}
+
+} // namespace
+
+bool DesetinnyZachova(const TKomplexniZlomek& z)
+{
+    if (ZachovanaBezCteni(z.Re) && ZachovanaBezCteni(z.Im))
+        return true;
+    try {
+        const TKomplexniZlomek zpet = TKomplexniZlomek::CreateText(z.NaTextProSoubor());
+        return StejnaHodnota(z.Re, zpet.Re) && StejnaHodnota(z.Im, zpet.Im);
+    } catch (const Exception&) {
+        return false;  // a text the reader refuses keeps nothing
+    }
+}
+
+std::string PresnyText(const TKomplexniZlomek& z)
+{
+    TKomplexniZlomek p = z;
+    // A decimal's text is its expansion to 15 digits; as a computed value the same fields write as a fraction.
+    for (TZlomek* c : {&p.Re, &p.Im})
+        if (c->Typ == TypZlomku::Desetinny && !c->Velky)
+            c->Typ = TypZlomku::Vypocteny;
+    return p.NaText();
+}
+
+} // namespace velorin
