@@ -92,6 +92,9 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     connect(okno, &TMDIChild::Hlaseni, statusBar(),
             [this](const QString& zprava) { statusBar()->showMessage(zprava); });
     okno->PredZavrenim = [this](TMDIChild& o) { return SmiZavrit({&o}); };
+    okno->PredNevratnouZmenou = [this] {
+        return Dotazy().AnoNe(QStringLiteral("Tuto změnu nebude možné vrátit zpět. Pokračovat?"));
+    };
     connect(okno, &TMDIChild::KrokyZmeneny, this, [this, okno] {
         if (okno == aktivni_)
             AktualizujUpravy();

@@ -275,13 +275,12 @@ void TMDIChild::UpravRadky(TKrok krok)
     std::vector<int32_t> radky{krok.Radek - 1};
     if (krok.Druh == TKrok::Prohozeni)
         radky.push_back(krok.Zdroj - 1);
-    ZmenRadky(QStringLiteral("řádková úprava %1").arg(QString::fromStdString(ZapisKroku(krok))), std::move(radky),
-              [&](TVelorin& M) {
-        PouzijKrok(M, krok);
-        if (postupUprav_.empty())
-            predUpravami_ = std::move(pred);
-        postupUprav_.push_back(krok);
-    });
+    if (!ZmenRadky(QStringLiteral("řádková úprava %1").arg(QString::fromStdString(ZapisKroku(krok))), std::move(radky),
+                   [&](TVelorin& M) { PouzijKrok(M, krok); }))
+        return;
+    if (postupUprav_.empty())
+        predUpravami_ = std::move(pred);
+    postupUprav_.push_back(krok);
 }
 
 void TMDIChild::ZobrazPrubeh(int rozsah)

@@ -166,6 +166,35 @@ struct Soak {
                 otevrene.emplace_back(o, o->Obsah());
         ZkontrolujPrikazy(int(okna.size()));
         ZkontrolujNastaveni();
+        ZkontrolujRozpocet(okna);
+    }
+
+    // The undo budget: the program's total is the sum of every window's steps and the big values they
+    // hold, each step counted for what it holds now, and within the budget unless nothing can go.
+    void ZkontrolujRozpocet(const QList<TMDIChild*>& okna)
+    {
+        using velorin::gui::TZasobnikKroku;
+        size_t soucet = TZasobnikKroku::PametVelkych();
+        bool muzeZpet = false;
+        for (TMDIChild* o : okna) {
+            soucet += o->Kroky().Pamet();
+            muzeZpet = muzeZpet || o->Kroky().MuzeZpet();
+            if (o->Kroky().Pamet() != o->Kroky().PametPrepoctena())
+                Problem(QStringLiteral("window \"%1\": its steps counted as %2 bytes, holding %3")
+                            .arg(o->Titulek())
+                            .arg(o->Kroky().Pamet())
+                            .arg(o->Kroky().PametPrepoctena()));
+        }
+        if (soucet != TZasobnikKroku::PametVsech())
+            Problem(QStringLiteral("the windows' steps add up to %1 bytes, the program counts %2")
+                        .arg(soucet)
+                        .arg(TZasobnikKroku::PametVsech()));
+        if (TZasobnikKroku::PametVelkych() != TZasobnikKroku::PametVelkychPrepoctena())
+            Problem(QStringLiteral("the big values of the steps counted as %1 bytes, holding %2")
+                        .arg(TZasobnikKroku::PametVelkych())
+                        .arg(TZasobnikKroku::PametVelkychPrepoctena()));
+        if (muzeZpet && TZasobnikKroku::PametVsech() > TZasobnikKroku::Rozpocet())
+            Problem(QStringLiteral("the steps hold %1 bytes past the budget").arg(TZasobnikKroku::PametVsech()));
     }
 
     void ZkontrolujOkno(TMDIChild* o)
