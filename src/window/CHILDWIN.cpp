@@ -113,6 +113,7 @@ TMDIChild::TMDIChild(QWidget* rodic)
         if (!upravujeRadky_)
             postupUprav_.clear();
     });
+    connect(stgVelorin, &TMrizka::EditorOdeslan, this, [this](const QModelIndex& bunka) { PoOdeslaniEditoru(bunka); });
     connect(stgVelorin, &TMrizka::MysUvolnena, this, [this] {
         stgVelorin->PovolitEditaci(true);
         emit VyberOblastiSkoncil();
@@ -345,6 +346,32 @@ void TMDIChild::ZobrazPrvek(int32_t radek, int32_t sloupec)
     stgVelorin->ObnovEditor();
 }
 
+std::optional<TKomplexniZlomek> TMDIChild::PrectiRozepsanou()
+{
+    const std::string& text = model_->Text(AktRadek, AktSloupec);
+    try {
+        return TKomplexniZlomek::CreateText(text);
+    } catch (const std::exception&) {
+        // A text that does not parse is dropped and the old value's text comes back. No box interrupts the
+        // typing, but the user learns why the cell did not change and how a complex number is written.
+        const QString i(QChar::fromLatin1(ImaginarniZnak));
+        emit Hlaseni(QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny. Komplexní čísla pište 3+%2, -%3, %4")
+                         .arg(Zkracene(text), i + u'2', i + QStringLiteral("(1/2)"), i));
+        return std::nullopt;
+    }
+}
+
+void TMDIChild::PoOdeslaniEditoru(const QModelIndex& bunka)
+{
+    // Enter leaves the cell current and the text pending; a text that cannot be taken goes at once.
+    if (bunka.row() != AktRadek || bunka.column() != AktSloupec || !Rozepsana())
+        return;
+    if (!PrectiRozepsanou()) {
+        ZobrazPrvek(AktRadek, AktSloupec);
+        emit KrokyZmeneny();
+    }
+}
+
 void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
 {
     if (AktSloupec >= obsah_.PocetSloupcu)
@@ -355,17 +382,8 @@ void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
         && AktRadek < model_->rowCount() && AktSloupec < model_->columnCount()) {
         // Only a typed text is read back: the displayed text of a real or a long decimal is rounded.
         std::optional<TKomplexniZlomek> nova;
-        if (model_->Upraveno(AktRadek, AktSloupec)) {
-            const std::string& text = model_->Text(AktRadek, AktSloupec);
-            try {
-                nova = TKomplexniZlomek::CreateText(text);
-            } catch (const std::exception&) {
-                // A text that does not parse is dropped and the old value's text comes back. No box
-                // interrupts the typing, but the user learns why the cell did not change.
-                emit Hlaseni(
-                    QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny").arg(Zkracene(text)));
-            }
-        }
+        if (model_->Upraveno(AktRadek, AktSloupec))
+            nova = PrectiRozepsanou();
         if (nova)
             NastavPrvek(AktRadek, AktSloupec, std::move(*nova));
         else

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -211,6 +212,10 @@ private:
     bool Zaznamenej(std::unique_ptr<TKrokUpravy> krok);
     // A text typed into the current cell waits for its commit.
     bool Rozepsana() const;
+    // The value of the current cell's typed text; none, said in the status bar, when it does not read.
+    std::optional<TKomplexniZlomek> PrectiRozepsanou();
+    // The editor of `bunka` was closed by Enter.
+    void PoOdeslaniEditoru(const QModelIndex& bunka);
     // The matrix fields besides its cells and name, which the edits may change.
     struct TPriznaky {
         bool JeSoustava, ZmenaZnamenka, Nepresna;

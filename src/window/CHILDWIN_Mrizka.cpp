@@ -149,6 +149,11 @@ TMrizka::TMrizka(QWidget* rodic)
     setVerticalHeader(radky_);
     setHorizontalHeader(sloupce_);
     setItemDelegate(editor_);
+    // After the view's own handling: the editor is closed and its text is in the model.
+    connect(editor_, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint jak) {
+        if (jak == QAbstractItemDelegate::SubmitModelCache && editor_->BunkaEditoru.isValid())
+            emit EditorOdeslan(editor_->BunkaEditoru);
+    });
     setFont(PismoMrizky());
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::ContiguousSelection);

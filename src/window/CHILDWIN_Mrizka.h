@@ -70,6 +70,8 @@ public:
 
 signals:
     void MysUvolnena();
+    // The cell editor was closed by Enter, its text handed to the model.
+    void EditorOdeslan(const QModelIndex& bunka);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QCheckBox>
 #include <QStyle>
@@ -187,31 +188,65 @@ private slots:
         QCOMPARE(o->AktSloupec, 0);
     }
 
-    // A text that does not parse is dropped without a box, and the status bar says so.
+    // A text that does not parse is dropped without a box; the status bar says so and how a complex number
+    // is written, with the symbol in use. Enter, which keeps the cell current, shows its value again at once.
     void rejectedTextIsReported_data()
     {
         QTest::addColumn<QString>("napsano");
         QTest::addColumn<QString>("vHlaseni");
-        QTest::newRow("letters") << "abc" << "abc";
-        QTest::newRow("zero denominator") << "1/0" << "1/0";
+        QTest::addColumn<char>("znak");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("letters") << "abc" << "abc" << 'i' << false;
+        QTest::newRow("zero denominator") << "1/0" << "1/0" << 'i' << false;
         const QString dlouhy = QString(80, u'9') + u'x';
-        QTest::newRow("a long text is shortened") << dlouhy << QString(59, u'9') + u'…';
+        QTest::newRow("a long text is shortened") << dlouhy << QString(59, u'9') + u'…' << 'i' << false;
+        QTest::newRow("the unit after its coefficient, Enter") << "2i" << "2i" << 'i' << true;
+        QTest::newRow("symbol j, Enter") << "1+2j" << "1+2j" << 'j' << true;
     }
     void rejectedTextIsReported()
     {
         QFETCH(QString, napsano);
         QFETCH(QString, vHlaseni);
+        QFETCH(char, znak);
+        QFETCH(bool, enter);
+        const char puvodni = ImaginarniZnak;
+        const auto vrat = qScopeGuard([puvodni] { ImaginarniZnak = puvodni; });
+        ImaginarniZnak = znak;
         TMDIChild* o = Otevri(Matice({{"7", "1"}, {"2", "3"}}));
         Vyber(o, 0, 0);
         QLineEdit* editor = Napis(o, napsano);
         QVERIFY(editor);
-        Dolu(editor);
+        if (enter) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();  // the view closes the editor after the key
+            QCOMPARE(Mrizka(o)->currentIndex(), Model(o)->index(0, 0));
+            QVERIFY(!Model(o)->Upraveno(0, 0));
+        } else {
+            Dolu(editor);
+        }
         QCOMPARE(Hodnota(o, 0, 0), Text("7"));
         QCOMPARE(Bunka(o, 0, 0), QString::fromStdString(Text("7")));
+        const QString rada = znak == 'i' ? QStringLiteral("Komplexní čísla pište 3+i2, -i(1/2), i")
+                                         : QStringLiteral("Komplexní čísla pište 3+j2, -j(1/2), j");
         QCOMPARE(f_->statusBar()->currentMessage(),
-                 QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny").arg(vHlaseni));
+                 QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny. %2").arg(vHlaseni, rada));
         QVERIFY(!o->Zmeneno());
         QVERIFY(odpovedi_.asked.isEmpty());
+    }
+
+    // Enter on a text that reads keeps it waiting for its commit, as leaving the cell commits it.
+    void enterKeepsAGoodTextPending()
+    {
+        TMDIChild* o = Otevri(Matice({{"7", "1"}, {"2", "3"}}));
+        Vyber(o, 0, 0);
+        QLineEdit* editor = Napis(o, QStringLiteral("5/2"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(Model(o)->Upraveno(0, 0));
+        QCOMPARE(Hodnota(o, 0, 0), Text("7"));
+        Vyber(o, 1, 0);
+        QCOMPARE(Hodnota(o, 0, 0), Text("5/2"));
     }
 
     void movingWithoutTypingLeavesValuesAlone()
