@@ -3,12 +3,16 @@
 #include <exception>
 #include <optional>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
@@ -21,6 +25,7 @@
 #include "shell/Chyby.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
+#include "window/DlouheTexty.h"
 #include "window/Geometrie.h"
 #include "window/ZasobnikKroku.h"
 
@@ -113,6 +118,10 @@ TMDIChild::TMDIChild(QWidget* rodic)
         if (!upravujeRadky_)
             postupUprav_.clear();
     });
+    connect(stgVelorin, &TMrizka::EditorJenKeCteni, this, [this](qint64 znaku) {
+        emit Hlaseni(QStringLiteral("Text buňky má %1 znaků, víc, než lze upravovat: buňka je otevřena jen ke čtení")
+                         .arg(QLocale(QLocale::Czech).toString(znaku)));
+    });
     connect(stgVelorin, &TMrizka::EditorOdeslan, this, [this](const QModelIndex& bunka) { PoOdeslaniEditoru(bunka); });
     connect(stgVelorin, &TMrizka::MysUvolnena, this, [this] {
         stgVelorin->PovolitEditaci(true);
@@ -148,8 +157,16 @@ void TMDIChild::VytvorPanel()
     btnSkryt->setObjectName(QStringLiteral("btnSkryt"));
 
     edtHodnost->setReadOnly(true);
-    // A long value does not fit the field: it stays selectable, and its tool tip shows it whole.
+    // A long value does not fit the field: it stays selectable, its tool tip shows it whole (or says what
+    // it is), and the field's pop-up copies it whole.
     edtDeterminant->setReadOnly(true);
+    edtDeterminant->setContextMenuPolicy(Qt::ActionsContextMenu);
+    mnuKopirovatDeterminant = new QAction(QStringLiteral("Kopírovat"), edtDeterminant);
+    mnuKopirovatDeterminant->setObjectName(QStringLiteral("mnuKopirovatDeterminant"));
+    mnuKopirovatDeterminant->setEnabled(false);
+    edtDeterminant->addAction(mnuKopirovatDeterminant);
+    connect(mnuKopirovatDeterminant, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(determinant_)); });
     btnPrepocitat->setEnabled(false);
     chkPrepocitavat->setToolTip(QStringLiteral("Přepočítávat automaticky"));
 
@@ -493,18 +510,27 @@ void TMDIChild::btnPrepocitatClick()
 {
     TKomplexniZlomek d = TKomplexniZlomek::CreateInt(0);
     int32_t h = 0;
-    QString hodnost, determinant;
+    QString hodnost, selhani;
     try {
         DeterminantAHodnost(obsah_, d, h);
         hodnost = QString::number(h);
-        determinant = NaQString(d.NaText());
     } catch (const EPametCisla& e) {
-        determinant = QString::fromUtf8(e.what());  // said where the value would stand, the rank left empty
+        selhani = QString::fromUtf8(e.what());  // said where the value would stand, the rank left empty
     }
-    edtDeterminant->setText(determinant);
-    edtDeterminant->setCursorPosition(0);
-    edtDeterminant->setToolTip(edtDeterminant->text());
+    UkazDeterminant(selhani, hodnost.isEmpty() ? std::string() : d.NaText());
     edtHodnost->setText(hodnost);
+}
+
+void TMDIChild::UkazDeterminant(const QString& zprava, std::string hodnota)
+{
+    // A value too long for the field is said by what it is; its whole text is one "Kopírovat" away.
+    determinant_ = std::move(hodnota);
+    const bool dlouhy = determinant_.size() > kNejdelsiZobrazeny;
+    edtDeterminant->setText(determinant_.empty() ? zprava : CeleNeboShrnuti(determinant_));
+    edtDeterminant->setCursorPosition(0);
+    edtDeterminant->setToolTip(dlouhy ? edtDeterminant->text() + QStringLiteral(" (celé je zkopíruje „Kopírovat“ v místní nabídce)")
+                                      : edtDeterminant->text());
+    mnuKopirovatDeterminant->setEnabled(!determinant_.empty());
 }
 
 void TMDIChild::ZobrazitParametry()

@@ -238,6 +238,8 @@ private:
     // Runs a handler of the window's own (a button, a drag, a cell commit); a failure goes out as Selhani.
     void Bezpecne(const std::function<void()>& prikaz);
     void VytvorPanel();
+    // The determinant field: the value's text (or its summary), or `zprava` when there is no value.
+    void UkazDeterminant(const QString& zprava, std::string hodnota);
     void VytvorPopup();
     // While the panel is shown the window is never smaller than the whole panel, and stays inside the
     // workspace.
@@ -257,6 +259,8 @@ private:
     QLineEdit* edtHodnost;
     QLabel* lblDeterminant;
     QLineEdit* edtDeterminant;
+    QAction* mnuKopirovatDeterminant;  // the field's pop-up: the whole value
+    std::string determinant_;           // the whole text of the value shown; empty when none
     QPushButton* btnPrepocitat;
     QCheckBox* chkPrepocitavat;
     QPushButton* btnSkryt;
