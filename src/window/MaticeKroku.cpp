@@ -71,7 +71,10 @@ QVariant TMaticeKroku::data(const QModelIndex& i, int role) const
         std::optional<std::string>& text = texty_[size_t(i.row()) * size_t(matice_->PocetSloupcu) + size_t(i.column())];
         if (!text)
             text = matice_->Prvky[size_t(i.row())][size_t(i.column())].NaText();
-        return role == Qt::DisplayRole ? ZobrazenyText(*text) : CeleNeboShrnuti(*text);
+        // A tip only where the cell shows a beginning: it says what the number is.
+        if (role == Qt::ToolTipRole)
+            return text->size() > kNejdelsiZobrazeny ? QVariant(ShrnutiCisla(*text)) : QVariant();
+        return ZobrazenyText(*text);
     }
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -678,6 +678,8 @@ private slots:
         QCOMPARE(krok.index(0, 0).data().toString(), QString::fromStdString(cislice.substr(0, kNejdelsiZobrazeny - 1)) + u'…');
         QCOMPARE(krok.index(0, 0).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("číslo o %1 číslicích").arg(QLocale(QLocale::Czech).toString(100001)));
+        krok.Zobraz(Matice({{"1/2"}}), std::nullopt);
+        QVERIFY(!krok.index(0, 0).data(Qt::ToolTipRole).isValid());
 
         // Past what an editor takes.
         TVelorin velka = TVelorin::Create(1, 1, "B");
