@@ -157,9 +157,9 @@ bool TEditorBunky::helpEvent(QHelpEvent* e, QAbstractItemView* pohled, const QSt
         auto* m = qobject_cast<const TModelBunek*>(index.model());
         QToolTip::showText(e->globalPos(), m ? CeleNeboShrnuti(m->Text(index.row(), index.column())) : index.data().toString(),
                            pohled->viewport(), volby.rect);
-    }
-    else
+    } else {
         QToolTip::hideText();
+    }
     return true;
 }
 

@@ -65,7 +65,7 @@ void TSloupceReseni::NastavPopis(const TPopisReseni* popis)
         for (const TSloupecPopisu& s : popis_->Sloupce) {
             QString pred = prvni ? QStringLiteral("=") : QStringLiteral("+");
             if (!s.Koeficient.empty())
-                pred += u' ' + QString::fromStdString(s.Koeficient) + u'·';
+                pred += u' ' + ZobrazenyText(s.Koeficient) + u'·';
             pridej(pred, QString::fromStdString(s.Nazev), NaTexty(s.Hodnoty));
             prvni = false;
         }

@@ -299,7 +299,8 @@ struct Soak {
             Mrizka(o)->scrollTo(Model(o)->index(r, c));
         if (vse())
             return true;
-        const int sirka = o->SirkaHlavicky() + velorin::gui::kSirkaSloupce * (Model(o)->columnCount() + 1) + 180
+        // The columns as wide as they are (fitted to their texts, widened by the user).
+        const int sirka = o->SirkaHlavicky() + Mrizka(o)->horizontalHeader()->length() + velorin::gui::kSirkaSloupce + 180
                         + (Prvky(o).pnlParametry->isHidden() ? 0 : Prvky(o).pnlParametry->width());
         const int vyska = velorin::gui::kVyskaRadku * (Model(o)->rowCount() + 2) + 120;
         o->Ram()->showNormal();
