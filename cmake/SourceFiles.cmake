@@ -131,6 +131,8 @@ set(velorin_gui_SOURCES
   src/window/CHILDWIN_Model.h
   src/window/CHILDWIN_Mrizka.cpp
   src/window/CHILDWIN_Mrizka.h
+  src/window/DlouheTexty.cpp
+  src/window/DlouheTexty.h
   src/window/Geometrie.h
   src/window/MaticeKroku.cpp
   src/window/MaticeKroku.h

@@ -216,6 +216,11 @@ private:
     void Kaskadne();
     void Dlazdice(bool horizontalne);
     void MinimalizovatVse();
+    // Lays the minimised windows along the bottom of the workspace, in front of the others; the height
+    // they take from its bottom (0 when none is minimised).
+    int RozmistitIkony();
+    // After cascading or tiling with every window minimised: where they are.
+    void HlasitMinimalizovana();
 
     TPlocha* plocha_;
     std::unique_ptr<TDotazy> qtDotazy_;

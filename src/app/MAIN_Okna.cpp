@@ -92,6 +92,9 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     connect(okno, &TMDIChild::Hlaseni, statusBar(),
             [this](const QString& zprava) { statusBar()->showMessage(zprava); });
     okno->PredZavrenim = [this](TMDIChild& o) { return SmiZavrit({&o}); };
+    okno->PredNevratnouZmenou = [this] {
+        return Dotazy().AnoNe(QStringLiteral("Tuto změnu nebude možné vrátit zpět. Pokračovat?"));
+    };
     connect(okno, &TMDIChild::KrokyZmeneny, this, [this, okno] {
         if (okno == aktivni_)
             AktualizujUpravy();
@@ -265,18 +268,51 @@ void TMainForm::AktualizujSeznamOken()
         a->setCheckable(true);
         a->setChecked(okno == aktivni_);
         connect(a, &QAction::triggered, this, [this, p = QPointer<QMdiSubWindow>(p)] {
-            if (p)
-                plocha_->setActiveSubWindow(p);
+            if (!p)
+                return;
+            // A minimised window chosen from the list comes back as it was before.
+            if (p->isMinimized())
+                p->showNormal();
+            plocha_->setActiveSubWindow(p);
         });
         seznamOken_.append(a);
     }
 }
 
+int TMainForm::RozmistitIkony()
+{
+    // Left to right from the bottom-left corner, a row higher where a row is full.
+    const int sirka = plocha_->viewport()->width();
+    const int dole = plocha_->viewport()->height();
+    int x = 0, radek = dole, vrch = dole;
+    for (QMdiSubWindow* p : plocha_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!p->isMinimized())
+            continue;
+        const QSize ikona = p->size();
+        if (x > 0 && x + ikona.width() > sirka) {
+            x = 0;
+            radek = vrch;
+        }
+        p->move(x, radek - ikona.height());
+        p->raise();
+        vrch = std::min(vrch, radek - ikona.height());
+        x += ikona.width();
+    }
+    return dole - vrch;
+}
+
+void TMainForm::HlasitMinimalizovana()
+{
+    statusBar()->showMessage(QStringLiteral("Všechna okna jsou minimalizovaná; obnovíte je v nabídce Okna."));
+}
+
 void TMainForm::Kaskadne()
 {
     // Staggered as new windows are placed, each at the size it was opened with (so its grid and panel
-    // show), cut to the workspace; the stacking order stays, the front window last.
-    const QSize plocha = plocha_->viewport()->size();
+    // show), cut to the workspace above the minimised windows; the stacking order stays, the front window
+    // last.
+    const int ikony = RozmistitIkony();
+    const QSize plocha = plocha_->viewport()->size() - QSize(0, ikony);
     const TStupne st = Stupne(plocha_);
     int i = 0;
     for (QMdiSubWindow* p : plocha_->subWindowList(QMdiArea::StackingOrder)) {
@@ -289,23 +325,30 @@ void TMainForm::Kaskadne()
                              okno->PuvodniVelikost().boundedTo(QSize(plocha.width() - posun, plocha.height() - posun))));
         p->raise();
     }
+    if (i == 0 && ikony > 0)
+        HlasitMinimalizovana();
 }
 
 void TMainForm::Dlazdice(bool horizontalne)
 {
-    // Rows and columns of about the same count; "horizontally" lays the windows one above another.
+    // Rows and columns of about the same count; "horizontally" lays the windows one above another. The
+    // minimised windows keep the bottom of the workspace.
     QList<QMdiSubWindow*> okna;
     for (QMdiSubWindow* p : plocha_->subWindowList(QMdiArea::CreationOrder))
         if (!p->isMinimized())
             okna.append(p);
+    const int ikony = RozmistitIkony();
     const int pocet = int(okna.size());
-    if (pocet == 0)
+    if (pocet == 0) {
+        if (ikony > 0)
+            HlasitMinimalizovana();
         return;
+    }
     int radky = std::max(1, int(std::sqrt(double(pocet))));
     int sloupce = pocet / radky;
     if (horizontalne)
         std::swap(radky, sloupce);
-    const QSize plocha = plocha_->viewport()->size();
+    const QSize plocha = plocha_->viewport()->size() - QSize(0, ikony);
     const int sirka = plocha.width() / sloupce;
     int i = 0;
     for (int c = 0; c < sloupce && i < pocet; ++c) {

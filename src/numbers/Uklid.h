@@ -4,11 +4,20 @@
 // instead: every value not found in any cell is freed. The caller names every place that may hold cells,
 // at a moment when no cell is held anywhere else (not in a local variable of a running computation).
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace velorin {
 
+class TKomplexniZlomek;
+
 // Big values in the store now.
 size_t PocetVelkychHodnot();
+// The places in the store of the big parts among `pocet` cells from `bunky`, appended to `mista` (a value
+// held twice is listed twice). A place stays the same while any cell holds its value.
+void MistaVelkych(const TKomplexniZlomek* bunky, size_t pocet, std::vector<int64_t>& mista);
+// The bytes the big value at a place (one of MistaVelkych's) takes: its digits and its record.
+size_t BajtuVelke(int64_t misto);
 // The store has grown enough since the last clean-up for one to be worth reading every cell.
 bool UklidNaRade();
 

@@ -331,6 +331,21 @@ bool SmisenyVelky(const TZlomek& z)
 
 size_t PocetVelkychHodnot() { return vnitrni::Sklad().hodnot; }
 
+void MistaVelkych(const TKomplexniZlomek* bunky, size_t pocet, std::vector<int64_t>& mista)
+{
+    for (size_t i = 0; i < pocet; ++i)
+        for (const TZlomek* z : {&bunky[i].Re, &bunky[i].Im})
+            if (z->Velky)
+                mista.push_back(z->Cela);
+}
+
+size_t BajtuVelke(int64_t misto)
+{
+    const vnitrni::TVelke* v = vnitrni::Sklad().mista.at(static_cast<size_t>(misto));
+    return sizeof(vnitrni::TVelke)
+        + (fmpz_size(fmpq_numref(v->q)) + fmpz_size(fmpq_denref(v->q))) * sizeof(mp_limb_t);
+}
+
 bool UklidNaRade()
 {
     const vnitrni::TSklad& s = vnitrni::Sklad();

@@ -1,10 +1,12 @@
 #include "shell/Dotazy.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "shell/SouborovyDialog.h"
@@ -42,16 +44,25 @@ struct TTlacitko {
 };
 
 // A message box whose buttons carry exactly the given texts: the standard ones would come translated.
+// It belongs to the window in use (a dialog of the program's, say) and gives the focus back to the control
+// that had it: closed, a box would otherwise hand the keys to the main window's grid.
 QMessageBox::StandardButton Zprava(QWidget* rodic, QMessageBox::Icon ikona, const QString& titulek,
                                    const QString& zprava, std::initializer_list<TTlacitko> tlacitka,
                                    QMessageBox::StandardButton esc)
 {
-    QMessageBox box(ikona, titulek, zprava, QMessageBox::NoButton, rodic);
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
+    QWidget* aktivni = QApplication::activeWindow();
+    QMessageBox box(ikona, titulek, zprava, QMessageBox::NoButton,
+                    aktivni && rodic && aktivni != rodic->window() && aktivni->isAncestorOf(fokus) ? aktivni : rodic);
     for (const TTlacitko& t : tlacitka)
         box.addButton(t.druh)->setText(t.text);
     box.setDefaultButton(tlacitka.begin()->druh);
     box.setEscapeButton(esc);
     box.exec();
+    if (fokus && fokus->isVisible()) {
+        fokus->window()->activateWindow();
+        fokus->setFocus(Qt::OtherFocusReason);
+    }
     return box.standardButton(box.clickedButton());
 }
 

@@ -3,12 +3,16 @@
 #include <exception>
 #include <optional>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
@@ -21,6 +25,7 @@
 #include "shell/Chyby.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
+#include "window/DlouheTexty.h"
 #include "window/Geometrie.h"
 #include "window/ZasobnikKroku.h"
 
@@ -113,6 +118,11 @@ TMDIChild::TMDIChild(QWidget* rodic)
         if (!upravujeRadky_)
             postupUprav_.clear();
     });
+    connect(stgVelorin, &TMrizka::EditorJenKeCteni, this, [this](qint64 znaku) {
+        emit Hlaseni(QStringLiteral("Text buňky má %1 znaků, víc, než lze upravovat: buňka je otevřena jen ke čtení")
+                         .arg(QLocale(QLocale::Czech).toString(znaku)));
+    });
+    connect(stgVelorin, &TMrizka::EditorOdeslan, this, [this](const QModelIndex& bunka) { PoOdeslaniEditoru(bunka); });
     connect(stgVelorin, &TMrizka::MysUvolnena, this, [this] {
         stgVelorin->PovolitEditaci(true);
         emit VyberOblastiSkoncil();
@@ -147,8 +157,16 @@ void TMDIChild::VytvorPanel()
     btnSkryt->setObjectName(QStringLiteral("btnSkryt"));
 
     edtHodnost->setReadOnly(true);
-    // A long value does not fit the field: it stays selectable, and its tool tip shows it whole.
+    // A long value does not fit the field: it stays selectable, its tool tip shows it whole (or says what
+    // it is), and the field's pop-up copies it whole.
     edtDeterminant->setReadOnly(true);
+    edtDeterminant->setContextMenuPolicy(Qt::ActionsContextMenu);
+    mnuKopirovatDeterminant = new QAction(QStringLiteral("Kopírovat"), edtDeterminant);
+    mnuKopirovatDeterminant->setObjectName(QStringLiteral("mnuKopirovatDeterminant"));
+    mnuKopirovatDeterminant->setEnabled(false);
+    edtDeterminant->addAction(mnuKopirovatDeterminant);
+    connect(mnuKopirovatDeterminant, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(determinant_)); });
     btnPrepocitat->setEnabled(false);
     chkPrepocitavat->setToolTip(QStringLiteral("Přepočítávat automaticky"));
 
@@ -277,13 +295,12 @@ void TMDIChild::UpravRadky(TKrok krok)
     std::vector<int32_t> radky{krok.Radek - 1};
     if (krok.Druh == TKrok::Prohozeni)
         radky.push_back(krok.Zdroj - 1);
-    ZmenRadky(QStringLiteral("řádková úprava %1").arg(QString::fromStdString(ZapisKroku(krok))), std::move(radky),
-              [&](TVelorin& M) {
-        PouzijKrok(M, krok);
-        if (postupUprav_.empty())
-            predUpravami_ = std::move(pred);
-        postupUprav_.push_back(krok);
-    });
+    if (!ZmenRadky(QStringLiteral("řádková úprava %1").arg(QString::fromStdString(ZapisKroku(krok))), std::move(radky),
+                   [&](TVelorin& M) { PouzijKrok(M, krok); }))
+        return;
+    if (postupUprav_.empty())
+        predUpravami_ = std::move(pred);
+    postupUprav_.push_back(krok);
 }
 
 void TMDIChild::ZobrazPrubeh(int rozsah)
@@ -355,6 +372,36 @@ void TMDIChild::ZobrazPrvek(int32_t radek, int32_t sloupec)
     stgVelorin->ObnovEditor();
 }
 
+std::optional<TKomplexniZlomek> TMDIChild::PrectiRozepsanou()
+{
+    const std::string& text = model_->Text(AktRadek, AktSloupec);
+    try {
+        return TKomplexniZlomek::CreateText(text);
+    } catch (const EPametCisla& e) {
+        // A number that would not fit in memory is no typing error: said as what it is.
+        emit Hlaseni(QString::fromUtf8(e.what()) + QStringLiteral(" — buňka ponechána beze změny"));
+        return std::nullopt;
+    } catch (const std::exception&) {
+        // A text that does not parse is dropped and the old value's text comes back. No box interrupts the
+        // typing, but the user learns why the cell did not change and how a complex number is written.
+        const QString i(QChar::fromLatin1(ImaginarniZnak));
+        emit Hlaseni(QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny. Komplexní čísla pište 3+%2, -%3, %4")
+                         .arg(Zkracene(text), i + u'2', i + QStringLiteral("(1/2)"), i));
+        return std::nullopt;
+    }
+}
+
+void TMDIChild::PoOdeslaniEditoru(const QModelIndex& bunka)
+{
+    // Enter leaves the cell current and the text pending; a text that cannot be taken goes at once.
+    if (bunka.row() != AktRadek || bunka.column() != AktSloupec || !Rozepsana())
+        return;
+    if (!PrectiRozepsanou()) {
+        ZobrazPrvek(AktRadek, AktSloupec);
+        emit KrokyZmeneny();
+    }
+}
+
 void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
 {
     if (AktSloupec >= obsah_.PocetSloupcu)
@@ -365,20 +412,8 @@ void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
         && AktRadek < model_->rowCount() && AktSloupec < model_->columnCount()) {
         // Only a typed text is read back: the displayed text of a real or a long decimal is rounded.
         std::optional<TKomplexniZlomek> nova;
-        if (model_->Upraveno(AktRadek, AktSloupec)) {
-            const std::string& text = model_->Text(AktRadek, AktSloupec);
-            try {
-                nova = TKomplexniZlomek::CreateText(text);
-            } catch (const EPametCisla& e) {
-                // A number that would not fit in memory is no typing error: said as what it is.
-                emit Hlaseni(QString::fromUtf8(e.what()) + QStringLiteral(" — buňka ponechána beze změny"));
-            } catch (const std::exception&) {
-                // A text that does not parse is dropped and the old value's text comes back. No box
-                // interrupts the typing, but the user learns why the cell did not change.
-                emit Hlaseni(
-                    QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny").arg(Zkracene(text)));
-            }
-        }
+        if (model_->Upraveno(AktRadek, AktSloupec))
+            nova = PrectiRozepsanou();
         if (nova)
             NastavPrvek(AktRadek, AktSloupec, std::move(*nova));
         else
@@ -488,20 +523,29 @@ void TMDIChild::btnPrepocitatClick()
 {
     TKomplexniZlomek d = TKomplexniZlomek::CreateInt(0);
     int32_t h = 0;
-    QString hodnost, determinant;
+    QString hodnost, selhani;
     try {
         DeterminantAHodnost(obsah_, d, h);
         hodnost = QString::number(h);
-        determinant = NaQString(d.NaText());
     } catch (const std::exception& e) {
         // Not an answer about the matrix (numbers too large for memory, say): said where the value would
         // stand, the rank left empty, never a rank and determinant of 0.
-        determinant = QString::fromUtf8(e.what());
+        selhani = ZpravaVyjimky(e);
     }
-    edtDeterminant->setText(determinant);
-    edtDeterminant->setCursorPosition(0);
-    edtDeterminant->setToolTip(edtDeterminant->text());
+    UkazDeterminant(selhani, hodnost.isEmpty() ? std::string() : d.NaText());
     edtHodnost->setText(hodnost);
+}
+
+void TMDIChild::UkazDeterminant(const QString& zprava, std::string hodnota)
+{
+    // A value too long for the field is said by what it is; its whole text is one "Kopírovat" away.
+    determinant_ = std::move(hodnota);
+    const bool dlouhy = determinant_.size() > kNejdelsiZobrazeny;
+    edtDeterminant->setText(determinant_.empty() ? zprava : CeleNeboShrnuti(determinant_));
+    edtDeterminant->setCursorPosition(0);
+    edtDeterminant->setToolTip(dlouhy ? edtDeterminant->text() + QStringLiteral(" (celé je zkopíruje „Kopírovat“ v místní nabídce)")
+                                      : edtDeterminant->text());
+    mnuKopirovatDeterminant->setEnabled(!determinant_.empty());
 }
 
 void TMDIChild::ZobrazitParametry()

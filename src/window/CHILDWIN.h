@@ -57,6 +57,8 @@ public:
 
     // Asked before the window closes (about unsaved changes); false keeps it open.
     std::function<bool(TMDIChild&)> PredZavrenim;
+    // Asked after a change whose step no undo budget could keep; false takes the change back.
+    std::function<bool()> PredNevratnouZmenou;
 
     // The matrix shown; the window owns it.
     const TVelorin& Obsah() const { return obsah_; }
@@ -205,15 +207,21 @@ private:
     using TZmena = std::function<void(TVelorin&)>;
     // Changes the cells of `radky` in columns c0..c1 (both included), nothing else; the step keeps those
     // cells.
-    void ZmenOblast(QString text, std::vector<int32_t> radky, int32_t c0, int32_t c1, const TZmena& zmena);
+    // False when the user took the change back (Zaznamenej).
+    bool ZmenOblast(QString text, std::vector<int32_t> radky, int32_t c0, int32_t c1, const TZmena& zmena);
     // Changes the cells of `radky` (0-based, in any order), nothing else: a row operation.
-    void ZmenRadky(QString text, std::vector<int32_t> radky, const TZmena& zmena);
+    bool ZmenRadky(QString text, std::vector<int32_t> radky, const TZmena& zmena);
     // May change anything but the name; the step keeps the old matrix.
     void ZmenCelou(QString text, const TZmena& zmena);
-    // A step done: on the stack, and the change announced.
-    void Zaznamenej(std::unique_ptr<TKrokUpravy> krok);
+    // A step done: on the stack, and the change announced. A step past the whole budget asks first
+    // (PredNevratnouZmenou): kept without its step, or switched back, and then false.
+    bool Zaznamenej(std::unique_ptr<TKrokUpravy> krok);
     // A text typed into the current cell waits for its commit.
     bool Rozepsana() const;
+    // The value of the current cell's typed text; none, said in the status bar, when it does not read.
+    std::optional<TKomplexniZlomek> PrectiRozepsanou();
+    // The editor of `bunka` was closed by Enter.
+    void PoOdeslaniEditoru(const QModelIndex& bunka);
     // The matrix fields besides its cells and name, which the edits may change.
     struct TPriznaky {
         bool JeSoustava, ZmenaZnamenka, Nepresna;
@@ -236,6 +244,8 @@ private:
     // Runs a handler of the window's own (a button, a drag, a cell commit); a failure goes out as Selhani.
     void Bezpecne(const std::function<void()>& prikaz);
     void VytvorPanel();
+    // The determinant field: the value's text (or its summary), or `zprava` when there is no value.
+    void UkazDeterminant(const QString& zprava, std::string hodnota);
     void VytvorPopup();
     // While the panel is shown the window is never smaller than the whole panel, and stays inside the
     // workspace.
@@ -255,6 +265,8 @@ private:
     QLineEdit* edtHodnost;
     QLabel* lblDeterminant;
     QLineEdit* edtDeterminant;
+    QAction* mnuKopirovatDeterminant;  // the field's pop-up: the whole value
+    std::string determinant_;           // the whole text of the value shown; empty when none
     QPushButton* btnPrepocitat;
     QCheckBox* chkPrepocitavat;
     QPushButton* btnSkryt;

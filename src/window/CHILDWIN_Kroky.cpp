@@ -62,6 +62,8 @@ public:
             + bunky_.capacity() * sizeof(TKomplexniZlomek);
     }
 
+    void ProBunky(const TBlokBunek& blok) const override { blok(bunky_.data(), bunky_.size()); }
+
 private:
     TMDIChild& okno_;
     std::vector<int32_t> radky_;
@@ -91,6 +93,12 @@ public:
         for (const TRadekVelorin& r : jina_.Prvky)
             bajtu += PametRadku(r) - sizeof(TRadekVelorin);
         return bajtu;
+    }
+
+    void ProBunky(const TBlokBunek& blok) const override
+    {
+        for (const TRadekVelorin& r : jina_.Prvky)
+            blok(r.data(), r.size());
     }
 
 private:
@@ -185,6 +193,12 @@ public:
         return bajtu;
     }
 
+    void ProBunky(const TBlokBunek& blok) const override
+    {
+        for (const TRadekVelorin& r : vyrez_)
+            blok(r.data(), r.size());
+    }
+
 private:
     TMDIChild& okno_;
     bool radky_;
@@ -248,23 +262,34 @@ void TMDIChild::ZobrazOblast(const std::vector<int32_t>& radky, int32_t c0, int3
         Obnov();
 }
 
-void TMDIChild::Zaznamenej(std::unique_ptr<TKrokUpravy> krok)
+bool TMDIChild::Zaznamenej(std::unique_ptr<TKrokUpravy> krok)
 {
-    kroky_->Pridej(std::move(krok));
+    if (TZasobnikKroku::Naklad(*krok) > TZasobnikKroku::Rozpocet()) {
+        // No budget keeps the step: the change stays only if the user wants it without an undo; the
+        // steps before it no longer lead anywhere.
+        if (PredNevratnouZmenou && !PredNevratnouZmenou()) {
+            krok->Prepni();
+            return false;
+        }
+        kroky_->Vyprazdni(false);
+    } else {
+        kroky_->Pridej(std::move(krok));
+    }
     emit ObsahZmenen();
+    return true;
 }
 
-void TMDIChild::ZmenOblast(QString text, std::vector<int32_t> radky, int32_t c0, int32_t c1, const TZmena& zmena)
+bool TMDIChild::ZmenOblast(QString text, std::vector<int32_t> radky, int32_t c0, int32_t c1, const TZmena& zmena)
 {
     auto krok = std::make_unique<TKrokOblasti>(*this, std::move(text), std::move(radky), c0, c1);
     zmena(obsah_);
     Obnov();
-    Zaznamenej(std::move(krok));
+    return Zaznamenej(std::move(krok));
 }
 
-void TMDIChild::ZmenRadky(QString text, std::vector<int32_t> radky, const TZmena& zmena)
+bool TMDIChild::ZmenRadky(QString text, std::vector<int32_t> radky, const TZmena& zmena)
 {
-    ZmenOblast(std::move(text), std::move(radky), 0, obsah_.PocetSloupcu - 1, zmena);
+    return ZmenOblast(std::move(text), std::move(radky), 0, obsah_.PocetSloupcu - 1, zmena);
 }
 
 void TMDIChild::ZmenCelou(QString text, const TZmena& zmena)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "window/DlouheTexty.h"
+
 namespace velorin::gui {
 
 namespace {
@@ -35,7 +37,12 @@ QVariant TModelBunek::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return QString::fromStdString(Text(index.row(), index.column()));
+    // Shown, a long text is its beginning; edited, it is whole while an editor can take it (a longer one
+    // opens read-only).
+    const std::string& text = Text(index.row(), index.column());
+    if (role == Qt::EditRole && text.size() <= kNejdelsiUpravitelny)
+        return QString::fromStdString(text);
+    return ZobrazenyText(text);
 }
 
 bool TModelBunek::setData(const QModelIndex& index, const QVariant& hodnota, int role)

@@ -1,6 +1,7 @@
 #include "window/CHILDWIN_Mrizka.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QToolTip>
 
 #include "window/CHILDWIN_Model.h"
+#include "window/DlouheTexty.h"
 #include "window/Geometrie.h"
 
 namespace velorin::gui {
@@ -95,6 +97,15 @@ QWidget* TEditorBunky::createEditor(QWidget* rodic, const QStyleOptionViewItem& 
     if (!e)
         return nullptr;
     e->setFrame(false);
+    // The line edit's own limit of 32 767 characters would cut a long value at its commit.
+    e->setMaxLength(std::numeric_limits<int>::max());
+    if (auto* m = qobject_cast<const TModelBunek*>(index.model())) {
+        const size_t znaku = m->Text(index.row(), index.column()).size();
+        if (znaku > kNejdelsiUpravitelny) {
+            e->setReadOnly(true);
+            emit JenKeCteni(qint64(znaku));
+        }
+    }
     QPersistentModelIndex bunka(index);
     connect(e, &QLineEdit::textEdited, e, [bunka](const QString& text) {
         if (bunka.isValid())
@@ -112,6 +123,14 @@ void TEditorBunky::setEditorData(QWidget* editor, const QModelIndex& index) cons
     const QString text = index.data(Qt::EditRole).toString();
     if (e && e->text() != text)
         e->setText(text);
+}
+
+void TEditorBunky::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    // A read-only editor shows the beginning of a text too long for it: it has nothing to hand back.
+    if (auto* e = qobject_cast<QLineEdit*>(editor); e && e->isReadOnly())
+        return;
+    QStyledItemDelegate::setModelData(editor, model, index);
 }
 
 void TEditorBunky::paint(QPainter* p, const QStyleOptionViewItem& volby, const QModelIndex& index) const
@@ -132,11 +151,15 @@ bool TEditorBunky::helpEvent(QHelpEvent* e, QAbstractItemView* pohled, const QSt
 {
     if (e->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(e, pohled, volby, index);
-    // Only for a cut-off text: a tip repeating what the cell shows would be noise.
-    if (sizeHint(volby, index).width() > volby.rect.width())
-        QToolTip::showText(e->globalPos(), index.data().toString(), pohled->viewport(), volby.rect);
-    else
+    // Only for a cut-off text: a tip repeating what the cell shows would be noise. A text too long for a
+    // tip is said by what the number is.
+    if (sizeHint(volby, index).width() > volby.rect.width()) {
+        auto* m = qobject_cast<const TModelBunek*>(index.model());
+        QToolTip::showText(e->globalPos(), m ? CeleNeboShrnuti(m->Text(index.row(), index.column())) : index.data().toString(),
+                           pohled->viewport(), volby.rect);
+    } else {
         QToolTip::hideText();
+    }
     return true;
 }
 
@@ -149,6 +172,12 @@ TMrizka::TMrizka(QWidget* rodic)
     setVerticalHeader(radky_);
     setHorizontalHeader(sloupce_);
     setItemDelegate(editor_);
+    connect(editor_, &TEditorBunky::JenKeCteni, this, &TMrizka::EditorJenKeCteni);
+    // After the view's own handling: the editor is closed and its text is in the model.
+    connect(editor_, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint jak) {
+        if (jak == QAbstractItemDelegate::SubmitModelCache && editor_->BunkaEditoru.isValid())
+            emit EditorOdeslan(editor_->BunkaEditoru);
+    });
     setFont(PismoMrizky());
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::ContiguousSelection);

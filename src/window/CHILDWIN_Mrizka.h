@@ -27,14 +27,16 @@ private:
     int tloustka_;
 };
 
-// Cell editor: every keystroke goes straight into the model, as the grid keeps the typed text. A cell that
-// cuts its text off shows the whole text as a tool tip.
+// Cell editor: every keystroke goes straight into the model, as the grid keeps the typed text. It takes a
+// text of any length an editor can hold (DlouheTexty.h); a longer one it shows read-only and never hands
+// back. A cell that cuts its text off shows the whole text as a tool tip, or what the number is.
 class TEditorBunky : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem& volby, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void paint(QPainter* p, const QStyleOptionViewItem& volby, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* e, QAbstractItemView* pohled, const QStyleOptionViewItem& volby,
                    const QModelIndex& index) override;
@@ -42,6 +44,10 @@ public:
     // The open editor and its cell, if any.
     mutable QPointer<QWidget> Editor;
     mutable QPersistentModelIndex BunkaEditoru;
+
+signals:
+    // The cell's text, of `znaku` characters, is too long to edit: the editor opened read-only.
+    void JenKeCteni(qint64 znaku) const;
 };
 
 class TMrizka : public QTableView {
@@ -70,6 +76,10 @@ public:
 
 signals:
     void MysUvolnena();
+    // The cell editor was closed by Enter, its text handed to the model.
+    void EditorOdeslan(const QModelIndex& bunka);
+    // The cell editor opened read-only on a text of `znaku` characters.
+    void EditorJenKeCteni(qint64 znaku);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

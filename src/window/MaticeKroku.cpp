@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include "matrix/PopisReseni.h"
+#include "window/DlouheTexty.h"
 
 namespace velorin::gui {
 
@@ -21,6 +22,7 @@ void TMaticeKroku::Zobraz(TVelorin matice, const std::optional<TKrok>& krok)
 {
     beginResetModel();
     matice_ = std::move(matice);
+    texty_.assign(size_t(matice_->PocetRadku) * size_t(matice_->PocetSloupcu), std::nullopt);
     zmenene_.clear();
     pivotRadek_ = pivotSloupec_ = -1;
     if (krok) {
@@ -42,6 +44,7 @@ void TMaticeKroku::Vyprazdni()
 {
     beginResetModel();
     matice_.reset();
+    texty_.clear();
     endResetModel();
 }
 
@@ -63,7 +66,16 @@ QVariant TMaticeKroku::data(const QModelIndex& i, int role) const
     const bool pivot = i.row() == pivotRadek_ && i.column() == pivotSloupec_;
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(matice_->Prvky[size_t(i.row())][size_t(i.column())].NaText());
+    case Qt::ToolTipRole: {
+        // Written once per cell and matrix: a long value's text takes as long to write as to make.
+        std::optional<std::string>& text = texty_[size_t(i.row()) * size_t(matice_->PocetSloupcu) + size_t(i.column())];
+        if (!text)
+            text = matice_->Prvky[size_t(i.row())][size_t(i.column())].NaText();
+        // A tip only where the cell shows a beginning: it says what the number is.
+        if (role == Qt::ToolTipRole)
+            return text->size() > kNejdelsiZobrazeny ? QVariant(ShrnutiCisla(*text)) : QVariant();
+        return ZobrazenyText(*text);
+    }
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
@@ -99,6 +111,8 @@ QVariant TMaticeKroku::headerData(int sekce, Qt::Orientation o, int role) const
 
 void TMaticeKroku::Obnov()
 {
+    // Numbers are written anew (another symbol, whole parts apart or not).
+    std::fill(texty_.begin(), texty_.end(), std::nullopt);
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }

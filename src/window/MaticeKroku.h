@@ -2,6 +2,7 @@
 // The matrix after one step as a read-only model: the cell texts as the grid writes them, the rows the
 // step changed and its pivot marked. Texts are written when the view asks for them.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -32,6 +33,7 @@ public:
 
 private:
     std::optional<TVelorin> matice_;
+    mutable std::vector<std::optional<std::string>> texty_;  // the cells' texts, row by row, as written
     std::vector<int> zmenene_;  // 0-based rows
     int pivotRadek_ = -1, pivotSloupec_ = -1;
 };

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "window/DlouheTexty.h"
+
 namespace velorin::gui {
 
 namespace {
@@ -19,7 +21,7 @@ QStringList NaTexty(const std::vector<std::string>& texty)
     QStringList t;
     t.reserve(qsizetype(texty.size()));
     for (const std::string& s : texty)
-        t.append(QString::fromStdString(s));
+        t.append(ZobrazenyText(s));
     return t;
 }
 
@@ -63,7 +65,7 @@ void TSloupceReseni::NastavPopis(const TPopisReseni* popis)
         for (const TSloupecPopisu& s : popis_->Sloupce) {
             QString pred = prvni ? QStringLiteral("=") : QStringLiteral("+");
             if (!s.Koeficient.empty())
-                pred += u' ' + QString::fromStdString(s.Koeficient) + u'·';
+                pred += u' ' + ZobrazenyText(s.Koeficient) + u'·';
             pridej(pred, QString::fromStdString(s.Nazev), NaTexty(s.Hodnoty));
             prvni = false;
         }

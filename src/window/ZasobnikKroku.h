@@ -5,14 +5,22 @@
 // switch back (a cell, a row, a column, the name, the old matrix).
 //
 // The stacks of all windows share one memory budget: past it the oldest steps of the program are dropped,
-// whichever window they belong to.
+// whichever window they belong to. A step is counted by what it holds now: its own bytes, and the digits of
+// the big values among its cells, each value once however many steps hold it. What a step was counted for
+// is what it gives back, also when it changed size by switching (it is counted anew after every switch).
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QString>
+
+namespace velorin {
+class TKomplexniZlomek;
+}
 
 namespace velorin::gui {
 
@@ -27,13 +35,20 @@ public:
     const QString& Text() const { return text_; }
     // Switches its window between the state before the step and the state after it.
     virtual void Prepni() = 0;
-    // The bytes the step holds, itself included.
+    // The bytes the step holds, itself included, the big values' digits not.
     virtual size_t Pamet() const = 0;
+    // The cells the step holds, as blocks (first cell, count); none by default.
+    using TBlokBunek = std::function<void(const TKomplexniZlomek* bunky, size_t pocet)>;
+    virtual void ProBunky(const TBlokBunek&) const {}
 
 private:
     QString text_;
     friend class TZasobnikKroku;
+    friend class TRozpocetKroku;
     uint64_t poradi_ = 0;  // program-wide age: the oldest step is dropped first
+    // What the step was counted for: its own bytes, and the places of the big values it holds.
+    size_t zauctovano_ = 0;
+    std::vector<int64_t> velke_;
 };
 
 class TZasobnikKroku : public QObject {
@@ -61,12 +76,20 @@ public:
     size_t Pocet() const { return kroky_.size(); }
     // Steps added so far, the dropped and forgotten ones included.
     uint64_t Pridano() const { return pridano_; }
+    // The own bytes of this stack's steps as counted, and as they are now (equal but for a fault).
     size_t Pamet() const { return pamet_; }
+    size_t PametPrepoctena() const;
 
-    // The budget of all stacks together (default 256 MiB), and the bytes they hold now.
+    // The budget of all stacks together (default 256 MiB), and the bytes they hold now: the steps' own
+    // bytes and the big values they hold.
     static void NastavRozpocet(size_t bajtu);
     static size_t Rozpocet();
     static size_t PametVsech();
+    // The big values all steps hold, as counted and as they are now.
+    static size_t PametVelkych();
+    static size_t PametVelkychPrepoctena();
+    // What a step would take on a stack of its own: more than the budget, and no budget can keep it.
+    static size_t Naklad(const TKrokUpravy& krok);
 
 signals:
     // The steps, the place or the saved step changed: the commands and the unsaved mark follow.
@@ -80,6 +103,11 @@ private:
     bool ZahodNejstarsi();
     uint64_t PoradiNejstarsiho() const;
     void ZahodOd(size_t od);
+    // The step is counted on this stack and the program, or no longer.
+    void Zauctuj(TKrokUpravy& krok);
+    void Odepis(TKrokUpravy& krok);
+    // The step on index i was switched: counted for what it holds now, and the budget kept.
+    void Prepnuto(size_t i);
 
     std::deque<std::unique_ptr<TKrokUpravy>> kroky_;
     size_t index_ = 0;          // steps below it are done, the others undone

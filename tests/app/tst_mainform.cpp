@@ -12,6 +12,7 @@
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -444,6 +445,80 @@ private slots:
         f.Akce(TPrikaz::mnuMinimalizovatVse)->trigger();
         for (TMDIChild* o : f.OknaMatic())
             QVERIFY(o->Ram()->isMinimized());
+    }
+
+    // Minimised windows stay reachable: cascading and tiling leave their icons along the bottom of the
+    // workspace, uncovered, and choosing one in "Okna" brings it back and activates it.
+    void minimisedWindowsStayReachable_data()
+    {
+        QTest::addColumn<TPrikaz>("usporadani");
+        QTest::newRow("tiled vertically") << TPrikaz::mnuDlazdiceV;
+        QTest::newRow("tiled horizontally") << TPrikaz::mnuDlazdiceH;
+        QTest::newRow("cascaded") << TPrikaz::mnuKaskadne;
+    }
+    void minimisedWindowsStayReachable()
+    {
+        QFETCH(TPrikaz, usporadani);
+        TestSettings nastaveni;
+        TMainForm f;
+        f.resize(900, 700);
+        f.show();
+        for (const char* nazev : {"A", "B", "C", "D"})
+            f.ZobrazVOkne(TVelorin::Create(3, 3, nazev));
+        QHash<QString, TMDIChild*> okna;
+        for (TMDIChild* o : f.OknaMatic())
+            okna[o->Titulek()] = o;
+        TMDIChild* b = okna["B"];
+        TMDIChild* d = okna["D"];
+        b->Ram()->showMinimized();
+        d->Ram()->showMinimized();
+        f.Plocha()->setActiveSubWindow(okna["A"]->Ram());
+
+        f.Akce(usporadani)->trigger();
+        const QRect plocha = f.Plocha()->viewport()->rect();
+        for (TMDIChild* ikona : {b, d}) {
+            QVERIFY(ikona->Ram()->isMinimized());
+            const QRect g = ikona->Ram()->geometry();
+            QVERIFY(plocha.contains(g));
+            QCOMPARE(g.bottom(), plocha.bottom());
+            for (TMDIChild* o : {okna["A"], okna["C"]})
+                QVERIFY2(!o->Ram()->geometry().intersects(g),
+                         qPrintable(QStringLiteral("%1 covers the icon of %2").arg(o->Titulek(), ikona->Titulek())));
+        }
+
+        QMenu* menu = f.Akce(TPrikaz::mnuOkna)->menu();
+        emit menu->aboutToShow();
+        QAction* polozka = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("&2 B"))
+                polozka = a;
+        QVERIFY(polozka);
+        polozka->trigger();
+        QVERIFY(!b->Ram()->isMinimized());
+        QCOMPARE(f.AktivniOkno(), b);
+        QCOMPARE(f.Plocha()->activeSubWindow(), b->Ram());
+        QVERIFY(b->Ram()->isVisible());
+        QVERIFY(d->Ram()->isMinimized());
+    }
+
+    // With every window minimised there is nothing to arrange: the status bar says where they are.
+    void arrangingOnlyMinimisedWindowsSaysWhereTheyAre()
+    {
+        TestSettings nastaveni;
+        TMainForm f;
+        f.resize(900, 700);
+        f.show();
+        f.ZobrazVOkne(TVelorin::Create(3, 3, "A"));
+        f.ZobrazVOkne(TVelorin::Create(3, 3, "B"));
+        f.Akce(TPrikaz::mnuMinimalizovatVse)->trigger();
+        for (TPrikaz prikaz : {TPrikaz::mnuDlazdiceV, TPrikaz::mnuKaskadne}) {
+            f.statusBar()->clearMessage();
+            f.Akce(prikaz)->trigger();
+            QCOMPARE(f.statusBar()->currentMessage(),
+                     QStringLiteral("Všechna okna jsou minimalizovaná; obnovíte je v nabídce Okna."));
+            for (TMDIChild* o : f.OknaMatic())
+                QVERIFY(o->Ram()->isMinimized() && f.Plocha()->viewport()->rect().contains(o->Ram()->geometry()));
+        }
     }
 
     void cascadeKeepsWindowsUsable_data()

@@ -183,6 +183,24 @@ private slots:
         }
     }
 
+    // Closing the solution window gives the focus back to its system, not to the first matrix ever opened.
+    void closingActivatesItsMatrix()
+    {
+        Prostredi p;
+        p.f.resize(1000, 680);
+        p.Otevri(Matice({{"1"}}, "X"));
+        TMDIChild* zdroj = p.Otevri(Soustava({{"1", "1", "2"}, {"1", "-1", "0"}}, "S"));
+        p.Otevri(Matice({{"2"}}, "Y"));
+        p.Aktivuj(zdroj);
+        p.f.Akce(TPrikaz::mnuReseniSoustavy)->trigger();
+        TOknoReseni* o = OknaReseni(p.f).front();
+        QCOMPARE(p.f.Plocha()->activeSubWindow(), o->parentWidget());
+        Tlacitko(o, "btnZavrit")->click();
+        QTRY_VERIFY(OknaReseni(p.f).isEmpty());
+        QTRY_COMPARE(p.f.Plocha()->activeSubWindow(), zdroj->Ram());
+        QCOMPARE(p.f.AktivniOkno(), zdroj);
+    }
+
     void staleAndRecomputed()
     {
         Prostredi p;

@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include "gui/PrvkyOkna.h"
+#include "matrix/PametRadku.h"
+#include "numbers/Uklid.h"
 #include "gui/Prostredi.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/ZasobnikKroku.h"
@@ -82,6 +84,34 @@ TVelorin Vzorek()
 }
 
 using Krok = std::function<void(TMDIChild*)>;
+
+// A 10 x 10 block of distinct whole numbers of 100 000 digits (made with "Přesně bez omezení" on).
+TVelorin VelkyBlok(uint32_t semeno)
+{
+    std::mt19937 nahoda(semeno);
+    std::string cislice(100000, '0');
+    for (char& c : cislice)
+        c = char('0' + nahoda() % 10);
+    cislice[0] = '7';
+    const TKomplexniZlomek zaklad = TKomplexniZlomek::CreateText(cislice);
+    TVelorin blok = TVelorin::Create(10, 10, "");
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) {
+            TKomplexniZlomek a = zaklad, b = TKomplexniZlomek::CreateInt(r * 10 + c);
+            blok.Prvky[size_t(r)][size_t(c)] = a.Plus(b);
+        }
+    return blok;
+}
+
+// "Přesně bez omezení" on while it lives; the big values it made are freed at its end.
+struct BezOmezeni {
+    explicit BezOmezeni(Prostredi& p) { p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger(); }
+    ~BezOmezeni()
+    {
+        PresneBezOmezeni = false;
+        UklidVelkychHodnot(true);
+    }
+};
 
 void Tahni(QHeaderView* h, int odkud, int kam) { h->moveSection(odkud, kam); }
 
@@ -333,6 +363,139 @@ private slots:
         o->Zpet();
         QCOMPARE(Zobrazeni(o).last(), QStringLiteral("35 | 4"));
         QCOMPARE(o->TextZpet(), QStringLiteral("úprava buňky 1, 1"));
+    }
+
+    // A step that holds rows or a matrix changes size as it switches: the program's count follows it, so
+    // the bytes a step gave back are those it took, and nothing is dropped for a count gone wrong.
+    void budgetFollowsStepsThatChangeSize_data()
+    {
+        QTest::addColumn<Krok>("krok");
+        QTest::newRow("rows added") << Krok([](TMDIChild* o) { o->VlozRadky(10, 3); });
+        QTest::newRow("columns added") << Krok([](TMDIChild* o) { o->VlozSloupce(10, 0); });
+        QTest::newRow("rows removed") << Krok([](TMDIChild* o) { o->OdeberRadky(1, 2); });
+        QTest::newRow("columns removed") << Krok([](TMDIChild* o) { o->OdeberSloupce(0, 1); });
+        QTest::newRow("a paste that grows") << Krok([](TMDIChild* o) { o->VlozBlok(TVelorin::Create(20, 20, ""), 2, 2, true); });
+    }
+    void budgetFollowsStepsThatChangeSize()
+    {
+        QFETCH(Krok, krok);
+        Prostredi p;
+        TMDIChild* a = p.Otevri(TVelorin::Create(3, 3, "A"));
+        TMDIChild* b = p.Otevri(TVelorin::Create(3, 3, "B"));
+        QSignalSpy hlaseni(a, &TMDIChild::Hlaseni);
+        b->Prejmenuj("C");
+        auto souhlasi = [&] {
+            QCOMPARE(a->Kroky().Pamet(), a->Kroky().PametPrepoctena());
+            QCOMPARE(b->Kroky().Pamet(), b->Kroky().PametPrepoctena());
+            QCOMPARE(TZasobnikKroku::PametVsech(), a->Kroky().Pamet() + b->Kroky().Pamet());
+        };
+        const std::vector<std::function<void()>> kroky = {
+            [&] { krok(a); }, [&] { a->Zpet(); }, [&] { a->NastavPrvek(0, 0, TKomplexniZlomek::CreateInt(1)); },
+            [&] { krok(a); }, [&] { a->Zpet(); }, [&] { a->Znovu(); }, [&] { a->Zpet(); },
+            [&] { a->NastavPrvek(0, 0, TKomplexniZlomek::CreateInt(2)); },  // ends the redo: the step goes
+        };
+        for (const auto& k : kroky) {
+            k();
+            souhlasi();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(hlaseni.size(), 0);
+        QCOMPARE(a->Kroky().Pocet(), size_t(2));
+        QVERIFY(b->MuzeZpet());
+        p.odpovedi.no().no();
+        p.f.Plocha()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(TZasobnikKroku::PametVsech(), size_t(0));
+    }
+
+    // The budget counts the digits of the big values the steps hold, each value once: 60 pastes of 10 x 10
+    // cells of 100 000 digits keep only the steps that fit, and the values of the dropped ones are freed.
+    void budgetCountsBigValues()
+    {
+        const size_t puvodni = TZasobnikKroku::Rozpocet();
+        const auto obnov = qScopeGuard([puvodni] { TZasobnikKroku::NastavRozpocet(puvodni); });
+        Prostredi p;
+        BezOmezeni presne(p);
+        constexpr size_t kBajtuBloku = size_t(100) * 100000 * 332 / 800;  // 100 values of 100 000 digits, 3.32 bits each
+        TMDIChild* a = p.Otevri(TVelorin::Create(10, 10, "A"));
+        TMDIChild* b = p.Otevri(TVelorin::Create(10, 10, "B"));
+        // The same values pasted over in two windows: both steps hold them, counted once.
+        {
+            const TVelorin blok = VelkyBlok(1);
+            for (TMDIChild* o : {a, b}) {
+                o->VlozBlok(blok, 0, 0, false);
+                o->VlozBlok(TVelorin::Create(10, 10, ""), 0, 0, false);
+            }
+        }
+        QVERIFY(TZasobnikKroku::PametVelkych() >= kBajtuBloku);
+        QVERIFY(TZasobnikKroku::PametVelkych() < kBajtuBloku * 11 / 10);
+        QCOMPARE(TZasobnikKroku::PametVelkych(), TZasobnikKroku::PametVelkychPrepoctena());
+        b->Zpet();
+        b->Zpet();  // b's steps now hold zeros and the values in its matrix
+        QCOMPARE(TZasobnikKroku::PametVelkych(), TZasobnikKroku::PametVelkychPrepoctena());
+        p.odpovedi.no().no();
+        p.f.Plocha()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(TZasobnikKroku::PametVsech(), size_t(0));
+
+        TZasobnikKroku::NastavRozpocet(size_t(40) << 20);
+        TMDIChild* c = p.Otevri(TVelorin::Create(10, 10, "C"));
+        for (uint32_t i = 0; i < 60; ++i) {
+            c->VlozBlok(VelkyBlok(100 + i), 0, 0, false);
+            UklidVelkychHodnot(true);  // as between commands
+            QVERIFY(TZasobnikKroku::PametVsech() <= TZasobnikKroku::Rozpocet());
+        }
+        const size_t kroku = c->Kroky().Pocet();
+        // 40 MiB hold ten blocks' digits (each step holds the block pasted before it), not eleven.
+        QVERIFY(kroku <= TZasobnikKroku::Rozpocet() / kBajtuBloku);
+        QVERIFY(kroku >= TZasobnikKroku::Rozpocet() / (kBajtuBloku * 11 / 10));
+        QVERIFY(TZasobnikKroku::PametVelkych() >= (kroku - 1) * kBajtuBloku);
+        QCOMPARE(TZasobnikKroku::PametVelkych(), TZasobnikKroku::PametVelkychPrepoctena());
+        // The values alive: the matrix's and the kept steps', nothing of the dropped ones.
+        QVERIFY(PocetVelkychHodnot() <= (kroku + 1) * 100);
+        for (size_t i = 0; i < kroku; ++i)
+            c->Zpet();
+        QVERIFY(!c->MuzeZpet());
+        QVERIFY(c->Obsah().Prvky[0][0].Re.Velky);  // the oldest kept paste's
+    }
+
+    // A change whose step no budget can keep asks first: "Ne" takes it back, "Ano" keeps it without its
+    // undo (the window's earlier steps go with it, other windows keep theirs).
+    void changeTheBudgetCannotKeepAsksFirst()
+    {
+        const size_t puvodni = TZasobnikKroku::Rozpocet();
+        const auto obnov = qScopeGuard([puvodni] { TZasobnikKroku::NastavRozpocet(puvodni); });
+        Prostredi p;
+        BezOmezeni presne(p);
+        TMDIChild* b = p.Otevri(TVelorin::Create(2, 2, "B"));
+        b->Prejmenuj("C");
+        TMDIChild* a = p.Otevri(TVelorin::Create(10, 10, "A"));
+        a->VlozBlok(VelkyBlok(3), 0, 0, false);
+        TZasobnikKroku::NastavRozpocet(size_t(1) << 20);  // less than the block's digits
+        const TVelorin velka = a->Obsah();
+        const QStringList videt = Zobrazeni(a);
+        const QString otazka = QStringLiteral("Tuto změnu nebude možné vrátit zpět. Pokračovat?");
+
+        p.odpovedi.no();
+        a->VlozBlok(TVelorin::Create(10, 10, ""), 0, 0, false);
+        QCOMPARE(p.odpovedi.asked.size(), 1);
+        QCOMPARE(p.odpovedi.asked.at(0).kind, ScriptedAnswers::Kind::YesNo);
+        QCOMPARE(p.odpovedi.asked.at(0).text, otazka);
+        QCOMPARE(Presne(a->Obsah()), Presne(velka));
+        QCOMPARE(Zobrazeni(a), videt);
+        QCOMPARE(a->TextZpet(), QStringLiteral("vložení"));
+
+        p.odpovedi.yes();
+        a->VlozBlok(TVelorin::Create(10, 10, ""), 0, 0, false);
+        QVERIFY(p.odpovedi.done());
+        QVERIFY(a->Obsah().Prvky[9][9].JeNula());
+        QVERIFY(!a->MuzeZpet());
+        QVERIFY(a->Zmeneno());
+        QCOMPARE(b->TextZpet(), QStringLiteral("přejmenování"));
+        QCOMPARE(TZasobnikKroku::PametVsech(), b->Kroky().Pamet());
+        p.odpovedi.no().no();
+        p.f.Plocha()->closeAllSubWindows();
     }
 
     // Past the budget the program's oldest steps go, whichever window holds them, and the status bar says so.

@@ -1,6 +1,7 @@
 // "Zobrazit postup": the dialog's option, the step window beside the result (the list, the matrix of the
 // step in focus with its changed rows and pivot marked, the keys, the determinant), its export to the
 // clipboard and to a file, and its closing with the result.
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -234,6 +235,51 @@ private slots:
         o->findChild<QPushButton*>(QStringLiteral("btnUlozit"))->click();
         QVERIFY(p.odpovedi.done());
         QCOMPARE(p.odpovedi.asked.last().kind, ScriptedAnswers::Kind::Error);
+    }
+
+    // Closing the step window (its button, Esc, the frame's "Zavřít") gives the focus to its result, not to
+    // the first matrix ever opened; Esc in the open "Celý postup" list closes only the list.
+    void closingActivatesTheResult_data()
+    {
+        QTest::addColumn<int>("jak");
+        QTest::newRow("Zavřít") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("the frame's Zavřít") << 2;
+    }
+    void closingActivatesTheResult()
+    {
+        QFETCH(int, jak);
+        Prostredi p;
+        p.Otevri(Matice({{"1"}}, "X"));
+        p.Otevri(Matice(kZdroj, "A"));
+        Spust(p, TPrikaz::mnuHorniTrojuh, true);
+        TOknoPostupu* o = OknaPostupu(p.f).first();
+        TMDIChild* R = o->Vysledek();
+        QComboBox* rozsah = o->findChild<QComboBox*>(QStringLiteral("cmbRozsah"));
+        QVERIFY(rozsah);
+        if (jak == 1) {
+            rozsah->setFocus();
+            rozsah->showPopup();
+            QWidget* seznam = QApplication::activePopupWidget();
+            QVERIFY(seznam);
+            QTest::keyClick(seznam, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QVERIFY(!QApplication::activePopupWidget());
+            QCOMPARE(OknaPostupu(p.f).size(), 1);
+        }
+        switch (jak) {
+        case 0: o->findChild<QPushButton*>(QStringLiteral("btnZavrit"))->click(); break;
+        case 1:
+            // The offscreen platform leaves the closed list the active window; a desktop gives it back.
+            QApplication::setActiveWindow(&p.f);
+            rozsah->setFocus();
+            QTest::keyClick(rozsah, Qt::Key_Escape);
+            break;
+        default: p.f.Akce(TPrikaz::mnuZavrit)->trigger();
+        }
+        QTRY_COMPARE(OknaPostupu(p.f).size(), 0);
+        QTRY_COMPARE(p.f.Plocha()->activeSubWindow(), R->Ram());
+        QCOMPARE(p.f.AktivniOkno(), R);
     }
 
     void closesWithItsResult()

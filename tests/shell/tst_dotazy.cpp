@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "dialogs/uRadkovaUprava.h"
+#include "gui/PrvkyOkna.h"
 #include "shell/SouborovyDialog.h"
 #include "gui/Prostredi.h"
 
@@ -162,6 +164,37 @@ private slots:
         default: d.Chyba(zprava); break;
         }
         QVERIFY(videno);
+    }
+
+    // After an error box the keys go back to the control that was in use: "Řádková úprava"'s field after
+    // its "„x“ není platné číslo.", not the matrix grid behind the dialog.
+    void errorBoxGivesTheFocusBack()
+    {
+        Prostredi p;
+        p.f.NastavDotazy(nullptr);
+        p.f.resize(800, 600);
+        QApplication::setActiveWindow(&p.f);
+        TMDIChild* o = p.Otevri(velorin::TVelorin::Create(2, 2, "A"));
+        Mrizka(o)->setFocus();
+        TfrmRadkovaUprava& dlg = p.app.frmRadkovaUprava;
+        p.f.Akce(TPrikaz::mnuRadkovaUprava)->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&dlg));
+        dlg.edtUprava->setFocus();
+        dlg.edtUprava->setText(QStringLiteral("ř2 := ř2 * x"));
+        QString chyba;
+        QWidget* rodic = nullptr;
+        NaDalsimOkne<QMessageBox>([&](QMessageBox& box) {
+            chyba = box.text();
+            rodic = box.parentWidget();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(dlg.edtUprava, Qt::Key_Return);
+        QCOMPARE(chyba, QStringLiteral("„x“ není platné číslo."));
+        QCOMPARE(rodic, static_cast<QWidget*>(&dlg));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.edtUprava));
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&dlg));
+        QCOMPARE(o->Obsah().Prvky[1][1].NaText(), std::string("0"));
+        dlg.close();
     }
 
     // The name field holds what the user typed or picked last; a file still highlighted in the list

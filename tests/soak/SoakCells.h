@@ -352,9 +352,22 @@ inline void Pridat(Soak& s, bool radky)
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the add dialog was not shown"));
     TVelorin cekam = pred;
-    if (vlozeno && !detail::NaKopii(s, [&] { radky ? cekam.VlozRadky(pocet, pozice) : cekam.VlozSloupce(pocet, pozice); }))
+    bool odmitnuto = false;
+    if (vlozeno && pozice > (radky ? pred.PocetRadku : pred.PocetSloupcu)) {
+        // No rows (columns) to be selected: "Za výběr" counts from one past the matrix, which the edit
+        // refuses with its own message.
+        try {
+            radky ? cekam.VlozRadky(pocet, pozice) : cekam.VlozSloupce(pocet, pozice);
+            s.Problem(QStringLiteral("a place past the matrix was taken on a copy"));
+        } catch (const std::exception& e) {
+            s.Povol(QString::fromUtf8(e.what()));
+            s.log.Dopln(QStringLiteral("refused"));
+            odmitnuto = true;
+        }
+    } else if (vlozeno && !detail::NaKopii(s, [&] { radky ? cekam.VlozRadky(pocet, pozice) : cekam.VlozSloupce(pocet, pozice); })) {
         return;
-    if (d.result() != (vlozeno ? QDialog::Accepted : QDialog::Rejected))
+    }
+    if (d.result() != (vlozeno && !odmitnuto ? QDialog::Accepted : QDialog::Rejected))
         s.Problem(QStringLiteral("the add dialog did not close as expected"));
     if (QString t = RozdilPresne(cekam, o->Obsah()); !t.isEmpty())
         s.Problem(QStringLiteral("after adding: ") + t);

@@ -167,6 +167,35 @@ struct Soak {
                 otevrene.emplace_back(o, o->Obsah());
         ZkontrolujPrikazy(int(okna.size()));
         ZkontrolujNastaveni();
+        ZkontrolujRozpocet(okna);
+    }
+
+    // The undo budget: the program's total is the sum of every window's steps and the big values they
+    // hold, each step counted for what it holds now, and within the budget unless nothing can go.
+    void ZkontrolujRozpocet(const QList<TMDIChild*>& okna)
+    {
+        using velorin::gui::TZasobnikKroku;
+        size_t soucet = TZasobnikKroku::PametVelkych();
+        bool muzeZpet = false;
+        for (TMDIChild* o : okna) {
+            soucet += o->Kroky().Pamet();
+            muzeZpet = muzeZpet || o->Kroky().MuzeZpet();
+            if (o->Kroky().Pamet() != o->Kroky().PametPrepoctena())
+                Problem(QStringLiteral("window \"%1\": its steps counted as %2 bytes, holding %3")
+                            .arg(o->Titulek())
+                            .arg(o->Kroky().Pamet())
+                            .arg(o->Kroky().PametPrepoctena()));
+        }
+        if (soucet != TZasobnikKroku::PametVsech())
+            Problem(QStringLiteral("the windows' steps add up to %1 bytes, the program counts %2")
+                        .arg(soucet)
+                        .arg(TZasobnikKroku::PametVsech()));
+        if (TZasobnikKroku::PametVelkych() != TZasobnikKroku::PametVelkychPrepoctena())
+            Problem(QStringLiteral("the big values of the steps counted as %1 bytes, holding %2")
+                        .arg(TZasobnikKroku::PametVelkych())
+                        .arg(TZasobnikKroku::PametVelkychPrepoctena()));
+        if (muzeZpet && TZasobnikKroku::PametVsech() > TZasobnikKroku::Rozpocet())
+            Problem(QStringLiteral("the steps hold %1 bytes past the budget").arg(TZasobnikKroku::PametVsech()));
     }
 
     void ZkontrolujOkno(TMDIChild* o)
@@ -271,7 +300,8 @@ struct Soak {
             Mrizka(o)->scrollTo(Model(o)->index(r, c));
         if (vse())
             return true;
-        const int sirka = o->SirkaHlavicky() + velorin::gui::kSirkaSloupce * (Model(o)->columnCount() + 1) + 180
+        // The columns as wide as they are (fitted to their texts, widened by the user).
+        const int sirka = o->SirkaHlavicky() + Mrizka(o)->horizontalHeader()->length() + velorin::gui::kSirkaSloupce + 180
                         + (Prvky(o).pnlParametry->isHidden() ? 0 : Prvky(o).pnlParametry->width());
         const int vyska = velorin::gui::kVyskaRadku * (Model(o)->rowCount() + 2) + 120;
         o->Ram()->showNormal();

@@ -3,9 +3,13 @@
 // window arrangement, the rank and determinant panel and the about box.
 #include <optional>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "soak/SoakContext.h"
 #include "soak/SoakResults.h"
 #include "gui/PrvkyOkna.h"
+#include "window/DlouheTexty.h"
 
 namespace soak {
 
@@ -184,11 +188,19 @@ inline void Panel(Soak& s)
     TKomplexniZlomek D = TKomplexniZlomek::CreateInt(0);
     int32_t h = 0;
     velorin::DeterminantAHodnost(o->Obsah(), D, h);
-    if (Prvky(o).edtHodnost->text() != QString::number(h) || Prvky(o).edtDeterminant->text() != Q(D.NaText()))
+    // A long value is said by its digits in the field; the field's "Kopírovat" gives it whole.
+    const std::string text = D.NaText();
+    if (Prvky(o).edtHodnost->text() != QString::number(h) || Prvky(o).edtDeterminant->text() != velorin::gui::CeleNeboShrnuti(text))
         s.Problem(QStringLiteral("the panel shows rank %1 and determinant %2, expected %3 and %4")
                       .arg(Prvky(o).edtHodnost->text(), Prvky(o).edtDeterminant->text())
                       .arg(h)
-                      .arg(Q(D.NaText())));
+                      .arg(velorin::gui::CeleNeboShrnuti(text)));
+    if (text.size() > velorin::gui::kNejdelsiZobrazeny) {
+        PrvekOkna<QAction>(o, "mnuKopirovatDeterminant")->trigger();
+        if (QGuiApplication::clipboard()->text() != Q(text))
+            s.Problem(QStringLiteral("the panel's Kopírovat did not give the whole determinant"));
+        s.log.Pocitej(QStringLiteral("long determinants copied from the panel"));
+    }
 }
 
 inline void OAplikaci(Soak& s)

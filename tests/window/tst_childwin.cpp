@@ -15,6 +15,9 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
@@ -24,11 +27,14 @@
 #include "gui/ScriptedAnswers.h"
 #include "gui/TestSettings.h"
 #include "matrix/Matice.h"
+#include "matrix/PametRadku.h"
 #include "numbers/RozpocetVelkych.h"
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
+#include "window/DlouheTexty.h"
 #include "window/Geometrie.h"
+#include "window/MaticeKroku.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -189,29 +195,48 @@ private slots:
         QCOMPARE(o->AktSloupec, 0);
     }
 
-    // A text that does not parse is dropped without a box, and the status bar says so.
+    // A text that does not parse is dropped without a box; the status bar says so and how a complex number
+    // is written, with the symbol in use. Enter, which keeps the cell current, shows its value again at once.
     void rejectedTextIsReported_data()
     {
         QTest::addColumn<QString>("napsano");
         QTest::addColumn<QString>("vHlaseni");
-        QTest::newRow("letters") << "abc" << "abc";
-        QTest::newRow("zero denominator") << "1/0" << "1/0";
+        QTest::addColumn<char>("znak");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("letters") << "abc" << "abc" << 'i' << false;
+        QTest::newRow("zero denominator") << "1/0" << "1/0" << 'i' << false;
         const QString dlouhy = QString(80, u'9') + u'x';
-        QTest::newRow("a long text is shortened") << dlouhy << QString(59, u'9') + u'…';
+        QTest::newRow("a long text is shortened") << dlouhy << QString(59, u'9') + u'…' << 'i' << false;
+        QTest::newRow("the unit after its coefficient, Enter") << "2i" << "2i" << 'i' << true;
+        QTest::newRow("symbol j, Enter") << "1+2j" << "1+2j" << 'j' << true;
     }
     void rejectedTextIsReported()
     {
         QFETCH(QString, napsano);
         QFETCH(QString, vHlaseni);
+        QFETCH(char, znak);
+        QFETCH(bool, enter);
+        const char puvodni = ImaginarniZnak;
+        const auto vrat = qScopeGuard([puvodni] { ImaginarniZnak = puvodni; });
+        ImaginarniZnak = znak;
         TMDIChild* o = Otevri(Matice({{"7", "1"}, {"2", "3"}}));
         Vyber(o, 0, 0);
         QLineEdit* editor = Napis(o, napsano);
         QVERIFY(editor);
-        Dolu(editor);
+        if (enter) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();  // the view closes the editor after the key
+            QCOMPARE(Mrizka(o)->currentIndex(), Model(o)->index(0, 0));
+            QVERIFY(!Model(o)->Upraveno(0, 0));
+        } else {
+            Dolu(editor);
+        }
         QCOMPARE(Hodnota(o, 0, 0), Text("7"));
         QCOMPARE(Bunka(o, 0, 0), QString::fromStdString(Text("7")));
+        const QString rada = znak == 'i' ? QStringLiteral("Komplexní čísla pište 3+i2, -i(1/2), i")
+                                         : QStringLiteral("Komplexní čísla pište 3+j2, -j(1/2), j");
         QCOMPARE(f_->statusBar()->currentMessage(),
-                 QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny").arg(vHlaseni));
+                 QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny. %2").arg(vHlaseni, rada));
         QVERIFY(!o->Zmeneno());
         QVERIFY(odpovedi_.asked.isEmpty());
     }
@@ -238,6 +263,21 @@ private slots:
                      QStringLiteral("Číslo této velikosti se nevejde do paměti počítače — buňka ponechána beze změny"));
         }
         QVERIFY(!o->Zmeneno());
+    }
+
+    // Enter on a text that reads keeps it waiting for its commit, as leaving the cell commits it.
+    void enterKeepsAGoodTextPending()
+    {
+        TMDIChild* o = Otevri(Matice({{"7", "1"}, {"2", "3"}}));
+        Vyber(o, 0, 0);
+        QLineEdit* editor = Napis(o, QStringLiteral("5/2"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(Model(o)->Upraveno(0, 0));
+        QCOMPARE(Hodnota(o, 0, 0), Text("7"));
+        Vyber(o, 1, 0);
+        QCOMPARE(Hodnota(o, 0, 0), Text("5/2"));
     }
 
     void movingWithoutTypingLeavesValuesAlone()
@@ -604,6 +644,85 @@ private slots:
         QVERIFY(Cela(o, 0, 1));
         Tip(o, 0, 1);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // No field cuts a value. A cell of 100 000 digits shows its beginning; its editor takes it whole, Enter
+    // leaves it as it was and a typed digit more is committed whole; the panel says what the determinant is
+    // and its "Kopírovat" gives it whole; the step window's matrix shows it as the grid does. A text past
+    // what an editor takes opens read-only, says why, and is never handed back.
+    void aLongValueIsNeverCut()
+    {
+        PresneBezOmezeni = true;
+        const auto vrat = qScopeGuard([] {
+            PresneBezOmezeni = false;
+            UklidVelkychHodnot(true);
+        });
+        const std::string cislice = '7' + std::string(99999, '3');
+        TVelorin m = TVelorin::Create(1, 1, "A");
+        m.Prvky[0][0] = TKomplexniZlomek::CreateText(cislice);
+        QCOMPARE(m.Prvky[0][0].NaText(), cislice);
+        TMDIChild* o = Otevri(m);
+        QCOMPARE(Bunka(o, 0, 0), QString::fromStdString(cislice.substr(0, kNejdelsiZobrazeny - 1)) + u'…');
+
+        TMrizka* g = Mrizka(o);
+        Vyber(o, 0, 0);
+        g->setFocus();
+        g->edit(Model(o)->index(0, 0));
+        auto* editor = qobject_cast<QLineEdit*>(g->OtevrenyEditor());
+        QVERIFY(editor && !editor->isReadOnly());
+        QCOMPARE(editor->text().size(), qsizetype(cislice.size()));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        Vyber(o, 0, 0);
+        PotvrdBunku(o);
+        QCOMPARE(Hodnota(o, 0, 0), cislice);
+        QVERIFY(!o->Zmeneno());
+
+        o->ZobrazitParametry();
+        const QString shrnuti = QStringLiteral("číslo o %1 číslicích").arg(QLocale(QLocale::Czech).toString(100000));
+        QCOMPARE(Prvky(o).edtDeterminant->text(), shrnuti);
+        QVERIFY(Prvky(o).edtDeterminant->toolTip().startsWith(shrnuti));
+        QAction* kopirovat = PrvekOkna<QAction>(o, "mnuKopirovatDeterminant");
+        QVERIFY(Prvky(o).edtDeterminant->actions().contains(kopirovat));
+        kopirovat->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(cislice));
+
+        g->edit(Model(o)->index(0, 0));
+        editor = qobject_cast<QLineEdit*>(g->OtevrenyEditor());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClick(editor, Qt::Key_1);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        PotvrdBunku(o);
+        QCOMPARE(Hodnota(o, 0, 0), cislice + '1');
+        QCOMPARE(o->TextZpet(), QStringLiteral("úprava buňky 1, 1"));
+
+        TMaticeKroku krok;
+        krok.Zobraz(o->Obsah(), std::nullopt);
+        QCOMPARE(krok.index(0, 0).data().toString(), QString::fromStdString(cislice.substr(0, kNejdelsiZobrazeny - 1)) + u'…');
+        QCOMPARE(krok.index(0, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("číslo o %1 číslicích").arg(QLocale(QLocale::Czech).toString(100001)));
+        krok.Zobraz(Matice({{"1/2"}}), std::nullopt);
+        QVERIFY(!krok.index(0, 0).data(Qt::ToolTipRole).isValid());
+
+        // Past what an editor takes.
+        TVelorin velka = TVelorin::Create(1, 1, "B");
+        velka.Prvky[0][0] = TKomplexniZlomek::CreateText(std::string(kNejdelsiUpravitelny + 1, '9'));
+        TMDIChild* b = Otevri(velka);
+        Vyber(b, 0, 0);
+        Mrizka(b)->setFocus();
+        Mrizka(b)->edit(Model(b)->index(0, 0));
+        editor = qobject_cast<QLineEdit*>(Mrizka(b)->OtevrenyEditor());
+        QVERIFY(editor && editor->isReadOnly());
+        QCOMPARE(f_->statusBar()->currentMessage(),
+                 QStringLiteral("Text buňky má %1 znaků, víc, než lze upravovat: buňka je otevřena jen ke čtení")
+                     .arg(QLocale(QLocale::Czech).toString(qlonglong(kNejdelsiUpravitelny + 1))));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        PotvrdBunku(b);
+        QCOMPARE(Hodnota(b, 0, 0), std::string(kNejdelsiUpravitelny + 1, '9'));
+        QVERIFY(!b->Zmeneno());
     }
 
     void areaSelectionEndsOnMouseRelease()
