@@ -7,13 +7,17 @@
 // Beside the load, the empty matrix of the same size against the same inflate shows what the fresh
 // memory of its cells alone costs.
 //
-// The identity form of a 1000 x 1001 system takes minutes, so the default run leaves it out; run it
+// The cases that end in reals run on each thread count of --vlakna=1,4,8 (by default one thread and the
+// program's own count), named "<case>@<threads>vl".
+//
+// The identity form of a 1000 x 1001 system takes seconds, so the default run leaves it out; run it
 // alone with --benchmark_filter=Jednotkovy1000x1001. It also reports its peak memory: how much the
 // resident size grew over what was resident before (the source matrix included) and that growth in
 // units of the source matrix itself.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +36,7 @@
 #include "files/Soubory.h"
 #include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
+#include "matrix/Vlakna.h"
 #include "matrix/uVelorin.h"
 
 using namespace velorin;
@@ -197,30 +202,48 @@ void BezOmezeniPripady()
 
 // ---- work that ends in reals beside the plain 80-bit loop ----
 
+// The thread counts the cases that end in reals run with, each beside the same single-core floor:
+// --vlakna=1,4,8 on the command line; by default today's single thread and the count the program takes.
+std::vector<int> PoctyVlaken = {1};
+
+std::string SVlakny(const std::string& pripad, int vlaken) { return pripad + "@" + std::to_string(vlaken) + "vl"; }
+
+// Velorin's side on the given count of threads, the count restored afterwards.
+Mereni NaVlaknech(int vlaken, Mereni m)
+{
+    return [vlaken, m](benchmark::State& state) {
+        const int puvodni = PocetVlaken();
+        NastavPocetVlaken(vlaken);
+        m(state);
+        NastavPocetVlaken(puvodni);
+        state.counters["vlaken"] = vlaken;
+    };
+}
+
 void JednotkovyPripad(int n, int opakovani)
 {
     const std::string pripad = "Jednotkovy" + std::to_string(n) + "x" + std::to_string(n + 1);
-    Registruj(
-        pripad, "80bit",
-        [n](benchmark::State& state) {
-            const TVelorin S = NahodnaVelorin(n, n + 1, 8);
-            const long zakladKb = NulujSpicku();
-            for (auto _ : state)
-                benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
-            const double narust = (SpickaKb() - zakladKb) * 1024.0;
-            state.counters[kMatice] = VelikostMatice(S) / kMiB;
-            state.counters[kNarust] = narust / kMiB;
-            state.counters[kNarustKuMatici] = narust / VelikostMatice(S);
-        },
-        [n](benchmark::State& state) {
-            const std::vector<long double> S = Realne(NahodnaCisla(n, n + 1, 8));
-            for (auto _ : state) {
-                std::vector<long double> a = S;
-                GaussJordan80(a, n, n + 1);
-                benchmark::DoNotOptimize(a.data());
-            }
-        },
-        benchmark::kMillisecond, opakovani);
+    const Mereni nase = [n](benchmark::State& state) {
+        const TVelorin S = NahodnaVelorin(n, n + 1, 8);
+        const long zakladKb = NulujSpicku();
+        for (auto _ : state)
+            benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
+        const double narust = (SpickaKb() - zakladKb) * 1024.0;
+        state.counters[kMatice] = VelikostMatice(S) / kMiB;
+        state.counters[kNarust] = narust / kMiB;
+        state.counters[kNarustKuMatici] = narust / VelikostMatice(S);
+    };
+    const Mereni podlaha = [n](benchmark::State& state) {
+        const std::vector<long double> S = Realne(NahodnaCisla(n, n + 1, 8));
+        for (auto _ : state) {
+            std::vector<long double> a = S;
+            GaussJordan80(a, n, n + 1);
+            benchmark::DoNotOptimize(a.data());
+        }
+    };
+    for (const int vlaken : PoctyVlaken)
+        Registruj(SVlakny(pripad, vlaken), "80bit", NaVlaknech(vlaken, nase), podlaha, benchmark::kMillisecond,
+                  opakovani);
 }
 
 // The solution set reads everything off one reduced form; it should cost little more than the identity
@@ -249,22 +272,22 @@ void RealnePripady()
     JednotkovyPripad(300, 0);
     JednotkovyPripad(1000, 1);
 
-    Registruj(
-        "Inverze100x100", "80bit",
-        [](benchmark::State& state) {
-            const TVelorin A = NahodnaVelorin(100, 100, 9);
-            for (auto _ : state)
-                benchmark::DoNotOptimize(Inverzni(A).Prvky.data());
-        },
-        [](benchmark::State& state) {
-            const std::vector<long double> B = SJednotkovou(NahodnaCisla(100, 100, 9), 100);
-            for (auto _ : state) {
-                std::vector<long double> a = B;
-                GaussJordan80(a, 100, 200);
-                benchmark::DoNotOptimize(a.data());
-            }
-        },
-        benchmark::kMillisecond);
+    for (const int vlaken : PoctyVlaken)
+        Registruj(
+            SVlakny("Inverze100x100", vlaken), "80bit", NaVlaknech(vlaken, [](benchmark::State& state) {
+                const TVelorin A = NahodnaVelorin(100, 100, 9);
+                for (auto _ : state)
+                    benchmark::DoNotOptimize(Inverzni(A).Prvky.data());
+            }),
+            [](benchmark::State& state) {
+                const std::vector<long double> B = SJednotkovou(NahodnaCisla(100, 100, 9), 100);
+                for (auto _ : state) {
+                    std::vector<long double> a = B;
+                    GaussJordan80(a, 100, 200);
+                    benchmark::DoNotOptimize(a.data());
+                }
+            },
+            benchmark::kMillisecond);
 }
 
 // ---- the .vl2 file beside zlib on its body ----
@@ -357,10 +380,43 @@ void SouborovePripady()
         rozbaleni, benchmark::kMillisecond);
 }
 
+// Takes --vlakna=a,b,… out of the arguments.
+void CtiPoctyVlaken(int& argc, char** argv)
+{
+    PoctyVlaken = {1};
+    if (PocetVlaken() > 1)
+        PoctyVlaken.push_back(PocetVlaken());
+    const std::string volba = "--vlakna=";
+    int zbyva = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind(volba, 0) != 0) {
+            argv[zbyva++] = argv[i];
+            continue;
+        }
+        PoctyVlaken.clear();
+        for (size_t od = volba.size(); od < a.size();) {
+            const size_t carka = std::min(a.find(',', od), a.size());
+            PoctyVlaken.push_back(std::max(1, std::stoi(a.substr(od, carka - od))));
+            od = carka + 1;
+        }
+    }
+    argc = zbyva;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    CtiPoctyVlaken(argc, argv);
+    std::printf("threads: %d of this machine (VELORIN_VLAKNA or every core); real cases on %s\n", PocetVlaken(),
+                [] {
+                    std::string t;
+                    for (const int v : PoctyVlaken)
+                        t += (t.empty() ? "" : ", ") + std::to_string(v);
+                    return t;
+                }()
+                    .c_str());
     PresnePripady();
     BezOmezeniPripady();
     RealnePripady();

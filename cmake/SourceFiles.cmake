@@ -59,6 +59,8 @@ set(velorin_matrix_SOURCES
   src/matrix/uVelorin_Upravy.cpp
   src/matrix/Velikost.cpp
   src/matrix/Velikost.h
+  src/matrix/Vlakna.cpp
+  src/matrix/Vlakna.h
   src/matrix/ZapisKroku.cpp
   src/matrix/ZapisKroku.h
 )
@@ -231,6 +233,8 @@ set(test_export_SOURCES
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp
+  tests/identita/Skupiny.h
+  tests/identita/vlakna_test.cpp
 )
 set(velorin_QT_TESTS
   tests/app/tst_about.cpp

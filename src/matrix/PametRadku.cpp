@@ -138,6 +138,13 @@ struct Hlavicka {
 constexpr size_t kHlavicka = kZarovnani;
 static_assert(sizeof(Hlavicka) <= kHlavicka);
 Hlavicka kotva{&kotva, &kotva, 0};
+// The ring changes on every thread that builds rows (the steps of an elimination may run on several).
+// Never destroyed, like the blocks.
+std::mutex& ZamekKruhu()
+{
+    static std::mutex* zamek = new std::mutex;
+    return *zamek;
+}
 
 void* Bunky(Hlavicka* h) { return reinterpret_cast<char*>(h) + kHlavicka; }
 
@@ -149,6 +156,7 @@ void* AlokujBunky(size_t bajtu)
         throw std::bad_array_new_length();
     auto* h = static_cast<Hlavicka*>(AlokujRadek(bajtu + kHlavicka));
     h->bajtu = bajtu;
+    std::lock_guard<std::mutex> z(ZamekKruhu());
     h->pred = &kotva;
     h->dalsi = kotva.dalsi;
     kotva.dalsi->pred = h;
@@ -159,8 +167,11 @@ void* AlokujBunky(size_t bajtu)
 void UvolniBunky(void* p, size_t bajtu) noexcept
 {
     auto* h = reinterpret_cast<Hlavicka*>(static_cast<char*>(p) - kHlavicka);
-    h->pred->dalsi = h->dalsi;
-    h->dalsi->pred = h->pred;
+    {
+        std::lock_guard<std::mutex> z(ZamekKruhu());
+        h->pred->dalsi = h->dalsi;
+        h->dalsi->pred = h->pred;
+    }
     UvolniRadek(h, bajtu + kHlavicka);
 }
 
@@ -169,6 +180,7 @@ void UklidVelkychHodnot(bool vzdy)
     if (PocetVelkychHodnot() == 0 || !(vzdy || UklidNaRade()))
         return;
     ZacniUklid();
+    std::lock_guard<std::mutex> z(ZamekKruhu());
     for (Hlavicka* h = kotva.dalsi; h != &kotva; h = h->dalsi)
         OznacBunky(Bunky(h), h->bajtu);
     DokonciUklid();

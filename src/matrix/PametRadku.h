@@ -18,7 +18,7 @@ void UvolniRadek(void* p, size_t bajtu) noexcept;
 
 class TKomplexniZlomek;
 // Memory for cells: a row as above, and listed, so that a clean-up of big values finds every cell there is.
-// The list is not locked: cells belong to the thread that runs the engine (the program has only one).
+// The list is locked: the steps of an elimination may build rows on several threads.
 void* AlokujBunky(size_t bajtu);
 void UvolniBunky(void* p, size_t bajtu) noexcept;
 // Frees the big values no cell refers to any more, when the store has grown enough since the last time
