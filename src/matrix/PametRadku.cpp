@@ -1,6 +1,7 @@
 // Blocks of memory for wide rows; see PametRadku.h.
 #include "matrix/PametRadku.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -37,6 +38,17 @@ Bloky& StavBloku()
     static Bloky* bloky = new Bloky;
     return *bloky;
 }
+
+// Once at start: the heap grows in large steps and is not trimmed on every free, so computations that
+// make and free many values (big ones above all) do not spend their time asking the system for memory
+// again and again; the memory goes back at a clean-up instead (UklidVelkychHodnot). Allocations from
+// 4 MiB are mapped of their own and go back when freed.
+[[maybe_unused]] const bool alokatorNastaven = [] {
+    ::mallopt(M_TOP_PAD, 16 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    return true;
+}();
 
 size_t Zaokrouhli(size_t n, size_t na) { return (n + na - 1) / na * na; }
 
@@ -177,13 +189,19 @@ void UvolniBunky(void* p, size_t bajtu) noexcept
 
 void UklidVelkychHodnot(bool vzdy)
 {
-    if (PocetVelkychHodnot() == 0 || !(vzdy || UklidNaRade()))
+    const bool nove = NoveHodnotyOdVraceni();
+    if (PocetVelkychHodnot() == 0 || !(vzdy || UklidNaRade())) {
+        // What the computation of big values freed goes back, whether or not the values themselves do.
+        if (nove)
+            ::malloc_trim(0);
         return;
+    }
     ZacniUklid();
     std::lock_guard<std::mutex> z(ZamekKruhu());
     for (Hlavicka* h = kotva.dalsi; h != &kotva; h = h->dalsi)
         OznacBunky(Bunky(h), h->bajtu);
     DokonciUklid();
+    ::malloc_trim(0);
 }
 
 } // namespace velorin

@@ -22,6 +22,9 @@ bool PresneBezOmezeni = false;
 
 namespace vnitrni {
 
+// The memory of a value's digits, in bytes.
+double Bajtu(const fmpq_t q) { return static_cast<double>(fmpz_size(fmpq_numref(q)) + fmpz_size(fmpq_denref(q))) * 8; }
+
 double MezBitu = [] {
     const long stranek = sysconf(_SC_PHYS_PAGES), velikost = sysconf(_SC_PAGESIZE);
     // A quarter of the memory, in bits: the operations around a number need several of its size.
@@ -35,6 +38,9 @@ struct TSklad {
     std::vector<int64_t> volna;      // those places, for the next values
     size_t hodnot = 0;
     size_t poUklidu = 0;             // values left by the last clean-up
+    double bajtu = 0;                // the digits of the values in the store, in bytes
+    double bajtuPoUklidu = 0;
+    bool noveOdVraceni = false;      // values made since memory was last handed back
     uint64_t kolo = 0;
 };
 
@@ -52,6 +58,7 @@ void VratVse()
             v = nullptr;
         }
     s.hodnot = 0;
+    s.bajtu = 0;
 }
 
 // The store itself is never destroyed: a static matrix may be destroyed after everything else.
@@ -82,6 +89,8 @@ int64_t Uloz(const fmpq_t q)
     s.volna.pop_back();
     s.mista[static_cast<size_t>(misto)] = v;
     ++s.hodnot;
+    s.bajtu += Bajtu(v->q);
+    s.noveOdVraceni = true;
     return misto;
 }
 
@@ -349,8 +358,9 @@ size_t PocetVelkychHodnot() { return vnitrni::Sklad().hodnot; }
 bool UklidNaRade()
 {
     const vnitrni::TSklad& s = vnitrni::Sklad();
-    // Twice what the last one left, and not for a handful: a clean-up reads every cell there is.
-    return s.hodnot >= 4096 && s.hodnot >= 2 * s.poUklidu;
+    // Twice what the last one left, and not for a handful: a clean-up reads every cell there is. Counted in
+    // values and in their digits: a few hundred values of many digits each hold as much as millions.
+    return (s.hodnot >= 4096 && s.hodnot >= 2 * s.poUklidu) || (s.bajtu >= 16e6 && s.bajtu >= 2 * s.bajtuPoUklidu);
 }
 
 void ZacniUklid()
@@ -388,6 +398,7 @@ void DokonciUklid()
     for (size_t i = 0; i < s.mista.size(); ++i) {
         vnitrni::TVelke* v = s.mista[i];
         if (v && v->kolo != s.kolo) {
+            s.bajtu -= vnitrni::Bajtu(v->q);
             fmpq_clear(v->q);
             delete v;
             s.mista[i] = nullptr;
@@ -396,6 +407,15 @@ void DokonciUklid()
         }
     }
     s.poUklidu = s.hodnot;
+    s.bajtuPoUklidu = s.bajtu;
+}
+
+bool NoveHodnotyOdVraceni()
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    const bool nove = s.noveOdVraceni;
+    s.noveOdVraceni = false;
+    return nove;
 }
 
 } // namespace velorin
