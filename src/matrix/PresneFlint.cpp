@@ -49,6 +49,19 @@ bool Pouzitelna(const TVelorin& A)
     return true;
 }
 
+// Gaussian rationals: both parts exact rationals (no decimal, no real), some imaginary part not zero (the
+// rational routines take the others).
+bool PouzitelnaKomplexni(const TVelorin& A)
+{
+    if (!PresneBezOmezeni || A.PocetRadku == 0 || Pouzitelna(A))
+        return false;
+    for (const TRadekVelorin& radek : A.Prvky)
+        for (const TKomplexniZlomek& c : radek)
+            if (!PresnaCast(c.Re) || !PresnaCast(c.Im))
+                return false;
+    return true;
+}
+
 void NaMatici(const TVelorin& A, fmpq_mat_t Q)
 {
     for (int32_t r = 0; r < A.PocetRadku; ++r)
@@ -73,7 +86,7 @@ double BituJmenovatele(const TZlomek& z)
 // A result that cannot fit in memory is refused before anything is computed. Every entry of an inverse, a
 // determinant or a form is a quotient of minors of the rows cleared of their denominators, and a minor has
 // no more bits than the sum over its rows of the largest cell's bits and half of log2 n (Hadamard's bound).
-void HlidejVelikost(const TVelorin& A)
+void HlidejVelikost(const TVelorin& A, bool komplexni = false)
 {
     const double polovinaLogN = std::log2(static_cast<double>(std::max(2, A.PocetSloupcu))) / 2;
     double minor = 0;
@@ -82,11 +95,17 @@ void HlidejVelikost(const TVelorin& A)
         for (const TKomplexniZlomek& c : radek) {
             citatel = std::max(citatel, BituCitatele(c.Re));
             jmenovatele += BituJmenovatele(c.Re);
+            if (komplexni) {
+                citatel = std::max(citatel, BituCitatele(c.Im));
+                jmenovatele += BituJmenovatele(c.Im);
+            }
         }
-        minor += citatel + jmenovatele + polovinaLogN;
+        // A complex row is two rows of the real form.
+        minor += (citatel + jmenovatele + polovinaLogN) * (komplexni ? 2 : 1);
     }
-    // A numerator and a denominator for every entry.
-    vnitrni::HlidejBity(2 * minor * static_cast<double>(A.PocetRadku) * static_cast<double>(A.PocetSloupcu));
+    // A numerator and a denominator for every entry (of both parts).
+    vnitrni::HlidejBity(2 * minor * static_cast<double>(A.PocetRadku) * static_cast<double>(A.PocetSloupcu)
+                        * (komplexni ? 2 : 1));
 }
 
 struct TMaticeQ {
@@ -149,11 +168,178 @@ auto SHlasenim(const Prubeh& prubeh, F f)
     return vysledek.get();
 }
 
+// The real form of a complex matrix B + iC, [[B, -C], [C, B]]: it maps (Re x, Im x) as the matrix maps x,
+// so its inverse and its solutions are those of the matrix, split into parts. Columns from `sloupcu` on are
+// carried as right-hand sides [Re; Im] instead.
+void RealnyTvar(const TVelorin& A, int32_t sloupcu, fmpq_mat_t E, fmpq_mat_t P)
+{
+    const int32_t m = A.PocetRadku;
+    for (int32_t r = 0; r < m; ++r)
+        for (int32_t c = 0; c < A.PocetSloupcu; ++c) {
+            const TKomplexniZlomek& z = A.Prvky[r][c];
+            if (c < sloupcu) {
+                vnitrni::NaZlomek(z.Re, fmpq_mat_entry(E, r, c));
+                vnitrni::NaZlomek(z.Re, fmpq_mat_entry(E, m + r, sloupcu + c));
+                vnitrni::NaZlomek(z.Im, fmpq_mat_entry(E, m + r, c));
+                vnitrni::NaZlomek(z.Im, fmpq_mat_entry(E, r, sloupcu + c));
+                fmpq_neg(fmpq_mat_entry(E, r, sloupcu + c), fmpq_mat_entry(E, r, sloupcu + c));
+            } else {
+                vnitrni::NaZlomek(z.Re, fmpq_mat_entry(P, r, c - sloupcu));
+                vnitrni::NaZlomek(z.Im, fmpq_mat_entry(P, m + r, c - sloupcu));
+            }
+        }
+}
+
+// A computed complex value, both parts of the kind computed values take.
+TKomplexniZlomek KomplexniBunka(const fmpq_t re, const fmpq_t im)
+{
+    return TKomplexniZlomek::CreateParts(vnitrni::ZeZlomku(re, true, TypZlomku::Vypocteny),
+                                         vnitrni::ZeZlomku(im, true, TypZlomku::Vypocteny));
+}
+
+// Column block X (2m rows: the real parts over the imaginary ones) into cells (r, prvni + c) of M.
+void ZRealnehoTvaru(const fmpq_mat_t X, TVelorin& M, int32_t prvni)
+{
+    const int32_t m = M.PocetRadku;
+    for (int32_t r = 0; r < m; ++r)
+        for (slong c = 0; c < fmpq_mat_ncols(X); ++c)
+            M.Prvky[r][prvni + c] = KomplexniBunka(fmpq_mat_entry(X, r, c), fmpq_mat_entry(X, m + r, c));
+}
+
+// Gaussian integers a + bi on FLINT's integers, for the fraction-free elimination over Z[i].
+struct TGauss {
+    fmpz_t re, im;
+    TGauss() { fmpz_init(re); fmpz_init(im); }
+    ~TGauss() { fmpz_clear(re); fmpz_clear(im); }
+    TGauss(const TGauss&) = delete;
+    TGauss& operator=(const TGauss&) = delete;
+    bool JeNula() const { return fmpz_is_zero(re) && fmpz_is_zero(im); }
+};
+
+void Swap(TGauss& a, TGauss& b)
+{
+    fmpz_swap(a.re, b.re);
+    fmpz_swap(a.im, b.im);
+}
+
+// v := (x·p − y·q) / d exactly, with scratch t (v is none of the others).
+void BareissKrok(TGauss& v, const TGauss& x, const TGauss& p, const TGauss& y, const TGauss& q, const TGauss& d,
+                 const fmpz_t normaD, TGauss& t)
+{
+    // x·p − y·q
+    fmpz_mul(t.re, x.re, p.re);
+    fmpz_submul(t.re, x.im, p.im);
+    fmpz_submul(t.re, y.re, q.re);
+    fmpz_addmul(t.re, y.im, q.im);
+    fmpz_mul(t.im, x.re, p.im);
+    fmpz_addmul(t.im, x.im, p.re);
+    fmpz_submul(t.im, y.re, q.im);
+    fmpz_submul(t.im, y.im, q.re);
+    // / d = · conj(d) / |d|²
+    fmpz_mul(v.re, t.re, d.re);
+    fmpz_addmul(v.re, t.im, d.im);
+    fmpz_mul(v.im, t.im, d.re);
+    fmpz_submul(v.im, t.re, d.im);
+    fmpz_divexact(v.re, v.re, normaD);
+    fmpz_divexact(v.im, v.im, normaD);
+}
+
+// The determinant of a square Gaussian-rational matrix by Bareiss's fraction-free elimination over Z[i] on
+// its rows cleared of their denominators: zero, or the value into re and im.
+bool KomplexniDeterminant(const TVelorin& A, fmpq_t re, fmpq_t im)
+{
+    const int32_t n = A.PocetRadku;
+    std::vector<TGauss> Z(static_cast<size_t>(n) * n);
+    auto z = [&](int32_t r, int32_t c) -> TGauss& { return Z[static_cast<size_t>(r) * n + c]; };
+    TCele jmenovatele, j;
+    fmpz_one(jmenovatele.x);
+    TRacionalni q;
+    for (int32_t r = 0; r < n; ++r) {
+        fmpz_one(j.x);
+        for (const TKomplexniZlomek& c : A.Prvky[r])
+            for (const TZlomek* cast : {&c.Re, &c.Im}) {
+                vnitrni::NaZlomek(*cast, q.q);
+                fmpz_lcm(j.x, j.x, fmpq_denref(q.q));
+            }
+        fmpz_mul(jmenovatele.x, jmenovatele.x, j.x);
+        for (int32_t c = 0; c < n; ++c) {
+            const TKomplexniZlomek& bunka = A.Prvky[r][c];
+            fmpz* cile[2] = {z(r, c).re, z(r, c).im};
+            const TZlomek* casti[2] = {&bunka.Re, &bunka.Im};
+            for (int k = 0; k < 2; ++k) {
+                vnitrni::NaZlomek(*casti[k], q.q);
+                fmpz_divexact(cile[k], j.x, fmpq_denref(q.q));
+                fmpz_mul(cile[k], cile[k], fmpq_numref(q.q));
+            }
+        }
+    }
+    bool kladny = true;
+    TGauss predchozi, t, v;
+    fmpz_one(predchozi.re);
+    TCele norma;
+    fmpz_one(norma.x);
+    for (int32_t k = 0; k < n; ++k) {
+        int32_t p = k;
+        while (p < n && z(p, k).JeNula())
+            ++p;
+        if (p == n)
+            return false;
+        if (p != k) {
+            for (int32_t c = k; c < n; ++c)
+                Swap(z(p, c), z(k, c));
+            kladny = !kladny;
+        }
+        for (int32_t r = k + 1; r < n; ++r) {
+            for (int32_t c = k + 1; c < n; ++c) {
+                BareissKrok(v, z(r, c), z(k, k), z(r, k), z(k, c), predchozi, norma.x, t);
+                Swap(z(r, c), v);
+            }
+        }
+        fmpz_set(predchozi.re, z(k, k).re);
+        fmpz_set(predchozi.im, z(k, k).im);
+        fmpz_mul(norma.x, predchozi.re, predchozi.re);
+        fmpz_addmul(norma.x, predchozi.im, predchozi.im);
+    }
+    const TGauss& d = z(n - 1, n - 1);
+    fmpq_set_fmpz_frac(re, d.re, jmenovatele.x);
+    fmpq_set_fmpz_frac(im, d.im, jmenovatele.x);
+    if (!kladny) {
+        fmpq_neg(re, re);
+        fmpq_neg(im, im);
+    }
+    return true;
+}
+
+// The rank of a Gaussian-rational matrix: half that of its real form.
+int32_t KomplexniHodnost(const TVelorin& A)
+{
+    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    TMaticeQ E(2 * m, 2 * n), P(2 * m, 0);
+    RealnyTvar(A, n, E.M, P.M);
+    TMaticeZ Z(2 * m, 2 * n);
+    BezJmenovatelu(Z.M, E.M);
+    return static_cast<int32_t>(fmpz_mat_rank(Z.M) / 2);
+}
+
 } // namespace
 
 bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
 {
     const int32_t n = A.PocetRadku;
+    if (A.PocetSloupcu == n && PouzitelnaKomplexni(A)) {
+        HlidejVelikost(A, true);
+        TMaticeQ E(2 * n, 2 * n), P(2 * n, 0), R(2 * n, 2 * n);
+        RealnyTvar(A, n, E.M, P.M);
+        if (!SHlasenim(prubeh, [&] { return fmpq_mat_inv(R.M, E.M); }))
+            throw ENelze("Inverzní velorin neexistuje");
+        X = TVelorin::Create(n, n, std::string());
+        TMaticeQ L(2 * n, n);
+        for (slong r = 0; r < 2 * n; ++r)
+            for (slong c = 0; c < n; ++c)
+                fmpq_set(fmpq_mat_entry(L.M, r, c), fmpq_mat_entry(R.M, r, c));
+        ZRealnehoTvaru(L.M, X, 0);
+        return true;
+    }
     if (A.PocetSloupcu != n || !Pouzitelna(A))
         return false;
     TMaticeQ Q(A), R(n, n);
@@ -167,6 +353,18 @@ bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
 bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
 {
     const int32_t n = A.PocetRadku;
+    if (A.PocetSloupcu == n && PouzitelnaKomplexni(A)) {
+        HlidejVelikost(A, true);
+        TRacionalni re, im;
+        if (KomplexniDeterminant(A, re.q, im.q)) {
+            h = n;
+            D = KomplexniBunka(re.q, im.q);
+        } else {
+            h = KomplexniHodnost(A);
+            D = TKomplexniZlomek::CreateInt(0);
+        }
+        return true;
+    }
     if (A.PocetSloupcu != n || !Pouzitelna(A))
         return false;
     TMaticeQ Q(A);
@@ -231,6 +429,22 @@ bool PresnyJednotkovyTvar(const TVelorin& A, TVelorin& R, const Prubeh& prubeh)
 {
     // A pivot for every row, all in the square part: it is then the identity, and the rest the solution.
     const int32_t m = A.PocetRadku;
+    if (m <= A.PocetSloupcu && PouzitelnaKomplexni(A)) {
+        const int32_t n = A.PocetSloupcu;
+        HlidejVelikost(A, true);
+        TMaticeQ E(2 * m, 2 * m), P(2 * m, n - m), X(2 * m, n - m);
+        RealnyTvar(A, m, E.M, P.M);
+        if (!SHlasenim(prubeh, [&] { return fmpq_mat_solve(X.M, E.M, P.M); }))
+            return false;  // a singular square part: the elimination decides its form
+        R = TVelorin::CreateCopy(A, std::string());
+        TRacionalni nula, jedna;
+        fmpq_one(jedna.q);
+        for (int32_t r = 0; r < m; ++r)
+            for (int32_t c = 0; c < m; ++c)
+                R.Prvky[r][c] = KomplexniBunka(r == c ? jedna.q : nula.q, nula.q);
+        ZRealnehoTvaru(X.M, R, m);
+        return true;
+    }
     TVelorin E;
     std::vector<int32_t> pivotni;
     if (m > A.PocetSloupcu || !PresnaRedukce(A, m, E, pivotni, prubeh) || static_cast<int32_t>(pivotni.size()) < m)

@@ -169,8 +169,6 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, BezOmezeni, ::testing::ValuesIn(kPripady),
 TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
 {
     const Pripad& p = GetParam();
-    if (p.druh == Druh::Komplexni)
-        GTEST_SKIP() << "complex cells always run on the cells";
     TPostup log;
     const TVelorin A = Nahodna(p.n, p.n, p.druh, 41);
     EXPECT_TRUE(StejneBunky(Inverzni(A), Inverzni(A, {}, &log)));
@@ -182,19 +180,33 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
     ASSERT_TRUE(PresnyJednotkovyTvar(S, R));
     EXPECT_TRUE(StejneBunky(R, DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, &log), false, false,
                                                    false, {}, &log)));
-    TKomplexniZlomek d1, d2;
-    int32_t h1 = 0, h2 = 0;
-    DeterminantAHodnost(A, d1, h1);
-    DeterminantAHodnost(A, d2, h2, &log);
-    EXPECT_EQ(h1, h2);
-    EXPECT_EQ(d1.NaText(), d2.NaText());
-    EXPECT_EQ(d1.Re.Typ, d2.Re.Typ);
+    // The fast paths apply (else the comparisons would compare the cells with themselves).
+    TVelorin X;
+    TKomplexniZlomek d;
+    int32_t h = 0;
+    EXPECT_TRUE(PresnaInverzni(A, X));
+    EXPECT_TRUE(PresnyDeterminantAHodnost(A, d, h));
+
+    // The determinant and rank of a regular and of a singular matrix; a singular one has no inverse.
+    const int32_t k = p.n / 2;
+    const TVelorin singularni = Vynasob(Nahodna(p.n, k, p.druh, 43), Nahodna(k, p.n, p.druh, 44));
+    for (const TVelorin& M : {A, singularni}) {
+        TKomplexniZlomek d1, d2;
+        int32_t h1 = 0, h2 = 0;
+        DeterminantAHodnost(M, d1, h1);
+        DeterminantAHodnost(M, d2, h2, &log);
+        EXPECT_EQ(h1, h2);
+        EXPECT_EQ(d1.NaText(), d2.NaText());
+        EXPECT_EQ(d1.Re.Typ, d2.Re.Typ);
+        if (p.druh == Druh::Komplexni)
+            EXPECT_EQ(d1.Im.Typ, d2.Im.Typ);
+    }
+    EXPECT_THROW(Inverzni(singularni), ENelze);
+    EXPECT_THROW(Inverzni(singularni, {}, &log), ENelze);
 
     // The solution set and the null space: unique, two-parameter (a singular system whose right-hand side
     // is in its range, and a wide one) and none (which falls back to the cells, for the contradicting
     // equation is the elimination's to name).
-    const int32_t k = p.n / 2;
-    const TVelorin singularni = Vynasob(Nahodna(p.n, k, p.druh, 43), Nahodna(k, p.n, p.druh, 44));
     TVelorin prava = Vynasob(singularni, Nahodna(p.n, 1, p.druh, 45));
     TVelorin resitelna = singularni;
     resitelna.PridejSloupce(1);
