@@ -18,6 +18,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,11 +26,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Pamet.h"
+#include "ProtejsekPari.h"
 #include "Protejsky.h"
 #include "TabulkaPomeru.h"
 #include "Vstupy.h"
@@ -198,6 +201,82 @@ void BezOmezeniPripady()
     Registruj("PresneReseni100x101", "FLINT",
               BezOmezeni(Soustava(NahodnaVelorin(100, 101, 11)), [](const TVelorin& S) { return ResitSoustavu(S).Baze; }),
               FlintRref(100, 101, 11), benchmark::kMillisecond);
+}
+
+// ---- exact complex values (PresneBezOmezeni) beside PARI over Q(i) ----
+
+// Entries re + im·i, both parts whole 0..9.
+TVelorin KomplexniVelorin(const std::vector<int>& re, const std::vector<int>& im, int radku, int sloupcu)
+{
+    TVelorin M = TVelorin::Create(radku, sloupcu, "");
+    for (int r = 0; r < radku; ++r)
+        for (int c = 0; c < sloupcu; ++c) {
+            const size_t i = static_cast<size_t>(r) * sloupcu + c;
+            M.Prvky[r][c] = TKomplexniZlomek::CreateInts(re[i], im[i]);
+        }
+    return M;
+}
+
+// The identity form as the one-matrix dialog makes it with exact values: in one step where it can be.
+TVelorin JednotkovyTvarDialogu(const TVelorin& S)
+{
+    if (TVelorin R; PresnyJednotkovyTvar(S, R))
+        return R;
+    return JednotkovyTvar(S);
+}
+
+// Also reports the first run of the case in this process (prvni_s) beside the later ones.
+template <class F>
+Mereni SPrvnimBehem(TVelorin M, F krok)
+{
+    const Mereni m = BezOmezeni(M, krok);
+    auto prvni = std::make_shared<double>(-1);  // seconds, once measured
+    return [m, M, krok, prvni](benchmark::State& state) {
+        if (*prvni < 0) {
+            PresneBezOmezeni = true;
+            const auto zacatek = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(krok(M).Prvky.data());
+            *prvni = std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
+            PresneBezOmezeni = false;
+            UklidVelkychHodnot();
+        }
+        m(state);
+        state.counters["prvni_s"] = *prvni;
+    };
+}
+
+void KomplexniPripady()
+{
+    for (const int n : {20, 60}) {
+        const std::vector<int> re = NahodnaCisla(n, n + 1, 30 + n), im = NahodnaCisla(n, n + 1, 31 + n);
+        const std::string rozmer = std::to_string(n) + "x" + std::to_string(n);
+        std::vector<int> reA, imA;
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) {
+                reA.push_back(re[static_cast<size_t>(r) * (n + 1) + c]);
+                imA.push_back(im[static_cast<size_t>(r) * (n + 1) + c]);
+            }
+        const TVelorin A = KomplexniVelorin(reA, imA, n, n), S = KomplexniVelorin(re, im, n, n + 1);
+        const auto pari = [=](auto co, int sloupcu, int pravych) {
+            return [=](benchmark::State& state) {
+                const TPariMatice P(sloupcu == n ? reA : re, sloupcu == n ? imA : im, n, sloupcu, pravych);
+                for (auto _ : state)
+                    (P.*co)();
+            };
+        };
+        Registruj("KomplexniInverze" + rozmer, "PARI", SPrvnimBehem(A, [](const TVelorin& M) { return Inverzni(M); }),
+                  pari(&TPariMatice::Inverze, n, 0), benchmark::kMillisecond);
+        Registruj("KomplexniDeterminant" + rozmer, "PARI", SPrvnimBehem(A, [](const TVelorin& M) {
+                      TKomplexniZlomek D;
+                      int32_t h = 0;
+                      DeterminantAHodnost(M, D, h);
+                      return TVelorin();
+                  }),
+                  pari(&TPariMatice::Determinant, n, 0), benchmark::kMillisecond);
+        Registruj("KomplexniJednotkovy" + std::to_string(n) + "x" + std::to_string(n + 1), "PARI",
+                  SPrvnimBehem(S, JednotkovyTvarDialogu), pari(&TPariMatice::Reseni, n + 1, 1),
+                  benchmark::kMillisecond);
+    }
 }
 
 // ---- work that ends in reals beside the plain 80-bit loop ----
@@ -419,6 +498,7 @@ int main(int argc, char** argv)
                     .c_str());
     PresnePripady();
     BezOmezeniPripady();
+    KomplexniPripady();
     RealnePripady();
     SouborovePripady();
     benchmark::Initialize(&argc, argv);

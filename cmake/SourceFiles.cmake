@@ -271,6 +271,11 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_postup.cpp
   bench/bench_srovnani.cpp
 )
+# The peers that bench_srovnani alone links.
+set(velorin_BENCHMARK_PEERS
+  bench/ProtejsekPari.cpp
+  bench/ProtejsekPari.h
+)
 set(velorin_BENCHMARKS_GUI
   bench/benchgui_window.cpp
 )
