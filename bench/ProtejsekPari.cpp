@@ -1,4 +1,4 @@
-// PARI as the peer of exact complex work; see ProtejsekPari.h.
+// PARI as the peer of exact work; see ProtejsekPari.h.
 #include "ProtejsekPari.h"
 
 #include <pari/pari.h>
@@ -10,14 +10,17 @@ namespace {
 void ZacniPari()
 {
     static const bool hotovo = [] {
-        // A stack that the 60 x 60 inverse over Q(i) fits in.
-        pari_init(1000000000, 0);
+        // A small stack that may grow to what the 200 x 200 inverse of 12-digit entries needs.
+        pari_init(64000000, 0);
+        paristack_setsize(64000000, 1500000000);
+        // One thread, as Velorin's exact routines and FLINT's run.
+        sd_nbthreads("1", d_SILENT);
         return true;
     }();
     (void)hotovo;
 }
 
-GEN Matice(const std::vector<int>& re, const std::vector<int>& im, int radku, int sloupcu, int od, int kolik)
+GEN Matice(const std::vector<long>& re, const std::vector<long>& im, int radku, int sloupcu, int od, int kolik)
 {
     GEN M = cgetg(kolik + 1, t_MAT);
     for (int c = 0; c < kolik; ++c) {
@@ -33,13 +36,16 @@ GEN Matice(const std::vector<int>& re, const std::vector<int>& im, int radku, in
 
 } // namespace
 
-TPariMatice::TPariMatice(const std::vector<int>& re, const std::vector<int>& im, int radku, int sloupcu, int pravych)
+TPariMatice::TPariMatice(const std::vector<long>& re, const std::vector<long>& im, int radku, int sloupcu, int pravych)
 {
     ZacniPari();
+    vrchol = avma;
     matice = reinterpret_cast<long>(Matice(re, im, radku, sloupcu, 0, sloupcu - pravych));
     prave = reinterpret_cast<long>(Matice(re, im, radku, sloupcu, sloupcu - pravych, pravych));
     dno = avma;
 }
+
+TPariMatice::~TPariMatice() { set_avma(vrchol); }
 
 void TPariMatice::Inverze() const
 {

@@ -1,7 +1,7 @@
-// Velorin beside a peer on the same inputs, in one run: exact work beside FLINT's rational matrices,
-// eliminations that end in reals beside a plain 80-bit Gauss–Jordan loop, and the .vl2 file beside
-// zlib alone on its body. Each case runs as "<case>/Velorin" and "<case>/<peer>"; a table of the
-// ratios follows the usual output. The whole solution set of a system runs beside the identity form of
+// Velorin beside its peers on the same inputs, in one run: exact work beside FLINT's rational matrices and
+// PARI, exact complex work beside PARI over Q(i), eliminations that end in reals beside a plain 80-bit
+// Gauss–Jordan loop, and the .vl2 file beside zlib alone on its body. Each case runs as "<case>/Velorin"
+// and "<case>/<peer>" for each peer; a table of the ratios follows the usual output. The whole solution set of a system runs beside the identity form of
 // the same system, its peer in cost.
 //
 // Beside the load, the empty matrix of the same size against the same inflate shows what the fresh
@@ -10,8 +10,9 @@
 // The cases that end in reals run on each thread count of --vlakna=1,4,8 (by default one thread and the
 // program's own count), named "<case>@<threads>vl".
 //
-// The identity form of a 1000 x 1001 system takes seconds, so the default run leaves it out; run it
-// alone with --benchmark_filter=Jednotkovy1000x1001. It also reports its peak memory: how much the
+// The identity form of a 1000 x 1001 system and the exact inverse of a 200 x 200 of 12-digit entries take
+// seconds, so the default run leaves them out; run them with --benchmark_filter=Jednotkovy1000x1001 and
+// --benchmark_filter=PresneInverze200x200. It also reports its peak memory: how much the
 // resident size grew over what was resident before (the source matrix included) and that growth in
 // units of the source matrix itself.
 #include <benchmark/benchmark.h>
@@ -26,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -47,7 +49,8 @@ using namespace velorin::bench;
 
 namespace {
 
-constexpr const char* kVelky = "Jednotkovy1000x1001";
+// Cases of many seconds, which the default run leaves out.
+constexpr const char* kVelke = "(Jednotkovy1000x1001|PresneInverze200x200)";
 constexpr double kMiB = 1048576.0;
 
 using Mereni = std::function<void(benchmark::State&)>;
@@ -61,6 +64,27 @@ void Registruj(const std::string& pripad, const std::string& protejsek, Mereni n
         if (opakovani > 0)
             b->Iterations(opakovani);
     }
+}
+
+// One more peer of a case that Registruj made.
+void PridejProtejsek(const std::string& pripad, const std::string& protejsek, Mereni jeho, benchmark::TimeUnit jednotka)
+{
+    benchmark::RegisterBenchmark((pripad + "/" + protejsek).c_str(), jeho)->Unit(jednotka);
+}
+
+std::vector<long> NaLong(const std::vector<int>& a) { return {a.begin(), a.end()}; }
+
+// PARI's computation co on the matrix of whole numbers a (its last `pravych` columns the right-hand sides).
+Mereni Pari(std::vector<long> re, int radku, int sloupcu, int pravych, void (TPariMatice::*co)() const,
+            std::vector<long> im = {})
+{
+    if (im.empty())
+        im.assign(re.size(), 0);
+    return [=](benchmark::State& state) {
+        const TPariMatice P(re, im, radku, sloupcu, pravych);
+        for (auto _ : state)
+            (P.*co)();
+    };
 }
 
 // The identity form as the one-matrix dialog makes it.
@@ -96,6 +120,8 @@ void PresnePripady()
                 benchmark::DoNotOptimize(fmpq_mat_inv(*B, *A));
         },
         benchmark::kMicrosecond);
+    PridejProtejsek("Inverze6x6", "PARI", Pari(NaLong(NahodnaCisla(6, 6, 2)), 6, 6, 0, &TPariMatice::Inverze),
+                    benchmark::kMicrosecond);
 
     Registruj(
         "Determinant10x10", "FLINT",
@@ -119,6 +145,8 @@ void PresnePripady()
             fmpq_clear(d);
         },
         benchmark::kMicrosecond);
+    PridejProtejsek("Determinant10x10", "PARI", Pari(NaLong(NahodnaCisla(10, 10, 5)), 10, 10, 0, &TPariMatice::Determinant),
+                    benchmark::kMicrosecond);
 
     // The engine gives the rank only together with the determinant.
     Registruj(
@@ -150,6 +178,8 @@ void PresnePripady()
                 benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
         },
         FlintRref(20, 21, 7), benchmark::kMicrosecond);
+    PridejProtejsek("Jednotkovy20x21", "PARI", Pari(NaLong(NahodnaCisla(20, 21, 7)), 20, 21, 1, &TPariMatice::Reseni),
+                    benchmark::kMicrosecond);
 }
 
 // ---- exact at any size (PresneBezOmezeni) beside FLINT ----
@@ -186,6 +216,8 @@ void BezOmezeniPripady()
                 benchmark::DoNotOptimize(fmpq_mat_inv(*B, *A));
         },
         benchmark::kMicrosecond);
+    PridejProtejsek("PresneInverze10x10", "PARI", Pari(NaLong(NahodnaCisla(10, 10, 9)), 10, 10, 0, &TPariMatice::Inverze),
+                    benchmark::kMicrosecond);
 
     // The identity form in one step, and as the upper form with ones followed by the lower form, which
     // makes the upper form with its large fractions on the way.
@@ -197,6 +229,32 @@ void BezOmezeniPripady()
               FlintRref(100, 101, 10), benchmark::kMillisecond);
     Registruj("PresneHorniADolni100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), JednotkovyTvar),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
+    for (const char* pripad : {"PresneJednotkovy100x101", "PresneHorniADolni100x101"})
+        PridejProtejsek(pripad, "PARI", Pari(NaLong(NahodnaCisla(100, 101, 10)), 100, 101, 1, &TPariMatice::Reseni),
+                        benchmark::kMillisecond);
+
+    // The inverse of whole numbers of 12 digits, whose result is all big values.
+    for (const int n : {100, 200}) {
+        std::mt19937_64 g(70 + n);
+        std::uniform_int_distribution<long> cislo(0, 999999999999L);
+        std::vector<long> a(static_cast<size_t>(n) * n);
+        for (long& x : a)
+            x = cislo(g);
+        TVelorin A = TVelorin::Create(n, n, "");
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                A.Prvky[r][c] = TKomplexniZlomek::CreateInts(a[static_cast<size_t>(r) * n + c], 0);
+        const std::string pripad = "PresneInverze" + std::to_string(n) + "x" + std::to_string(n) + "_12cifer";
+        Registruj(
+            pripad, "FLINT", BezOmezeni(A, [](const TVelorin& M) { return Inverzni(M); }),
+            [=](benchmark::State& state) {
+                TFlintMatice Q(a, n, n), X(n, n);
+                for (auto _ : state)
+                    benchmark::DoNotOptimize(fmpq_mat_inv(*X, *Q));
+            },
+            benchmark::kMillisecond, n > 100 ? 1 : 0);
+        PridejProtejsek(pripad, "PARI", Pari(a, n, n, 0, &TPariMatice::Inverze), benchmark::kMillisecond);
+    }
     // The whole solution set reads FLINT's reduced form.
     Registruj("PresneReseni100x101", "FLINT",
               BezOmezeni(Soustava(NahodnaVelorin(100, 101, 11)), [](const TVelorin& S) { return ResitSoustavu(S).Baze; }),
@@ -258,11 +316,8 @@ void KomplexniPripady()
             }
         const TVelorin A = KomplexniVelorin(reA, imA, n, n), S = KomplexniVelorin(re, im, n, n + 1);
         const auto pari = [=](auto co, int sloupcu, int pravych) {
-            return [=](benchmark::State& state) {
-                const TPariMatice P(sloupcu == n ? reA : re, sloupcu == n ? imA : im, n, sloupcu, pravych);
-                for (auto _ : state)
-                    (P.*co)();
-            };
+            return sloupcu == n ? Pari(NaLong(reA), n, sloupcu, pravych, co, NaLong(imA))
+                                : Pari(NaLong(re), n, sloupcu, pravych, co, NaLong(im));
         };
         Registruj("KomplexniInverze" + rozmer, "PARI", SPrvnimBehem(A, [](const TVelorin& M) { return Inverzni(M); }),
                   pari(&TPariMatice::Inverze, n, 0), benchmark::kMillisecond);
@@ -505,7 +560,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     if (benchmark::GetBenchmarkFilter().empty())
-        benchmark::SetBenchmarkFilter(std::string("-") + kVelky);
+        benchmark::SetBenchmarkFilter(std::string("-") + kVelke);
     TTabulkaPomeru tabulka;
     benchmark::RunSpecifiedBenchmarks(&tabulka);
     tabulka.VytiskniTabulku();
