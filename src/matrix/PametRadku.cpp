@@ -187,13 +187,27 @@ void UvolniBunky(void* p, size_t bajtu) noexcept
     UvolniRadek(h, bajtu + kHlavicka);
 }
 
+namespace {
+
+// Free memory the heap may keep between commands (the thresholds set at start keep it from going back
+// by itself).
+constexpr size_t kPonechat = size_t{64} << 20;
+
+// The heap's free memory back to the system: after a computation that made big values (what it freed is
+// scattered through the heap), or once enough lies free.
+void VratVolnouPamet(bool vzdy)
+{
+    if (vzdy || ::mallinfo2().fordblks > kPonechat)
+        ::malloc_trim(0);
+}
+
+} // namespace
+
 void UklidVelkychHodnot(bool vzdy)
 {
     const bool nove = NoveHodnotyOdVraceni();
     if (PocetVelkychHodnot() == 0 || !(vzdy || UklidNaRade())) {
-        // What the computation of big values freed goes back, whether or not the values themselves do.
-        if (nove)
-            ::malloc_trim(0);
+        VratVolnouPamet(nove);
         return;
     }
     ZacniUklid();
@@ -201,7 +215,7 @@ void UklidVelkychHodnot(bool vzdy)
     for (Hlavicka* h = kotva.dalsi; h != &kotva; h = h->dalsi)
         OznacBunky(Bunky(h), h->bajtu);
     DokonciUklid();
-    ::malloc_trim(0);
+    VratVolnouPamet(true);
 }
 
 } // namespace velorin

@@ -23,7 +23,7 @@ void* AlokujBunky(size_t bajtu);
 void UvolniBunky(void* p, size_t bajtu) noexcept;
 // Frees the big values no cell refers to any more, when the store has grown enough since the last time
 // (always with vzdy), and hands the memory freed back to the system, as after any computation that made
-// big values. Only where no cell is held outside memory of AlokujBunky, as between commands: a
+// big values and whenever much of the heap lies free. Only where no cell is held outside memory of AlokujBunky, as between commands: a
 // value held only in a local variable of a running computation would be freed under it.
 void UklidVelkychHodnot(bool vzdy = false);
 

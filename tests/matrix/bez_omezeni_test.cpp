@@ -198,8 +198,9 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
         EXPECT_EQ(h1, h2);
         EXPECT_EQ(d1.NaText(), d2.NaText());
         EXPECT_EQ(d1.Re.Typ, d2.Re.Typ);
-        if (p.druh == Druh::Komplexni)
+        if (p.druh == Druh::Komplexni) {
             EXPECT_EQ(d1.Im.Typ, d2.Im.Typ);
+        }
     }
     EXPECT_THROW(Inverzni(singularni), ENelze);
     EXPECT_THROW(Inverzni(singularni, {}, &log), ENelze);
