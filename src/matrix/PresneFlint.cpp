@@ -432,7 +432,9 @@ bool PresnyJednotkovyTvar(const TVelorin& A, TVelorin& R, const Prubeh& prubeh)
     if (m <= A.PocetSloupcu && PouzitelnaKomplexni(A)) {
         const int32_t n = A.PocetSloupcu;
         HlidejVelikost(A, true);
-        TMaticeQ E(2 * m, 2 * m), P(2 * m, n - m), X(2 * m, n - m);
+        // At least one right-hand side (a zero one for a square matrix): without one, the solving would not
+        // look at the square part at all.
+        TMaticeQ E(2 * m, 2 * m), P(2 * m, std::max(n - m, 1)), X(2 * m, std::max(n - m, 1));
         RealnyTvar(A, m, E.M, P.M);
         if (!SHlasenim(prubeh, [&] { return fmpq_mat_solve(X.M, E.M, P.M); }))
             return false;  // a singular square part: the elimination decides its form
@@ -442,7 +444,8 @@ bool PresnyJednotkovyTvar(const TVelorin& A, TVelorin& R, const Prubeh& prubeh)
         for (int32_t r = 0; r < m; ++r)
             for (int32_t c = 0; c < m; ++c)
                 R.Prvky[r][c] = KomplexniBunka(r == c ? jedna.q : nula.q, nula.q);
-        ZRealnehoTvaru(X.M, R, m);
+        if (n > m)
+            ZRealnehoTvaru(X.M, R, m);
         return true;
     }
     TVelorin E;

@@ -202,6 +202,7 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
             EXPECT_EQ(d1.Im.Typ, d2.Im.Typ);
         }
     }
+    EXPECT_FALSE(PresnyJednotkovyTvar(singularni, R)) << "a singular square part has no identity form";
     EXPECT_THROW(Inverzni(singularni), ENelze);
     EXPECT_THROW(Inverzni(singularni, {}, &log), ENelze);
 
