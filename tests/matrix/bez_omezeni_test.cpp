@@ -13,7 +13,7 @@
 namespace velorin {
 namespace {
 
-enum class Druh { Cela, Zlomky, Komplexni };
+enum class Druh { Cela, Zlomky, Komplexni, KomplexniCela };
 
 struct Pripad {
     const char* nazev;
@@ -25,12 +25,13 @@ const Pripad kPripady[] = {
     {"Whole4", Druh::Cela, 4},          {"Whole12", Druh::Cela, 12},
     {"Fractions7", Druh::Zlomky, 7},    {"Fractions12", Druh::Zlomky, 12},
     {"Complex6", Druh::Komplexni, 6},   {"Complex12", Druh::Komplexni, 12},
+    {"ComplexWhole8", Druh::KomplexniCela, 8},
 };
 
 TZlomek NahodnaCast(std::mt19937& nahoda, Druh druh)
 {
     std::uniform_int_distribution<int64_t> cislo(-99, 99), jmenovatel(1, 97);
-    if (druh == Druh::Cela)
+    if (druh == Druh::Cela || druh == Druh::KomplexniCela)
         return TZlomek::CreateInt(true, cislo(nahoda));
     return TZlomek::Create(true, 0, cislo(nahoda), jmenovatel(nahoda));
 }
@@ -41,9 +42,10 @@ TVelorin Nahodna(int32_t radku, int32_t sloupcu, Druh druh, uint32_t seminko)
     TVelorin M = TVelorin::Create(radku, sloupcu, "A");
     for (TRadekVelorin& radek : M.Prvky)
         for (TKomplexniZlomek& cell : radek)
-            cell = TKomplexniZlomek::CreateParts(NahodnaCast(nahoda, druh), druh == Druh::Komplexni
-                                                                                ? NahodnaCast(nahoda, Druh::Zlomky)
-                                                                                : TZlomek::CreateInt(true, 0));
+            cell = TKomplexniZlomek::CreateParts(NahodnaCast(nahoda, druh),
+                                                 druh == Druh::Komplexni       ? NahodnaCast(nahoda, Druh::Zlomky)
+                                                 : druh == Druh::KomplexniCela ? NahodnaCast(nahoda, Druh::Cela)
+                                                                               : TZlomek::CreateInt(true, 0));
     return M;
 }
 
@@ -198,7 +200,7 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
         EXPECT_EQ(h1, h2);
         EXPECT_EQ(d1.NaText(), d2.NaText());
         EXPECT_EQ(d1.Re.Typ, d2.Re.Typ);
-        if (p.druh == Druh::Komplexni) {
+        if (p.druh == Druh::Komplexni || p.druh == Druh::KomplexniCela) {
             EXPECT_EQ(d1.Im.Typ, d2.Im.Typ);
         }
     }
