@@ -353,7 +353,8 @@ bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
 bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
 {
     const int32_t n = A.PocetRadku;
-    if (A.PocetSloupcu == n && PouzitelnaKomplexni(A)) {
+    // A 1 x 1 determinant is its cell times 1, whose kinds follow the cell's: the elimination gives it.
+    if (A.PocetSloupcu == n && n > 1 && PouzitelnaKomplexni(A)) {
         HlidejVelikost(A, true);
         TRacionalni re, im;
         if (KomplexniDeterminant(A, re.q, im.q)) {

@@ -25,7 +25,8 @@ const Pripad kPripady[] = {
     {"Whole4", Druh::Cela, 4},          {"Whole12", Druh::Cela, 12},
     {"Fractions7", Druh::Zlomky, 7},    {"Fractions12", Druh::Zlomky, 12},
     {"Complex6", Druh::Komplexni, 6},   {"Complex12", Druh::Komplexni, 12},
-    {"ComplexWhole8", Druh::KomplexniCela, 8},
+    {"ComplexWhole8", Druh::KomplexniCela, 8}, {"ComplexWhole1", Druh::KomplexniCela, 1},
+    {"ComplexWhole2", Druh::KomplexniCela, 2}, {"Complex1", Druh::Komplexni, 1}, {"Complex2", Druh::Komplexni, 2},
 };
 
 TZlomek NahodnaCast(std::mt19937& nahoda, Druh druh)
@@ -187,7 +188,7 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
     TKomplexniZlomek d;
     int32_t h = 0;
     EXPECT_TRUE(PresnaInverzni(A, X));
-    EXPECT_TRUE(PresnyDeterminantAHodnost(A, d, h));
+    EXPECT_EQ(PresnyDeterminantAHodnost(A, d, h), p.n > 1 || p.druh == Druh::Cela || p.druh == Druh::Zlomky);
 
     // The determinant and rank of a regular and of a singular matrix; a singular one has no inverse.
     const int32_t k = p.n / 2;
