@@ -244,70 +244,166 @@ void BareissKrok(TGauss& v, const TGauss& x, const TGauss& p, const TGauss& y, c
     fmpz_divexact(v.im, v.im, normaD);
 }
 
-// The determinant of a square Gaussian-rational matrix by Bareiss's fraction-free elimination over Z[i] on
-// its rows cleared of their denominators: zero, or the value into re and im.
+// A Gaussian-rational matrix with each row cleared of its denominators (their product into jmenovatele),
+// row by row, and Bareiss's fraction-free elimination of it over Z[i]: row r ends as a multiple of row r of
+// Gaussian elimination from the pivot column on.
+struct TBareiss {
+    int32_t radku, sloupcu;
+    std::vector<TGauss> Z;
+    TCele jmenovatele;
+    bool kladny = true;  // an even number of row swaps
+
+    explicit TBareiss(const TVelorin& A) : radku(A.PocetRadku), sloupcu(A.PocetSloupcu),
+                                            Z(static_cast<size_t>(radku) * sloupcu)
+    {
+        fmpz_one(jmenovatele.x);
+        TCele j;
+        TRacionalni q;
+        for (int32_t r = 0; r < radku; ++r) {
+            fmpz_one(j.x);
+            for (const TKomplexniZlomek& c : A.Prvky[r])
+                for (const TZlomek* cast : {&c.Re, &c.Im}) {
+                    vnitrni::NaZlomek(*cast, q.q);
+                    fmpz_lcm(j.x, j.x, fmpq_denref(q.q));
+                }
+            fmpz_mul(jmenovatele.x, jmenovatele.x, j.x);
+            for (int32_t c = 0; c < sloupcu; ++c) {
+                const TKomplexniZlomek& bunka = A.Prvky[r][c];
+                fmpz* cile[2] = {z(r, c).re, z(r, c).im};
+                const TZlomek* casti[2] = {&bunka.Re, &bunka.Im};
+                for (int k = 0; k < 2; ++k) {
+                    vnitrni::NaZlomek(*casti[k], q.q);
+                    fmpz_divexact(cile[k], j.x, fmpq_denref(q.q));
+                    fmpz_mul(cile[k], cile[k], fmpq_numref(q.q));
+                }
+            }
+        }
+    }
+
+    TGauss& z(int32_t r, int32_t c) { return Z[static_cast<size_t>(r) * sloupcu + c]; }
+
+    // A pivot in the diagonal of every row (swapping rows into place where vymeny allows it); false at the
+    // first column that has none.
+    bool Eliminuj(bool vymeny)
+    {
+        TGauss predchozi, t, v;
+        fmpz_one(predchozi.re);
+        TCele norma;
+        fmpz_one(norma.x);
+        for (int32_t k = 0; k < radku; ++k) {
+            int32_t p = k;
+            while (vymeny && p < radku && z(p, k).JeNula())
+                ++p;
+            if (p == radku || z(p, k).JeNula())
+                return false;
+            if (p != k) {
+                for (int32_t c = k; c < sloupcu; ++c)
+                    Swap(z(p, c), z(k, c));
+                kladny = !kladny;
+            }
+            for (int32_t r = k + 1; r < radku; ++r)
+                for (int32_t c = k + 1; c < sloupcu; ++c) {
+                    BareissKrok(v, z(r, c), z(k, k), z(r, k), z(k, c), predchozi, norma.x, t);
+                    Swap(z(r, c), v);
+                }
+            fmpz_set(predchozi.re, z(k, k).re);
+            fmpz_set(predchozi.im, z(k, k).im);
+            fmpz_mul(norma.x, predchozi.re, predchozi.re);
+            fmpz_addmul(norma.x, predchozi.im, predchozi.im);
+        }
+        return true;
+    }
+};
+
+// The determinant of a square Gaussian-rational matrix by the fraction-free elimination: zero, or the value
+// into re and im.
 bool KomplexniDeterminant(const TVelorin& A, fmpq_t re, fmpq_t im)
 {
-    const int32_t n = A.PocetRadku;
-    std::vector<TGauss> Z(static_cast<size_t>(n) * n);
-    auto z = [&](int32_t r, int32_t c) -> TGauss& { return Z[static_cast<size_t>(r) * n + c]; };
-    TCele jmenovatele, j;
-    fmpz_one(jmenovatele.x);
-    TRacionalni q;
-    for (int32_t r = 0; r < n; ++r) {
-        fmpz_one(j.x);
-        for (const TKomplexniZlomek& c : A.Prvky[r])
-            for (const TZlomek* cast : {&c.Re, &c.Im}) {
-                vnitrni::NaZlomek(*cast, q.q);
-                fmpz_lcm(j.x, j.x, fmpq_denref(q.q));
-            }
-        fmpz_mul(jmenovatele.x, jmenovatele.x, j.x);
-        for (int32_t c = 0; c < n; ++c) {
-            const TKomplexniZlomek& bunka = A.Prvky[r][c];
-            fmpz* cile[2] = {z(r, c).re, z(r, c).im};
-            const TZlomek* casti[2] = {&bunka.Re, &bunka.Im};
-            for (int k = 0; k < 2; ++k) {
-                vnitrni::NaZlomek(*casti[k], q.q);
-                fmpz_divexact(cile[k], j.x, fmpq_denref(q.q));
-                fmpz_mul(cile[k], cile[k], fmpq_numref(q.q));
-            }
-        }
-    }
-    bool kladny = true;
-    TGauss predchozi, t, v;
-    fmpz_one(predchozi.re);
-    TCele norma;
-    fmpz_one(norma.x);
-    for (int32_t k = 0; k < n; ++k) {
-        int32_t p = k;
-        while (p < n && z(p, k).JeNula())
-            ++p;
-        if (p == n)
-            return false;
-        if (p != k) {
-            for (int32_t c = k; c < n; ++c)
-                Swap(z(p, c), z(k, c));
-            kladny = !kladny;
-        }
-        for (int32_t r = k + 1; r < n; ++r) {
-            for (int32_t c = k + 1; c < n; ++c) {
-                BareissKrok(v, z(r, c), z(k, k), z(r, k), z(k, c), predchozi, norma.x, t);
-                Swap(z(r, c), v);
-            }
-        }
-        fmpz_set(predchozi.re, z(k, k).re);
-        fmpz_set(predchozi.im, z(k, k).im);
-        fmpz_mul(norma.x, predchozi.re, predchozi.re);
-        fmpz_addmul(norma.x, predchozi.im, predchozi.im);
-    }
-    const TGauss& d = z(n - 1, n - 1);
-    fmpq_set_fmpz_frac(re, d.re, jmenovatele.x);
-    fmpq_set_fmpz_frac(im, d.im, jmenovatele.x);
-    if (!kladny) {
+    TBareiss B(A);
+    if (!B.Eliminuj(true))
+        return false;
+    const TGauss& d = B.z(B.radku - 1, B.sloupcu - 1);
+    fmpq_set_fmpz_frac(re, d.re, B.jmenovatele.x);
+    fmpq_set_fmpz_frac(im, d.im, B.jmenovatele.x);
+    if (!B.kladny) {
         fmpq_neg(re, re);
         fmpq_neg(im, im);
     }
     return true;
+}
+
+// x / d for Gaussian integers, into the two parts.
+void PodilGauss(const TGauss& x, const TGauss& d, fmpq_t re, fmpq_t im)
+{
+    TCele norma, t;
+    fmpz_mul(norma.x, d.re, d.re);
+    fmpz_addmul(norma.x, d.im, d.im);
+    fmpz_mul(t.x, x.re, d.re);
+    fmpz_addmul(t.x, x.im, d.im);
+    fmpq_set_fmpz_frac(re, t.x, norma.x);
+    fmpz_mul(t.x, x.im, d.re);
+    fmpz_submul(t.x, x.re, d.im);
+    fmpq_set_fmpz_frac(im, t.x, norma.x);
+}
+
+// The upper form with ones of a Gaussian-rational matrix with no more rows than columns, where no pivot has
+// to be searched for: each row of the fraction-free form divided by its pivot. The elimination runs under
+// SHlasenim; the cells are read and made on this thread.
+bool KomplexniHorni(const TVelorin& A, TVelorin& U, const Prubeh& prubeh)
+{
+    TBareiss B(A);
+    if (!SHlasenim(prubeh, [&] { return B.Eliminuj(false); }))
+        return false;
+    U = TVelorin::CreateCopy(A, std::string());
+    U.ZmenaZnamenka = false;
+    TRacionalni re, im, nula;
+    for (int32_t r = 0; r < B.radku; ++r)
+        for (int32_t c = 0; c < B.sloupcu; ++c) {
+            if (c < r)
+                U.Prvky[r][c] = KomplexniBunka(nula.q, nula.q);
+            else {
+                PodilGauss(B.z(r, c), B.z(r, r), re.q, im.q);
+                U.Prvky[r][c] = KomplexniBunka(re.q, im.q);
+            }
+        }
+    return true;
+}
+
+// The lower form of an upper form with ones (every pivot 1 in the square part): back substitution, each row
+// from the bottom up clearing its column in the rows above, over both parts.
+void KomplexniDolni(const TVelorin& A, TVelorin& L)
+{
+    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    TMaticeQ Re(m, n), Im(m, n);
+    for (int32_t r = 0; r < m; ++r)
+        for (int32_t c = 0; c < n; ++c) {
+            vnitrni::NaZlomek(A.Prvky[r][c].Re, fmpq_mat_entry(Re.M, r, c));
+            vnitrni::NaZlomek(A.Prvky[r][c].Im, fmpq_mat_entry(Im.M, r, c));
+        }
+    TRacionalni fr, fi;
+    for (slong r = m - 1; r >= 0; --r)
+        for (slong k = 0; k < r; ++k) {
+            fmpq* cilRe = fmpq_mat_entry(Re.M, k, r);
+            fmpq* cilIm = fmpq_mat_entry(Im.M, k, r);
+            if (fmpq_is_zero(cilRe) && fmpq_is_zero(cilIm))
+                continue;
+            fmpq_swap(fr.q, cilRe);
+            fmpq_swap(fi.q, cilIm);
+            fmpq_zero(cilRe);
+            fmpq_zero(cilIm);
+            for (slong c = m; c < n; ++c) {
+                const fmpq* ar = fmpq_mat_entry(Re.M, r, c);
+                const fmpq* ai = fmpq_mat_entry(Im.M, r, c);
+                fmpq_submul(fmpq_mat_entry(Re.M, k, c), fr.q, ar);
+                fmpq_addmul(fmpq_mat_entry(Re.M, k, c), fi.q, ai);
+                fmpq_submul(fmpq_mat_entry(Im.M, k, c), fr.q, ai);
+                fmpq_submul(fmpq_mat_entry(Im.M, k, c), fi.q, ar);
+            }
+        }
+    L = TVelorin::CreateCopy(A, std::string());
+    for (int32_t r = 0; r < m; ++r)
+        for (int32_t c = 0; c < n; ++c)
+            L.Prvky[r][c] = KomplexniBunka(fmpq_mat_entry(Re.M, r, c), fmpq_mat_entry(Im.M, r, c));
 }
 
 // The rank of a Gaussian-rational matrix: half that of its real form.
@@ -387,6 +483,10 @@ bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& 
 bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& U, const Prubeh& prubeh)
 {
     const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    if (Jednicky && !CelaCisla && m <= n && PouzitelnaKomplexni(A)) {
+        HlidejVelikost(A, true);
+        return KomplexniHorni(A, U, prubeh);
+    }
     if (!Jednicky || CelaCisla || m > n || !Pouzitelna(A))
         return false;
     TMaticeQ Q(A);
@@ -461,12 +561,18 @@ bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& L)
 {
     (void)Jednicky;  // every pivot is 1 already
     const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
-    if (CelaCisla || m > n || !Pouzitelna(A))
+    const bool komplexni = PouzitelnaKomplexni(A);
+    if (CelaCisla || m > n || !(komplexni || Pouzitelna(A)))
         return false;
     for (int32_t r = 0; r < m; ++r)
         for (int32_t c = 0; c <= r; ++c)
             if (c == r ? !A.Prvky[r][c].JeJedna() : !A.Prvky[r][c].JeNula())
                 return false;
+    if (komplexni) {
+        HlidejVelikost(A, true);
+        KomplexniDolni(A, L);
+        return true;
+    }
     TMaticeQ Q(A);
     // From the bottom row up, each row clears its column in the rows above it. Its own square part is the
     // pivot 1 alone by then, so only the columns past the square part change besides.

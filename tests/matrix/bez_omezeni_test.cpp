@@ -188,6 +188,8 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
     TKomplexniZlomek d;
     int32_t h = 0;
     EXPECT_TRUE(PresnaInverzni(A, X));
+    EXPECT_TRUE(PresnaHorni(S, true, false, X));
+    EXPECT_TRUE(PresnaDolni(U, false, false, X));
     EXPECT_EQ(PresnyDeterminantAHodnost(A, d, h), p.n > 1 || p.druh == Druh::Cela || p.druh == Druh::Zlomky);
 
     // The determinant and rank of a regular and of a singular matrix; a singular one has no inverse.
