@@ -331,6 +331,9 @@ void KomplexniPripady()
         Registruj("KomplexniJednotkovy" + std::to_string(n) + "x" + std::to_string(n + 1), "PARI",
                   SPrvnimBehem(S, JednotkovyTvarDialogu), pari(&TPariMatice::Reseni, n + 1, 1),
                   benchmark::kMillisecond);
+        // The upper form with ones, then the lower form: the two passes apart.
+        Registruj("KomplexniHorniADolni" + std::to_string(n) + "x" + std::to_string(n + 1), "PARI",
+                  SPrvnimBehem(S, JednotkovyTvar), pari(&TPariMatice::Reseni, n + 1, 1), benchmark::kMillisecond);
     }
 }
 
