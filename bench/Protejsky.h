@@ -15,7 +15,8 @@ namespace velorin::bench {
 class TFlintMatice {
 public:
     TFlintMatice(int radku, int sloupcu) { fmpq_mat_init(M, radku, sloupcu); }
-    TFlintMatice(const std::vector<int>& a, int radku, int sloupcu) : TFlintMatice(radku, sloupcu)
+    template <class T>
+    TFlintMatice(const std::vector<T>& a, int radku, int sloupcu) : TFlintMatice(radku, sloupcu)
     {
         for (int r = 0; r < radku; ++r)
             for (int c = 0; c < sloupcu; ++c)

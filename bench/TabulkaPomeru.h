@@ -1,12 +1,13 @@
 #pragma once
 // A console reporter that, besides the usual lines, gathers the benchmarks named "<case>/<side>"
-// and prints at the end, per case, Velorin's time per operation beside its peer's and their ratio.
+// and prints at the end, per case and peer, Velorin's time per operation beside the peer's and their ratio.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velorin::bench {
@@ -36,10 +37,9 @@ public:
             const std::string strana = jmeno.substr(lomitko + 1);
             if (!Pripady.count(pripad))
                 Poradi.push_back(pripad);
-            TCasy& casy = strana == kNase ? Pripady[pripad].Nase : Pripady[pripad].Protejsek;
-            if (strana != kNase)
-                Pripady[pripad].JmenoProtejsku = strana;
-            else if (run.counters.count(kNarust))
+            TPripad& p = Pripady[pripad];
+            TCasy& casy = strana == kNase ? p.Nase : p.Protejsek(strana);
+            if (strana == kNase && run.counters.count(kNarust))
                 Pripady[pripad].Narust = {run.counters.at(kNarust), run.counters.at(kNarustKuMatici),
                                           run.counters.at(kMatice)};
             casy.Cpu += run.cpu_accumulated_time;
@@ -58,10 +58,11 @@ public:
                     "ratio CPU", "ratio wall");
         for (const std::string& pripad : Poradi) {
             const TPripad& p = Pripady.at(pripad);
-            std::printf("%-24s %12s   %-8s %12s %10s %10s\n", pripad.c_str(), Cas(p.Nase.NaOperaci(&TCasy::Cpu)).c_str(),
-                        p.JmenoProtejsku.c_str(), Cas(p.Protejsek.NaOperaci(&TCasy::Cpu)).c_str(),
-                        Pomer(p.Nase.NaOperaci(&TCasy::Cpu), p.Protejsek.NaOperaci(&TCasy::Cpu)).c_str(),
-                        Pomer(p.Nase.NaOperaci(&TCasy::Realny), p.Protejsek.NaOperaci(&TCasy::Realny)).c_str());
+            for (const auto& [jmeno, protejsek] : p.Protejsky)
+                std::printf("%-24s %12s   %-8s %12s %10s %10s\n", pripad.c_str(), Cas(p.Nase.NaOperaci(&TCasy::Cpu)).c_str(),
+                            jmeno.c_str(), Cas(protejsek.NaOperaci(&TCasy::Cpu)).c_str(),
+                            Pomer(p.Nase.NaOperaci(&TCasy::Cpu), protejsek.NaOperaci(&TCasy::Cpu)).c_str(),
+                            Pomer(p.Nase.NaOperaci(&TCasy::Realny), protejsek.NaOperaci(&TCasy::Realny)).c_str());
         }
         for (const std::string& pripad : Poradi) {
             const TPripad& p = Pripady.at(pripad);
@@ -80,8 +81,14 @@ private:
     };
     struct TPripad {
         TCasy Nase;
-        TCasy Protejsek;
-        std::string JmenoProtejsku;
+        std::vector<std::pair<std::string, TCasy>> Protejsky;  // in the order they ran
+        TCasy& Protejsek(const std::string& jmeno)
+        {
+            for (auto& [j, casy] : Protejsky)
+                if (j == jmeno)
+                    return casy;
+            return Protejsky.emplace_back(jmeno, TCasy{}).second;
+        }
         std::vector<double> Narust;  // MiB, in units of the matrix, the matrix's MiB
     };
 

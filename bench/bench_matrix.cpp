@@ -3,9 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
+#include "Pamet.h"
 #include "Vstupy.h"
+#include "matrix/PametRadku.h"
 #include "matrix/uVelorin.h"
+#include "numbers/VelkyZlomek.h"
 
 using namespace velorin;
 
@@ -85,6 +90,35 @@ void JednotkovyTvar(benchmark::State& state)
     state.counters["nepresna"] = R.Nepresna;
 }
 BENCHMARK(JednotkovyTvar)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Repeated exact products of a 10 x 10 with one 100 000-digit cell (each result times the matrix again),
+// each result kept (as a window keeps it) and followed by the clean-up the program makes between commands: the memory the process holds at
+// its peak and at the end, against what the kept values need.
+void OpakovanySoucinVelkych(benchmark::State& state)
+{
+    PresneBezOmezeni = true;
+    TVelorin A = NahodnaVelorin(10, 10, 12);
+    A.Prvky[0][0] = TKomplexniZlomek::CreateText("7" + std::string(99999, '3'));
+    std::vector<TVelorin> vysledky;
+    const long zacatekKb = bench::NulujSpicku();
+    for (auto _ : state) {
+        vysledky.push_back(Vynasob(vysledky.empty() ? A : vysledky.back(), A));
+        UklidVelkychHodnot();
+    }
+    double bajtu = 0;
+    for (const TVelorin& V : vysledky)
+        for (const TRadekVelorin& radek : V.Prvky)
+            for (const TKomplexniZlomek& c : radek)
+                if (c.Re.Velky) {
+                    const fmpq* q = vnitrni::VelkaHodnota(c.Re);
+                    bajtu += static_cast<double>(fmpz_size(fmpq_numref(q)) + fmpz_size(fmpq_denref(q))) * 8;
+                }
+    state.counters["spicka_MiB"] = (bench::SpickaKb() - zacatekKb) / 1024.0;
+    state.counters["rezidentni_MiB"] = (bench::StatusKb("VmRSS:") - zacatekKb) / 1024.0;
+    state.counters["hodnoty_MiB"] = bajtu / 1048576.0;
+    PresneBezOmezeni = false;
+}
+BENCHMARK(OpakovanySoucinVelkych)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,19 +1,25 @@
-// Velorin beside a peer on the same inputs, in one run: exact work beside FLINT's rational matrices,
-// eliminations that end in reals beside a plain 80-bit Gauss–Jordan loop, and the .vl2 file beside
-// zlib alone on its body. Each case runs as "<case>/Velorin" and "<case>/<peer>"; a table of the
-// ratios follows the usual output. The whole solution set of a system runs beside the identity form of
+// Velorin beside its peers on the same inputs, in one run: exact work beside FLINT's rational matrices and
+// PARI, exact complex work beside PARI over Q(i), eliminations that end in reals beside a plain 80-bit
+// Gauss–Jordan loop, and the .vl2 file beside zlib alone on its body. Each case runs as "<case>/Velorin"
+// and "<case>/<peer>" for each peer; a table of the ratios follows the usual output. The whole solution set of a system runs beside the identity form of
 // the same system, its peer in cost.
 //
 // Beside the load, the empty matrix of the same size against the same inflate shows what the fresh
 // memory of its cells alone costs.
 //
-// The identity form of a 1000 x 1001 system takes minutes, so the default run leaves it out; run it
-// alone with --benchmark_filter=Jednotkovy1000x1001. It also reports its peak memory: how much the
+// The cases that end in reals run on each thread count of --vlakna=1,4,8 (by default one thread and the
+// program's own count), named "<case>@<threads>vl".
+//
+// The identity form of a 1000 x 1001 system and the exact inverse of a 200 x 200 of 12-digit entries take
+// seconds, so the default run leaves them out; run them with --benchmark_filter=Jednotkovy1000x1001 and
+// --benchmark_filter=PresneInverze200x200. It also reports its peak memory: how much the
 // resident size grew over what was resident before (the source matrix included) and that growth in
 // units of the source matrix itself.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -21,17 +27,21 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Pamet.h"
+#include "ProtejsekPari.h"
 #include "Protejsky.h"
 #include "TabulkaPomeru.h"
 #include "Vstupy.h"
 #include "files/Soubory.h"
 #include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
+#include "matrix/Vlakna.h"
 #include "matrix/uVelorin.h"
 
 using namespace velorin;
@@ -39,7 +49,8 @@ using namespace velorin::bench;
 
 namespace {
 
-constexpr const char* kVelky = "Jednotkovy1000x1001";
+// Cases of many seconds, which the default run leaves out.
+constexpr const char* kVelke = "(Jednotkovy1000x1001|PresneInverze200x200)";
 constexpr double kMiB = 1048576.0;
 
 using Mereni = std::function<void(benchmark::State&)>;
@@ -53,6 +64,27 @@ void Registruj(const std::string& pripad, const std::string& protejsek, Mereni n
         if (opakovani > 0)
             b->Iterations(opakovani);
     }
+}
+
+// One more peer of a case that Registruj made.
+void PridejProtejsek(const std::string& pripad, const std::string& protejsek, Mereni jeho, benchmark::TimeUnit jednotka)
+{
+    benchmark::RegisterBenchmark((pripad + "/" + protejsek).c_str(), jeho)->Unit(jednotka);
+}
+
+std::vector<long> NaLong(const std::vector<int>& a) { return {a.begin(), a.end()}; }
+
+// PARI's computation co on the matrix of whole numbers a (its last `pravych` columns the right-hand sides).
+Mereni Pari(std::vector<long> re, int radku, int sloupcu, int pravych, void (TPariMatice::*co)() const,
+            std::vector<long> im = {})
+{
+    if (im.empty())
+        im.assign(re.size(), 0);
+    return [=](benchmark::State& state) {
+        const TPariMatice P(re, im, radku, sloupcu, pravych);
+        for (auto _ : state)
+            (P.*co)();
+    };
 }
 
 // The identity form as the one-matrix dialog makes it.
@@ -88,6 +120,8 @@ void PresnePripady()
                 benchmark::DoNotOptimize(fmpq_mat_inv(*B, *A));
         },
         benchmark::kMicrosecond);
+    PridejProtejsek("Inverze6x6", "PARI", Pari(NaLong(NahodnaCisla(6, 6, 2)), 6, 6, 0, &TPariMatice::Inverze),
+                    benchmark::kMicrosecond);
 
     Registruj(
         "Determinant10x10", "FLINT",
@@ -111,6 +145,8 @@ void PresnePripady()
             fmpq_clear(d);
         },
         benchmark::kMicrosecond);
+    PridejProtejsek("Determinant10x10", "PARI", Pari(NaLong(NahodnaCisla(10, 10, 5)), 10, 10, 0, &TPariMatice::Determinant),
+                    benchmark::kMicrosecond);
 
     // The engine gives the rank only together with the determinant.
     Registruj(
@@ -142,6 +178,8 @@ void PresnePripady()
                 benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
         },
         FlintRref(20, 21, 7), benchmark::kMicrosecond);
+    PridejProtejsek("Jednotkovy20x21", "PARI", Pari(NaLong(NahodnaCisla(20, 21, 7)), 20, 21, 1, &TPariMatice::Reseni),
+                    benchmark::kMicrosecond);
 }
 
 // ---- exact at any size (PresneBezOmezeni) beside FLINT ----
@@ -178,6 +216,8 @@ void BezOmezeniPripady()
                 benchmark::DoNotOptimize(fmpq_mat_inv(*B, *A));
         },
         benchmark::kMicrosecond);
+    PridejProtejsek("PresneInverze10x10", "PARI", Pari(NaLong(NahodnaCisla(10, 10, 9)), 10, 10, 0, &TPariMatice::Inverze),
+                    benchmark::kMicrosecond);
 
     // The identity form in one step, and as the upper form with ones followed by the lower form, which
     // makes the upper form with its large fractions on the way.
@@ -189,38 +229,158 @@ void BezOmezeniPripady()
               FlintRref(100, 101, 10), benchmark::kMillisecond);
     Registruj("PresneHorniADolni100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), JednotkovyTvar),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
+    for (const char* pripad : {"PresneJednotkovy100x101", "PresneHorniADolni100x101"})
+        PridejProtejsek(pripad, "PARI", Pari(NaLong(NahodnaCisla(100, 101, 10)), 100, 101, 1, &TPariMatice::Reseni),
+                        benchmark::kMillisecond);
+
+    // The inverse of whole numbers of 12 digits, whose result is all big values.
+    for (const int n : {100, 200}) {
+        std::mt19937_64 g(70 + n);
+        std::uniform_int_distribution<long> cislo(0, 999999999999L);
+        std::vector<long> a(static_cast<size_t>(n) * n);
+        for (long& x : a)
+            x = cislo(g);
+        TVelorin A = TVelorin::Create(n, n, "");
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                A.Prvky[r][c] = TKomplexniZlomek::CreateInts(a[static_cast<size_t>(r) * n + c], 0);
+        const std::string pripad = "PresneInverze" + std::to_string(n) + "x" + std::to_string(n) + "_12cifer";
+        Registruj(
+            pripad, "FLINT", BezOmezeni(A, [](const TVelorin& M) { return Inverzni(M); }),
+            [=](benchmark::State& state) {
+                TFlintMatice Q(a, n, n), X(n, n);
+                for (auto _ : state)
+                    benchmark::DoNotOptimize(fmpq_mat_inv(*X, *Q));
+            },
+            benchmark::kMillisecond, n > 100 ? 1 : 0);
+        PridejProtejsek(pripad, "PARI", Pari(a, n, n, 0, &TPariMatice::Inverze), benchmark::kMillisecond);
+    }
     // The whole solution set reads FLINT's reduced form.
     Registruj("PresneReseni100x101", "FLINT",
               BezOmezeni(Soustava(NahodnaVelorin(100, 101, 11)), [](const TVelorin& S) { return ResitSoustavu(S).Baze; }),
               FlintRref(100, 101, 11), benchmark::kMillisecond);
 }
 
+// ---- exact complex values (PresneBezOmezeni) beside PARI over Q(i) ----
+
+// Entries re + im·i, both parts whole 0..9.
+TVelorin KomplexniVelorin(const std::vector<int>& re, const std::vector<int>& im, int radku, int sloupcu)
+{
+    TVelorin M = TVelorin::Create(radku, sloupcu, "");
+    for (int r = 0; r < radku; ++r)
+        for (int c = 0; c < sloupcu; ++c) {
+            const size_t i = static_cast<size_t>(r) * sloupcu + c;
+            M.Prvky[r][c] = TKomplexniZlomek::CreateInts(re[i], im[i]);
+        }
+    return M;
+}
+
+// The identity form as the one-matrix dialog makes it with exact values: in one step where it can be.
+TVelorin JednotkovyTvarDialogu(const TVelorin& S)
+{
+    if (TVelorin R; PresnyJednotkovyTvar(S, R))
+        return R;
+    return JednotkovyTvar(S);
+}
+
+// Also reports the first run of the case in this process (prvni_s) beside the later ones.
+template <class F>
+Mereni SPrvnimBehem(TVelorin M, F krok)
+{
+    const Mereni m = BezOmezeni(M, krok);
+    auto prvni = std::make_shared<double>(-1);  // seconds, once measured
+    return [m, M, krok, prvni](benchmark::State& state) {
+        if (*prvni < 0) {
+            PresneBezOmezeni = true;
+            const auto zacatek = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(krok(M).Prvky.data());
+            *prvni = std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
+            PresneBezOmezeni = false;
+            UklidVelkychHodnot();
+        }
+        m(state);
+        state.counters["prvni_s"] = *prvni;
+    };
+}
+
+void KomplexniPripady()
+{
+    for (const int n : {20, 60}) {
+        const std::vector<int> re = NahodnaCisla(n, n + 1, 30 + n), im = NahodnaCisla(n, n + 1, 31 + n);
+        const std::string rozmer = std::to_string(n) + "x" + std::to_string(n);
+        std::vector<int> reA, imA;
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) {
+                reA.push_back(re[static_cast<size_t>(r) * (n + 1) + c]);
+                imA.push_back(im[static_cast<size_t>(r) * (n + 1) + c]);
+            }
+        const TVelorin A = KomplexniVelorin(reA, imA, n, n), S = KomplexniVelorin(re, im, n, n + 1);
+        const auto pari = [=](auto co, int sloupcu, int pravych) {
+            return sloupcu == n ? Pari(NaLong(reA), n, sloupcu, pravych, co, NaLong(imA))
+                                : Pari(NaLong(re), n, sloupcu, pravych, co, NaLong(im));
+        };
+        Registruj("KomplexniInverze" + rozmer, "PARI", SPrvnimBehem(A, [](const TVelorin& M) { return Inverzni(M); }),
+                  pari(&TPariMatice::Inverze, n, 0), benchmark::kMillisecond);
+        Registruj("KomplexniDeterminant" + rozmer, "PARI", SPrvnimBehem(A, [](const TVelorin& M) {
+                      TKomplexniZlomek D;
+                      int32_t h = 0;
+                      DeterminantAHodnost(M, D, h);
+                      return TVelorin();
+                  }),
+                  pari(&TPariMatice::Determinant, n, 0), benchmark::kMillisecond);
+        Registruj("KomplexniJednotkovy" + std::to_string(n) + "x" + std::to_string(n + 1), "PARI",
+                  SPrvnimBehem(S, JednotkovyTvarDialogu), pari(&TPariMatice::Reseni, n + 1, 1),
+                  benchmark::kMillisecond);
+        // The upper form with ones, then the lower form: the two passes apart.
+        Registruj("KomplexniHorniADolni" + std::to_string(n) + "x" + std::to_string(n + 1), "PARI",
+                  SPrvnimBehem(S, JednotkovyTvar), pari(&TPariMatice::Reseni, n + 1, 1), benchmark::kMillisecond);
+    }
+}
+
 // ---- work that ends in reals beside the plain 80-bit loop ----
+
+// The thread counts the cases that end in reals run with, each beside the same single-core floor:
+// --vlakna=1,4,8 on the command line; by default today's single thread and the count the program takes.
+std::vector<int> PoctyVlaken = {1};
+
+std::string SVlakny(const std::string& pripad, int vlaken) { return pripad + "@" + std::to_string(vlaken) + "vl"; }
+
+// Velorin's side on the given count of threads, the count restored afterwards.
+Mereni NaVlaknech(int vlaken, Mereni m)
+{
+    return [vlaken, m](benchmark::State& state) {
+        const int puvodni = PocetVlaken();
+        NastavPocetVlaken(vlaken);
+        m(state);
+        NastavPocetVlaken(puvodni);
+        state.counters["vlaken"] = vlaken;
+    };
+}
 
 void JednotkovyPripad(int n, int opakovani)
 {
     const std::string pripad = "Jednotkovy" + std::to_string(n) + "x" + std::to_string(n + 1);
-    Registruj(
-        pripad, "80bit",
-        [n](benchmark::State& state) {
-            const TVelorin S = NahodnaVelorin(n, n + 1, 8);
-            const long zakladKb = NulujSpicku();
-            for (auto _ : state)
-                benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
-            const double narust = (SpickaKb() - zakladKb) * 1024.0;
-            state.counters[kMatice] = VelikostMatice(S) / kMiB;
-            state.counters[kNarust] = narust / kMiB;
-            state.counters[kNarustKuMatici] = narust / VelikostMatice(S);
-        },
-        [n](benchmark::State& state) {
-            const std::vector<long double> S = Realne(NahodnaCisla(n, n + 1, 8));
-            for (auto _ : state) {
-                std::vector<long double> a = S;
-                GaussJordan80(a, n, n + 1);
-                benchmark::DoNotOptimize(a.data());
-            }
-        },
-        benchmark::kMillisecond, opakovani);
+    const Mereni nase = [n](benchmark::State& state) {
+        const TVelorin S = NahodnaVelorin(n, n + 1, 8);
+        const long zakladKb = NulujSpicku();
+        for (auto _ : state)
+            benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
+        const double narust = (SpickaKb() - zakladKb) * 1024.0;
+        state.counters[kMatice] = VelikostMatice(S) / kMiB;
+        state.counters[kNarust] = narust / kMiB;
+        state.counters[kNarustKuMatici] = narust / VelikostMatice(S);
+    };
+    const Mereni podlaha = [n](benchmark::State& state) {
+        const std::vector<long double> S = Realne(NahodnaCisla(n, n + 1, 8));
+        for (auto _ : state) {
+            std::vector<long double> a = S;
+            GaussJordan80(a, n, n + 1);
+            benchmark::DoNotOptimize(a.data());
+        }
+    };
+    for (const int vlaken : PoctyVlaken)
+        Registruj(SVlakny(pripad, vlaken), "80bit", NaVlaknech(vlaken, nase), podlaha, benchmark::kMillisecond,
+                  opakovani);
 }
 
 // The solution set reads everything off one reduced form; it should cost little more than the identity
@@ -249,22 +409,22 @@ void RealnePripady()
     JednotkovyPripad(300, 0);
     JednotkovyPripad(1000, 1);
 
-    Registruj(
-        "Inverze100x100", "80bit",
-        [](benchmark::State& state) {
-            const TVelorin A = NahodnaVelorin(100, 100, 9);
-            for (auto _ : state)
-                benchmark::DoNotOptimize(Inverzni(A).Prvky.data());
-        },
-        [](benchmark::State& state) {
-            const std::vector<long double> B = SJednotkovou(NahodnaCisla(100, 100, 9), 100);
-            for (auto _ : state) {
-                std::vector<long double> a = B;
-                GaussJordan80(a, 100, 200);
-                benchmark::DoNotOptimize(a.data());
-            }
-        },
-        benchmark::kMillisecond);
+    for (const int vlaken : PoctyVlaken)
+        Registruj(
+            SVlakny("Inverze100x100", vlaken), "80bit", NaVlaknech(vlaken, [](benchmark::State& state) {
+                const TVelorin A = NahodnaVelorin(100, 100, 9);
+                for (auto _ : state)
+                    benchmark::DoNotOptimize(Inverzni(A).Prvky.data());
+            }),
+            [](benchmark::State& state) {
+                const std::vector<long double> B = SJednotkovou(NahodnaCisla(100, 100, 9), 100);
+                for (auto _ : state) {
+                    std::vector<long double> a = B;
+                    GaussJordan80(a, 100, 200);
+                    benchmark::DoNotOptimize(a.data());
+                }
+            },
+            benchmark::kMillisecond);
 }
 
 // ---- the .vl2 file beside zlib on its body ----
@@ -357,19 +517,53 @@ void SouborovePripady()
         rozbaleni, benchmark::kMillisecond);
 }
 
+// Takes --vlakna=a,b,… out of the arguments.
+void CtiPoctyVlaken(int& argc, char** argv)
+{
+    PoctyVlaken = {1};
+    if (PocetVlaken() > 1)
+        PoctyVlaken.push_back(PocetVlaken());
+    const std::string volba = "--vlakna=";
+    int zbyva = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind(volba, 0) != 0) {
+            argv[zbyva++] = argv[i];
+            continue;
+        }
+        PoctyVlaken.clear();
+        for (size_t od = volba.size(); od < a.size();) {
+            const size_t carka = std::min(a.find(',', od), a.size());
+            PoctyVlaken.push_back(std::max(1, std::stoi(a.substr(od, carka - od))));
+            od = carka + 1;
+        }
+    }
+    argc = zbyva;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    CtiPoctyVlaken(argc, argv);
+    std::printf("threads: %d of this machine (VELORIN_VLAKNA or every core); real cases on %s\n", PocetVlaken(),
+                [] {
+                    std::string t;
+                    for (const int v : PoctyVlaken)
+                        t += (t.empty() ? "" : ", ") + std::to_string(v);
+                    return t;
+                }()
+                    .c_str());
     PresnePripady();
     BezOmezeniPripady();
+    KomplexniPripady();
     RealnePripady();
     SouborovePripady();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     if (benchmark::GetBenchmarkFilter().empty())
-        benchmark::SetBenchmarkFilter(std::string("-") + kVelky);
+        benchmark::SetBenchmarkFilter(std::string("-") + kVelke);
     TTabulkaPomeru tabulka;
     benchmark::RunSpecifiedBenchmarks(&tabulka);
     tabulka.VytiskniTabulku();

@@ -66,6 +66,8 @@ set(velorin_matrix_SOURCES
   src/matrix/uVelorin_Upravy.cpp
   src/matrix/Velikost.cpp
   src/matrix/Velikost.h
+  src/matrix/Vlakna.cpp
+  src/matrix/Vlakna.h
   src/matrix/ZapisKroku.cpp
   src/matrix/ZapisKroku.h
 )
@@ -259,6 +261,8 @@ set(test_export_SOURCES
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp
+  tests/identita/Skupiny.h
+  tests/identita/vlakna_test.cpp
 )
 set(velorin_QT_TESTS
   tests/app/tst_about.cpp
@@ -297,6 +301,11 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_postup.cpp
   bench/bench_schranka.cpp
   bench/bench_srovnani.cpp
+)
+# The peers that bench_srovnani alone links.
+set(velorin_BENCHMARK_PEERS
+  bench/ProtejsekPari.cpp
+  bench/ProtejsekPari.h
 )
 set(velorin_BENCHMARKS_GUI
   bench/benchgui_window.cpp

@@ -63,6 +63,17 @@ uint64_t Nenulove(const B& b, size_t w)
 
 bool Konecna(long double x) { return x - x == 0; }
 
+// Scratch of the steps, one per thread: rows of different steps may run on several at once.
+thread_local std::vector<long double> vysledky;
+
+// Biased exponents of values below 2^4001 and at least 2^-4001 in magnitude.
+constexpr int Posun = 16383;
+constexpr int MezMalych = Posun + 4000;
+constexpr int MezNejmensich = Posun - 4000;
+
+int Exponent(const long double& x) { return BityHodnoty(x).znamenkoAExponent & 0x7fff; }
+bool MalaHodnota(const long double& x) { return KonecnaRadna(x) && Exponent(x) <= MezMalych; }
+
 // (p + qi) / (r + si) by the steps of the cell division, given the reciprocal P of r² + s², for a divisor
 // whose parts are reals: every step then has a real operand and is one 80-bit operation on the values,
 // whatever the kinds of p and q. False when a step is not finite: the cell operation raises there, or
@@ -225,6 +236,29 @@ void TBaleneRadky::NastavPresnouNulu(int32_t k, int32_t c)
     NastavBit(b.zaporna, j, false);
     NastavBit(b.imZaporna, j, false);
     b.presneNuly.push_back(c);
+}
+
+bool TBaleneRadky::MalyRadek(int32_t k) const
+{
+    const Baleny& b = radky[static_cast<size_t>(k)];
+    if (b.stav != Stav::Bunky)
+        return b.exponent <= MezMalych;
+    for (const TKomplexniZlomek& cell : M.Prvky[static_cast<size_t>(k)])
+        if (!MalaHodnota(cell.Re.Hodnota) || !MalaHodnota(cell.Im.Hodnota))
+            return false;
+    return true;
+}
+
+bool TBaleneRadky::MalyPivot(int32_t r, int32_t c) const
+{
+    const TKomplexniZlomek p = Kopie(r, c);
+    return std::max(Exponent(p.Re.Hodnota), Exponent(p.Im.Hodnota)) >= MezNejmensich;
+}
+
+void TBaleneRadky::PripravZdroj(int32_t r)
+{
+    Zabal(r);
+    Rozbal(r);
 }
 
 void TBaleneRadky::ProhodRadky(int32_t a, int32_t b)

@@ -44,6 +44,14 @@ public:
     // row r := VydelRadek(row r, cell (r, c)), on the values where VydelRealne applies; a pivot that a real
     // residue keeps from being exactly 1 is made 1. False when it had to be made so (the form is inexact).
     bool VydelNaJednicku(int32_t r, int32_t c);
+    // Every value of row k finite, and below 2^4001 in magnitude (a cell that cannot be packed is read).
+    bool MalyRadek(int32_t k) const;
+    // The pivot (r, c) at least 2^-4001 in magnitude: its reciprocal and every multiplier of the step formed
+    // from values as MalyRadek bounds them stay far inside the 80-bit range.
+    bool MalyPivot(int32_t r, int32_t c) const;
+    // Row r settled as a source of steps (packed where it can be, its cells up to date), so that steps on
+    // other rows only read it.
+    void PripravZdroj(int32_t r);
     void ProhodRadky(int32_t a, int32_t b);
     void OdeberRadek(int32_t k);
 
@@ -78,7 +86,6 @@ private:
 
     TVelorin& M;
     std::vector<Baleny> radky;
-    std::vector<long double> vysledky;
 };
 
 } // namespace velorin

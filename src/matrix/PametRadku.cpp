@@ -1,6 +1,7 @@
 // Blocks of memory for wide rows; see PametRadku.h.
 #include "matrix/PametRadku.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -37,6 +38,17 @@ Bloky& StavBloku()
     static Bloky* bloky = new Bloky;
     return *bloky;
 }
+
+// Once at start: the heap grows in large steps and is not trimmed on every free, so computations that
+// make and free many values (big ones above all) do not spend their time asking the system for memory
+// again and again; the memory goes back at a clean-up instead (UklidVelkychHodnot). Allocations from
+// 4 MiB are mapped of their own and go back when freed.
+[[maybe_unused]] const bool alokatorNastaven = [] {
+    ::mallopt(M_TOP_PAD, 16 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    return true;
+}();
 
 size_t Zaokrouhli(size_t n, size_t na) { return (n + na - 1) / na * na; }
 
@@ -138,6 +150,13 @@ struct Hlavicka {
 constexpr size_t kHlavicka = kZarovnani;
 static_assert(sizeof(Hlavicka) <= kHlavicka);
 Hlavicka kotva{&kotva, &kotva, 0};
+// The ring changes on every thread that builds rows (the steps of an elimination may run on several).
+// Never destroyed, like the blocks.
+std::mutex& ZamekKruhu()
+{
+    static std::mutex* zamek = new std::mutex;
+    return *zamek;
+}
 
 void* Bunky(Hlavicka* h) { return reinterpret_cast<char*>(h) + kHlavicka; }
 
@@ -149,6 +168,7 @@ void* AlokujBunky(size_t bajtu)
         throw std::bad_array_new_length();
     auto* h = static_cast<Hlavicka*>(AlokujRadek(bajtu + kHlavicka));
     h->bajtu = bajtu;
+    std::lock_guard<std::mutex> z(ZamekKruhu());
     h->pred = &kotva;
     h->dalsi = kotva.dalsi;
     kotva.dalsi->pred = h;
@@ -159,19 +179,43 @@ void* AlokujBunky(size_t bajtu)
 void UvolniBunky(void* p, size_t bajtu) noexcept
 {
     auto* h = reinterpret_cast<Hlavicka*>(static_cast<char*>(p) - kHlavicka);
-    h->pred->dalsi = h->dalsi;
-    h->dalsi->pred = h->pred;
+    {
+        std::lock_guard<std::mutex> z(ZamekKruhu());
+        h->pred->dalsi = h->dalsi;
+        h->dalsi->pred = h->pred;
+    }
     UvolniRadek(h, bajtu + kHlavicka);
 }
 
+namespace {
+
+// Free memory the heap may keep between commands (the thresholds set at start keep it from going back
+// by itself).
+constexpr size_t kPonechat = size_t{64} << 20;
+
+// The heap's free memory back to the system: after a computation that made big values (what it freed is
+// scattered through the heap), or once enough lies free.
+void VratVolnouPamet(bool vzdy)
+{
+    if (vzdy || ::mallinfo2().fordblks > kPonechat)
+        ::malloc_trim(0);
+}
+
+} // namespace
+
 void UklidVelkychHodnot(bool vzdy)
 {
-    if (PocetVelkychHodnot() == 0 || !(vzdy || UklidNaRade()))
+    const bool nove = NoveHodnotyOdVraceni();
+    if (PocetVelkychHodnot() == 0 || !(vzdy || UklidNaRade())) {
+        VratVolnouPamet(nove);
         return;
+    }
     ZacniUklid();
+    std::lock_guard<std::mutex> z(ZamekKruhu());
     for (Hlavicka* h = kotva.dalsi; h != &kotva; h = h->dalsi)
         OznacBunky(Bunky(h), h->bajtu);
     DokonciUklid();
+    VratVolnouPamet(true);
 }
 
 } // namespace velorin

@@ -18,11 +18,12 @@ void UvolniRadek(void* p, size_t bajtu) noexcept;
 
 class TKomplexniZlomek;
 // Memory for cells: a row as above, and listed, so that a clean-up of big values finds every cell there is.
-// The list is not locked: cells belong to the thread that runs the engine (the program has only one).
+// The list is locked: the steps of an elimination may build rows on several threads.
 void* AlokujBunky(size_t bajtu);
 void UvolniBunky(void* p, size_t bajtu) noexcept;
 // Frees the big values no cell refers to any more, when the store has grown enough since the last time
-// (always with vzdy). Only where no cell is held outside memory of AlokujBunky, as between commands: a
+// (always with vzdy), and hands the memory freed back to the system, as after any computation that made
+// big values and whenever much of the heap lies free. Only where no cell is held outside memory of AlokujBunky, as between commands: a
 // value held only in a local variable of a running computation would be freed under it.
 void UklidVelkychHodnot(bool vzdy = false);
 

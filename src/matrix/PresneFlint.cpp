@@ -49,6 +49,19 @@ bool Pouzitelna(const TVelorin& A)
     return true;
 }
 
+// Gaussian rationals: both parts exact rationals (no decimal, no real), some imaginary part not zero (the
+// rational routines take the others).
+bool PouzitelnaKomplexni(const TVelorin& A)
+{
+    if (!PresneBezOmezeni || A.PocetRadku == 0 || Pouzitelna(A))
+        return false;
+    for (const TRadekVelorin& radek : A.Prvky)
+        for (const TKomplexniZlomek& c : radek)
+            if (!PresnaCast(c.Re) || !PresnaCast(c.Im))
+                return false;
+    return true;
+}
+
 void NaMatici(const TVelorin& A, fmpq_mat_t Q)
 {
     for (int32_t r = 0; r < A.PocetRadku; ++r)
@@ -73,7 +86,7 @@ double BituJmenovatele(const TZlomek& z)
 // A result that cannot fit in memory is refused before anything is computed. Every entry of an inverse, a
 // determinant or a form is a quotient of minors of the rows cleared of their denominators, and a minor has
 // no more bits than the sum over its rows of the largest cell's bits and half of log2 n (Hadamard's bound).
-void HlidejVelikost(const TVelorin& A)
+void HlidejVelikost(const TVelorin& A, bool komplexni = false)
 {
     const double polovinaLogN = std::log2(static_cast<double>(std::max(2, A.PocetSloupcu))) / 2;
     double minor = 0;
@@ -82,11 +95,17 @@ void HlidejVelikost(const TVelorin& A)
         for (const TKomplexniZlomek& c : radek) {
             citatel = std::max(citatel, BituCitatele(c.Re));
             jmenovatele += BituJmenovatele(c.Re);
+            if (komplexni) {
+                citatel = std::max(citatel, BituCitatele(c.Im));
+                jmenovatele += BituJmenovatele(c.Im);
+            }
         }
-        minor += citatel + jmenovatele + polovinaLogN;
+        // A complex row is two rows of the real form.
+        minor += (citatel + jmenovatele + polovinaLogN) * (komplexni ? 2 : 1);
     }
-    // A numerator and a denominator for every entry.
-    vnitrni::HlidejBity(2 * minor * static_cast<double>(A.PocetRadku) * static_cast<double>(A.PocetSloupcu));
+    // A numerator and a denominator for every entry (of both parts).
+    vnitrni::HlidejBity(2 * minor * static_cast<double>(A.PocetRadku) * static_cast<double>(A.PocetSloupcu)
+                        * (komplexni ? 2 : 1));
 }
 
 struct TMaticeQ {
@@ -149,11 +168,274 @@ auto SHlasenim(const Prubeh& prubeh, F f)
     return vysledek.get();
 }
 
+// The real form of a complex matrix B + iC, [[B, -C], [C, B]]: it maps (Re x, Im x) as the matrix maps x,
+// so its inverse and its solutions are those of the matrix, split into parts. Columns from `sloupcu` on are
+// carried as right-hand sides [Re; Im] instead.
+void RealnyTvar(const TVelorin& A, int32_t sloupcu, fmpq_mat_t E, fmpq_mat_t P)
+{
+    const int32_t m = A.PocetRadku;
+    for (int32_t r = 0; r < m; ++r)
+        for (int32_t c = 0; c < A.PocetSloupcu; ++c) {
+            const TKomplexniZlomek& z = A.Prvky[r][c];
+            if (c < sloupcu) {
+                vnitrni::NaZlomek(z.Re, fmpq_mat_entry(E, r, c));
+                vnitrni::NaZlomek(z.Re, fmpq_mat_entry(E, m + r, sloupcu + c));
+                vnitrni::NaZlomek(z.Im, fmpq_mat_entry(E, m + r, c));
+                vnitrni::NaZlomek(z.Im, fmpq_mat_entry(E, r, sloupcu + c));
+                fmpq_neg(fmpq_mat_entry(E, r, sloupcu + c), fmpq_mat_entry(E, r, sloupcu + c));
+            } else {
+                vnitrni::NaZlomek(z.Re, fmpq_mat_entry(P, r, c - sloupcu));
+                vnitrni::NaZlomek(z.Im, fmpq_mat_entry(P, m + r, c - sloupcu));
+            }
+        }
+}
+
+// A computed complex value, both parts of the kind computed values take.
+TKomplexniZlomek KomplexniBunka(const fmpq_t re, const fmpq_t im)
+{
+    return TKomplexniZlomek::CreateParts(vnitrni::ZeZlomku(re, true, TypZlomku::Vypocteny),
+                                         vnitrni::ZeZlomku(im, true, TypZlomku::Vypocteny));
+}
+
+// Column block X (2m rows: the real parts over the imaginary ones) into cells (r, prvni + c) of M.
+void ZRealnehoTvaru(const fmpq_mat_t X, TVelorin& M, int32_t prvni)
+{
+    const int32_t m = M.PocetRadku;
+    for (int32_t r = 0; r < m; ++r)
+        for (slong c = 0; c < fmpq_mat_ncols(X); ++c)
+            M.Prvky[r][prvni + c] = KomplexniBunka(fmpq_mat_entry(X, r, c), fmpq_mat_entry(X, m + r, c));
+}
+
+// Gaussian integers a + bi on FLINT's integers, for the fraction-free elimination over Z[i].
+struct TGauss {
+    fmpz_t re, im;
+    TGauss() { fmpz_init(re); fmpz_init(im); }
+    ~TGauss() { fmpz_clear(re); fmpz_clear(im); }
+    TGauss(const TGauss&) = delete;
+    TGauss& operator=(const TGauss&) = delete;
+    bool JeNula() const { return fmpz_is_zero(re) && fmpz_is_zero(im); }
+};
+
+void Swap(TGauss& a, TGauss& b)
+{
+    fmpz_swap(a.re, b.re);
+    fmpz_swap(a.im, b.im);
+}
+
+// v := (x·p − y·q) / d exactly, with scratch t (v is none of the others).
+void BareissKrok(TGauss& v, const TGauss& x, const TGauss& p, const TGauss& y, const TGauss& q, const TGauss& d,
+                 const fmpz_t normaD, TGauss& t)
+{
+    // x·p − y·q
+    fmpz_mul(t.re, x.re, p.re);
+    fmpz_submul(t.re, x.im, p.im);
+    fmpz_submul(t.re, y.re, q.re);
+    fmpz_addmul(t.re, y.im, q.im);
+    fmpz_mul(t.im, x.re, p.im);
+    fmpz_addmul(t.im, x.im, p.re);
+    fmpz_submul(t.im, y.re, q.im);
+    fmpz_submul(t.im, y.im, q.re);
+    // / d = · conj(d) / |d|²
+    fmpz_mul(v.re, t.re, d.re);
+    fmpz_addmul(v.re, t.im, d.im);
+    fmpz_mul(v.im, t.im, d.re);
+    fmpz_submul(v.im, t.re, d.im);
+    fmpz_divexact(v.re, v.re, normaD);
+    fmpz_divexact(v.im, v.im, normaD);
+}
+
+// A Gaussian-rational matrix with each row cleared of its denominators (their product into jmenovatele),
+// row by row, and Bareiss's fraction-free elimination of it over Z[i]: row r ends as a multiple of row r of
+// Gaussian elimination from the pivot column on.
+struct TBareiss {
+    int32_t radku, sloupcu;
+    std::vector<TGauss> Z;
+    TCele jmenovatele;
+    bool kladny = true;  // an even number of row swaps
+
+    explicit TBareiss(const TVelorin& A) : radku(A.PocetRadku), sloupcu(A.PocetSloupcu),
+                                            Z(static_cast<size_t>(radku) * sloupcu)
+    {
+        fmpz_one(jmenovatele.x);
+        TCele j;
+        TRacionalni q;
+        for (int32_t r = 0; r < radku; ++r) {
+            fmpz_one(j.x);
+            for (const TKomplexniZlomek& c : A.Prvky[r])
+                for (const TZlomek* cast : {&c.Re, &c.Im}) {
+                    vnitrni::NaZlomek(*cast, q.q);
+                    fmpz_lcm(j.x, j.x, fmpq_denref(q.q));
+                }
+            fmpz_mul(jmenovatele.x, jmenovatele.x, j.x);
+            for (int32_t c = 0; c < sloupcu; ++c) {
+                const TKomplexniZlomek& bunka = A.Prvky[r][c];
+                fmpz* cile[2] = {z(r, c).re, z(r, c).im};
+                const TZlomek* casti[2] = {&bunka.Re, &bunka.Im};
+                for (int k = 0; k < 2; ++k) {
+                    vnitrni::NaZlomek(*casti[k], q.q);
+                    fmpz_divexact(cile[k], j.x, fmpq_denref(q.q));
+                    fmpz_mul(cile[k], cile[k], fmpq_numref(q.q));
+                }
+            }
+        }
+    }
+
+    TGauss& z(int32_t r, int32_t c) { return Z[static_cast<size_t>(r) * sloupcu + c]; }
+
+    // A pivot in the diagonal of every row (swapping rows into place where vymeny allows it); false at the
+    // first column that has none.
+    bool Eliminuj(bool vymeny)
+    {
+        TGauss predchozi, t, v;
+        fmpz_one(predchozi.re);
+        TCele norma;
+        fmpz_one(norma.x);
+        for (int32_t k = 0; k < radku; ++k) {
+            int32_t p = k;
+            while (vymeny && p < radku && z(p, k).JeNula())
+                ++p;
+            if (p == radku || z(p, k).JeNula())
+                return false;
+            if (p != k) {
+                for (int32_t c = k; c < sloupcu; ++c)
+                    Swap(z(p, c), z(k, c));
+                kladny = !kladny;
+            }
+            for (int32_t r = k + 1; r < radku; ++r)
+                for (int32_t c = k + 1; c < sloupcu; ++c) {
+                    BareissKrok(v, z(r, c), z(k, k), z(r, k), z(k, c), predchozi, norma.x, t);
+                    Swap(z(r, c), v);
+                }
+            fmpz_set(predchozi.re, z(k, k).re);
+            fmpz_set(predchozi.im, z(k, k).im);
+            fmpz_mul(norma.x, predchozi.re, predchozi.re);
+            fmpz_addmul(norma.x, predchozi.im, predchozi.im);
+        }
+        return true;
+    }
+};
+
+// The determinant of a square Gaussian-rational matrix by the fraction-free elimination: zero, or the value
+// into re and im.
+bool KomplexniDeterminant(const TVelorin& A, fmpq_t re, fmpq_t im)
+{
+    TBareiss B(A);
+    if (!B.Eliminuj(true))
+        return false;
+    const TGauss& d = B.z(B.radku - 1, B.sloupcu - 1);
+    fmpq_set_fmpz_frac(re, d.re, B.jmenovatele.x);
+    fmpq_set_fmpz_frac(im, d.im, B.jmenovatele.x);
+    if (!B.kladny) {
+        fmpq_neg(re, re);
+        fmpq_neg(im, im);
+    }
+    return true;
+}
+
+// x / d for Gaussian integers, into the two parts.
+void PodilGauss(const TGauss& x, const TGauss& d, fmpq_t re, fmpq_t im)
+{
+    TCele norma, t;
+    fmpz_mul(norma.x, d.re, d.re);
+    fmpz_addmul(norma.x, d.im, d.im);
+    fmpz_mul(t.x, x.re, d.re);
+    fmpz_addmul(t.x, x.im, d.im);
+    fmpq_set_fmpz_frac(re, t.x, norma.x);
+    fmpz_mul(t.x, x.im, d.re);
+    fmpz_submul(t.x, x.re, d.im);
+    fmpq_set_fmpz_frac(im, t.x, norma.x);
+}
+
+// The upper form with ones of a Gaussian-rational matrix with no more rows than columns, where no pivot has
+// to be searched for: each row of the fraction-free form divided by its pivot. The elimination runs under
+// SHlasenim; the cells are read and made on this thread.
+bool KomplexniHorni(const TVelorin& A, TVelorin& U, const Prubeh& prubeh)
+{
+    TBareiss B(A);
+    if (!SHlasenim(prubeh, [&] { return B.Eliminuj(false); }))
+        return false;
+    U = TVelorin::CreateCopy(A, std::string());
+    U.ZmenaZnamenka = false;
+    TRacionalni re, im, nula;
+    for (int32_t r = 0; r < B.radku; ++r)
+        for (int32_t c = 0; c < B.sloupcu; ++c) {
+            if (c < r)
+                U.Prvky[r][c] = KomplexniBunka(nula.q, nula.q);
+            else {
+                PodilGauss(B.z(r, c), B.z(r, r), re.q, im.q);
+                U.Prvky[r][c] = KomplexniBunka(re.q, im.q);
+            }
+        }
+    return true;
+}
+
+// The lower form of an upper form with ones (every pivot 1 in the square part): back substitution, each row
+// from the bottom up clearing its column in the rows above, over both parts.
+void KomplexniDolni(const TVelorin& A, TVelorin& L)
+{
+    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    TMaticeQ Re(m, n), Im(m, n);
+    for (int32_t r = 0; r < m; ++r)
+        for (int32_t c = 0; c < n; ++c) {
+            vnitrni::NaZlomek(A.Prvky[r][c].Re, fmpq_mat_entry(Re.M, r, c));
+            vnitrni::NaZlomek(A.Prvky[r][c].Im, fmpq_mat_entry(Im.M, r, c));
+        }
+    TRacionalni fr, fi;
+    for (slong r = m - 1; r >= 0; --r)
+        for (slong k = 0; k < r; ++k) {
+            fmpq* cilRe = fmpq_mat_entry(Re.M, k, r);
+            fmpq* cilIm = fmpq_mat_entry(Im.M, k, r);
+            if (fmpq_is_zero(cilRe) && fmpq_is_zero(cilIm))
+                continue;
+            fmpq_swap(fr.q, cilRe);
+            fmpq_swap(fi.q, cilIm);
+            fmpq_zero(cilRe);
+            fmpq_zero(cilIm);
+            for (slong c = m; c < n; ++c) {
+                const fmpq* ar = fmpq_mat_entry(Re.M, r, c);
+                const fmpq* ai = fmpq_mat_entry(Im.M, r, c);
+                fmpq_submul(fmpq_mat_entry(Re.M, k, c), fr.q, ar);
+                fmpq_addmul(fmpq_mat_entry(Re.M, k, c), fi.q, ai);
+                fmpq_submul(fmpq_mat_entry(Im.M, k, c), fr.q, ai);
+                fmpq_submul(fmpq_mat_entry(Im.M, k, c), fi.q, ar);
+            }
+        }
+    L = TVelorin::CreateCopy(A, std::string());
+    for (int32_t r = 0; r < m; ++r)
+        for (int32_t c = 0; c < n; ++c)
+            L.Prvky[r][c] = KomplexniBunka(fmpq_mat_entry(Re.M, r, c), fmpq_mat_entry(Im.M, r, c));
+}
+
+// The rank of a Gaussian-rational matrix: half that of its real form.
+int32_t KomplexniHodnost(const TVelorin& A)
+{
+    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    TMaticeQ E(2 * m, 2 * n), P(2 * m, 0);
+    RealnyTvar(A, n, E.M, P.M);
+    TMaticeZ Z(2 * m, 2 * n);
+    BezJmenovatelu(Z.M, E.M);
+    return static_cast<int32_t>(fmpz_mat_rank(Z.M) / 2);
+}
+
 } // namespace
 
 bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
 {
     const int32_t n = A.PocetRadku;
+    if (A.PocetSloupcu == n && PouzitelnaKomplexni(A)) {
+        HlidejVelikost(A, true);
+        TMaticeQ E(2 * n, 2 * n), P(2 * n, 0), R(2 * n, 2 * n);
+        RealnyTvar(A, n, E.M, P.M);
+        if (!SHlasenim(prubeh, [&] { return fmpq_mat_inv(R.M, E.M); }))
+            throw ENelze("Inverzní velorin neexistuje");
+        X = TVelorin::Create(n, n, std::string());
+        TMaticeQ L(2 * n, n);
+        for (slong r = 0; r < 2 * n; ++r)
+            for (slong c = 0; c < n; ++c)
+                fmpq_set(fmpq_mat_entry(L.M, r, c), fmpq_mat_entry(R.M, r, c));
+        ZRealnehoTvaru(L.M, X, 0);
+        return true;
+    }
     if (A.PocetSloupcu != n || !Pouzitelna(A))
         return false;
     TMaticeQ Q(A), R(n, n);
@@ -167,6 +449,19 @@ bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
 bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
 {
     const int32_t n = A.PocetRadku;
+    // A 1 x 1 determinant is its cell times 1, whose kinds follow the cell's: the elimination gives it.
+    if (A.PocetSloupcu == n && n > 1 && PouzitelnaKomplexni(A)) {
+        HlidejVelikost(A, true);
+        TRacionalni re, im;
+        if (KomplexniDeterminant(A, re.q, im.q)) {
+            h = n;
+            D = KomplexniBunka(re.q, im.q);
+        } else {
+            h = KomplexniHodnost(A);
+            D = TKomplexniZlomek::CreateInt(0);
+        }
+        return true;
+    }
     if (A.PocetSloupcu != n || !Pouzitelna(A))
         return false;
     TMaticeQ Q(A);
@@ -188,6 +483,10 @@ bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& 
 bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& U, const Prubeh& prubeh)
 {
     const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    if (Jednicky && !CelaCisla && m <= n && PouzitelnaKomplexni(A)) {
+        HlidejVelikost(A, true);
+        return KomplexniHorni(A, U, prubeh);
+    }
     if (!Jednicky || CelaCisla || m > n || !Pouzitelna(A))
         return false;
     TMaticeQ Q(A);
@@ -231,6 +530,25 @@ bool PresnyJednotkovyTvar(const TVelorin& A, TVelorin& R, const Prubeh& prubeh)
 {
     // A pivot for every row, all in the square part: it is then the identity, and the rest the solution.
     const int32_t m = A.PocetRadku;
+    if (m <= A.PocetSloupcu && PouzitelnaKomplexni(A)) {
+        const int32_t n = A.PocetSloupcu;
+        HlidejVelikost(A, true);
+        // At least one right-hand side (a zero one for a square matrix): without one, the solving would not
+        // look at the square part at all.
+        TMaticeQ E(2 * m, 2 * m), P(2 * m, std::max(n - m, 1)), X(2 * m, std::max(n - m, 1));
+        RealnyTvar(A, m, E.M, P.M);
+        if (!SHlasenim(prubeh, [&] { return fmpq_mat_solve(X.M, E.M, P.M); }))
+            return false;  // a singular square part: the elimination decides its form
+        R = TVelorin::CreateCopy(A, std::string());
+        TRacionalni nula, jedna;
+        fmpq_one(jedna.q);
+        for (int32_t r = 0; r < m; ++r)
+            for (int32_t c = 0; c < m; ++c)
+                R.Prvky[r][c] = KomplexniBunka(r == c ? jedna.q : nula.q, nula.q);
+        if (n > m)
+            ZRealnehoTvaru(X.M, R, m);
+        return true;
+    }
     TVelorin E;
     std::vector<int32_t> pivotni;
     if (m > A.PocetSloupcu || !PresnaRedukce(A, m, E, pivotni, prubeh) || static_cast<int32_t>(pivotni.size()) < m)
@@ -243,12 +561,18 @@ bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& L)
 {
     (void)Jednicky;  // every pivot is 1 already
     const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
-    if (CelaCisla || m > n || !Pouzitelna(A))
+    const bool komplexni = PouzitelnaKomplexni(A);
+    if (CelaCisla || m > n || !(komplexni || Pouzitelna(A)))
         return false;
     for (int32_t r = 0; r < m; ++r)
         for (int32_t c = 0; c <= r; ++c)
             if (c == r ? !A.Prvky[r][c].JeJedna() : !A.Prvky[r][c].JeNula())
                 return false;
+    if (komplexni) {
+        HlidejVelikost(A, true);
+        KomplexniDolni(A, L);
+        return true;
+    }
     TMaticeQ Q(A);
     // From the bottom row up, each row clears its column in the rows above it. Its own square part is the
     // pivot 1 alone by then, so only the columns past the square part change besides.

@@ -1,13 +1,18 @@
 // The matrix store: construction, copy, name, system flag and cutting out a block.
+#include <atomic>
+#include <exception>
 #include <utility>
 
 #include "matrix/Velikost.h"
+#include "matrix/Vlakna.h"
 #include "matrix/uVelorin.h"
 
 namespace velorin {
 
 namespace {
 const char* const ZpravaRozmery = "Špatně zadané rozměry";
+// A cell copied costs about this many times less than a cell of an elimination step.
+constexpr int64_t kRadkuNaKopii = 16;
 }
 
 TVelorin TVelorin::Create(int32_t rows, int32_t cols, std::string name)
@@ -34,7 +39,7 @@ TVelorin TVelorin::CreateCopy(const TVelorin& source, std::string name)
     M.Nepresna = source.Nepresna;
     // Each cell is written once, as the copy of its source cell.
     M.Prvky.resize(static_cast<size_t>(M.PocetRadku));
-    for (int32_t r = 0; r < M.PocetRadku; ++r) {
+    const auto kopirujRadek = [&](int32_t r) {
         TRadekVelorin& radek = M.Prvky[r];
         radek.reserve(static_cast<size_t>(M.PocetSloupcu));
         for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
@@ -43,6 +48,25 @@ TVelorin TVelorin::CreateCopy(const TVelorin& source, std::string name)
             // Both parts take the kind of the real part, as every copy of a cell in a matrix does.
             cell.NastavTyp(s.DejTyp());
         }
+    };
+    // A large copy is mostly the system handing out fresh memory: on every core, where no big value (whose
+    // store belongs to one thread) is involved.
+    if (StojiZaSoubeh(int64_t{M.PocetRadku} * M.PocetSloupcu / kRadkuNaKopii) && !MaVelkeHodnoty(source)) {
+        std::exception_ptr chyba;
+        std::atomic<bool> selhal{false};
+        ProKazdy(M.PocetRadku, [&](int32_t r) {
+            try {
+                kopirujRadek(r);
+            } catch (...) {
+                if (!selhal.exchange(true))
+                    chyba = std::current_exception();
+            }
+        });
+        if (chyba)
+            std::rethrow_exception(chyba);
+    } else {
+        for (int32_t r = 0; r < M.PocetRadku; ++r)
+            kopirujRadek(r);
     }
     return M;
 }

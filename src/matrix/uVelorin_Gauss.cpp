@@ -5,12 +5,16 @@
 // in place by the row steps, so no row is built anew per step and a row whose arithmetic fails stays as
 // it was; rows of reals stay packed between the steps. Given a log, every row operation that took place
 // is appended to it as it is done (1-based), so a step that raises is never in it.
+#include <atomic>
+#include <exception>
+
 #include "matrix/BaleneRadky.h"
 #include "matrix/HorniAHodnost.h"
 #include "matrix/Nelze.h"
 #include "matrix/Postup.h"
 #include "matrix/PresneFlint.h"
 #include "matrix/RadkovyKrok.h"
+#include "matrix/Vlakna.h"
 
 namespace velorin {
 
@@ -73,30 +77,110 @@ struct Eliminace {
         }
     }
 
+    // How a step divides by its pivot: by its reciprocal |pivot|^-2 formed once, at the first row, when no
+    // division can change the pivot; otherwise by the pivot itself each time.
+    struct Delitel {
+        TZlomek prevracena;
+        enum { Nezjisteno, Pevna, Pokazde } druh = Nezjisteno;
+    };
+
+    // Row k := row k + f · row r with f := −(cell (k, c) / pivot), and its cell in the pivot's column made an
+    // exact zero where a real residue kept it from being one (true then). The pivot comes from the matrix, or
+    // for a row of a spread step from a copy of it as the first row left it: a division changes the pivot
+    // only by reducing it, which the first row has done.
+    bool EliminujRadek(int32_t k, int32_t r, int32_t sloupec, Delitel& d, const TKomplexniZlomek* pevnyPivot)
+    {
+        TKomplexniZlomek f;
+        if (d.druh != Delitel::Pevna || !baleni.RealnyNasobitel(k, r, sloupec, d.prevracena, f)) {
+            TKomplexniZlomek kopieBunky, kopiePivotu;
+            TKomplexniZlomek& bunka = baleni.BunkaProOperaci(k, sloupec, &kopieBunky);
+            TKomplexniZlomek& pivot = pevnyPivot ? (kopiePivotu = *pevnyPivot) : baleni.BunkaProOperaci(r, sloupec, &kopiePivotu);
+            if (d.druh == Delitel::Nezjisteno)
+                d.druh = TKomplexniZlomek::PevnaPrevracena(pivot, d.prevracena) ? Delitel::Pevna : Delitel::Pokazde;
+            f = (d.druh == Delitel::Pevna ? bunka.Deleno(pivot, d.prevracena) : bunka.Deleno(pivot)).Opacny();
+        }
+        baleni.PrictiNasobek(k, r, f);
+        Zaznamenej(TKrok::Pricteni, k, r, f, sloupec);
+        // A real residue that should have cancelled: the cell is exactly zero by construction.
+        if (baleni.JeNula(k, sloupec))
+            return false;
+        baleni.NastavPresnouNulu(k, sloupec);
+        return true;
+    }
+
+    // Rows on the working side of pivot row r.
+    int32_t RadkuZaPivotem(int32_t r) const { return Horni() ? M.PocetRadku - 1 - r : r; }
+
+    // Whether the matrix holds no big value; known once asked, and false for good once a step may have made
+    // one (the setting can change between steps, while events run).
+    enum { Nezjisteno, Bez, SNimi } velke = Nezjisteno;
+
+    // A step may be spread over threads when nothing its rows do can raise or touch shared state: no log, no
+    // big value in the matrix and none allowed to arise (so the store of them is never touched), and every
+    // value small enough that no sum, product or quotient of the step leaves the 80-bit range.
+    bool LzeRozlozit(int32_t r, int32_t sloupec)
+    {
+        if (PresneBezOmezeni)
+            velke = SNimi;
+        const int32_t radku = RadkuZaPivotem(r);
+        if (postup || radku < 2 || !StojiZaSoubeh(int64_t{radku} * M.PocetSloupcu) || velke == SNimi)
+            return false;
+        if (velke == Nezjisteno) {
+            // The cells of a packed row may be stale, but only ever with values it had: the answer errs
+            // only towards one thread.
+            velke = MaVelkeHodnoty(M) ? SNimi : Bez;
+            if (velke == SNimi)
+                return false;
+        }
+        if (!baleni.MalyPivot(r, sloupec) || !baleni.MalyRadek(r))
+            return false;
+        std::atomic<bool> male{true};
+        ProKazdy(radku, [&](int32_t i) {
+            if (male.load(std::memory_order_relaxed) && !baleni.MalyRadek(r + smer * (i + 1)))
+                male.store(false, std::memory_order_relaxed);
+        });
+        return male.load();
+    }
+
+    void Vynucena()
+    {
+        if (Horni())
+            M.Nepresna = true;
+    }
+
     void Eliminuj(int32_t r, int32_t sloupec)
     {
-        // The pivot's reciprocal |pivot|^-2, formed at the first row when no division can change the pivot.
-        TZlomek prevracena;
-        enum { Nezjisteno, Pevna, Pokazde } delitel = Nezjisteno;
-        ProRadkyZaPivotem(r, [&](int32_t k) {
-            TKomplexniZlomek f;
-            if (delitel != Pevna || !baleni.RealnyNasobitel(k, r, sloupec, prevracena, f)) {
-                TKomplexniZlomek kopieBunky, kopiePivotu;
-                TKomplexniZlomek& bunka = baleni.BunkaProOperaci(k, sloupec, &kopieBunky);
-                TKomplexniZlomek& pivot = baleni.BunkaProOperaci(r, sloupec, &kopiePivotu);
-                if (delitel == Nezjisteno)
-                    delitel = TKomplexniZlomek::PevnaPrevracena(pivot, prevracena) ? Pevna : Pokazde;
-                f = (delitel == Pevna ? bunka.Deleno(pivot, prevracena) : bunka.Deleno(pivot)).Opacny();
+        Delitel d;
+        if (!LzeRozlozit(r, sloupec)) {
+            ProRadkyZaPivotem(r, [&](int32_t k) {
+                if (EliminujRadek(k, r, sloupec, d, nullptr))
+                    Vynucena();
+            });
+            return;
+        }
+        // The first row settles the divisor and the pivot; the others then only read the pivot row.
+        if (EliminujRadek(r + smer, r, sloupec, d, nullptr))
+            Vynucena();
+        baleni.PripravZdroj(r);
+        const TKomplexniZlomek pivot = baleni.Kopie(r, sloupec);
+        std::atomic<bool> vynucena{false};
+        // Nothing raises on such a step; should memory run out, the first failure is passed on.
+        std::exception_ptr chyba;
+        std::atomic<bool> selhal{false};
+        ProKazdy(RadkuZaPivotem(r) - 1, [&](int32_t i) {
+            Delitel mujDelitel = d;
+            try {
+                if (EliminujRadek(r + smer * (i + 2), r, sloupec, mujDelitel, &pivot))
+                    vynucena.store(true, std::memory_order_relaxed);
+            } catch (...) {
+                if (!selhal.exchange(true))
+                    chyba = std::current_exception();
             }
-            baleni.PrictiNasobek(k, r, f);
-            // A real residue that should have cancelled: the cell is exactly zero by construction.
-            if (!baleni.JeNula(k, sloupec)) {
-                if (Horni())
-                    M.Nepresna = true;
-                baleni.NastavPresnouNulu(k, sloupec);
-            }
-            Zaznamenej(TKrok::Pricteni, k, r, f, sloupec);
         });
+        if (vynucena.load())
+            Vynucena();
+        if (chyba)
+            std::rethrow_exception(chyba);
     }
 
     void UpravPivotniRadek(int32_t r, int32_t sloupec)

@@ -20,6 +20,8 @@ void MistaVelkych(const TKomplexniZlomek* bunky, size_t pocet, std::vector<int64
 size_t BajtuVelke(int64_t misto);
 // The store has grown enough since the last clean-up for one to be worth reading every cell.
 bool UklidNaRade();
+// Whether big values were made since the last call (the memory their computation freed may go back).
+bool NoveHodnotyOdVraceni();
 
 // A clean-up: ZacniUklid, OznacBunky for every block of memory that may hold cells (TKomplexniZlomek laid
 // one after another from its start), then DokonciUklid, which frees every big value none of them holds.

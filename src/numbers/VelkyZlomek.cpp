@@ -20,6 +20,9 @@ bool PresneBezOmezeni = false;
 
 namespace vnitrni {
 
+// The memory of a value's digits, in bytes.
+double Bajtu(const fmpq_t q) { return static_cast<double>(fmpz_size(fmpq_numref(q)) + fmpz_size(fmpq_denref(q))) * 8; }
+
 namespace {
 
 struct TSklad {
@@ -27,6 +30,9 @@ struct TSklad {
     std::vector<int64_t> volna;      // those places, for the next values
     size_t hodnot = 0;
     size_t poUklidu = 0;             // values left by the last clean-up
+    double bajtu = 0;                // the digits of the values in the store, in bytes
+    double bajtuPoUklidu = 0;
+    bool noveOdVraceni = false;      // values made since memory was last handed back
     uint64_t kolo = 0;
 };
 
@@ -44,6 +50,7 @@ void VratVse()
             v = nullptr;
         }
     s.hodnot = 0;
+    s.bajtu = 0;
 }
 
 // The store itself is never destroyed: a static matrix may be destroyed after everything else.
@@ -74,6 +81,8 @@ int64_t Uloz(const fmpq_t q)
     s.volna.pop_back();
     s.mista[static_cast<size_t>(misto)] = v;
     ++s.hodnot;
+    s.bajtu += Bajtu(v->q);
+    s.noveOdVraceni = true;
     return misto;
 }
 
@@ -342,15 +351,15 @@ void MistaVelkych(const TKomplexniZlomek* bunky, size_t pocet, std::vector<int64
 size_t BajtuVelke(int64_t misto)
 {
     const vnitrni::TVelke* v = vnitrni::Sklad().mista.at(static_cast<size_t>(misto));
-    return sizeof(vnitrni::TVelke)
-        + (fmpz_size(fmpq_numref(v->q)) + fmpz_size(fmpq_denref(v->q))) * sizeof(mp_limb_t);
+    return sizeof(vnitrni::TVelke) + static_cast<size_t>(vnitrni::Bajtu(v->q));
 }
 
 bool UklidNaRade()
 {
     const vnitrni::TSklad& s = vnitrni::Sklad();
-    // Twice what the last one left, and not for a handful: a clean-up reads every cell there is.
-    return s.hodnot >= 4096 && s.hodnot >= 2 * s.poUklidu;
+    // Twice what the last one left, and not for a handful: a clean-up reads every cell there is. Counted in
+    // values and in their digits: a few hundred values of many digits each hold as much as millions.
+    return (s.hodnot >= 4096 && s.hodnot >= 2 * s.poUklidu) || (s.bajtu >= 16e6 && s.bajtu >= 2 * s.bajtuPoUklidu);
 }
 
 void ZacniUklid()
@@ -388,6 +397,7 @@ void DokonciUklid()
     for (size_t i = 0; i < s.mista.size(); ++i) {
         vnitrni::TVelke* v = s.mista[i];
         if (v && v->kolo != s.kolo) {
+            s.bajtu -= vnitrni::Bajtu(v->q);
             fmpq_clear(v->q);
             delete v;
             s.mista[i] = nullptr;
@@ -396,6 +406,15 @@ void DokonciUklid()
         }
     }
     s.poUklidu = s.hodnot;
+    s.bajtuPoUklidu = s.bajtu;
+}
+
+bool NoveHodnotyOdVraceni()
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    const bool nove = s.noveOdVraceni;
+    s.noveOdVraceni = false;
+    return nove;
 }
 
 } // namespace velorin

@@ -17,7 +17,7 @@
 namespace velorin {
 namespace {
 
-enum class Druh { Cela, Zlomky, Komplexni };
+enum class Druh { Cela, Zlomky, Komplexni, KomplexniCela };
 
 struct Pripad {
     const char* nazev;
@@ -29,12 +29,14 @@ const Pripad kPripady[] = {
     {"Whole4", Druh::Cela, 4},          {"Whole12", Druh::Cela, 12},
     {"Fractions7", Druh::Zlomky, 7},    {"Fractions12", Druh::Zlomky, 12},
     {"Complex6", Druh::Komplexni, 6},   {"Complex12", Druh::Komplexni, 12},
+    {"ComplexWhole8", Druh::KomplexniCela, 8}, {"ComplexWhole1", Druh::KomplexniCela, 1},
+    {"ComplexWhole2", Druh::KomplexniCela, 2}, {"Complex1", Druh::Komplexni, 1}, {"Complex2", Druh::Komplexni, 2},
 };
 
 TZlomek NahodnaCast(std::mt19937& nahoda, Druh druh)
 {
     std::uniform_int_distribution<int64_t> cislo(-99, 99), jmenovatel(1, 97);
-    if (druh == Druh::Cela)
+    if (druh == Druh::Cela || druh == Druh::KomplexniCela)
         return TZlomek::CreateInt(true, cislo(nahoda));
     return TZlomek::Create(true, 0, cislo(nahoda), jmenovatel(nahoda));
 }
@@ -45,9 +47,10 @@ TVelorin Nahodna(int32_t radku, int32_t sloupcu, Druh druh, uint32_t seminko)
     TVelorin M = TVelorin::Create(radku, sloupcu, "A");
     for (TRadekVelorin& radek : M.Prvky)
         for (TKomplexniZlomek& cell : radek)
-            cell = TKomplexniZlomek::CreateParts(NahodnaCast(nahoda, druh), druh == Druh::Komplexni
-                                                                                ? NahodnaCast(nahoda, Druh::Zlomky)
-                                                                                : TZlomek::CreateInt(true, 0));
+            cell = TKomplexniZlomek::CreateParts(NahodnaCast(nahoda, druh),
+                                                 druh == Druh::Komplexni       ? NahodnaCast(nahoda, Druh::Zlomky)
+                                                 : druh == Druh::KomplexniCela ? NahodnaCast(nahoda, Druh::Cela)
+                                                                               : TZlomek::CreateInt(true, 0));
     return M;
 }
 
@@ -173,8 +176,6 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, BezOmezeni, ::testing::ValuesIn(kPripady),
 TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
 {
     const Pripad& p = GetParam();
-    if (p.druh == Druh::Komplexni)
-        GTEST_SKIP() << "complex cells always run on the cells";
     TPostup log;
     const TVelorin A = Nahodna(p.n, p.n, p.druh, 41);
     EXPECT_TRUE(StejneBunky(Inverzni(A), Inverzni(A, {}, &log)));
@@ -186,19 +187,37 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
     ASSERT_TRUE(PresnyJednotkovyTvar(S, R));
     EXPECT_TRUE(StejneBunky(R, DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, &log), false, false,
                                                    false, {}, &log)));
-    TKomplexniZlomek d1, d2;
-    int32_t h1 = 0, h2 = 0;
-    DeterminantAHodnost(A, d1, h1);
-    DeterminantAHodnost(A, d2, h2, &log);
-    EXPECT_EQ(h1, h2);
-    EXPECT_EQ(d1.NaText(), d2.NaText());
-    EXPECT_EQ(d1.Re.Typ, d2.Re.Typ);
+    // The fast paths apply (else the comparisons would compare the cells with themselves).
+    TVelorin X;
+    TKomplexniZlomek d;
+    int32_t h = 0;
+    EXPECT_TRUE(PresnaInverzni(A, X));
+    EXPECT_TRUE(PresnaHorni(S, true, false, X));
+    EXPECT_TRUE(PresnaDolni(U, false, false, X));
+    EXPECT_EQ(PresnyDeterminantAHodnost(A, d, h), p.n > 1 || p.druh == Druh::Cela || p.druh == Druh::Zlomky);
+
+    // The determinant and rank of a regular and of a singular matrix; a singular one has no inverse.
+    const int32_t k = p.n / 2;
+    const TVelorin singularni = Vynasob(Nahodna(p.n, k, p.druh, 43), Nahodna(k, p.n, p.druh, 44));
+    for (const TVelorin& M : {A, singularni}) {
+        TKomplexniZlomek d1, d2;
+        int32_t h1 = 0, h2 = 0;
+        DeterminantAHodnost(M, d1, h1);
+        DeterminantAHodnost(M, d2, h2, &log);
+        EXPECT_EQ(h1, h2);
+        EXPECT_EQ(d1.NaText(), d2.NaText());
+        EXPECT_EQ(d1.Re.Typ, d2.Re.Typ);
+        if (p.druh == Druh::Komplexni || p.druh == Druh::KomplexniCela) {
+            EXPECT_EQ(d1.Im.Typ, d2.Im.Typ);
+        }
+    }
+    EXPECT_FALSE(PresnyJednotkovyTvar(singularni, R)) << "a singular square part has no identity form";
+    EXPECT_THROW(Inverzni(singularni), ENelze);
+    EXPECT_THROW(Inverzni(singularni, {}, &log), ENelze);
 
     // The solution set and the null space: unique, two-parameter (a singular system whose right-hand side
     // is in its range, and a wide one) and none (which falls back to the cells, for the contradicting
     // equation is the elimination's to name).
-    const int32_t k = p.n / 2;
-    const TVelorin singularni = Vynasob(Nahodna(p.n, k, p.druh, 43), Nahodna(k, p.n, p.druh, 44));
     TVelorin prava = Vynasob(singularni, Nahodna(p.n, 1, p.druh, 45));
     TVelorin resitelna = singularni;
     resitelna.PridejSloupce(1);

@@ -109,5 +109,21 @@ TEST_F(UklidHodnot, WithoutForceItWaitsUntilTheStoreHasGrown)
     EXPECT_EQ(M.Prvky[0][0].NaText(), Velka(1).NaText());
 }
 
+TEST_F(UklidHodnot, AFewHundredValuesOfManyDigitsAreWorthIt)
+{
+    TVelorin M = TVelorin::Create(1, 1, "A");
+    M.Prvky[0][0] = Velka(1);
+    {
+        // 450 sums of 100 000 digits: some 19 MB in the store, in far fewer values than make a count due.
+        TKomplexniZlomek b = TKomplexniZlomek::CreateText("1" + std::string(100000, '0') + "/7");
+        TKomplexniZlomek a = b;
+        for (int i = 0; i < 450; ++i)
+            a = a.Plus(b);
+    }
+    UklidVelkychHodnot();
+    EXPECT_EQ(PocetVelkychHodnot(), 1u);
+    EXPECT_EQ(M.Prvky[0][0].NaText(), Velka(1).NaText());
+}
+
 } // namespace
 } // namespace velorin
