@@ -121,19 +121,6 @@ void PoleMezer(std::string_view radek, TPrijemceBunek& p)
     }
 }
 
-// Lines ended by CR LF, LF or CR; a last line break ends the last line.
-template <class F> void ProRadky(std::string_view text, F&& radek)
-{
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t konec = text.find_first_of("\r\n", i);
-        if (konec == std::string_view::npos)
-            konec = text.size();
-        radek(text.substr(i, konec - i));
-        i = konec + (text.compare(konec, 2, "\r\n") == 0 ? 2 : 1);
-    }
-}
-
 // Tab, CR and LF are the only bytes below the blank that end a cell: one comparison rules out the rest.
 bool Oddelovac(char c) { return static_cast<unsigned char>(c) <= '\r' && (c == '\t' || c == '\r' || c == '\n'); }
 
@@ -217,13 +204,13 @@ void Zavorky(std::string_view vnitrek, TPrijemceBunek& p)
 void Radkove(std::string_view text, TPrijemceBunek& p, bool sloupec)
 {
     if (text.find(';') != std::string_view::npos) {
-        ProRadky(text, [&](std::string_view r) {
+        Radky(text, [&](std::string_view r) {
             PoleStredniku(r, [&](std::string_view pole) { p.Bunka({pole, {}, {}}); });
             p.KonecRadku();
         });
         return;
     }
-    ProRadky(text, [&](std::string_view r) {
+    Radky(text, [&](std::string_view r) {
         if (sloupec)
             p.Bunka({r, {}, {}});
         else
@@ -237,14 +224,14 @@ void Radkove(std::string_view text, TPrijemceBunek& p, bool sloupec)
 bool JedenSloupec(std::string_view text)
 {
     bool mezeraUvnitr = false;
-    ProRadky(text, [&](std::string_view r) {
+    Radky(text, [&](std::string_view r) {
         mezeraUvnitr = mezeraUvnitr || OrezBunky(r).find_first_of(" \t\f\v") != std::string_view::npos;
     });
     if (!mezeraUvnitr)
         return true;
     std::string pracovni;
     bool vsechny = true;
-    ProRadky(text, [&](std::string_view r) {
+    Radky(text, [&](std::string_view r) {
         if (vsechny && !OrezBunky(r).empty())
             vsechny = JeBunka(r, pracovni);
     });

@@ -18,21 +18,6 @@
 namespace velorin {
 namespace {
 
-// Every line of the text to `radek`: a line ends with CR LF, LF or CR, the break not part of it, and a
-// break at the very end adds no line. The breaks and ";" are the same bytes in the code page and in
-// UTF-8, so the bytes of the file are split as they are.
-template <class F> void Radky(std::string_view text, F&& radek)
-{
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t konec = text.find_first_of("\r\n", i);
-        if (konec == std::string_view::npos)
-            konec = text.size();
-        radek(text.substr(i, konec - i));
-        i = konec + (text.compare(konec, 2, "\r\n") == 0 ? 2 : 1);
-    }
-}
-
 TVelorin Nacti(const std::string& path, std::string name)
 {
     std::ifstream f(path, std::ios::binary);
