@@ -171,12 +171,8 @@ TEST_F(LibreOffice, SheetSavedAsTsvAndHtmlPastes)
     }
 }
 
-// A Czech sheet (its typed numbers with a decimal comma) saved as HTML: =1/3 shown with two decimals
-// arrives as its value, a date is refused with its place, the empty cells are counted. The HTML these
-// sheets give is the fixture of the clipboard's core tests.
-TEST_F(LibreOffice, CzechSheetAsHtmlPastesItsValues)
-{
-    ZapisSoubor(d / "cisla.fods", R"fods(<?xml version="1.0" encoding="UTF-8"?>
+// The start of a flat sheet up to its first table: the styles of the cells the two sheets below use.
+constexpr const char* kHlavickaListu = R"fods(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
  xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
  xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
@@ -193,7 +189,14 @@ TEST_F(LibreOffice, CzechSheetAsHtmlPastesItsValues)
   <style:style style:name="ce4" style:family="table-cell" style:data-style-name="N5"/>
  </office:automatic-styles>
  <office:body><office:spreadsheet><table:table table:name="List1">
-  <table:table-row>
+)fods";
+
+// A Czech sheet (its typed numbers with a decimal comma) saved as HTML: =1/3 shown with two decimals
+// arrives as its value, a date is refused with its place, the empty cells are counted. The HTML these
+// sheets give is the fixture of the clipboard's core tests.
+TEST_F(LibreOffice, CzechSheetAsHtmlPastesItsValues)
+{
+    ZapisSoubor(d / "cisla.fods", std::string(kHlavickaListu) + R"fods(  <table:table-row>
    <table:table-cell table:style-name="ce1" table:formula="of:=1/3" office:value-type="float" office:value="0.333333333333333"><text:p>0,33</text:p></table:table-cell>
    <table:table-cell/>
    <table:table-cell table:style-name="ce2" office:value-type="percentage" office:value="0.5"><text:p>50%</text:p></table:table-cell>
@@ -211,24 +214,7 @@ TEST_F(LibreOffice, CzechSheetAsHtmlPastesItsValues)
  </table:table></office:spreadsheet></office:body>
 </office:document>
 )fods");
-    ZapisSoubor(d / "datum.fods", R"fods(<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
- <office:automatic-styles>
-  <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-integer-digits="1"/></number:number-style>
-  <number:percentage-style style:name="N3"><number:number number:decimal-places="0" number:min-integer-digits="1"/><number:text>%</number:text></number:percentage-style>
-  <number:number-style style:name="N4"><number:fraction number:min-integer-digits="0" number:min-numerator-digits="1" number:min-denominator-digits="1"/></number:number-style>
-  <number:date-style style:name="N5"><number:day number:style="long"/><number:text>.</number:text><number:month number:style="long"/><number:text>.</number:text><number:year number:style="long"/></number:date-style>
-  <style:style style:name="ce1" style:family="table-cell" style:data-style-name="N2"/>
-  <style:style style:name="ce2" style:family="table-cell" style:data-style-name="N3"/>
-  <style:style style:name="ce3" style:family="table-cell" style:data-style-name="N4"/>
-  <style:style style:name="ce4" style:family="table-cell" style:data-style-name="N5"/>
- </office:automatic-styles>
- <office:body><office:spreadsheet><table:table table:name="List1">
-  <table:table-row>
+    ZapisSoubor(d / "datum.fods", std::string(kHlavickaListu) + R"fods(  <table:table-row>
    <table:table-cell table:style-name="ce1" table:formula="of:=1/3" office:value-type="float" office:value="0.333333333333333"><text:p>0,33</text:p></table:table-cell>
    <table:table-cell table:style-name="ce4" office:value-type="date" office:date-value="2024-03-15"><text:p>15.03.2024</text:p></table:table-cell>
    <table:table-cell/>
