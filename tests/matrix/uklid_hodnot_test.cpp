@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <flint/flint.h>
+
 #include "matrix/PametRadku.h"
 #include "matrix/Postup.h"
 #include "matrix/uVelorin.h"
@@ -172,6 +174,7 @@ TEST_F(UklidHodnot, AnotherThreadIsRefused)
         } catch (const Exception& e) {
             novy = e.what();
         }
+        flint_cleanup();  // reading the digits took FLINT's caches of this thread
     }).join();
     const std::string zprava = "Vnitřní chyba: velké číslo použito mimo vlákno, kterému patří";
     EXPECT_EQ(text, "chyba: " + zprava);
