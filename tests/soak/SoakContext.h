@@ -89,6 +89,8 @@ struct Soak {
         std::erase_if(vedle, [w](const auto& z) { return z.first == w; });
         vedle.emplace_back(w, OtiskVedle(w));
         log.Pocitej(QStringLiteral("windows beside left open"));
+        if (vedle.back().second.contains(QStringLiteral("[big ")))
+            log.Pocitej(QStringLiteral("windows beside left open with big values"));
     }
 
     // ---- random choices ----
@@ -193,8 +195,13 @@ struct Soak {
             }
         for (const auto& [w, otisk] : vedle) {
             try {
-                if (OtiskVedle(w) != otisk)
-                    Problem(QStringLiteral("\"%1\" holds other values than when it was left open").arg(w->windowTitle()));
+                if (const QString ted = OtiskVedle(w); ted != otisk) {
+                    qsizetype i = 0;
+                    while (i < ted.size() && i < otisk.size() && ted[i] == otisk[i])
+                        ++i;
+                    Problem(QStringLiteral("\"%1\" holds other values than when it was left open: \"%2\" where it held \"%3\"")
+                                .arg(w->windowTitle(), ted.mid(i, 80), otisk.mid(i, 80)));
+                }
             } catch (const std::exception& e) {
                 Problem(QStringLiteral("\"%1\" cannot read its values: %2").arg(w->windowTitle(), QString::fromUtf8(e.what())));
             }

@@ -18,24 +18,28 @@ using velorin::gui::TOknoReseni;
 
 namespace detail {
 
-// Every value of M, exactly; the same whatever the whole-part setting, which the soak toggles.
 inline QString OtiskMatice(const TVelorin& M)
 {
-    const bool oddelit = velorin::OddelitCelouCast;
-    velorin::OddelitCelouCast = false;
     QString t = QStringLiteral("%1x%2:").arg(M.PocetRadku).arg(M.PocetSloupcu);
     for (const velorin::TRadekVelorin& radek : M.Prvky)
         for (const TKomplexniZlomek& c : radek)
             t += Popis(c.Re) + Popis(c.Im);
-    velorin::OddelitCelouCast = oddelit;
     return t;
 }
 
+// Texts of big values in one form whatever the whole-part setting, which the soak toggles.
+struct TBezCeleCasti {
+    const bool oddelit = velorin::OddelitCelouCast;
+    TBezCeleCasti() { velorin::OddelitCelouCast = false; }
+    ~TBezCeleCasti() { velorin::OddelitCelouCast = oddelit; }
+};
+
 } // namespace detail
 
-// The values a window beside holds: the answer's matrices, or the working's source and multipliers.
+// The values a window beside holds, exactly: the answer's matrices, or the working's source and multipliers.
 inline QString OtiskVedle(QWidget* w)
 {
+    const detail::TBezCeleCasti forma;
     QString t;
     if (auto* r = qobject_cast<TOknoReseni*>(w))
         for (const TVelorin* m : r->Vysledky())
