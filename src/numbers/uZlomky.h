@@ -67,8 +67,8 @@ public:
     // VelkyZlomek.h), never changed, shared by every copy. Its fields then say only this: Cela is its place
     // in the store, Citatel its sign times the generation of the value in that place (never 0, so that
     // JeZaporna reads the sign of either form alike) and Jmenovatel JmenovatelVelkeho, which is over the
-    // limit, so that every shortcut for simple fractions passes it by. Typ is its exact kind (never a real) and Hodnota
-    // its nearest 80-bit value, kept off 0 and ±1, which it never equals. The fraction stays a plain
+    // limit, so that every shortcut for simple fractions passes it by. Typ is its exact kind (never a real)
+    // and Hodnota its nearest 80-bit value, kept off 0 and ±1, which it never equals. The fraction stays a plain
     // trivially copyable value: copies cost what they always did, and the store frees what no cell refers to.
     bool Velky = false;
     int32_t Typ = TypZlomku::Vypocteny;

@@ -194,6 +194,8 @@ struct Soak {
                     Problem(QStringLiteral("a window beside \"%1\" that no command left open").arg(p->windowTitle()));
             }
         for (const auto& [w, otisk] : vedle) {
+            if (!w)
+                continue;  // closed by the events of a replay before it
             try {
                 if (const QString ted = OtiskVedle(w); ted != otisk) {
                     qsizetype i = 0;
