@@ -2,7 +2,8 @@
 // Clean-up of the store of big values (VelkyZlomek.h). Fractions are plain values that copy without
 // bookkeeping, so the store cannot know when the last copy of a big value is gone; a clean-up finds out
 // instead: every value not found in any cell is freed. The caller names every place that may hold cells,
-// at a moment when no cell is held anywhere else (not in a local variable of a running computation).
+// at a moment when no cell is held anywhere else (not in a local variable of a running computation). A
+// cell held elsewhere all the same loses its value: every later use of it raises an error (VelkaHodnota).
 #include <cstddef>
 #include <cstdint>
 #include <vector>

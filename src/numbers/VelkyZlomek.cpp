@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "numbers/Uklid.h"
@@ -34,6 +35,10 @@ struct TSklad {
     double bajtuPoUklidu = 0;
     bool noveOdVraceni = false;      // values made since memory was last handed back
     uint64_t kolo = 0;
+    // The last value's generation; each new one takes the next, so none repeats (2^63 values would take
+    // centuries to make).
+    int64_t generace = 0;
+    std::thread::id vlastnik = std::this_thread::get_id();
 };
 
 TSklad& Sklad();
@@ -64,10 +69,23 @@ TSklad& Sklad()
     return *s;
 }
 
-// A new place in the store holding a copy of q.
-int64_t Uloz(const fmpq_t q)
+// Checked on every use of the store, always: a data race would silently corrupt it, and on the big path
+// reading the thread's id costs nothing beside the FLINT arithmetic around it.
+void HlidejVlakno(const TSklad& s)
+{
+    if (std::this_thread::get_id() != s.vlastnik) [[unlikely]]
+        throw Exception("Vnitřní chyba: velké číslo použito mimo vlákno, kterému patří");
+}
+
+// The handle's generation, the magnitude of Citatel; its sign is the value's, read by JeZaporna.
+int64_t Generace(const TZlomek& z) { return z.Citatel < 0 ? -z.Citatel : z.Citatel; }
+
+// q, not zero, into a new place of the store; r gets its handle: the place in Cela, the generation with
+// the sign of q in Citatel.
+void Uloz(const fmpq_t q, TZlomek& r)
 {
     TSklad& s = Sklad();
+    HlidejVlakno(s);
     if (s.volna.empty()) {
         s.volna.reserve(s.mista.size() + 1);
         s.mista.push_back(nullptr);
@@ -77,13 +95,15 @@ int64_t Uloz(const fmpq_t q)
     fmpq_init(v->q);
     fmpq_set(v->q, q);
     v->kolo = s.kolo;
+    v->generace = ++s.generace;
     const int64_t misto = s.volna.back();
     s.volna.pop_back();
     s.mista[static_cast<size_t>(misto)] = v;
     ++s.hodnot;
     s.bajtu += Bajtu(v->q);
     s.noveOdVraceni = true;
-    return misto;
+    r.Cela = misto;
+    r.Citatel = fmpz_sgn(fmpq_numref(q)) < 0 ? -v->generace : v->generace;
 }
 
 } // namespace
@@ -91,7 +111,13 @@ int64_t Uloz(const fmpq_t q)
 const fmpq* VelkaHodnota(const TZlomek& z)
 {
     assert(z.Velky);
-    return Sklad().mista[static_cast<size_t>(z.Cela)]->q;
+    const TSklad& s = Sklad();
+    HlidejVlakno(s);
+    const auto misto = static_cast<uint64_t>(z.Cela);
+    const TVelke* v = misto < s.mista.size() ? s.mista[misto] : nullptr;
+    if (!v || v->generace != Generace(z)) [[unlikely]]
+        throw Exception("Vnitřní chyba: velké číslo již bylo uvolněno");
+    return v->q;
 }
 
 namespace {
@@ -199,8 +225,7 @@ TZlomek ZeZlomku(const fmpq_t q, bool Zkracovat, int32_t typ)
             return r;
         }
     }
-    r.Cela = Uloz(q);
-    r.Citatel = fmpz_sgn(n);
+    Uloz(q, r);
     r.Jmenovatel = TZlomek::JmenovatelVelkeho;
     r.Velky = true;
     r.Hodnota = Priblizne(q);
@@ -344,8 +369,10 @@ void MistaVelkych(const TKomplexniZlomek* bunky, size_t pocet, std::vector<int64
 {
     for (size_t i = 0; i < pocet; ++i)
         for (const TZlomek* z : {&bunky[i].Re, &bunky[i].Im})
-            if (z->Velky)
+            if (z->Velky) {
+                vnitrni::VelkaHodnota(*z);  // a stale handle raises here, so every place listed is filled
                 mista.push_back(z->Cela);
+            }
 }
 
 size_t BajtuVelke(int64_t misto)
@@ -365,6 +392,7 @@ bool UklidNaRade()
 void ZacniUklid()
 {
     vnitrni::TSklad& s = vnitrni::Sklad();
+    vnitrni::HlidejVlakno(s);
     ++s.kolo;
 }
 
@@ -375,19 +403,23 @@ void OznacBunky(const void* p, size_t bajtu)
         return;
     const char* b = static_cast<const char*>(p);
     // The bytes may be a row's spare capacity, never written: they are read as plain bytes and count only
-    // where they carry a big value's exact mark and a place in use.
+    // where they carry a big value's exact mark and the handle of a value in the store (a stale handle
+    // keeps nothing: the value now in its place is another one).
     for (size_t i = 0; i + sizeof(TKomplexniZlomek) <= bajtu; i += sizeof(TKomplexniZlomek))
         for (size_t cast : {offsetof(TKomplexniZlomek, Re), offsetof(TKomplexniZlomek, Im)}) {
             const char* z = b + i + cast;
             unsigned char velky;
-            int64_t misto, jmenovatel;
+            int64_t jmenovatel;
             std::memcpy(&velky, z + offsetof(TZlomek, Velky), 1);
             std::memcpy(&jmenovatel, z + offsetof(TZlomek, Jmenovatel), 8);
             if (velky != 1 || jmenovatel != TZlomek::JmenovatelVelkeho)
                 continue;
-            std::memcpy(&misto, z + offsetof(TZlomek, Cela), 8);
-            if (misto >= 0 && static_cast<uint64_t>(misto) < s.mista.size() && s.mista[static_cast<size_t>(misto)])
-                s.mista[static_cast<size_t>(misto)]->kolo = s.kolo;
+            TZlomek odkaz;
+            std::memcpy(&odkaz.Cela, z + offsetof(TZlomek, Cela), 8);
+            std::memcpy(&odkaz.Citatel, z + offsetof(TZlomek, Citatel), 8);
+            const auto misto = static_cast<uint64_t>(odkaz.Cela);
+            if (misto < s.mista.size() && s.mista[misto] && s.mista[misto]->generace == vnitrni::Generace(odkaz))
+                s.mista[misto]->kolo = s.kolo;
         }
 }
 

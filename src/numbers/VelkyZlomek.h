@@ -15,13 +15,19 @@
 namespace velorin::vnitrni {
 
 // The store of big values. A value goes in once, when an operation makes it, and is never changed; the
-// fractions that carry it hold its place (TZlomek::Cela). A value leaves only at a clean-up (Uklid.h), when
-// no cell refers to it. The store belongs to the thread that runs the engine: the program has only one.
+// fractions that carry it hold its handle: its place (TZlomek::Cela) and its generation, a number no other
+// value of the store ever had, as the magnitude of Citatel (whose sign is the value's). A value leaves only
+// at a clean-up (Uklid.h), when no cell refers to it, and its place is taken again by a later value: the
+// generation tells a handle of the value gone from one of the value there now. The store belongs to the
+// thread that first used it (the window's thread, a test's main thread); no other thread may touch it.
 struct TVelke {
     fmpq_t q;  // canonical: reduced, positive denominator
+    int64_t generace = 0;
     uint64_t kolo = 0;  // the clean-up that last found it in use
 };
-// The big value of a fraction with Velky.
+// The big value of a fraction with Velky. A handle whose value was freed raises Exception ("Vnitřní chyba:
+// velké číslo již bylo uvolněno"), as does a call from another thread than the store's: never another
+// number.
 const fmpq* VelkaHodnota(const TZlomek& z);
 
 // FLINT's rational and integer as values that free themselves.

@@ -153,7 +153,7 @@ long double TZlomek::NaRealne() const
 
 void TZlomek::Zkratit()
 {
-    if (Typ == TypZlomku::Realny)
+    if (Typ == TypZlomku::Realny || Velky)  // a big value is reduced; its fields are a handle
         return;
     const int64_t g = Nsd(Citatel, Jmenovatel);
     if (g > 1) {
@@ -165,7 +165,8 @@ void TZlomek::Zkratit()
 bool TZlomek::DodrzujeInvariant() const
 {
     if (Velky)
-        return Typ != TypZlomku::Realny && Jmenovatel == JmenovatelVelkeho && (Citatel == 1 || Citatel == -1);
+        return Typ != TypZlomku::Realny && Jmenovatel == JmenovatelVelkeho && Cela >= 0 && Citatel != 0
+            && Citatel != INT64_MIN;
     if (Jmenovatel < 1 || Citatel >= Jmenovatel || Citatel <= -Jmenovatel || (Citatel == 0 && Jmenovatel != 1)
         || (Cela < 0 && Citatel > 0) || (Cela > 0 && Citatel < 0))
         return false;

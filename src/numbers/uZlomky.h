@@ -65,9 +65,10 @@ public:
     bool Zkracovat = true;
     // A value beyond the fields, in its big form: an exact rational kept in the store of big values (see
     // VelkyZlomek.h), never changed, shared by every copy. Its fields then say only this: Cela is its place
-    // in the store, Citatel the sign (-1 or 1) and Jmenovatel JmenovatelVelkeho, which is over the limit, so
-    // that every shortcut for simple fractions passes it by. Typ is its exact kind (never a real) and Hodnota
-    // its nearest 80-bit value, kept off 0 and ±1, which it never equals. The fraction stays a plain
+    // in the store, Citatel its sign times the generation of the value in that place (never 0, so that
+    // JeZaporna reads the sign of either form alike) and Jmenovatel JmenovatelVelkeho, which is over the
+    // limit, so that every shortcut for simple fractions passes it by. Typ is its exact kind (never a real)
+    // and Hodnota its nearest 80-bit value, kept off 0 and ±1, which it never equals. The fraction stays a plain
     // trivially copyable value: copies cost what they always did, and the store frees what no cell refers to.
     bool Velky = false;
     int32_t Typ = TypZlomku::Vypocteny;
@@ -101,6 +102,7 @@ public:
     bool JeNula() const { return Hodnota == 0; }
     bool JeJedna() const { return Hodnota == 1; }
     bool JeMinusJedna() const { return Hodnota == -1; }
+    // The one reader of the sign, of the fields and of a big value's handle alike (its Cela is never < 0).
     bool JeZaporna() const { return Cela < 0 || Citatel < 0; }
     long double NaRealne() const;
 

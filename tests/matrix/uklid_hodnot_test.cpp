@@ -2,8 +2,12 @@
 // places freed and taken again never change a value that is still held.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <flint/flint.h>
 
 #include "matrix/PametRadku.h"
 #include "matrix/Postup.h"
@@ -123,6 +127,75 @@ TEST_F(UklidHodnot, AFewHundredValuesOfManyDigitsAreWorthIt)
     UklidVelkychHodnot();
     EXPECT_EQ(PocetVelkychHodnot(), 1u);
     EXPECT_EQ(M.Prvky[0][0].NaText(), Velka(1).NaText());
+}
+
+// The text of c, or the error reading it raised.
+std::string TextNeboChyba(const TKomplexniZlomek& c)
+{
+    try {
+        return c.NaText();
+    } catch (const Exception& e) {
+        return std::string("chyba: ") + e.what();
+    }
+}
+
+const std::string kUvolnene = "chyba: Vnitřní chyba: velké číslo již bylo uvolněno";
+
+// Cells kept where the clean-up does not look (a vector on the default allocator) lose their values; the
+// places are taken by new values. A stale handle then names itself in every use, never reading the value
+// now in its place, while the live handles in those places, and those kept in row memory, read theirs.
+TEST_F(UklidHodnot, AStaleHandleRaisesWhereItsPlaceHoldsAnotherValue)
+{
+    TVelorin M = TVelorin::Create(1, 2, "A");
+    M.Prvky[0][0] = Velka(1);
+    M.Prvky[0][1] = Velka(2).Opacny();
+    std::vector<TKomplexniZlomek> mimo;
+    for (int k = 10; k < 20; ++k)
+        mimo.push_back(k % 2 ? Velka(k).Opacny() : Velka(k));
+    UklidVelkychHodnot(true);
+
+    TRadekVelorin nove;
+    for (int k = 30; k < 60; ++k)
+        nove.push_back(Velka(k));
+    std::set<int64_t> mistaNovych, mistaMimo;
+    for (const TKomplexniZlomek& c : nove)
+        mistaNovych.insert(c.Re.Cela);
+    for (const TKomplexniZlomek& c : mimo)
+        if (mistaNovych.count(c.Re.Cela))
+            mistaMimo.insert(c.Re.Cela);
+    ASSERT_FALSE(mistaMimo.empty()) << "the new values should take the places freed";
+
+    for (TKomplexniZlomek& c : mimo) {
+        EXPECT_EQ(TextNeboChyba(c), kUvolnene);
+        TKomplexniZlomek jedna = TKomplexniZlomek::CreateInt(1);
+        EXPECT_THROW(c.Plus(jedna), Exception);
+    }
+    for (int k = 30; k < 60; ++k)
+        EXPECT_EQ(TextNeboChyba(nove[size_t(k - 30)]), Velka(k).NaText());
+    EXPECT_EQ(TextNeboChyba(M.Prvky[0][0]), Velka(1).NaText());
+    EXPECT_EQ(TextNeboChyba(M.Prvky[0][1]), Velka(2).Opacny().NaText());
+    EXPECT_TRUE(M.Prvky[0][1].Re.JeZaporna());
+    EXPECT_FALSE(M.Prvky[0][0].Re.JeZaporna());
+}
+
+// The store belongs to the thread that first used it: any other one is refused before it touches it.
+TEST_F(UklidHodnot, AnotherThreadIsRefused)
+{
+    const TKomplexniZlomek c = Velka(1);
+    std::string text, novy;
+    std::thread([&] {
+        text = TextNeboChyba(c);
+        try {
+            novy = TKomplexniZlomek::CreateText("100000000000000000000000/7").NaText();
+        } catch (const Exception& e) {
+            novy = e.what();
+        }
+        flint_cleanup();  // reading the digits took FLINT's caches of this thread
+    }).join();
+    const std::string zprava = "Vnitřní chyba: velké číslo použito mimo vlákno, kterému patří";
+    EXPECT_EQ(text, "chyba: " + zprava);
+    EXPECT_EQ(novy, zprava);
+    EXPECT_EQ(c.NaText(), Velka(1).NaText());
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "soak/SoakAnswers.h"
 #include "soak/SoakLog.h"
 #include "soak/SoakMatrices.h"
+#include "soak/SoakVedle.h"
 #include "window/CHILDWIN.h"
 #include "window/CHILDWIN_Model.h"
 #include "window/CHILDWIN_Mrizka.h"
@@ -81,6 +82,16 @@ struct Soak {
             if (okno == o)
                 return &m;
         return nullptr;
+    }
+    // The windows beside matrices that commands left open, with what they held then (OtiskVedle).
+    std::vector<std::pair<QPointer<QWidget>, QString>> vedle;
+    void NechVedle(QWidget* w)
+    {
+        std::erase_if(vedle, [w](const auto& z) { return z.first == w; });
+        vedle.emplace_back(w, OtiskVedle(w));
+        log.Pocitej(QStringLiteral("windows beside left open"));
+        if (vedle.back().second.contains(QStringLiteral("[big ")))
+            log.Pocitej(QStringLiteral("windows beside left open with big values"));
     }
 
     // ---- random choices ----
@@ -141,6 +152,7 @@ struct Soak {
     // ---- the invariants after every command ----
     void Zkontroluj()
     {
+        const int oknaVedle = ZkontrolujVedle();
         for (const SoakAnswers::Question& q : odp.unexpected)
             Problem(QStringLiteral("unexpected question (%1): %2 %3").arg(int(q.kind)).arg(q.caption, q.text));
         for (const QString& c : Chyby()) {
@@ -150,11 +162,12 @@ struct Soak {
         }
 
         const QList<TMDIChild*> okna = Okna();
-        if (okna.size() != ocekavanoOken || f.Plocha()->subWindowList().size() != ocekavanoOken)
-            Problem(QStringLiteral("%1 matrix windows (%2 sub-windows), expected %3")
+        if (okna.size() != ocekavanoOken || f.Plocha()->subWindowList().size() != ocekavanoOken + oknaVedle)
+            Problem(QStringLiteral("%1 matrix windows (%2 sub-windows), expected %3 and %4 beside them")
                         .arg(okna.size())
                         .arg(f.Plocha()->subWindowList().size())
-                        .arg(ocekavanoOken));
+                        .arg(ocekavanoOken)
+                        .arg(oknaVedle));
         if (Aktivni() && !okna.contains(Aktivni()))
             Problem(QStringLiteral("the active window is not among the open ones"));
         if (!Aktivni() && !okna.isEmpty())
@@ -196,6 +209,41 @@ struct Soak {
                         .arg(TZasobnikKroku::PametVelkychPrepoctena()));
         if (muzeZpet && TZasobnikKroku::PametVsech() > TZasobnikKroku::Rozpocet())
             Problem(QStringLiteral("the steps hold %1 bytes past the budget").arg(TZasobnikKroku::PametVsech()));
+    }
+
+    // Every window beside still holds what it held when it was left open, and a working replays a step
+    // (an error of the replay shows its box). Returns how many there are; each was left open by a command.
+    int ZkontrolujVedle()
+    {
+        std::erase_if(vedle, [](const auto& z) { return z.first.isNull(); });
+        int pocet = 0;
+        for (QMdiSubWindow* p : f.Plocha()->subWindowList())
+            if (JeVedle(p)) {
+                ++pocet;
+                if (std::none_of(vedle.begin(), vedle.end(), [p](const auto& z) { return z.first == p->widget(); }))
+                    Problem(QStringLiteral("a window beside \"%1\" that no command left open").arg(p->windowTitle()));
+            }
+        for (const auto& [w, otisk] : vedle) {
+            if (!w)
+                continue;  // closed by the events of a replay before it
+            try {
+                if (const QString ted = OtiskVedle(w); ted != otisk) {
+                    qsizetype i = 0;
+                    while (i < ted.size() && i < otisk.size() && ted[i] == otisk[i])
+                        ++i;
+                    Problem(QStringLiteral("\"%1\" holds other values than when it was left open: \"%2\" where it held \"%3\"")
+                                .arg(w->windowTitle(), ted.mid(i, 80), otisk.mid(i, 80)));
+                }
+            } catch (const std::exception& e) {
+                Problem(QStringLiteral("\"%1\" cannot read its values: %2").arg(w->windowTitle(), QString::fromUtf8(e.what())));
+            }
+            if (auto* postup = qobject_cast<TOknoPostupu*>(w.data())) {
+                const size_t radek = size_t(Nahodne(0, int(postup->Data().Postup.PocetViditelnych())));
+                if (!ZobrazKrok(*postup, radek) && Chyby().isEmpty())
+                    Problem(QStringLiteral("\"%1\" does not show step %2").arg(w->windowTitle()).arg(radek));
+            }
+        }
+        return pocet;
     }
 
     void ZkontrolujOkno(TMDIChild* o)

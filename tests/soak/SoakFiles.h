@@ -387,6 +387,15 @@ inline void Zavrit(Soak& s)
 {
     const QList<TMDIChild*> okna = s.Okna();
     const bool menu = s.Sance(0.7) || okna.isEmpty();
+    // "Zavřít" closes a window beside in front, and no matrix window.
+    if (QMdiSubWindow* p = s.f.Plocha()->currentSubWindow(); menu && p && JeVedle(p)) {
+        s.log.Dopln(QStringLiteral("\"%1\" beside a matrix, in front").arg(p->windowTitle()));
+        s.f.Akce(TPrikaz::mnuZavrit)->trigger();
+        s.Usadit();
+        if (s.f.Plocha()->subWindowList().contains(p))
+            s.Problem(QStringLiteral("the window beside stayed open"));
+        return;
+    }
     TMDIChild* o = menu ? s.Aktivni() : s.Jeden(okna);
     if (!o) {
         s.log.Dopln(QStringLiteral("no active window"));

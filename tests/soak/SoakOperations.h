@@ -116,6 +116,7 @@ inline void OperaceJedne(Soak& s, int kod)
     QString chyba;                   // the error box expected
     std::optional<bool> ano;         // the answer to the partial-result question, if asked
     bool odmitnuto = false;          // the estimate of a long run was asked about and declined
+    bool postup = false;             // "Zobrazit postup" checked
     s.odp.yesNo = [&](const SoakAnswers::Question& q) {
         // Values grown large can make even a small matrix a long run: it is declined, and nothing runs.
         if (kod >= 3 && kod <= 7 && !odmitnuto && !ano && q.text.startsWith(QStringLiteral("Výpočet potrvá odhadem"))) {
@@ -161,6 +162,10 @@ inline void OperaceJedne(Soak& s, int kod)
         if (kod == 8)
             s.Povol(QStringLiteral("Špatně zadané rozměry"));
         s.PovolAritmetiku({&S});
+        // An elimination shows its working beside its result now and then.
+        postup = d.chkPostup->isEnabled() && s.Sance(0.3);
+        if (d.chkPostup->isEnabled())
+            d.chkPostup->setChecked(postup);
         detail::PotvrdNeboZrus(d);
     };
     const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
@@ -184,6 +189,14 @@ inline void OperaceJedne(Soak& s, int kod)
     TMDIChild* o = detail::OverVysledek(s, pred, N);
     if (!o)
         return;
+    TOknoPostupu* okno = nullptr;
+    for (auto* p : s.f.Plocha()->findChildren<TOknoPostupu*>())
+        if (p->Vysledek() == o)
+            okno = p;
+    if (bool(okno) != postup)
+        s.Problem(QStringLiteral("a working beside the result %1").arg(okno ? "without \"Zobrazit postup\"" : "missing"));
+    if (okno)
+        s.NechVedle(okno);
     if (kod == 7 && ano)
         presne = TVelorin::CreateCopy(S, std::string());
     if (presne) {

@@ -88,6 +88,19 @@ inline void RadkovaUprava(Soak& s)
         if (d.lblVysledek->text() != verdikt)
             s.Problem(QStringLiteral("verdict \"%1\", expected \"%2\"").arg(d.lblVysledek->text(), verdikt));
     }
+    // The steps so far in a working beside the matrix, left open.
+    if (s.Sance(0.2)) {
+        const QList<TOknoPostupu*> pred = s.f.Plocha()->findChildren<TOknoPostupu*>();
+        d.btnPostup->click();
+        TOknoPostupu* okno = nullptr;
+        for (TOknoPostupu* p : s.f.Plocha()->findChildren<TOknoPostupu*>())
+            if (!pred.contains(p))
+                okno = p;
+        if (!okno || okno->Vysledek() != o || okno->Data().Postup.size() != o->PostupUprav().size())
+            s.Problem(QStringLiteral("\"Postup\" shows no working of the window's %1 steps").arg(o->PostupUprav().size()));
+        else
+            s.NechVedle(okno);
+    }
     // Closed, or left open; either way the user goes back to the matrices, and the frame is the active
     // window again (without a window manager nothing hands the activation back by itself).
     if (s.Sance(0.3))

@@ -93,6 +93,9 @@ inline void Reseni(Soak& s)
         s.ocekavanoOken += int(vysledky.size());
         s.log.Dopln(QStringLiteral("opened %1 matrices").arg(vysledky.size()));
     }
+    // Left open beside its matrix now and then, for the commands that follow.
+    if (!otevreno && s.Sance(0.4))
+        return s.NechVedle(v);
     // "Zavřít" of the frame closes the result window while it is in front.
     if (!otevreno && s.Sance(0.5))
         s.f.Akce(TPrikaz::mnuZavrit)->trigger();

@@ -40,10 +40,11 @@ inline void Aktivovat(Soak& s)
     TMDIChild* o = s.Jeden(okna);
     const bool jine = o != s.Aktivni();
     if (s.Sance(0.3)) {
-        // Through the window list of "Okna": one item per window in the order they were opened, the
-        // active one checked.
+        // Through the window list of "Okna": one item per matrix window (the windows beside them have
+        // none) in the order they were opened, the active one checked.
         emit s.f.Akce(TPrikaz::mnuOkna)->menu()->aboutToShow();
-        const QList<QMdiSubWindow*> poradi = s.f.Plocha()->subWindowList(QMdiArea::CreationOrder);
+        QList<QMdiSubWindow*> poradi = s.f.Plocha()->subWindowList(QMdiArea::CreationOrder);
+        poradi.removeIf([](const QMdiSubWindow* p) { return JeVedle(p); });
         const QList<QAction*> akce = s.f.Akce(TPrikaz::mnuOkna)->menu()->actions();
         const qsizetype prvni = akce.size() - poradi.size();
         for (qsizetype i = 0; i < poradi.size(); ++i) {

@@ -160,9 +160,10 @@ private slots:
             s.log.Zacni(krok, QString::fromUtf8(p.druh), {});
             p.proved(s);
             s.Usadit();
-            // Between commands, where the program frees big values no cell holds; now and then even when
-            // few have gathered, so that every later command works on what a clean-up left.
-            velorin::UklidVelkychHodnot(s.Sance(0.2));
+            // Between commands, where the program frees big values no cell holds: every time, so that a
+            // value kept anywhere the clean-up does not look is freed at once and its handle, read by a
+            // later command or check, raises its error.
+            velorin::UklidVelkychHodnot(true);
             s.Zkontroluj();
             if (!s.problemy.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1, command %2:\n%3\nthe last commands:\n%4")
