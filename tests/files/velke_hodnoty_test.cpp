@@ -68,6 +68,38 @@ TEST_F(VelkeHodnoty, BinaryVersion2RoundTripsBitForBit)
     EXPECT_EQ(CtiSoubor(d / "b.vl2"), bajty);
 }
 
+// The other way round: decimals past the limit that the fields keep exact with the setting off come back in the
+// fields with it on, not in the big form that reading their text would now give them.
+TEST_F(VelkeHodnoty, BinaryKeepsTheFieldsOfExactDecimalsPastTheLimit)
+{
+    PresneBezOmezeni = false;
+    TVelorin M = TVelorin::Create(1, 3, "D");
+    M.Prvky[0][0] = TKomplexniZlomek::CreateText("0,00000000001");
+    M.Prvky[0][1] = TKomplexniZlomek::CreateText("-7,111111111111111");
+    M.Prvky[0][2] = TKomplexniZlomek::CreateText("0,46195652173913043-i1E-11");
+    for (const TKomplexniZlomek& z : M.Prvky[0])
+        ASSERT_TRUE(z.Re.Typ == TypZlomku::Desetinny && !z.Re.Velky && z.Re.Jmenovatel > MezZlomku) << z.NaText();
+    TDocasnaSlozka d;
+    UlozBinarni(M, d / "a.vl2");
+    const std::string bajty = CtiSoubor(d / "a.vl2");
+    EXPECT_EQ(bajty[4], 1);
+    PresneBezOmezeni = true;
+    const TVelorin N = NactiBinarni(d / "a.vl2");
+    ASSERT_EQ(N.PocetSloupcu, 3);
+    for (int32_t c = 0; c < 3; ++c)
+        for (auto part : {&TKomplexniZlomek::Re, &TKomplexniZlomek::Im}) {
+            const TZlomek &a = M.Prvky[0][c].*part, &b = N.Prvky[0][c].*part;
+            EXPECT_FALSE(b.Velky) << c;
+            EXPECT_EQ(a.Cela, b.Cela) << c;
+            EXPECT_EQ(a.Citatel, b.Citatel) << c;
+            EXPECT_EQ(a.Jmenovatel, b.Jmenovatel) << c;
+            EXPECT_EQ(a.Typ, b.Typ) << c;
+            EXPECT_EQ(std::memcmp(&a.Hodnota, &b.Hodnota, 10), 0) << c;
+        }
+    UlozBinarni(N, d / "b.vl2");
+    EXPECT_EQ(CtiSoubor(d / "b.vl2"), bajty);
+}
+
 TEST_F(VelkeHodnoty, VersionOneWheneverEveryValueFits)
 {
     TDocasnaSlozka d;

@@ -69,6 +69,7 @@ struct Soak {
         bool text;        // written as semicolon text
         char znak;        // the imaginary symbol it was written with
         bool presne = false;  // text with the values its decimals lose as fractions
+        bool oddelit = true;  // fractions written with the whole part apart
     };
     std::map<QString, Ulozeny> ulozene;
     // Names no file can be written under: in a folder that does not exist, or taken by a folder.

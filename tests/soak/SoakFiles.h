@@ -82,7 +82,7 @@ inline QString RozdilUlozeneho(const Soak::Ulozeny& u, const TVelorin& m)
 inline void PrectiPrimo(Soak& s, const QString& jmeno)
 {
     const Soak::Ulozeny& u = s.ulozene.at(jmeno);
-    if (u.text && !velorin::PresneBezOmezeni && velorin::MaVelkeHodnoty(u.obsah)) {
+    if (u.text && !velorin::PresneBezOmezeni && !CteSeBezNastaveni(u.obsah, u.oddelit)) {
         try {
             velorin::NactiText(Cesta(jmeno), "T");
             s.Problem(QStringLiteral("%1 with values beyond the fields read back with the setting off").arg(jmeno));
@@ -134,7 +134,7 @@ inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u,
     // A text file read with another imaginary symbol than it was written with: its complex cells no
     // longer read; nor do values beyond the fields with the setting that keeps them off.
     const bool jinyZnak = u && u->text && u->znak != velorin::ImaginarniZnak && MaImaginarniCast(u->obsah);
-    const bool velkeBezNastaveni = u && u->text && !velorin::PresneBezOmezeni && velorin::MaVelkeHodnoty(u->obsah);
+    const bool velkeBezNastaveni = u && u->text && !velorin::PresneBezOmezeni && !CteSeBezNastaveni(u->obsah, u->oddelit);
     if (poskozeny || jinyZnak || velkeBezNastaveni)
         s.Povol(kChybaCteni);
     (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuOtevrit) : s.f.Akce(TPrikaz::mnuOtevrit))->trigger();
@@ -234,7 +234,7 @@ inline void Ulozit(Soak& s, bool jako)
     }
     if (o->Zmeneno())
         s.Problem(QStringLiteral("a saved window still counts as changed"));
-    s.ulozene[jmeno] = {obsah, detail::JeText(jmeno), velorin::ImaginarniZnak, presne};
+    s.ulozene[jmeno] = {obsah, detail::JeText(jmeno), velorin::ImaginarniZnak, presne, velorin::OddelitCelouCast};
     s.log.Pocitej(!detail::JeText(jmeno) ? QStringLiteral("saved as binary")
                   : presne               ? QStringLiteral("saved as text, exact")
                                          : QStringLiteral("saved as text"));
@@ -465,7 +465,7 @@ inline void Zavrit(Soak& s)
     if (zavreno)
         --s.ocekavanoOken;
     if (ulozit && zavreno && ulozena) {
-        s.ulozene[cil] = {*ulozena, detail::JeText(cil), velorin::ImaginarniZnak, presne};
+        s.ulozene[cil] = {*ulozena, detail::JeText(cil), velorin::ImaginarniZnak, presne, velorin::OddelitCelouCast};
         s.log.Pocitej(QStringLiteral("saved when closing"));
         detail::PrectiPrimo(s, cil);
     }

@@ -8,11 +8,13 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <QString>
 
 #include "files/io/Kodovani.h"
 #include "matrix/uVelorin.h"
+#include "numbers/VelkyZlomek.h"
 
 namespace soak {
 
@@ -67,8 +69,8 @@ inline QString RozdilTvaru(const TVelorin& m)
     return {};
 }
 
-// Compares every cell of `a` with `b` through `porovnej(x, y)` (one part each), which returns an empty
-// text when they agree.
+// Compares every cell of `a` with `b` through `porovnej(x, y)` (one part each; `porovnej(x, y, imaginarni)` is
+// told which), which returns an empty text when they agree.
 template <class F> QString RozdilBunek(const TVelorin& a, const TVelorin& b, F porovnej)
 {
     if (QString t = RozdilTvaru(a); !t.isEmpty())
@@ -85,9 +87,16 @@ template <class F> QString RozdilBunek(const TVelorin& a, const TVelorin& b, F p
         for (size_t c = 0; c < a.Prvky[r].size(); ++c) {
             const TKomplexniZlomek& x = a.Prvky[r][c];
             const TKomplexniZlomek& y = b.Prvky[r][c];
-            QString t = porovnej(x.Re, y.Re);
-            if (t.isEmpty())
-                t = porovnej(x.Im, y.Im);
+            QString t;
+            if constexpr (std::is_invocable_v<F, const TZlomek&, const TZlomek&, bool>) {  // told which part
+                t = porovnej(x.Re, y.Re, false);
+                if (t.isEmpty())
+                    t = porovnej(x.Im, y.Im, true);
+            } else {
+                t = porovnej(x.Re, y.Re);
+                if (t.isEmpty())
+                    t = porovnej(x.Im, y.Im);
+            }
             if (!t.isEmpty())
                 return QStringLiteral("cell (%1, %2): %3").arg(r).arg(c).arg(t);
         }
@@ -102,16 +111,18 @@ inline QString RozdilPresne(const TVelorin& ocekavana, const TVelorin& skutecna)
     });
 }
 
-// What the binary reader makes of a stored fraction: Create with reduction, then the stored kind and value.
+// What the binary reader makes of a stored fraction: a reduced one as it was stored, whatever the setting "Přesně
+// bez omezení" says now (the file gives back the form it was given: an exact decimal past the limit, read with
+// the setting off, stays in its fields); any other normalised by Create with reduction. Then the stored kind and
+// value.
 inline std::optional<TZlomek> PoCteni(const TZlomek& z)
 {
-    if (z.Velky) {  // stored as its digits, read back reduced
-        TZlomek r = z;
-        r.Zkracovat = true;
+    TZlomek r = z;
+    r.Zkracovat = true;
+    if (z.Velky || r.DodrzujeInvariant())  // a big value stored as its digits, read back reduced
         return r;
-    }
     try {
-        TZlomek r = TZlomek::Create(true, z.Cela, z.Citatel, z.Jmenovatel);
+        r = TZlomek::Create(true, z.Cela, z.Citatel, z.Jmenovatel);
         r.Typ = z.Typ;
         r.Hodnota = z.Hodnota;
         return r;
@@ -140,15 +151,82 @@ inline QString RozdilBinarni(const TVelorin& ulozena, const TVelorin& prectena)
     });
 }
 
+// Two parts that are not reals hold the same exact value, in whatever form.
+inline bool StejnaPresna(const TZlomek& a, const TZlomek& b)
+{
+    velorin::vnitrni::TRacionalni p, q;
+    velorin::vnitrni::NaZlomek(a, p.q);
+    velorin::vnitrni::NaZlomek(b, q.q);
+    return fmpq_equal(p.q, q.q) != 0;
+}
+
+// What the reader makes, with the setting "Přesně bez omezení" off, of the text a big value is written with
+// (whole: a decimal of all its digits where it has one and is of the decimal kind, else a fraction or a whole
+// number). Every number of the text goes into the 64-bit fields, or the text is refused; a decimal keeps its
+// exact value there where they hold it (the limit aside) and becomes the real of all its digits otherwise; a
+// fraction is exact of the text's kind, past the limit as it is read, except an imaginary part written after
+// "-i": the negation of a fraction past the limit is a real (only a decimal keeps its kind through it).
+struct TBezNastaveni {
+    bool cte = false;     // the text reads
+    bool presne = false;  // exact, in the fields; otherwise a real
+    int32_t typ = TypZlomku::Realny;
+};
+inline TBezNastaveni VelkyBezNastaveni(const TZlomek& z, bool oddelitCelou, bool imaginarni = false)
+{
+    const std::string text = z.NaTextProSoubor();
+    const fmpq* q = velorin::vnitrni::VelkaHodnota(z);
+    velorin::vnitrni::TCele cela;
+    fmpz_tdiv_q(cela.x, fmpq_numref(q), fmpq_denref(q));
+    const bool celaVPoli = fmpz_fits_si(cela.x) != 0;
+    const bool jmenovatelVPoli = fmpz_fits_si(fmpq_denref(q)) != 0;
+    if (text.find('/') == std::string::npos) {  // a decimal, or a whole number past the fields
+        const bool desetinny = text.find(',') != std::string::npos;
+        return {desetinny && celaVPoli, jmenovatelVPoli, jmenovatelVPoli ? TypZlomku::Desetinny : TypZlomku::Realny};
+    }
+    // "cela+citatel/jmenovatel", or the improper "citatel/jmenovatel" with the whole part not apart
+    const bool cte = jmenovatelVPoli && (oddelitCelou ? celaVPoli : fmpz_fits_si(fmpq_numref(q)) != 0);
+    // the imaginary part's text: in brackets with its sign when it has a whole part and a fraction (and is not of
+    // the decimal kind), otherwise after "-i" when negative
+    const bool vZavorkach = z.Typ != TypZlomku::Desetinny && fmpz_cmpabs(fmpq_numref(q), fmpq_denref(q)) > 0;
+    const bool zaNegaci = imaginarni && fmpz_sgn(fmpq_numref(q)) < 0 && !vZavorkach;
+    return zaNegaci ? TBezNastaveni{cte, false, TypZlomku::Realny} : TBezNastaveni{cte, true, TypZlomku::ZTextu};
+}
+
+// Whether a text file of m, written with the whole parts apart or not, opens with the setting off.
+inline bool CteSeBezNastaveni(const TVelorin& m, bool oddelitCelou)
+{
+    for (const auto& radek : m.Prvky)
+        for (const TKomplexniZlomek& z : radek)
+            for (const TZlomek* p : {&z.Re, &z.Im})
+                if (p->Velky && !VelkyBezNastaveni(*p, oddelitCelou).cte)
+                    return false;
+    return true;
+}
+
 // A matrix read back from the text file: the same size and values within what a decimal text keeps. The
 // text has 15 significant digits and the reader keeps every one of them.
 inline QString RozdilTextovy(const TVelorin& ulozena, const TVelorin& prectena)
 {
-    return RozdilBunek(ulozena, prectena, [](const TZlomek& x, const TZlomek& y) {
-        // A value beyond the fields is written whole, and read whole.
-        if (x.Velky)
+    // The text has a line a row and as many columns as its widest line: a matrix without rows leaves an empty
+    // file, which reads as 0 x 0 whatever columns it had.
+    if (ulozena.PocetRadku == 0)
+        return prectena.PocetRadku == 0 && prectena.PocetSloupcu == 0
+                   ? QString()
+                   : QStringLiteral("size %1 x %2 for a matrix without rows").arg(prectena.PocetRadku).arg(prectena.PocetSloupcu);
+    return RozdilBunek(ulozena, prectena, [](const TZlomek& x, const TZlomek& y, bool imaginarni) {
+        // A value beyond the fields is written whole, and read whole with the setting on; with it off as the
+        // fields take it (asked only of a file that opens).
+        if (x.Velky && velorin::PresneBezOmezeni)
             return y.Velky && x.NaTextProSoubor() == y.NaTextProSoubor() ? QString()
                                                                          : Popis(y) + QStringLiteral(" instead of ") + Popis(x);
+        if (x.Velky) {
+            // how the whole part was written decides only whether it reads
+            const TBezNastaveni b = VelkyBezNastaveni(x, true, imaginarni);
+            const bool shoda = y.Typ == b.typ && !y.Velky
+                               && (b.presne ? StejnaPresna(x, y)
+                                            : std::fabs(y.Hodnota - x.Hodnota) <= std::fabs(x.Hodnota) * 0x1p-62L);
+            return shoda ? QString() : Popis(y) + QStringLiteral(" instead of ") + Popis(x);
+        }
         const long double a = x.NaRealne();
         const long double b = y.NaRealne();
         const long double velikost = std::max(std::fabs(a), std::fabs(b));
@@ -169,9 +247,12 @@ inline QString RozdilTextovyPresny(const TVelorin& ulozena, const TVelorin& prec
     return RozdilBunek(ulozena, prectena, [](const TZlomek& x, const TZlomek& y) {
         if (x.Typ == TypZlomku::Realny || x.Velky)
             return QString();
-        const TZlomek a = TZlomek::CreateCopy(x, true);  // reduced: one set of fields for one value
-        return y.Typ != TypZlomku::Realny && !y.Velky && a.Cela == y.Cela && a.Citatel == y.Citatel
-                       && a.Jmenovatel == y.Jmenovatel
+        // The fraction is read as any typed one: past the limit (a decimal the fields kept exact with the setting
+        // off) in its big form while the setting is on, in the fields otherwise.
+        velorin::vnitrni::TRacionalni q;
+        velorin::vnitrni::NaZlomek(x, q.q);
+        const bool velky = velorin::PresneBezOmezeni && fmpz_cmp_si(fmpq_denref(q.q), velorin::MezZlomku) > 0;
+        return y.Typ != TypZlomku::Realny && y.Velky == velky && StejnaPresna(x, y)
                    ? QString()
                    : Popis(y) + QStringLiteral(" instead of ") + Popis(x);
     });

@@ -4,7 +4,9 @@
 // again by its button or by "Zavřít".
 #include <QPushButton>
 
+#include "matrix/OdhadVypoctu.h"
 #include "matrix/PopisReseni.h"
+#include "shell/OtazkaOdhadu.h"
 #include "soak/SoakContext.h"
 #include "window/OknoReseni.h"
 
@@ -26,10 +28,29 @@ inline void Reseni(Soak& s)
     velorin::gui::PotvrdBunku(o);
     const TVelorin S = o->Obsah();
     s.PovolAritmetiku({&S});
+    // A run estimated long (values grown large make even a small system one) is asked about first, with its
+    // estimate: declined, nothing runs.
+    const velorin::TOdhadVypoctu odhad = velorin::OdhadVypoctu(jadro ? velorin::MaticeJadra(S) : S,
+                                                               velorin::TDruhVypoctu::Reseni, false, s.f.NastaveniVypoctu());
+    const bool ptaSe = velorin::StojiZaOtazku(odhad);
+    s.odp.yesNo = [&](const SoakAnswers::Question& q) {
+        if (!ptaSe || q.text != velorin::gui::TextOdhadu(odhad))
+            s.Problem(QStringLiteral("unexpected question \"%1\"").arg(q.text));
+        s.log.Dopln(QStringLiteral("estimate declined: ") + q.text);
+        return false;
+    };
 
     (jadro ? s.f.Akce(TPrikaz::mnuJadro) : reseni)->trigger();
     if (!s.Chyby().isEmpty())
         return;  // allowed or not, Zkontroluj judges the box
+    if (s.odp.Count(Kind::YesNo) != (ptaSe ? 1 : 0))
+        return s.Problem(QStringLiteral("the estimate was asked about %1 times").arg(s.odp.Count(Kind::YesNo)));
+    if (ptaSe) {
+        s.log.Pocitej(QStringLiteral("long solution sets declined"));
+        if (s.odp.Count(Kind::Warning) != 0)
+            s.Problem(QStringLiteral("a warning after a declined run"));
+        return;
+    }
 
     velorin::gui::TOknoReseni* v = nullptr;
     for (auto* r : s.f.Plocha()->findChildren<velorin::gui::TOknoReseni*>())
