@@ -39,6 +39,7 @@
 #include "TabulkaPomeru.h"
 #include "Vstupy.h"
 #include "files/Soubory.h"
+#include "matrix/Postup.h"
 #include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
 #include "matrix/Vlakna.h"
@@ -228,6 +229,13 @@ void BezOmezeniPripady()
               }),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
     Registruj("PresneHorniADolni100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), JednotkovyTvar),
+              FlintRref(100, 101, 10), benchmark::kMillisecond);
+    // The same two passes with a log, as "Zobrazit postup" runs them.
+    Registruj("PresneHorniADolni100x101_postup", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), [](const TVelorin& S) {
+                  TPostup postup;
+                  return DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, &postup), false, false,
+                                             false, {}, &postup);
+              }),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
     for (const char* pripad : {"PresneJednotkovy100x101", "PresneHorniADolni100x101"})
         PridejProtejsek(pripad, "PARI", Pari(NaLong(NahodnaCisla(100, 101, 10)), 100, 101, 1, &TPariMatice::Reseni),
