@@ -69,7 +69,10 @@ int64_t Uloz(const fmpq_t q)
 {
     TSklad& s = Sklad();
     if (s.volna.empty()) {
-        s.volna.reserve(s.mista.size() + 1);
+        // Room for every place to be freed, so that a clean-up never allocates; grown by doubling, as an
+        // exact reserve per new place would map and copy the whole list again for every value.
+        if (s.volna.capacity() < s.mista.size() + 1)
+            s.volna.reserve(std::max(2 * s.volna.capacity(), s.mista.size() + 1));
         s.mista.push_back(nullptr);
         s.volna.push_back(static_cast<int64_t>(s.mista.size()) - 1);
     }
@@ -103,6 +106,23 @@ struct Zlomek : TRacionalni {
 };
 using Cele = TCele;
 
+// The exact value of an operand to read: a big one where the store holds it, any other made here.
+struct Hodnota {
+    TRacionalni vlastni;
+    const fmpq* q;
+    explicit Hodnota(const TZlomek& z)
+    {
+        if (z.Velky) {
+            q = VelkaHodnota(z);
+        } else {
+            NaZlomek(z, vlastni.q);
+            q = vlastni.q;
+        }
+    }
+    Hodnota(const Hodnota&) = delete;
+    Hodnota& operator=(const Hodnota&) = delete;
+};
+
 double Bitu(const fmpq_t q) { return static_cast<double>(fmpz_bits(fmpq_numref(q)) + fmpz_bits(fmpq_denref(q))); }
 
 // The top 64 bits of |x| and the power of two they stand for.
@@ -115,9 +135,10 @@ long double Horni64(const fmpz* x, slong& exponent)
         fmpz_abs(a.x, x);
         return static_cast<long double>(fmpz_get_ui(a.x));
     }
+    // Truncation is symmetric, so the top bits of x made positive are those of |x|, without copying x whole.
     TCele a;
-    fmpz_abs(a.x, x);
-    fmpz_tdiv_q_2exp(a.x, a.x, static_cast<ulong>(bitu - 64));
+    fmpz_tdiv_q_2exp(a.x, x, static_cast<ulong>(bitu - 64));
+    fmpz_abs(a.x, a.x);
     exponent = bitu - 64;
     return static_cast<long double>(fmpz_get_ui(a.x));
 }
@@ -220,8 +241,20 @@ TZlomek ZPoli(bool Zkracovat, int64_t cela, int64_t citatel, int64_t jmenovatel)
 
 TZlomek VelkySoucet(const TZlomek& a, const TZlomek& b, bool minus)
 {
-    Zlomek x(a), y(b), v;
+    const Hodnota x(a), y(b);
     HlidejBity(Bitu(x.q) + Bitu(y.q));
+    // A big value plus or minus an exact zero is that value: what ZeZlomku would make of it, sharing its
+    // place in the store instead of a new copy of its digits.
+    const TZlomek* tentyz = a.Velky && JePresnaNula(b) ? &a : b.Velky && !minus && JePresnaNula(a) ? &b : nullptr;
+    if (tentyz) {
+        TZlomek r = *tentyz;
+        r.Zkracovat = a.Zkracovat;
+        r.Typ = TypZlomku::Vypocteny;
+        r.Hodnota = Priblizne(tentyz == &a ? x.q : y.q);
+        PravidloTypu(r, a, b);
+        return r;
+    }
+    Zlomek v;
     if (minus)
         fmpq_sub(v.q, x.q, y.q);
     else
@@ -231,8 +264,9 @@ TZlomek VelkySoucet(const TZlomek& a, const TZlomek& b, bool minus)
 
 TZlomek VelkySoucin(const TZlomek& a, const TZlomek& b)
 {
-    Zlomek x(a), y(b), v;
+    const Hodnota x(a), y(b);
     HlidejBity(Bitu(x.q) + Bitu(y.q));
+    Zlomek v;
     fmpq_mul(v.q, x.q, y.q);
     return SPravidlem(v, a, b);
 }
