@@ -201,6 +201,20 @@ void NaZlomek(const TZlomek& z, fmpq_t q)
     fmpq_canonicalise(q);
 }
 
+namespace {
+
+// Whether q is kept in the fields (its whole part fits and its denominator is within the limit), with its
+// whole part and remainder.
+bool DoPoli(const fmpq_t q, Cele& cela, Cele& citatel)
+{
+    if (fmpz_cmp_si(fmpq_denref(q), MezZlomku) > 0)
+        return false;
+    fmpz_tdiv_qr(cela.x, citatel.x, fmpq_numref(q), fmpq_denref(q));
+    return fmpz_fits_si(cela.x);
+}
+
+} // namespace
+
 TZlomek ZeZlomku(const fmpq_t q, bool Zkracovat, int32_t typ)
 {
     NastavMez();
@@ -209,10 +223,9 @@ TZlomek ZeZlomku(const fmpq_t q, bool Zkracovat, int32_t typ)
     r.Typ = typ;
     const fmpz* n = fmpq_numref(q);
     const fmpz* d = fmpq_denref(q);
-    if (fmpz_cmp_si(d, MezZlomku) <= 0) {
+    {
         Cele cela, citatel;
-        fmpz_tdiv_qr(cela.x, citatel.x, n, d);
-        if (fmpz_fits_si(cela.x)) {
+        if (DoPoli(q, cela, citatel)) {
             r.Cela = fmpz_get_si(cela.x);
             r.Citatel = fmpz_get_si(citatel.x);
             r.Jmenovatel = fmpz_get_si(d);
@@ -260,6 +273,24 @@ TZlomek VelkySoucet(const TZlomek& a, const TZlomek& b, bool minus)
     else
         fmpq_add(v.q, x.q, y.q);
     return SPravidlem(v, a, b);
+}
+
+bool VelkyPlusSoucin(const TZlomek& t, const TZlomek& p, const TZlomek& k, int32_t typ, TZlomek& v)
+{
+    assert(p.Velky || k.Velky);
+    const Hodnota x(p), y(k), z(t);
+    HlidejBity(Bitu(x.q) + Bitu(y.q));
+    Zlomek soucin;
+    fmpq_mul(soucin.q, x.q, y.q);
+    // The sum takes the big path when either of its operands is big.
+    Cele cela, citatel;
+    NastavMez();
+    if (!t.Velky && DoPoli(soucin.q, cela, citatel))
+        return false;
+    HlidejBity(Bitu(z.q) + Bitu(soucin.q));
+    fmpq_add(soucin.q, soucin.q, z.q);
+    v = ZeZlomku(soucin.q, t.Zkracovat, typ);
+    return true;
 }
 
 TZlomek VelkySoucin(const TZlomek& a, const TZlomek& b)
