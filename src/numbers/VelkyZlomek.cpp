@@ -281,10 +281,20 @@ bool VelkyPlusSoucin(const TZlomek& t, const TZlomek& p, const TZlomek& k, int32
     const Hodnota x(p), y(k), z(t);
     HlidejBity(Bitu(x.q) + Bitu(y.q));
     Zlomek soucin;
+    NastavMez();
+    // A big value is never zero: the product is zero exactly when a factor is an exact zero.
+    if (JePresnaNula(p) || JePresnaNula(k)) {
+        // t plus an exact zero: t's value, its fields kept or its place shared, its 80-bit value as the sum
+        // forms it (from the fields, or the nearest one).
+        HlidejBity(Bitu(z.q) + Bitu(soucin.q));
+        v = t;
+        v.Typ = typ;
+        v.Hodnota = t.Velky ? Priblizne(z.q) : HodnotaPoli(t.Cela, t.Citatel, t.Jmenovatel);
+        return true;
+    }
     fmpq_mul(soucin.q, x.q, y.q);
     // The sum takes the big path when either of its operands is big.
     Cele cela, citatel;
-    NastavMez();
     if (!t.Velky && DoPoli(soucin.q, cela, citatel))
         return false;
     HlidejBity(Bitu(z.q) + Bitu(soucin.q));

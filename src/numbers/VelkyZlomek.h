@@ -52,8 +52,8 @@ TZlomek ZPoli(bool Zkracovat, int64_t cela, int64_t citatel, int64_t jmenovatel)
 TZlomek VelkySoucet(const TZlomek& a, const TZlomek& b, bool minus);
 TZlomek VelkySoucin(const TZlomek& a, const TZlomek& b);
 // v := t.Plus(p.Krat(k)) with the kind typ, for exact t and p, k of which one is big: the product's value
-// is never kept, only the sum's. False (v unchanged) where the sum would not take the big path (t and the
-// product both kept in the fields).
+// is never kept, only the sum's. False (v unchanged) where the sum would not take the big path (t and a
+// product other than zero both kept in the fields).
 bool VelkyPlusSoucin(const TZlomek& t, const TZlomek& p, const TZlomek& k, int32_t typ, TZlomek& v);
 TZlomek VelkaPrevracena(const TZlomek& a);
 TZlomek VelkaOpacna(const TZlomek& a);

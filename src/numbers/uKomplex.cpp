@@ -281,7 +281,7 @@ namespace {
 // PlusSoucin for t + ui += (p + qi)(r + si) with u, q and s exact zeros, every part exact and reduced, and
 // p or r big, as the steps of an elimination meet them once values have outgrown the fields: the real part
 // is t + (pr − qs), where pr takes the big path and subtracting the zero qs keeps its value, and the sum takes
-// the big path too unless t and pr both stay in the fields (false then). The imaginary part is a chain of
+// the big path too unless t and pr both stay in the fields (false then); t plus a zero pr is t. The imaginary part is a chain of
 // zero products and sums, whose kinds follow from the kinds alone. No operand is reduced in place.
 bool VelkyPlusSoucin(const TKomplexniZlomek& T, const TKomplexniZlomek& P, const TKomplexniZlomek& k, TKomplexniZlomek& v)
 {
