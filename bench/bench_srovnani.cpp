@@ -237,6 +237,21 @@ void BezOmezeniPripady()
                                              false, {}, &postup);
               }),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
+    // The inverse of whole numbers 0-9 with a log.
+    for (const int n : {60, 200})
+        Registruj(
+            "PresneInverze" + std::to_string(n) + "x" + std::to_string(n) + "_postup", "FLINT",
+            BezOmezeni(NahodnaVelorin(n, n, 12),
+                       [](const TVelorin& A) {
+                           TPostup postup;
+                           return Inverzni(A, {}, &postup);
+                       }),
+            [=](benchmark::State& state) {
+                TFlintMatice A(NahodnaCisla(n, n, 12), n, n), X(n, n);
+                for (auto _ : state)
+                    benchmark::DoNotOptimize(fmpq_mat_inv(*X, *A));
+            },
+            benchmark::kMillisecond, n > 100 ? 1 : 0);
     for (const char* pripad : {"PresneJednotkovy100x101", "PresneHorniADolni100x101"})
         PridejProtejsek(pripad, "PARI", Pari(NaLong(NahodnaCisla(100, 101, 10)), 100, 101, 1, &TPariMatice::Reseni),
                         benchmark::kMillisecond);

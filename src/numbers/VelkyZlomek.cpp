@@ -34,6 +34,9 @@ struct TSklad {
     double bajtuPoUklidu = 0;
     bool noveOdVraceni = false;      // values made since memory was last handed back
     uint64_t kolo = 0;
+    bool sbira = false;              // a collection lists the values made (Uklid.h)
+    std::vector<int64_t> sebrane;    // their places, and those of them it found held
+    uint64_t sberKolo = 1;
 };
 
 TSklad& Sklad();
@@ -81,6 +84,8 @@ int64_t Uloz(const fmpq_t q)
     fmpq_set(v->q, q);
     v->kolo = s.kolo;
     const int64_t misto = s.volna.back();
+    if (s.sbira)
+        s.sebrane.push_back(misto);
     s.volna.pop_back();
     s.mista[static_cast<size_t>(misto)] = v;
     ++s.hodnot;
@@ -482,6 +487,59 @@ void DokonciUklid()
     }
     s.poUklidu = s.hodnot;
     s.bajtuPoUklidu = s.bajtu;
+}
+
+bool ZacniSber()
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    if (s.sbira)
+        return false;
+    s.sbira = true;
+    s.sebrane.clear();
+    return true;
+}
+
+void DrzeneBunky(const TKomplexniZlomek* bunky, size_t pocet, bool trvale)
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    for (size_t i = 0; i < pocet; ++i)
+        for (const TZlomek* z : {&bunky[i].Re, &bunky[i].Im})
+            if (z->Velky) {
+                vnitrni::TVelke* v = s.mista[static_cast<size_t>(z->Cela)];
+                if (v->sber != vnitrni::kSberTrvale)
+                    v->sber = trvale ? vnitrni::kSberTrvale : s.sberKolo;
+            }
+}
+
+void UvolniSebrane()
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    size_t drzenych = 0;
+    for (const int64_t misto : s.sebrane) {
+        vnitrni::TVelke* v = s.mista[static_cast<size_t>(misto)];
+        if (v == nullptr)
+            continue;  // freed by a clean-up meanwhile
+        if (v->sber == s.sberKolo) {
+            s.sebrane[drzenych++] = misto;
+        } else if (v->sber != vnitrni::kSberTrvale) {
+            s.bajtu -= vnitrni::Bajtu(v->q);
+            fmpq_clear(v->q);
+            delete v;
+            s.mista[static_cast<size_t>(misto)] = nullptr;
+            s.volna.push_back(misto);
+            --s.hodnot;
+        }
+    }
+    s.sebrane.resize(drzenych);
+    ++s.sberKolo;
+}
+
+void KonecSberu()
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    s.sbira = false;
+    s.sebrane.clear();
+    s.sebrane.shrink_to_fit();
 }
 
 bool NoveHodnotyOdVraceni()

@@ -20,7 +20,9 @@ namespace velorin::vnitrni {
 struct TVelke {
     fmpq_t q;  // canonical: reduced, positive denominator
     uint64_t kolo = 0;  // the clean-up that last found it in use
+    uint64_t sber = 0;  // the round of a collection (Uklid.h) that found it held, or kSberTrvale
 };
+inline constexpr uint64_t kSberTrvale = UINT64_MAX;
 // The big value of a fraction with Velky.
 const fmpq* VelkaHodnota(const TZlomek& z);
 
