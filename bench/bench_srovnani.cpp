@@ -10,9 +10,9 @@
 // The cases that end in reals run on each thread count of --vlakna=1,4,8 (by default one thread and the
 // program's own count), named "<case>@<threads>vl".
 //
-// The identity form of a 1000 x 1001 system and the exact inverse of a 200 x 200 of 12-digit entries take
-// seconds, so the default run leaves them out; run them with --benchmark_filter=Jednotkovy1000x1001 and
-// --benchmark_filter=PresneInverze200x200. It also reports its peak memory: how much the
+// The identity form of a 1000 x 1001 system, the exact inverse of a 200 x 200 of 12-digit entries and that of
+// a 200 x 200 of whole numbers 0-9 with a log take seconds, so the default run leaves them out; run them with
+// --benchmark_filter=Jednotkovy1000x1001 and --benchmark_filter=PresneInverze200x200. It also reports its peak memory: how much the
 // resident size grew over what was resident before (the source matrix included) and that growth in
 // units of the source matrix itself.
 #include <benchmark/benchmark.h>
