@@ -10,9 +10,9 @@
 // The cases that end in reals run on each thread count of --vlakna=1,4,8 (by default one thread and the
 // program's own count), named "<case>@<threads>vl".
 //
-// The identity form of a 1000 x 1001 system and the exact inverse of a 200 x 200 of 12-digit entries take
-// seconds, so the default run leaves them out; run them with --benchmark_filter=Jednotkovy1000x1001 and
-// --benchmark_filter=PresneInverze200x200. It also reports its peak memory: how much the
+// The identity form of a 1000 x 1001 system, the exact inverse of a 200 x 200 of 12-digit entries and that of
+// a 200 x 200 of whole numbers 0-9 with a log take seconds, so the default run leaves them out; run them with
+// --benchmark_filter=Jednotkovy1000x1001 and --benchmark_filter=PresneInverze200x200. It also reports its peak memory: how much the
 // resident size grew over what was resident before (the source matrix included) and that growth in
 // units of the source matrix itself.
 #include <benchmark/benchmark.h>
@@ -39,6 +39,7 @@
 #include "TabulkaPomeru.h"
 #include "Vstupy.h"
 #include "files/Soubory.h"
+#include "matrix/Postup.h"
 #include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
 #include "matrix/Vlakna.h"
@@ -229,6 +230,28 @@ void BezOmezeniPripady()
               FlintRref(100, 101, 10), benchmark::kMillisecond);
     Registruj("PresneHorniADolni100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), JednotkovyTvar),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
+    // The same two passes with a log, as "Zobrazit postup" runs them.
+    Registruj("PresneHorniADolni100x101_postup", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), [](const TVelorin& S) {
+                  TPostup postup;
+                  return DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, &postup), false, false,
+                                             false, {}, &postup);
+              }),
+              FlintRref(100, 101, 10), benchmark::kMillisecond);
+    // The inverse of whole numbers 0-9 with a log.
+    for (const int n : {60, 200})
+        Registruj(
+            "PresneInverze" + std::to_string(n) + "x" + std::to_string(n) + "_postup", "FLINT",
+            BezOmezeni(NahodnaVelorin(n, n, 12),
+                       [](const TVelorin& A) {
+                           TPostup postup;
+                           return Inverzni(A, {}, &postup);
+                       }),
+            [=](benchmark::State& state) {
+                TFlintMatice A(NahodnaCisla(n, n, 12), n, n), X(n, n);
+                for (auto _ : state)
+                    benchmark::DoNotOptimize(fmpq_mat_inv(*X, *A));
+            },
+            benchmark::kMillisecond, n > 100 ? 1 : 0);
     for (const char* pripad : {"PresneJednotkovy100x101", "PresneHorniADolni100x101"})
         PridejProtejsek(pripad, "PARI", Pari(NaLong(NahodnaCisla(100, 101, 10)), 100, 101, 1, &TPariMatice::Reseni),
                         benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 
 #include "matrix/BaleneRadky.h"
 #include "matrix/RadkovyKrok.h"
+#include "numbers/Uklid.h"
 
 namespace velorin {
 
@@ -175,6 +176,12 @@ void TPostup::clear()
 size_t TPostup::Pamet() const
 {
     return zaznamy.Pamet() + jine.Pamet() + skrytychPredUsekem.capacity() * sizeof(size_t);
+}
+
+void TPostup::DrzHodnoty(size_t& od) const
+{
+    for (; od < jine.size(); ++od)
+        DrzeneBunky(&jine[od], 1, true);
 }
 
 bool TPostup::Skryty(size_t i) const { return (zaznamy[i].Druh & kSkryty) != 0; }

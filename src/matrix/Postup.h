@@ -144,6 +144,9 @@ public:
     const_iterator end() const { return {this, size()}; }
     // Bytes the log holds on the heap.
     size_t Pamet() const;
+    // Names the multipliers logged apart since *od as held for good by a collection of big values
+    // (numbers/Uklid.h), and moves *od past them.
+    void DrzHodnoty(size_t& od) const;
 
 private:
     // How a record holds its multiplier.

@@ -15,6 +15,7 @@
 #include "matrix/PresneFlint.h"
 #include "matrix/RadkovyKrok.h"
 #include "matrix/Vlakna.h"
+#include "numbers/Uklid.h"
 
 namespace velorin {
 
@@ -225,6 +226,37 @@ struct Eliminace {
     }
 };
 
+// With values kept exact, the big values an elimination made and no longer holds are freed after each of
+// its steps (between them every value it made is held in its matrix or its log), so that a long run holds
+// what its matrix and log hold, not every value met on the way.
+class TSberKroku {
+public:
+    explicit TSberKroku(const Eliminace& e) : e(e), aktivni(PresneBezOmezeni && ZacniSber()) {}
+    ~TSberKroku()
+    {
+        if (aktivni)
+            KonecSberu();
+    }
+    TSberKroku(const TSberKroku&) = delete;
+    TSberKroku& operator=(const TSberKroku&) = delete;
+
+    void PoKroku()
+    {
+        if (!aktivni)
+            return;
+        if (e.postup)
+            e.postup->DrzHodnoty(jinychOd);
+        for (const TRadekVelorin& radek : e.M.Prvky)
+            DrzeneBunky(radek.data(), radek.size(), false);
+        UvolniSebrane();
+    }
+
+private:
+    const Eliminace& e;
+    const bool aktivni;
+    size_t jinychOd = 0;
+};
+
 // Runs one step; a step the matrix makes fail ends the elimination with the work done so far or with
 // EGaussNelze.
 template <class F>
@@ -246,6 +278,7 @@ namespace {
 void HorniKroky(Eliminace& e, bool Castecne, const Prubeh& prubeh, int32_t& r, int32_t& sloupec)
 {
     const TVelorin& M = e.M;
+    TSberKroku sber(e);
     for (;; ++r) {
         if (prubeh)
             prubeh(r);
@@ -254,6 +287,7 @@ void HorniKroky(Eliminace& e, bool Castecne, const Prubeh& prubeh, int32_t& r, i
             return;
         if (!ProvedKrok(Castecne, [&] { e.Krok(r, sloupec); }))
             return;
+        sber.PoKroku();
     }
 }
 
@@ -313,6 +347,7 @@ TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
     Eliminace e{M, -1, Jednicky, CelaCisla, postup};
     const int32_t radku = M.PocetRadku;
     int32_t sloupec = M.PocetRadku;
+    TSberKroku sber(e);
     for (int32_t r = radku - 1; r >= 0; --r) {
         // The step count: rows removed above a pivot do not send the gauge back.
         if (prubeh)
@@ -322,6 +357,7 @@ TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
             break;
         if (!ProvedKrok(Castecne, [&] { e.Krok(r, sloupec); }))
             break;
+        sber.PoKroku();
     }
     e.baleni.Zapis();
     return M;

@@ -32,4 +32,14 @@ void ZacniUklid();
 void OznacBunky(const void* p, size_t bajtu);
 void DokonciUklid();
 
+// A collection, for a long computation whose every new value is held only where it knows (its working
+// matrix, its log) whenever it asks: the places of the values made from ZacniSber on are listed, and
+// UvolniSebrane frees those of them that DrzeneBunky did not name since the last call; the others stay
+// listed, except those named as held for good (trvale: a log's), which no collection frees. KonecSberu
+// stops listing; what is left stays. ZacniSber returns false (and begins nothing) while one runs.
+bool ZacniSber();
+void DrzeneBunky(const TKomplexniZlomek* bunky, size_t pocet, bool trvale);
+void UvolniSebrane();
+void KonecSberu();
+
 } // namespace velorin

@@ -39,6 +39,9 @@ struct TSklad {
     // centuries to make).
     int64_t generace = 0;
     std::thread::id vlastnik = std::this_thread::get_id();
+    bool sbira = false;              // a collection lists the values made (Uklid.h)
+    std::vector<int64_t> sebrane;    // their places, and those of them it found held
+    uint64_t sberKolo = 1;
 };
 
 TSklad& Sklad();
@@ -87,7 +90,10 @@ void Uloz(const fmpq_t q, TZlomek& r)
     TSklad& s = Sklad();
     HlidejVlakno(s);
     if (s.volna.empty()) {
-        s.volna.reserve(s.mista.size() + 1);
+        // Room for every place to be freed, so that a clean-up never allocates; grown by doubling, as an
+        // exact reserve per new place would map and copy the whole list again for every value.
+        if (s.volna.capacity() < s.mista.size() + 1)
+            s.volna.reserve(std::max(2 * s.volna.capacity(), s.mista.size() + 1));
         s.mista.push_back(nullptr);
         s.volna.push_back(static_cast<int64_t>(s.mista.size()) - 1);
     }
@@ -97,6 +103,8 @@ void Uloz(const fmpq_t q, TZlomek& r)
     v->kolo = s.kolo;
     v->generace = ++s.generace;
     const int64_t misto = s.volna.back();
+    if (s.sbira)
+        s.sebrane.push_back(misto);
     s.volna.pop_back();
     s.mista[static_cast<size_t>(misto)] = v;
     ++s.hodnot;
@@ -108,17 +116,20 @@ void Uloz(const fmpq_t q, TZlomek& r)
 
 } // namespace
 
-const fmpq* VelkaHodnota(const TZlomek& z)
+// The entry of a handle, checked: a freed value or another thread raises, never another entry.
+TVelke& Zaznam(const TZlomek& z)
 {
     assert(z.Velky);
-    const TSklad& s = Sklad();
+    TSklad& s = Sklad();
     HlidejVlakno(s);
     const auto misto = static_cast<uint64_t>(z.Cela);
-    const TVelke* v = misto < s.mista.size() ? s.mista[misto] : nullptr;
+    TVelke* v = misto < s.mista.size() ? s.mista[misto] : nullptr;
     if (!v || v->generace != Generace(z)) [[unlikely]]
         throw Exception("Vnitřní chyba: velké číslo již bylo uvolněno");
-    return v->q;
+    return *v;
 }
+
+const fmpq* VelkaHodnota(const TZlomek& z) { return Zaznam(z).q; }
 
 namespace {
 
@@ -128,6 +139,23 @@ struct Zlomek : TRacionalni {
     explicit Zlomek(const TZlomek& z) { NaZlomek(z, q); }
 };
 using Cele = TCele;
+
+// The exact value of an operand to read: a big one where the store holds it, any other made here.
+struct Hodnota {
+    TRacionalni vlastni;
+    const fmpq* q;
+    explicit Hodnota(const TZlomek& z)
+    {
+        if (z.Velky) {
+            q = VelkaHodnota(z);
+        } else {
+            NaZlomek(z, vlastni.q);
+            q = vlastni.q;
+        }
+    }
+    Hodnota(const Hodnota&) = delete;
+    Hodnota& operator=(const Hodnota&) = delete;
+};
 
 double Bitu(const fmpq_t q) { return static_cast<double>(fmpz_bits(fmpq_numref(q)) + fmpz_bits(fmpq_denref(q))); }
 
@@ -141,9 +169,10 @@ long double Horni64(const fmpz* x, slong& exponent)
         fmpz_abs(a.x, x);
         return static_cast<long double>(fmpz_get_ui(a.x));
     }
+    // Truncation is symmetric, so the top bits of x made positive are those of |x|, without copying x whole.
     TCele a;
-    fmpz_abs(a.x, x);
-    fmpz_tdiv_q_2exp(a.x, a.x, static_cast<ulong>(bitu - 64));
+    fmpz_tdiv_q_2exp(a.x, x, static_cast<ulong>(bitu - 64));
+    fmpz_abs(a.x, a.x);
     exponent = bitu - 64;
     return static_cast<long double>(fmpz_get_ui(a.x));
 }
@@ -206,6 +235,20 @@ void NaZlomek(const TZlomek& z, fmpq_t q)
     fmpq_canonicalise(q);
 }
 
+namespace {
+
+// Whether q is kept in the fields (its whole part fits and its denominator is within the limit), with its
+// whole part and remainder.
+bool DoPoli(const fmpq_t q, Cele& cela, Cele& citatel)
+{
+    if (fmpz_cmp_si(fmpq_denref(q), MezZlomku) > 0)
+        return false;
+    fmpz_tdiv_qr(cela.x, citatel.x, fmpq_numref(q), fmpq_denref(q));
+    return fmpz_fits_si(cela.x);
+}
+
+} // namespace
+
 TZlomek ZeZlomku(const fmpq_t q, bool Zkracovat, int32_t typ)
 {
     NastavMez();
@@ -214,10 +257,9 @@ TZlomek ZeZlomku(const fmpq_t q, bool Zkracovat, int32_t typ)
     r.Typ = typ;
     const fmpz* n = fmpq_numref(q);
     const fmpz* d = fmpq_denref(q);
-    if (fmpz_cmp_si(d, MezZlomku) <= 0) {
+    {
         Cele cela, citatel;
-        fmpz_tdiv_qr(cela.x, citatel.x, n, d);
-        if (fmpz_fits_si(cela.x)) {
+        if (DoPoli(q, cela, citatel)) {
             r.Cela = fmpz_get_si(cela.x);
             r.Citatel = fmpz_get_si(citatel.x);
             r.Jmenovatel = fmpz_get_si(d);
@@ -245,8 +287,20 @@ TZlomek ZPoli(bool Zkracovat, int64_t cela, int64_t citatel, int64_t jmenovatel)
 
 TZlomek VelkySoucet(const TZlomek& a, const TZlomek& b, bool minus)
 {
-    Zlomek x(a), y(b), v;
+    const Hodnota x(a), y(b);
     HlidejBity(Bitu(x.q) + Bitu(y.q));
+    // A big value plus or minus an exact zero is that value: what ZeZlomku would make of it, sharing its
+    // place in the store instead of a new copy of its digits.
+    const TZlomek* tentyz = a.Velky && JePresnaNula(b) ? &a : b.Velky && !minus && JePresnaNula(a) ? &b : nullptr;
+    if (tentyz) {
+        TZlomek r = *tentyz;
+        r.Zkracovat = a.Zkracovat;
+        r.Typ = TypZlomku::Vypocteny;
+        r.Hodnota = Priblizne(tentyz == &a ? x.q : y.q);
+        PravidloTypu(r, a, b);
+        return r;
+    }
+    Zlomek v;
     if (minus)
         fmpq_sub(v.q, x.q, y.q);
     else
@@ -254,10 +308,39 @@ TZlomek VelkySoucet(const TZlomek& a, const TZlomek& b, bool minus)
     return SPravidlem(v, a, b);
 }
 
+bool VelkyPlusSoucin(const TZlomek& t, const TZlomek& p, const TZlomek& k, int32_t typ, TZlomek& v)
+{
+    assert(p.Velky || k.Velky);
+    const Hodnota x(p), y(k), z(t);
+    HlidejBity(Bitu(x.q) + Bitu(y.q));
+    Zlomek soucin;
+    NastavMez();
+    // A big value is never zero: the product is zero exactly when a factor is an exact zero.
+    if (JePresnaNula(p) || JePresnaNula(k)) {
+        // t plus an exact zero: t's value, its fields kept or its place shared, its 80-bit value as the sum
+        // forms it (from the fields, or the nearest one).
+        HlidejBity(Bitu(z.q) + Bitu(soucin.q));
+        v = t;
+        v.Typ = typ;
+        v.Hodnota = t.Velky ? Priblizne(z.q) : HodnotaPoli(t.Cela, t.Citatel, t.Jmenovatel);
+        return true;
+    }
+    fmpq_mul(soucin.q, x.q, y.q);
+    // The sum takes the big path when either of its operands is big.
+    Cele cela, citatel;
+    if (!t.Velky && DoPoli(soucin.q, cela, citatel))
+        return false;
+    HlidejBity(Bitu(z.q) + Bitu(soucin.q));
+    fmpq_add(soucin.q, soucin.q, z.q);
+    v = ZeZlomku(soucin.q, t.Zkracovat, typ);
+    return true;
+}
+
 TZlomek VelkySoucin(const TZlomek& a, const TZlomek& b)
 {
-    Zlomek x(a), y(b), v;
+    const Hodnota x(a), y(b);
     HlidejBity(Bitu(x.q) + Bitu(y.q));
+    Zlomek v;
     fmpq_mul(v.q, x.q, y.q);
     return SPravidlem(v, a, b);
 }
@@ -439,6 +522,59 @@ void DokonciUklid()
     }
     s.poUklidu = s.hodnot;
     s.bajtuPoUklidu = s.bajtu;
+}
+
+bool ZacniSber()
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    if (s.sbira)
+        return false;
+    s.sbira = true;
+    s.sebrane.clear();
+    return true;
+}
+
+void DrzeneBunky(const TKomplexniZlomek* bunky, size_t pocet, bool trvale)
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    for (size_t i = 0; i < pocet; ++i)
+        for (const TZlomek* z : {&bunky[i].Re, &bunky[i].Im})
+            if (z->Velky) {
+                vnitrni::TVelke& v = vnitrni::Zaznam(*z);
+                if (v.sber != vnitrni::kSberTrvale)
+                    v.sber = trvale ? vnitrni::kSberTrvale : s.sberKolo;
+            }
+}
+
+void UvolniSebrane()
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    size_t drzenych = 0;
+    for (const int64_t misto : s.sebrane) {
+        vnitrni::TVelke* v = s.mista[static_cast<size_t>(misto)];
+        if (v == nullptr)
+            continue;  // freed by a clean-up meanwhile
+        if (v->sber == s.sberKolo) {
+            s.sebrane[drzenych++] = misto;
+        } else if (v->sber != vnitrni::kSberTrvale) {
+            s.bajtu -= vnitrni::Bajtu(v->q);
+            fmpq_clear(v->q);
+            delete v;
+            s.mista[static_cast<size_t>(misto)] = nullptr;
+            s.volna.push_back(misto);
+            --s.hodnot;
+        }
+    }
+    s.sebrane.resize(drzenych);
+    ++s.sberKolo;
+}
+
+void KonecSberu()
+{
+    vnitrni::TSklad& s = vnitrni::Sklad();
+    s.sbira = false;
+    s.sebrane.clear();
+    s.sebrane.shrink_to_fit();
 }
 
 bool NoveHodnotyOdVraceni()

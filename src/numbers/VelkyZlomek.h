@@ -24,7 +24,9 @@ struct TVelke {
     fmpq_t q;  // canonical: reduced, positive denominator
     int64_t generace = 0;
     uint64_t kolo = 0;  // the clean-up that last found it in use
+    uint64_t sber = 0;  // the round of a collection (Uklid.h) that found it held, or kSberTrvale
 };
+inline constexpr uint64_t kSberTrvale = UINT64_MAX;
 // The big value of a fraction with Velky. A handle whose value was freed raises Exception ("Vnitřní chyba:
 // velké číslo již bylo uvolněno"), as does a call from another thread than the store's: never another
 // number.
@@ -57,6 +59,10 @@ TZlomek ZPoli(bool Zkracovat, int64_t cela, int64_t citatel, int64_t jmenovatel)
 // The exact operations on values of which neither is a real (the kind rule of Plus, Minus and Krat included).
 TZlomek VelkySoucet(const TZlomek& a, const TZlomek& b, bool minus);
 TZlomek VelkySoucin(const TZlomek& a, const TZlomek& b);
+// v := t.Plus(p.Krat(k)) with the kind typ, for exact t and p, k of which one is big: the product's value
+// is never kept, only the sum's. False (v unchanged) where the sum would not take the big path (t and a
+// product other than zero both kept in the fields).
+bool VelkyPlusSoucin(const TZlomek& t, const TZlomek& p, const TZlomek& k, int32_t typ, TZlomek& v);
 TZlomek VelkaPrevracena(const TZlomek& a);
 TZlomek VelkaOpacna(const TZlomek& a);
 

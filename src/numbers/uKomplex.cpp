@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "numbers/PresneCasti.h"
+#include "numbers/VelkyZlomek.h"
 #include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin {
@@ -275,6 +276,32 @@ void TKomplexniZlomek::KratSe(TKomplexniZlomek& b) { *this = Krat(b); }
 
 void TKomplexniZlomek::PlusSe(TKomplexniZlomek& b) { *this = Plus(b); }
 
+namespace {
+
+// PlusSoucin for t + ui += (p + qi)(r + si) with u, q and s exact zeros, every part exact and reduced, and
+// p or r big, as the steps of an elimination meet them once values have outgrown the fields: the real part
+// is t + (pr − qs), where pr takes the big path and subtracting the zero qs keeps its value, and the sum takes
+// the big path too unless t and pr both stay in the fields (false then); t plus a zero pr is t. The imaginary part is a chain of
+// zero products and sums, whose kinds follow from the kinds alone. No operand is reduced in place.
+bool VelkyPlusSoucin(const TKomplexniZlomek& T, const TKomplexniZlomek& P, const TKomplexniZlomek& k, TKomplexniZlomek& v)
+{
+    using namespace vnitrni;
+    const TZlomek &t = T.Re, &u = T.Im, &p = P.Re, &q = P.Im, &r = k.Re, &s = k.Im;
+    if (!(p.Velky || r.Velky) || !PresnyTyp(t.Typ) || !PresnyTyp(p.Typ) || !PresnyTyp(r.Typ) || !NulovaCast(u)
+        || !NulovaCast(q) || !NulovaCast(s) || !(t.Zkracovat && u.Zkracovat && p.Zkracovat && q.Zkracovat
+                                                 && r.Zkracovat && s.Zkracovat))
+        return false;
+    const int32_t typRe = TypVysledku(t.Typ, TypVysledku(TypVysledku(p.Typ, r.Typ), TypVysledku(q.Typ, s.Typ)));
+    TZlomek re;
+    if (!vnitrni::VelkyPlusSoucin(t, p, r, typRe, re))
+        return false;
+    v.Re = re;
+    NastavNulu(v.Im, u.Zkracovat, TypVysledku(u.Typ, TypVysledku(TypVysledku(p.Typ, s.Typ), TypVysledku(q.Typ, r.Typ))));
+    return true;
+}
+
+} // namespace
+
 TKomplexniZlomek TKomplexniZlomek::PlusSoucin(const TKomplexniZlomek& p, TKomplexniZlomek& k)
 {
     using vnitrni::JePresnaNula;
@@ -284,7 +311,7 @@ TKomplexniZlomek TKomplexniZlomek::PlusSoucin(const TKomplexniZlomek& p, TKomple
     // short path, they are formed here without the calls. CreateCopy gives a part of p with Zkracovat and
     // the same kind; k is left as it is.
     TKomplexniZlomek v;
-    if (PresnyPlusSoucin(p, k, v))
+    if (PresnyPlusSoucin(p, k, v) || VelkyPlusSoucin(*this, p, k, v))
         return v;
     if (JePresnaNula(p.Re) && JePresnaNula(p.Im) && NulovySoucin(p.Re, k.Re) && NulovySoucin(p.Re, k.Im)) {
         TZlomek sRe = p.Re, sIm = p.Im;

@@ -12,6 +12,7 @@
 #include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
 #include "matrix/uVelorin.h"
+#include "numbers/Uklid.h"
 #include "numbers/VelkyZlomek.h"
 
 namespace velorin {
@@ -326,6 +327,35 @@ TEST(BezOmezeniNastaveni, TheSettingsPassedInDecideTheMode)
         EXPECT_TRUE(BezRealnych(ResitSoustavu(Nahodna(12, 13, Druh::Zlomky, 12), {}, nullptr, presne).Partikularni));
         EXPECT_FALSE(BezRealnych(Inverzni(A, {}, nullptr, TNastaveniVypoctu{})));
         EXPECT_EQ(PresneBezOmezeni, prepinac);
+    }
+    PresneBezOmezeni = false;
+}
+
+size_t VelkychCasti(const TKomplexniZlomek& c) { return size_t{c.Re.Velky} + size_t{c.Im.Velky}; }
+
+// A logged run on the cells frees the values it made on the way: what it leaves in the store is held by its
+// result or its log, and each form still replays from its log to its result.
+TEST(BezOmezeniSber, ALoggedRunKeepsOnlyWhatItsResultAndLogHold)
+{
+    PresneBezOmezeni = true;
+    for (const Druh druh : {Druh::Cela, Druh::Zlomky, Druh::Komplexni}) {
+        const TVelorin S = Nahodna(16, 17, druh, 52);
+        for (const bool horni : {true, false}) {
+            const TVelorin zdroj = horni ? S : HorniTrojuhelnikova(S, true, false, false);
+            const size_t pred = PocetVelkychHodnot();
+            TPostup log;
+            const TVelorin R = horni ? HorniTrojuhelnikova(zdroj, true, false, false, {}, &log)
+                                     : DolniTrojuhelnikova(zdroj, false, false, false, {}, &log);
+            size_t drzenych = 0;
+            for (const TRadekVelorin& radek : R.Prvky)
+                for (const TKomplexniZlomek& c : radek)
+                    drzenych += VelkychCasti(c);
+            for (const TKrok& k : log)
+                drzenych += VelkychCasti(k.K);
+            EXPECT_GT(drzenych, 0u);
+            EXPECT_LE(PocetVelkychHodnot() - pred, drzenych) << (horni ? "upper" : "lower");
+            EXPECT_TRUE(StejneBunky(Prehraj(zdroj, log, log.size()), R));
+        }
     }
     PresneBezOmezeni = false;
 }

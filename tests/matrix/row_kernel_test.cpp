@@ -236,5 +236,88 @@ TEST(RowKernel, ExactCellStepsAreTheFractionStepsBitForBit)
     }
 }
 
+// Values kept exact beyond the fields, written by their digits: the place a big value holds in the store
+// depends on how many values were made before it.
+void ZapisCast(Zaznam& z, const TZlomek& c)
+{
+    TZlomek bezMista = c;
+    bezMista.Cela = c.Velky ? 0 : c.Cela;
+    z.Zlomek(bezMista);
+    if (c.Velky)
+        z.text += '=' + c.NaText();
+}
+
+void ZapisRadek(Zaznam& z, const TRadekVelorin& r)
+{
+    for (const TKomplexniZlomek& k : r) {
+        ZapisCast(z, k.Re);
+        ZapisCast(z, k.Im);
+    }
+}
+
+// A value beyond the fields (with PresneBezOmezeni): a whole number or a fraction of up to 45 digits.
+TZlomek VelkaCast(Nahoda& n)
+{
+    std::string t = n.Mince() ? "-" : "";
+    t += std::to_string(n.Cislo(1, 999999999));
+    for (int64_t i = n.Cislo(1, 4); i > 0; --i)
+        t += std::to_string(n.Cislo(100000000, 999999999));
+    if (n.Mince())
+        t += '/' + std::to_string(n.Cislo(1, 99999)) + std::to_string(n.Cislo(100000000, 999999999));
+    return TZlomek::CreateText(t, true);
+}
+
+TKomplexniZlomek BunkaSVelkymi(Nahoda& n)
+{
+    TZlomek re = n.Mince(3) ? CastUMezi(n) : VelkaCast(n);
+    TZlomek im = n.Mince(8) ? (n.Mince() ? VelkaCast(n) : CastUMezi(n)) : TZlomek::CreateInt(!n.Mince(6), 0);
+    for (TZlomek* c : {&re, &im})
+        if (c->Typ != TypZlomku::Realny && n.Mince(3))
+            c->Typ = static_cast<int32_t>(n.Cislo(TypZlomku::Vypocteny, TypZlomku::Desetinny));
+    return TKomplexniZlomek::CreateParts(re, im);
+}
+
+// The same with big values among the parts: t + p·k against the fraction steps, and a whole row step
+// against the row helpers, value for value with every field, kind and 80-bit value.
+TEST(RowKernel, StepsWithBigValuesAreTheFractionStepsBitForBit)
+{
+    PresneBezOmezeni = true;
+    for (int pripad = 0; pripad < 4000 && !HasFailure(); ++pripad) {
+        Nahoda n(0xb16c0000u + static_cast<uint64_t>(pripad));
+        const TKomplexniZlomek t = BunkaSVelkymi(n), p = BunkaSVelkymi(n), k = BunkaSVelkymi(n);
+        Zaznam ocekavany, skutecny;
+        ocekavany.Zkus("", [&] {
+            TKomplexniZlomek y = k;
+            const TKomplexniZlomek s = KratPoKrocich(TKomplexniZlomek::CreateCopy(p), y);
+            TZlomek re = s.Re, im = s.Im;
+            TKomplexniZlomek x = t;
+            ZapisCast(ocekavany, x.Re.Plus(re));
+            ZapisCast(ocekavany, x.Im.Plus(im));
+        });
+        skutecny.Zkus("", [&] {
+            TKomplexniZlomek x = t, y = k;
+            const TKomplexniZlomek v = x.PlusSoucin(p, y);
+            ZapisCast(skutecny, v.Re);
+            ZapisCast(skutecny, v.Im);
+        });
+        EXPECT_EQ(skutecny.text, ocekavany.text) << "case " << pripad;
+
+        TRadekVelorin cil(6), zdroj(6);
+        for (size_t j = 0; j < cil.size(); ++j) {
+            cil[j] = BunkaSVelkymi(n);
+            zdroj[j] = BunkaSVelkymi(n);
+        }
+        Zaznam radekOcekavany, radekSkutecny;
+        radekOcekavany.Zkus("", [&] { ZapisRadek(radekOcekavany, SectiRadky(cil, VynasobRadek(zdroj, k))); });
+        radekSkutecny.Zkus("", [&] {
+            TRadekVelorin radek = cil;
+            PrictiNasobekRadku(radek, zdroj, k);
+            ZapisRadek(radekSkutecny, radek);
+        });
+        EXPECT_EQ(radekSkutecny.text, radekOcekavany.text) << "row, case " << pripad;
+    }
+    PresneBezOmezeni = false;
+}
+
 } // namespace
 } // namespace velorin::identita
