@@ -236,12 +236,14 @@ TEST(RowKernel, ExactCellStepsAreTheFractionStepsBitForBit)
     }
 }
 
-// Values kept exact beyond the fields, written by their digits: the place a big value holds in the store
-// depends on how many values were made before it.
+// Values kept exact beyond the fields, written by their digits: the place a big value holds in the store and
+// its generation depend on how many values were made before it; only the sign of its handle is the value's.
 void ZapisCast(Zaznam& z, const TZlomek& c)
 {
     TZlomek bezMista = c;
     bezMista.Cela = c.Velky ? 0 : c.Cela;
+    if (c.Velky)
+        bezMista.Citatel = c.Citatel < 0 ? -1 : 1;
     z.Zlomek(bezMista);
     if (c.Velky)
         z.text += '=' + c.NaText();
