@@ -40,6 +40,20 @@ bool DesetinnyZachova(const TKomplexniZlomek& z)
     }
 }
 
+namespace {
+
+bool ZpetPresne(const TKomplexniZlomek& z, const std::string& text)
+{
+    try {
+        const TKomplexniZlomek zpet = TKomplexniZlomek::CreateText(text);
+        return StejnaHodnota(z.Re, zpet.Re) && StejnaHodnota(z.Im, zpet.Im);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
 std::string PresnyText(const TKomplexniZlomek& z)
 {
     TKomplexniZlomek p = z;
@@ -47,7 +61,14 @@ std::string PresnyText(const TKomplexniZlomek& z)
     for (TZlomek* c : {&p.Re, &p.Im})
         if (c->Typ == TypZlomku::Desetinny && !c->Velky)
             c->Typ = TypZlomku::Vypocteny;
-    return p.NaText();
+    std::string text = p.NaText();
+    if (p.Im.Typ == TypZlomku::Realny || p.Im.Velky || !p.Im.JeZaporna() || ZpetPresne(z, text))
+        return text;
+    // The grid writes a negative imaginary part after "-" as its opposite, which past the limit is a real; its
+    // own signed text after "+i" reads back as it is.
+    std::string soZnamenkem = TKomplexniZlomek::CreateParts(p.Re, TZlomek::CreateInt(true, 0)).NaText() + '+'
+                              + ImaginarniZnak + p.Im.NaText();
+    return ZpetPresne(z, soZnamenkem) ? soZnamenkem : text;
 }
 
 } // namespace velorin

@@ -230,6 +230,23 @@ TEST(TextovySoubor, ExactWayWritesFractionsOnlyWhereDecimalsLose)
     EXPECT_EQ(CtiSoubor(d / "p.csv"), "1/3;0,5;5/3\r\n2;1/2+i2/7;1/3\r\n");
 }
 
+// A negative imaginary fraction past the limit, as a typed fraction keeps it: the grid writes its opposite
+// after "-", which would read back as a real, so the exact way writes the part with its own sign.
+TEST(TextovySoubor, ExactWayKeepsANegativeImaginaryFractionPastTheLimit)
+{
+    TDocasnaSlozka d;
+    TVelorin M = TVelorin::Create(1, 2, "A");
+    M.Prvky[0][0] = TKomplexniZlomek::CreateText("i-9/5937777777777");
+    M.Prvky[0][1] = TKomplexniZlomek::CreateText("2-i1/3");
+    ASSERT_NE(M.Prvky[0][0].Im.Typ, TypZlomku::Realny);
+    UlozTextPresne(M, d / "p.csv");
+    EXPECT_EQ(CtiSoubor(d / "p.csv"), "0+i-3/1979259259259;2-i1/3\r\n");
+    const TVelorin N = NactiText(d / "p.csv", "B");
+    EXPECT_EQ(N.Prvky[0][0].Im.Citatel, -3);
+    EXPECT_EQ(N.Prvky[0][0].Im.Jmenovatel, 1979259259259);
+    EXPECT_NE(N.Prvky[0][0].Im.Typ, TypZlomku::Realny);
+}
+
 // Random exact values of every kind, sign and size the fields hold, beside reals, in both fraction forms and
 // with another imaginary symbol: the exact way's file reads back to every exact value as it was.
 TEST(TextovySoubor, ExactWayReadsBackEveryExactValue)
