@@ -7,6 +7,7 @@
 // is appended to it as it is done (1-based), so a step that raises is never in it.
 #include <atomic>
 #include <exception>
+#include <vector>
 
 #include "matrix/BaleneRadky.h"
 #include "matrix/HorniAHodnost.h"
@@ -111,6 +112,15 @@ struct Eliminace {
     // Rows on the working side of pivot row r.
     int32_t RadkuZaPivotem(int32_t r) const { return Horni() ? M.PocetRadku - 1 - r : r; }
 
+    // Which rows of the last spread step became zero (1) or not (0), told by the threads that rebuilt them;
+    // empty after a step on one thread. Only rows of the step change before the zero rows are removed.
+    std::vector<int8_t> nulove;
+
+    bool JeNulovyRadek(int32_t k) const
+    {
+        return nulove.empty() ? baleni.JeNulovyRadek(k) : nulove[static_cast<size_t>(k)] != 0;
+    }
+
     // Whether the matrix holds no big value; known once asked, and false for good once a step may have made
     // one (the setting can change between steps, while events run).
     enum { Nezjisteno, Bez, SNimi } velke = Nezjisteno;
@@ -134,6 +144,16 @@ struct Eliminace {
         }
         if (!baleni.MalyPivot(r, sloupec) || !baleni.MalyRadek(r))
             return false;
+        // Packed rows answer at once, here, without waking the threads; rows of cells are read on all of them.
+        bool zabalene = true;
+        for (int32_t i = 0; i < radku && zabalene; ++i) {
+            const int32_t k = r + smer * (i + 1);
+            zabalene = baleni.Zabaleny(k);
+            if (zabalene && !baleni.MalyRadek(k))
+                return false;
+        }
+        if (zabalene)
+            return true;
         std::atomic<bool> male{true};
         ProKazdy(radku, [&](int32_t i) {
             if (male.load(std::memory_order_relaxed) && !baleni.MalyRadek(r + smer * (i + 1)))
@@ -151,6 +171,7 @@ struct Eliminace {
     void Eliminuj(int32_t r, int32_t sloupec)
     {
         Delitel d;
+        nulove.clear();
         if (!LzeRozlozit(r, sloupec)) {
             ProRadkyZaPivotem(r, [&](int32_t k) {
                 if (EliminujRadek(k, r, sloupec, d, nullptr))
@@ -161,6 +182,8 @@ struct Eliminace {
         // The first row settles the divisor and the pivot; the others then only read the pivot row.
         if (EliminujRadek(r + smer, r, sloupec, d, nullptr))
             Vynucena();
+        nulove.assign(static_cast<size_t>(M.PocetRadku), 0);
+        nulove[static_cast<size_t>(r + smer)] = baleni.JeNulovyRadek(r + smer);
         baleni.PripravZdroj(r);
         const TKomplexniZlomek pivot = baleni.Kopie(r, sloupec);
         std::atomic<bool> vynucena{false};
@@ -169,9 +192,11 @@ struct Eliminace {
         std::atomic<bool> selhal{false};
         ProKazdy(RadkuZaPivotem(r) - 1, [&](int32_t i) {
             Delitel mujDelitel = d;
+            const int32_t k = r + smer * (i + 2);
             try {
-                if (EliminujRadek(r + smer * (i + 2), r, sloupec, mujDelitel, &pivot))
+                if (EliminujRadek(k, r, sloupec, mujDelitel, &pivot))
                     vynucena.store(true, std::memory_order_relaxed);
+                nulove[static_cast<size_t>(k)] = baleni.JeNulovyRadek(k);
             } catch (...) {
                 if (!selhal.exchange(true))
                     chyba = std::current_exception();
@@ -210,7 +235,7 @@ struct Eliminace {
         const int32_t odkud = Horni() ? M.PocetRadku - 1 : r - 1;
         const int32_t kam = Horni() ? r + 1 : 0;
         for (int32_t k = odkud; k >= kam; --k)
-            if (baleni.JeNulovyRadek(k)) {
+            if (JeNulovyRadek(k)) {
                 baleni.OdeberRadek(k);
                 Zaznamenej(TKrok::Odebrani, k);
             }
