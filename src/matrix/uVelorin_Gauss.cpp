@@ -326,13 +326,11 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
     return M.PocetRadku;
 }
 
-TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
-                             TPostup* postup, const TNastaveniVypoctu& nastaveni)
+namespace {
+
+// The lower form of M, a copy of the source.
+TVelorin DolniKroky(TVelorin M, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh, TPostup* postup)
 {
-    const TBehSNastavenim beh(nastaveni);
-    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
-        return L;
-    TVelorin M = TVelorin::CreateCopy(A, std::string());
     if (postup)
         postup->ZacniPruchod(TPruchod::Dolni);
     Eliminace e{M, -1, Jednicky, CelaCisla, postup};
@@ -350,6 +348,26 @@ TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
     }
     e.baleni.Zapis();
     return M;
+}
+
+} // namespace
+
+TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
+                             TPostup* postup, const TNastaveniVypoctu& nastaveni)
+{
+    const TBehSNastavenim beh(nastaveni);
+    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
+        return L;
+    return DolniKroky(TVelorin::CreateCopy(A, std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup);
+}
+
+TVelorin DolniTrojuhelnikova(TVelorin&& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
+                             TPostup* postup, const TNastaveniVypoctu& nastaveni)
+{
+    const TBehSNastavenim beh(nastaveni);
+    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
+        return L;
+    return DolniKroky(TVelorin::CreateCopy(std::move(A), std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup);
 }
 
 } // namespace velorin
