@@ -1,6 +1,7 @@
 #include "dialogs/uOperaceJedne.h"
 
 #include <optional>
+#include <utility>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -249,7 +250,7 @@ TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const TNastaveniVypoctu& n
         TVelorin R = HorniTrojuhelnikova(S, jednicky, n.GaussCela, false, prubeh, postup, n);
         if (jednotkova || diagonalni) {
             casti(2, 2);
-            R = DolniTrojuhelnikova(R, false, n.GaussCela && !jednotkova, false, prubeh, postup, n);
+            R = DolniTrojuhelnikova(std::move(R), false, n.GaussCela && !jednotkova, false, prubeh, postup, n);
         }
         return R;
     }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "matrix/RadkovyKrok.h"
+#include "matrix/Vlakna.h"
 
 namespace velorin {
 
@@ -62,6 +63,9 @@ uint64_t Nenulove(const B& b, size_t w)
 }
 
 bool Konecna(long double x) { return x - x == 0; }
+
+// A cell written back costs about this many times less than a cell of an elimination step.
+constexpr int64_t kBunekNaZapis = 16;
 
 // Scratch of the steps, one per thread: rows of different steps may run on several at once.
 thread_local std::vector<long double> vysledky;
@@ -171,8 +175,13 @@ void TBaleneRadky::ZmenaBunek(int32_t k)
 
 void TBaleneRadky::Zapis()
 {
-    for (size_t k = 0; k < radky.size(); ++k)
-        ZmenaBunek(static_cast<int32_t>(k));
+    // Each row writes only its own cells, and none of them a big value.
+    const int32_t n = static_cast<int32_t>(radky.size());
+    if (StojiZaSoubeh(int64_t{n} * M.PocetSloupcu / kBunekNaZapis))
+        ProKazdy(n, [&](int32_t k) { ZmenaBunek(k); });
+    else
+        for (int32_t k = 0; k < n; ++k)
+            ZmenaBunek(k);
 }
 
 TRadekVelorin& TBaleneRadky::Radek(int32_t k)

@@ -44,6 +44,8 @@ public:
     // row r := VydelRadek(row r, cell (r, c)), on the values where VydelRealne applies; a pivot that a real
     // residue keeps from being exactly 1 is made 1. False when it had to be made so (the form is inexact).
     bool VydelNaJednicku(int32_t r, int32_t c);
+    // Whether row k is packed: MalyRadek then reads no cell.
+    bool Zabaleny(int32_t k) const { return radky[static_cast<size_t>(k)].stav != Stav::Bunky; }
     // Every value of row k finite, and below 2^4001 in magnitude (a cell that cannot be packed is read).
     bool MalyRadek(int32_t k) const;
     // The pivot (r, c) at least 2^-4001 in magnitude: its reciprocal and every multiplier of the step formed

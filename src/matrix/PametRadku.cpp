@@ -30,7 +30,14 @@ struct Blok {
 struct Bloky {
     std::mutex zamek;
     std::vector<Blok> vsechny;  // the last one takes new rows
+    // Emptied blocks kept mapped for the next rows: memory the system hands out afresh must be faulted in
+    // and zeroed again, which for a large matrix costs about as much as a step of its elimination.
+    std::vector<Blok> volne;
+    size_t volnychBajtu = 0;
 };
+
+// At most this much is kept in emptied blocks until the clean-up after a computation returns it.
+constexpr size_t kPodrzet = size_t{256} << 20;
 
 // Never destroyed: rows of static or thread-local matrices may be freed after every other static is gone.
 Bloky& StavBloku()
@@ -72,6 +79,43 @@ Blok NovyBlok(size_t nejmene)
     return Blok{reinterpret_cast<char*>(zacatek), velikost, 0, 0};
 }
 
+// An emptied block kept for reuse, or returned when the kept ones hold enough already.
+void Odloz(Bloky& b, const Blok& blok)
+{
+    if (b.volnychBajtu + blok.velikost <= kPodrzet) {
+        try {
+            b.volne.push_back(Blok{blok.zacatek, blok.velikost, 0, 0});
+            b.volnychBajtu += blok.velikost;
+            return;
+        } catch (...) {
+        }
+    }
+    ::munmap(blok.zacatek, blok.velikost);
+}
+
+// A kept block of at least this size, else a fresh one.
+Blok DalsiBlok(Bloky& b, size_t nejmene)
+{
+    for (size_t i = b.volne.size(); i-- > 0;)
+        if (b.volne[i].velikost >= nejmene) {
+            const Blok blok = b.volne[i];
+            b.volne.erase(b.volne.begin() + static_cast<std::ptrdiff_t>(i));
+            b.volnychBajtu -= blok.velikost;
+            return blok;
+        }
+    return NovyBlok(nejmene);
+}
+
+void VratOdlozeneBloky()
+{
+    Bloky& b = StavBloku();
+    std::lock_guard<std::mutex> z(b.zamek);
+    for (const Blok& blok : b.volne)
+        ::munmap(blok.zacatek, blok.velikost);
+    b.volne.clear();
+    b.volnychBajtu = 0;
+}
+
 } // namespace
 
 // Under the address sanitizer every row is an ordinary allocation, so that it sees each one's bounds.
@@ -91,10 +135,10 @@ void* AlokujRadek(size_t bajtu)
     Bloky& b = StavBloku();
     std::lock_guard<std::mutex> z(b.zamek);
     if (b.vsechny.empty() || b.vsechny.back().velikost - b.vsechny.back().obsazeno < bajtu) {
-        Blok novy = NovyBlok(bajtu);
+        Blok novy = DalsiBlok(b, bajtu);
         // An empty block too small for the row gives way to the new one.
         if (!b.vsechny.empty() && b.vsechny.back().radku == 0) {
-            ::munmap(b.vsechny.back().zacatek, b.vsechny.back().velikost);
+            Odloz(b, b.vsechny.back());
             b.vsechny.back() = novy;
         } else {
             try {
@@ -130,7 +174,7 @@ void UvolniRadek(void* p, size_t bajtu) noexcept
             if (i + 1 == b.vsechny.size()) {
                 blok.obsazeno = 0;
             } else {
-                ::munmap(blok.zacatek, blok.velikost);
+                Odloz(b, blok);
                 b.vsechny.erase(b.vsechny.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
@@ -205,6 +249,7 @@ void VratVolnouPamet(bool vzdy)
 
 void UklidVelkychHodnot(bool vzdy)
 {
+    VratOdlozeneBloky();
     const bool nove = NoveHodnotyOdVraceni();
     if (PocetVelkychHodnot() == 0 || !(vzdy || UklidNaRade())) {
         VratVolnouPamet(nove);

@@ -2,8 +2,9 @@
 // Memory for the cells of matrix rows. A narrow row is an ordinary allocation. Wide rows are laid side by
 // side in large blocks backed by huge pages where the system offers them: a large matrix then takes its
 // fresh memory a huge page at a time instead of faulting it in page by page, which on some machines costs
-// more than computing its values. A block is returned when its last row is freed; the block new rows go
-// to is kept and starts over instead, so a matrix made after one was freed reuses its memory.
+// more than computing its values. A block whose last row is freed is kept mapped (the block new rows go to
+// starts over), up to a bound, so a matrix made after one was freed reuses its memory; the clean-up after
+// a computation returns the kept blocks.
 #include <cstddef>
 #include <new>
 #include <type_traits>
@@ -22,7 +23,8 @@ class TKomplexniZlomek;
 void* AlokujBunky(size_t bajtu);
 void UvolniBunky(void* p, size_t bajtu) noexcept;
 // Frees the big values no cell refers to any more, when the store has grown enough since the last time
-// (always with vzdy), and hands the memory freed back to the system, as after any computation that made
+// (always with vzdy), and hands the memory freed (the emptied row blocks kept for reuse among it) back to
+// the system, as after any computation that made
 // big values and whenever much of the heap lies free. Only where no cell is held outside memory of AlokujBunky, as between commands: a
 // value held only in a local variable of a running computation would be freed under it.
 void UklidVelkychHodnot(bool vzdy = false);

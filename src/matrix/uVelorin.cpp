@@ -29,29 +29,14 @@ TVelorin TVelorin::Create(int32_t rows, int32_t cols, std::string name)
     return M;
 }
 
-TVelorin TVelorin::CreateCopy(const TVelorin& source, std::string name)
+namespace {
+
+// kopirujRadek(r) for every row of M; a large copy on every core, where no big value (whose store belongs
+// to one thread) is involved.
+template <class F>
+void ProKazdyRadek(const TVelorin& M, F kopirujRadek)
 {
-    OverVelikost(source.PocetRadku, source.PocetSloupcu);
-    TVelorin M;
-    M.PocetRadku = source.PocetRadku;
-    M.PocetSloupcu = source.PocetSloupcu;
-    M.Nazev = std::move(name);
-    M.Nepresna = source.Nepresna;
-    // Each cell is written once, as the copy of its source cell.
-    M.Prvky.resize(static_cast<size_t>(M.PocetRadku));
-    const auto kopirujRadek = [&](int32_t r) {
-        TRadekVelorin& radek = M.Prvky[r];
-        radek.reserve(static_cast<size_t>(M.PocetSloupcu));
-        for (int32_t c = 0; c < M.PocetSloupcu; ++c) {
-            const TKomplexniZlomek& s = source.Prvky[r][c];
-            TKomplexniZlomek& cell = radek.emplace_back(TKomplexniZlomek::CreateCopy(s));
-            // Both parts take the kind of the real part, as every copy of a cell in a matrix does.
-            cell.NastavTyp(s.DejTyp());
-        }
-    };
-    // A large copy is mostly the system handing out fresh memory: on every core, where no big value (whose
-    // store belongs to one thread) is involved.
-    if (StojiZaSoubeh(int64_t{M.PocetRadku} * M.PocetSloupcu / kRadkuNaKopii) && !MaVelkeHodnoty(source)) {
+    if (StojiZaSoubeh(int64_t{M.PocetRadku} * M.PocetSloupcu / kRadkuNaKopii) && !MaVelkeHodnoty(M)) {
         std::exception_ptr chyba;
         std::atomic<bool> selhal{false};
         ProKazdy(M.PocetRadku, [&](int32_t r) {
@@ -68,6 +53,51 @@ TVelorin TVelorin::CreateCopy(const TVelorin& source, std::string name)
         for (int32_t r = 0; r < M.PocetRadku; ++r)
             kopirujRadek(r);
     }
+}
+
+// The copy of a cell in a matrix: both parts take the kind of the real part.
+TKomplexniZlomek KopieBunky(const TKomplexniZlomek& s)
+{
+    TKomplexniZlomek cell = TKomplexniZlomek::CreateCopy(s);
+    cell.NastavTyp(s.DejTyp());
+    return cell;
+}
+
+} // namespace
+
+TVelorin TVelorin::CreateCopy(const TVelorin& source, std::string name)
+{
+    OverVelikost(source.PocetRadku, source.PocetSloupcu);
+    TVelorin M;
+    M.PocetRadku = source.PocetRadku;
+    M.PocetSloupcu = source.PocetSloupcu;
+    M.Nazev = std::move(name);
+    M.Nepresna = source.Nepresna;
+    // Each cell is written once, as the copy of its source cell. A large copy is mostly the system handing
+    // out fresh memory, hence on every core.
+    M.Prvky.resize(static_cast<size_t>(M.PocetRadku));
+    ProKazdyRadek(source, [&](int32_t r) {
+        TRadekVelorin& radek = M.Prvky[r];
+        radek.reserve(static_cast<size_t>(M.PocetSloupcu));
+        for (int32_t c = 0; c < M.PocetSloupcu; ++c)
+            radek.emplace_back(KopieBunky(source.Prvky[r][c]));
+    });
+    return M;
+}
+
+TVelorin TVelorin::CreateCopy(TVelorin&& source, std::string name)
+{
+    TVelorin M;
+    M.PocetRadku = source.PocetRadku;
+    M.PocetSloupcu = source.PocetSloupcu;
+    M.Nazev = std::move(name);
+    M.Nepresna = source.Nepresna;
+    M.Prvky = std::move(source.Prvky);
+    source = TVelorin();
+    ProKazdyRadek(M, [&](int32_t r) {
+        for (TKomplexniZlomek& cell : M.Prvky[r])
+            cell = KopieBunky(cell);
+    });
     return M;
 }
 

@@ -46,6 +46,8 @@ public:
 
     static TVelorin Create(int32_t rows, int32_t cols, std::string name);
     static TVelorin CreateCopy(const TVelorin& source, std::string name);
+    // The same copy made in the source's own memory, for a source no longer needed.
+    static TVelorin CreateCopy(TVelorin&& source, std::string name);
 
     void NastavSoustavu(bool value);
     TVelorin& NastavNazev(std::string name);
@@ -87,6 +89,10 @@ TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
                              const Prubeh& prubeh = {}, TPostup* postup = nullptr,
                              const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne,
+                             const Prubeh& prubeh = {}, TPostup* postup = nullptr,
+                             const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
+// The same, eliminating in A's own memory (A is left empty).
+TVelorin DolniTrojuhelnikova(TVelorin&& A, bool Jednicky, bool CelaCisla, bool Castecne,
                              const Prubeh& prubeh = {}, TPostup* postup = nullptr,
                              const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
 // Never raises for a failed elimination (D and h stay as far as they got): only what says nothing about the

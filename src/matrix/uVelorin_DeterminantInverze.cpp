@@ -1,5 +1,7 @@
 // Rank and determinant from the upper form, and the inverse by eliminating the matrix joined with the
 // identity.
+#include <utility>
+
 #include "matrix/HorniAHodnost.h"
 #include "matrix/Nelze.h"
 #include "matrix/PresneFlint.h"
@@ -54,7 +56,7 @@ TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, cons
     const bool spocitano = ProvedNeboNelze([&] {
         if (casti)
             casti(1, 2);
-        const TVelorin U = HorniTrojuhelnikova(SeJednotkovou(A), true, false, false, prubeh, postup, nastaveni);
+        TVelorin U = HorniTrojuhelnikova(SeJednotkovou(A), true, false, false, prubeh, postup, nastaveni);
         bool singularni = U.PocetRadku < n;
         for (int32_t j = 0; j < n && !singularni; ++j)
             singularni = U.Prvky[j][j].JeNula();
@@ -62,7 +64,7 @@ TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, cons
             throw ENelze("Inverzní velorin neexistuje");
         if (casti)
             casti(2, 2);
-        const TVelorin L = DolniTrojuhelnikova(U, true, false, false, prubeh, postup, nastaveni);
+        const TVelorin L = DolniTrojuhelnikova(std::move(U), true, false, false, prubeh, postup, nastaveni);
         X = L.Vyrizni(n, 0, n, n);
     });
     if (!spocitano)

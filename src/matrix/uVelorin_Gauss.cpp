@@ -7,6 +7,7 @@
 // is appended to it as it is done (1-based), so a step that raises is never in it.
 #include <atomic>
 #include <exception>
+#include <vector>
 
 #include "matrix/BaleneRadky.h"
 #include "matrix/HorniAHodnost.h"
@@ -112,6 +113,15 @@ struct Eliminace {
     // Rows on the working side of pivot row r.
     int32_t RadkuZaPivotem(int32_t r) const { return Horni() ? M.PocetRadku - 1 - r : r; }
 
+    // Which rows of the last spread step became zero (1) or not (0), told by the threads that rebuilt them;
+    // empty after a step on one thread. Only rows of the step change before the zero rows are removed.
+    std::vector<int8_t> nulove;
+
+    bool JeNulovyRadek(int32_t k) const
+    {
+        return nulove.empty() ? baleni.JeNulovyRadek(k) : nulove[static_cast<size_t>(k)] != 0;
+    }
+
     // Whether the matrix holds no big value; known once asked, and false for good once a step may have made
     // one (the setting can change between steps, while events run).
     enum { Nezjisteno, Bez, SNimi } velke = Nezjisteno;
@@ -135,6 +145,16 @@ struct Eliminace {
         }
         if (!baleni.MalyPivot(r, sloupec) || !baleni.MalyRadek(r))
             return false;
+        // Packed rows answer at once, here, without waking the threads; rows of cells are read on all of them.
+        bool zabalene = true;
+        for (int32_t i = 0; i < radku && zabalene; ++i) {
+            const int32_t k = r + smer * (i + 1);
+            zabalene = baleni.Zabaleny(k);
+            if (zabalene && !baleni.MalyRadek(k))
+                return false;
+        }
+        if (zabalene)
+            return true;
         std::atomic<bool> male{true};
         ProKazdy(radku, [&](int32_t i) {
             if (male.load(std::memory_order_relaxed) && !baleni.MalyRadek(r + smer * (i + 1)))
@@ -152,6 +172,7 @@ struct Eliminace {
     void Eliminuj(int32_t r, int32_t sloupec)
     {
         Delitel d;
+        nulove.clear();
         if (!LzeRozlozit(r, sloupec)) {
             ProRadkyZaPivotem(r, [&](int32_t k) {
                 if (EliminujRadek(k, r, sloupec, d, nullptr))
@@ -162,6 +183,8 @@ struct Eliminace {
         // The first row settles the divisor and the pivot; the others then only read the pivot row.
         if (EliminujRadek(r + smer, r, sloupec, d, nullptr))
             Vynucena();
+        nulove.assign(static_cast<size_t>(M.PocetRadku), 0);
+        nulove[static_cast<size_t>(r + smer)] = baleni.JeNulovyRadek(r + smer);
         baleni.PripravZdroj(r);
         const TKomplexniZlomek pivot = baleni.Kopie(r, sloupec);
         std::atomic<bool> vynucena{false};
@@ -170,9 +193,11 @@ struct Eliminace {
         std::atomic<bool> selhal{false};
         ProKazdy(RadkuZaPivotem(r) - 1, [&](int32_t i) {
             Delitel mujDelitel = d;
+            const int32_t k = r + smer * (i + 2);
             try {
-                if (EliminujRadek(r + smer * (i + 2), r, sloupec, mujDelitel, &pivot))
+                if (EliminujRadek(k, r, sloupec, mujDelitel, &pivot))
                     vynucena.store(true, std::memory_order_relaxed);
+                nulove[static_cast<size_t>(k)] = baleni.JeNulovyRadek(k);
             } catch (...) {
                 if (!selhal.exchange(true))
                     chyba = std::current_exception();
@@ -211,7 +236,7 @@ struct Eliminace {
         const int32_t odkud = Horni() ? M.PocetRadku - 1 : r - 1;
         const int32_t kam = Horni() ? r + 1 : 0;
         for (int32_t k = odkud; k >= kam; --k)
-            if (baleni.JeNulovyRadek(k)) {
+            if (JeNulovyRadek(k)) {
                 baleni.OdeberRadek(k);
                 Zaznamenej(TKrok::Odebrani, k);
             }
@@ -335,13 +360,11 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
     return M.PocetRadku;
 }
 
-TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
-                             TPostup* postup, const TNastaveniVypoctu& nastaveni)
+namespace {
+
+// The lower form of M, a copy of the source.
+TVelorin DolniKroky(TVelorin M, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh, TPostup* postup)
 {
-    const TBehSNastavenim beh(nastaveni);
-    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
-        return L;
-    TVelorin M = TVelorin::CreateCopy(A, std::string());
     if (postup)
         postup->ZacniPruchod(TPruchod::Dolni);
     Eliminace e{M, -1, Jednicky, CelaCisla, postup};
@@ -361,6 +384,26 @@ TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
     }
     e.baleni.Zapis();
     return M;
+}
+
+} // namespace
+
+TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
+                             TPostup* postup, const TNastaveniVypoctu& nastaveni)
+{
+    const TBehSNastavenim beh(nastaveni);
+    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
+        return L;
+    return DolniKroky(TVelorin::CreateCopy(A, std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup);
+}
+
+TVelorin DolniTrojuhelnikova(TVelorin&& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
+                             TPostup* postup, const TNastaveniVypoctu& nastaveni)
+{
+    const TBehSNastavenim beh(nastaveni);
+    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
+        return L;
+    return DolniKroky(TVelorin::CreateCopy(std::move(A), std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup);
 }
 
 } // namespace velorin

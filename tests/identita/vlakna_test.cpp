@@ -73,5 +73,26 @@ TEST(Vlakna, LargeEliminationsAgreeWithOneThread)
     }
 }
 
+// The lower form of a matrix no longer needed is made in its own memory, cell by cell the same.
+TEST(Vlakna, LowerFormInTheSourcesMemoryIsTheSame)
+{
+    const TObnovaVlaken obnova;
+    NastavMezSoubehu(0);
+    for (const Naplneni naplneni : {Naplneni::Cela, Naplneni::Komplexni, Naplneni::Smisena}) {
+        Nahoda n(static_cast<uint64_t>(naplneni) + 31);
+        const TVelorin A = NahodnaMatice(n, 40, 41, naplneni);
+        for (const int vlaken : {1, 4}) {
+            NastavPocetVlaken(vlaken);
+            const TVelorin H = HorniTrojuhelnikova(A, true, false, true);
+            Zaznam kopie, naMiste;
+            kopie.Zkus("Dolni", [&] { kopie.Matice(DolniTrojuhelnikova(H, false, false, true)); });
+            naMiste.Zkus("Dolni", [&] {
+                naMiste.Matice(DolniTrojuhelnikova(TVelorin::CreateCopy(H, "H"), false, false, true));
+            });
+            EXPECT_TRUE(kopie.text == naMiste.text) << static_cast<int>(naplneni) << ", " << vlaken << " threads";
+        }
+    }
+}
+
 } // namespace
 } // namespace velorin::identita

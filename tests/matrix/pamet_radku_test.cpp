@@ -1,9 +1,11 @@
 // Memory for matrix rows: rows of every width, freed in any order, never overlap and keep what was
-// written into them; a wide row freed last in its block leaves the block to the next one.
+// written into them; a wide row freed last in its block leaves the block to the next one, and blocks
+// emptied before it are kept for the next rows until the clean-up returns them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <vector>
 
@@ -73,6 +75,34 @@ TEST(PametRadku, AMatrixMadeAfterOneWasFreedReusesItsMemory)
     const TVelorin B = TVelorin::Create(20, 1000, "");
     EXPECT_EQ(B.Prvky[0].data(), prvni);
     EXPECT_TRUE(B.Prvky[19][999].JeNula());
+#endif
+}
+
+// The process's mapped size in bytes.
+size_t Mapovano()
+{
+    size_t stranek = 0;
+    std::ifstream("/proc/self/statm") >> stranek;
+    return stranek * 4096;
+}
+
+TEST(PametRadku, BlocksEmptiedAreReusedUntilTheCleanUpReturnsThem)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's build gives every row an allocation of its own";
+#else
+    constexpr size_t kBlok = size_t{64} << 20;
+    // Rows of 96 kB: 800 of them fill more than one block, so one block empties before the last.
+    TVelorin A = TVelorin::Create(800, 1000, "");
+    A = TVelorin();
+    const size_t predB = Mapovano();
+    TVelorin B = TVelorin::Create(800, 1000, "");
+    EXPECT_LT(Mapovano(), predB + kBlok / 2) << "the matrix took fresh blocks instead of the emptied ones";
+    EXPECT_TRUE(B.Prvky[799][999].JeNula());
+    B = TVelorin();
+    const size_t predUklidem = Mapovano();
+    UklidVelkychHodnot(true);
+    EXPECT_LE(Mapovano() + kBlok, predUklidem) << "the clean-up kept the emptied blocks";
 #endif
 }
 
