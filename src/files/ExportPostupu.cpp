@@ -25,13 +25,8 @@ struct TPolozka {
     bool Determinant;  // with its effect on the determinant
 };
 
-// The columns before the bar of M, 0 for none.
-int32_t PredCarou(const TVelorin& M, int32_t predCarou)
-{
-    if (predCarou > 0)
-        return predCarou;
-    return M.JeSoustava ? M.PocetSloupcu - 1 : 0;
-}
+// The columns before the bar of M, 0 for none: the one the request names ([A | I]), else a system's.
+int32_t PredCarou(const TVelorin& M, int32_t predCarou) { return predCarou > 0 ? predCarou : SloupcuPredCarou(M); }
 
 class TZapisovac {
 public:

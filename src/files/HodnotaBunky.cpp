@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <string>
 
 #include "numbers/Exception.h"
@@ -73,10 +72,10 @@ bool PrectiPripravene(TKomplexniZlomek& z, const std::string& pracovni)
     try {
         z = TKomplexniZlomek::CreateText(pracovni);
         return true;
-    } catch (const EPametCisla&) {
+    } catch (const EOdmitnuti&) {
         throw;  // the text reads, but its number would not fit: said as such
-    } catch (const std::exception&) {
-        return false;
+    } catch (const Exception&) {
+        return false;  // exhausted memory and any failure not the reader's own pass through as themselves
     }
 }
 

@@ -161,7 +161,9 @@ std::string MaticeNaLatex(const TVelorin& A, int32_t predCarou)
     return l + (pole ? "\\end{array}\\right)" : "\\end{pmatrix}");
 }
 
-std::string MaticeNaLatex(const TVelorin& A) { return MaticeNaLatex(A, A.JeSoustava ? A.PocetSloupcu - 1 : 0); }
+int32_t SloupcuPredCarou(const TVelorin& A) { return A.JeSoustava ? A.PocetSloupcu - 1 : 0; }
+
+std::string MaticeNaLatex(const TVelorin& A) { return MaticeNaLatex(A, SloupcuPredCarou(A)); }
 
 std::string LatexText(std::string_view s)
 {

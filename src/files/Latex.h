@@ -19,6 +19,8 @@ std::string CisloNaLatex(const TKomplexniZlomek& z);
 // pmatrix; an array with a bar after the first `predCarou` columns (0: none), and an array too for more
 // than 10 columns, which pmatrix does not take without a setting of the document.
 std::string MaticeNaLatex(const TVelorin& A, int32_t predCarou);
+// The columns before a system's bar: all but its right-hand side; 0 (no bar) for another matrix.
+int32_t SloupcuPredCarou(const TVelorin& A);
 // The bar before a system's right-hand side.
 std::string MaticeNaLatex(const TVelorin& A);
 

@@ -26,22 +26,7 @@ bool StejnaHodnota(const TZlomek& puvodni, const TZlomek& zpet)
     return fmpq_equal(a.q, b.q) != 0;
 }
 
-} // namespace
-
-bool DesetinnyZachova(const TKomplexniZlomek& z)
-{
-    if (ZachovanaBezCteni(z.Re) && ZachovanaBezCteni(z.Im))
-        return true;
-    try {
-        const TKomplexniZlomek zpet = TKomplexniZlomek::CreateText(z.NaTextProSoubor());
-        return StejnaHodnota(z.Re, zpet.Re) && StejnaHodnota(z.Im, zpet.Im);
-    } catch (const Exception&) {
-        return false;  // a text the reader refuses keeps nothing
-    }
-}
-
-namespace {
-
+// Whether `text` reads back to every exact value of z; a text the reader refuses keeps nothing.
 bool ZpetPresne(const TKomplexniZlomek& z, const std::string& text)
 {
     try {
@@ -52,10 +37,18 @@ bool ZpetPresne(const TKomplexniZlomek& z, const std::string& text)
     }
 }
 
+bool BezCteni(const TKomplexniZlomek& z) { return ZachovanaBezCteni(z.Re) && ZachovanaBezCteni(z.Im); }
+
 } // namespace
+
+bool DesetinnyZachova(const TKomplexniZlomek& z) { return BezCteni(z) || ZpetPresne(z, z.NaTextProSoubor()); }
 
 std::string PresnyText(const TKomplexniZlomek& z)
 {
+    if (BezCteni(z))
+        return z.NaTextProSoubor();
+    if (std::string desetinny = z.NaTextProSoubor(); ZpetPresne(z, desetinny))
+        return desetinny;
     TKomplexniZlomek p = z;
     // A decimal's text is its expansion to 15 digits; as a computed value the same fields write as a fraction.
     for (TZlomek* c : {&p.Re, &p.Im})

@@ -10,7 +10,8 @@ namespace velorin {
 // its decimal says, and a value beyond the fields is written whole: only the other exact parts can lose.
 bool DesetinnyZachova(const TKomplexniZlomek& z);
 
-// z as the grid writes it, with every exact part a fraction: the reader gives back each exact value as it was.
+// z in the exact way: its decimal form where that keeps every exact value, else as the grid writes it with
+// every exact part a fraction; the reader gives back each exact value as it was.
 std::string PresnyText(const TKomplexniZlomek& z);
 
 } // namespace velorin

@@ -64,7 +64,7 @@ void Uloz(const TVelorin& M, const std::string& path, TZapisTextu zapis)
             if (c > 0)
                 radek += ';';
             const TKomplexniZlomek& bunka = M.Prvky[r][c];
-            radek += zapis == TZapisTextu::Presne && !DesetinnyZachova(bunka) ? PresnyText(bunka) : bunka.NaTextProSoubor();
+            radek += zapis == TZapisTextu::Presne ? PresnyText(bunka) : bunka.NaTextProSoubor();
         }
         radek += "\r\n";
         f.Zapis(Utf8NaCp1250(radek));

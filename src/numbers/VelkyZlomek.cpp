@@ -114,6 +114,18 @@ void Uloz(const fmpq_t q, TZlomek& r)
     r.Citatel = fmpz_sgn(fmpq_numref(q)) < 0 ? -v->generace : v->generace;
 }
 
+// The value at a filled place out of the store, its place free for the next one.
+void Uvolni(TSklad& s, size_t misto)
+{
+    TVelke* v = s.mista[misto];
+    s.bajtu -= Bajtu(v->q);
+    fmpq_clear(v->q);
+    delete v;
+    s.mista[misto] = nullptr;
+    s.volna.push_back(static_cast<int64_t>(misto));
+    --s.hodnot;
+}
+
 } // namespace
 
 // The entry of a handle, checked: a freed value or another thread raises, never another entry.
@@ -510,15 +522,9 @@ void DokonciUklid()
 {
     vnitrni::TSklad& s = vnitrni::Sklad();
     for (size_t i = 0; i < s.mista.size(); ++i) {
-        vnitrni::TVelke* v = s.mista[i];
-        if (v && v->kolo != s.kolo) {
-            s.bajtu -= vnitrni::Bajtu(v->q);
-            fmpq_clear(v->q);
-            delete v;
-            s.mista[i] = nullptr;
-            s.volna.push_back(static_cast<int64_t>(i));
-            --s.hodnot;
-        }
+        const vnitrni::TVelke* v = s.mista[i];
+        if (v && v->kolo != s.kolo)
+            vnitrni::Uvolni(s, i);
     }
     s.poUklidu = s.hodnot;
     s.bajtuPoUklidu = s.bajtu;
@@ -551,18 +557,13 @@ void UvolniSebrane()
     vnitrni::TSklad& s = vnitrni::Sklad();
     size_t drzenych = 0;
     for (const int64_t misto : s.sebrane) {
-        vnitrni::TVelke* v = s.mista[static_cast<size_t>(misto)];
+        const vnitrni::TVelke* v = s.mista[static_cast<size_t>(misto)];
         if (v == nullptr)
             continue;  // freed by a clean-up meanwhile
         if (v->sber == s.sberKolo) {
             s.sebrane[drzenych++] = misto;
         } else if (v->sber != vnitrni::kSberTrvale) {
-            s.bajtu -= vnitrni::Bajtu(v->q);
-            fmpq_clear(v->q);
-            delete v;
-            s.mista[static_cast<size_t>(misto)] = nullptr;
-            s.volna.push_back(misto);
-            --s.hodnot;
+            vnitrni::Uvolni(s, static_cast<size_t>(misto));
         }
     }
     s.sebrane.resize(drzenych);
