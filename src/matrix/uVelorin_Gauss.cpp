@@ -265,6 +265,15 @@ public:
     TSberKroku(const TSberKroku&) = delete;
     TSberKroku& operator=(const TSberKroku&) = delete;
 
+    // The progress between steps: the events it passes belong to the rest of the program.
+    void Hlas(const Prubeh& prubeh, int32_t krok) const
+    {
+        if (!prubeh)
+            return;
+        const TMimoSber mimo;
+        prubeh(krok);
+    }
+
     void PoKroku()
     {
         if (!aktivni)
@@ -305,8 +314,7 @@ void HorniKroky(Eliminace& e, bool Castecne, const Prubeh& prubeh, int32_t& r, i
     const TVelorin& M = e.M;
     TSberKroku sber(e);
     for (;; ++r) {
-        if (prubeh)
-            prubeh(r);
+        sber.Hlas(prubeh, r);
         ++sloupec;
         if (r >= M.PocetRadku || sloupec >= M.PocetRadku)
             return;
@@ -373,8 +381,7 @@ TVelorin DolniKroky(TVelorin M, bool Jednicky, bool CelaCisla, bool Castecne, co
     TSberKroku sber(e);
     for (int32_t r = radku - 1; r >= 0; --r) {
         // The step count: rows removed above a pivot do not send the gauge back.
-        if (prubeh)
-            prubeh(radku - 1 - r);
+        sber.Hlas(prubeh, radku - 1 - r);
         --sloupec;
         if (sloupec < 0)
             break;

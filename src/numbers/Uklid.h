@@ -41,5 +41,14 @@ bool ZacniSber();
 void DrzeneBunky(const TKomplexniZlomek* bunky, size_t pocet, bool trvale);
 void UvolniSebrane();
 void KonecSberu();
+// While it lives, values made are not listed: what a run lets happen between its steps (the events its
+// progress passes) may make values that outlive the run.
+class TMimoSber {
+public:
+    TMimoSber();
+    ~TMimoSber();
+    TMimoSber(const TMimoSber&) = delete;
+    TMimoSber& operator=(const TMimoSber&) = delete;
+};
 
 } // namespace velorin

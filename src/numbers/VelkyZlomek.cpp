@@ -40,6 +40,7 @@ struct TSklad {
     int64_t generace = 0;
     std::thread::id vlastnik = std::this_thread::get_id();
     bool sbira = false;              // a collection lists the values made (Uklid.h)
+    int mimoSber = 0;                // … except while a TMimoSber lives
     std::vector<int64_t> sebrane;    // their places, and those of them it found held
     uint64_t sberKolo = 1;
 };
@@ -103,7 +104,7 @@ void Uloz(const fmpq_t q, TZlomek& r)
     v->kolo = s.kolo;
     v->generace = ++s.generace;
     const int64_t misto = s.volna.back();
-    if (s.sbira)
+    if (s.sbira && s.mimoSber == 0)
         s.sebrane.push_back(misto);
     s.volna.pop_back();
     s.mista[static_cast<size_t>(misto)] = v;
@@ -569,6 +570,9 @@ void UvolniSebrane()
     s.sebrane.resize(drzenych);
     ++s.sberKolo;
 }
+
+TMimoSber::TMimoSber() { ++vnitrni::Sklad().mimoSber; }
+TMimoSber::~TMimoSber() { --vnitrni::Sklad().mimoSber; }
 
 void KonecSberu()
 {

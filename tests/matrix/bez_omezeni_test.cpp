@@ -360,6 +360,22 @@ TEST(BezOmezeniSber, ALoggedRunKeepsOnlyWhatItsResultAndLogHold)
     PresneBezOmezeni = false;
 }
 
+// What the progress lets happen between the steps (the events of other windows) is not the run's: a big value
+// made there outlives the run's freeing of what it made.
+TEST(BezOmezeniSber, ValuesMadeByTheProgressAreNotTheRuns)
+{
+    PresneBezOmezeni = true;
+    const TVelorin S = Nahodna(12, 13, Druh::Zlomky, 7);
+    TRadekVelorin drzene;
+    const Prubeh prubeh = [&](int) { drzene.push_back(TKomplexniZlomek::CreateText("1" + std::string(40, '3') + "/7")); };
+    TPostup log;
+    const TVelorin R = HorniTrojuhelnikova(S, true, false, false, prubeh, &log);
+    ASSERT_FALSE(drzene.empty());
+    for (const TKomplexniZlomek& c : drzene)
+        EXPECT_EQ(c.NaText(), TKomplexniZlomek::CreateText("1" + std::string(40, '3') + "/7").NaText());
+    PresneBezOmezeni = false;
+}
+
 // The reason for the setting: without it, such a matrix leaves the fractions.
 TEST(BezOmezeniVypnuto, ALargeInverseFallsBackToReals)
 {
