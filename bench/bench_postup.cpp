@@ -19,12 +19,6 @@ namespace {
 constexpr const char* kVelky = "Postup1000x1001";
 constexpr double kMiB = 1048576.0;
 
-// The identity form as the one-matrix dialog makes it, both passes into the same log.
-TVelorin JednotkovyTvar(const TVelorin& S, TPostup* postup)
-{
-    return DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, postup), false, false, false, {},
-                               postup);
-}
 
 void SeZaznamem(benchmark::State& state)
 {
@@ -32,7 +26,7 @@ void SeZaznamem(benchmark::State& state)
     TPostup postup;
     for (auto _ : state) {
         postup.clear();
-        benchmark::DoNotOptimize(JednotkovyTvar(S, &postup).Prvky.data());
+        benchmark::DoNotOptimize(JednotkovyTvar(S, {}, &postup).Prvky.data());
     }
     state.counters["kroku"] = static_cast<double>(postup.size());
 }
@@ -41,7 +35,7 @@ void BezZaznamu(benchmark::State& state)
 {
     const TVelorin S = NahodnaVelorin(200, 201, 8);
     for (auto _ : state)
-        benchmark::DoNotOptimize(JednotkovyTvar(S, nullptr).Prvky.data());
+        benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
 }
 
 struct TPametPostupu {
@@ -56,7 +50,7 @@ void PametPostupu(benchmark::State& state)
     const TVelorin S = NahodnaVelorin(1000, 1001, 8);
     for (auto _ : state) {
         TPostup postup;
-        benchmark::DoNotOptimize(JednotkovyTvar(S, &postup).Prvky.data());
+        benchmark::DoNotOptimize(JednotkovyTvar(S, {}, &postup).Prvky.data());
         pamet = {static_cast<double>(postup.Pamet()), VelikostMatice(S), postup.size()};
     }
     state.counters["kroku"] = static_cast<double>(pamet.kroku);

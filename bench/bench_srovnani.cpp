@@ -88,8 +88,8 @@ Mereni Pari(std::vector<long> re, int radku, int sloupcu, int pravych, void (TPa
     };
 }
 
-// The identity form as the one-matrix dialog makes it.
-TVelorin JednotkovyTvar(const TVelorin& S)
+// The identity form as its two passes, as the program takes it without exact values (and with a log).
+TVelorin DvaPruchody(const TVelorin& S)
 {
     return DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false), false, false, false);
 }
@@ -176,7 +176,7 @@ void PresnePripady()
         [](benchmark::State& state) {
             const TVelorin S = NahodnaVelorin(20, 21, 7);
             for (auto _ : state)
-                benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
+                benchmark::DoNotOptimize(DvaPruchody(S).Prvky.data());
         },
         FlintRref(20, 21, 7), benchmark::kMicrosecond);
     PridejProtejsek("Jednotkovy20x21", "PARI", Pari(NaLong(NahodnaCisla(20, 21, 7)), 20, 21, 1, &TPariMatice::Reseni),
@@ -228,7 +228,7 @@ void BezOmezeniPripady()
                   return R;
               }),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
-    Registruj("PresneHorniADolni100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), JednotkovyTvar),
+    Registruj("PresneHorniADolni100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), DvaPruchody),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
     // The same two passes with a log, as "Zobrazit postup" runs them.
     Registruj("PresneHorniADolni100x101_postup", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), [](const TVelorin& S) {
@@ -298,13 +298,8 @@ TVelorin KomplexniVelorin(const std::vector<int>& re, const std::vector<int>& im
     return M;
 }
 
-// The identity form as the one-matrix dialog makes it with exact values: in one step where it can be.
-TVelorin JednotkovyTvarDialogu(const TVelorin& S)
-{
-    if (TVelorin R; PresnyJednotkovyTvar(S, R))
-        return R;
-    return JednotkovyTvar(S);
-}
+// The identity form as the program makes it: with exact values in one step where it can be.
+TVelorin JednotkovyTvarProgramu(const TVelorin& S) { return velorin::JednotkovyTvar(S); }
 
 // Also reports the first run of the case in this process (prvni_s) beside the later ones.
 template <class F>
@@ -352,11 +347,11 @@ void KomplexniPripady()
                   }),
                   pari(&TPariMatice::Determinant, n, 0), benchmark::kMillisecond);
         Registruj("KomplexniJednotkovy" + std::to_string(n) + "x" + std::to_string(n + 1), "PARI",
-                  SPrvnimBehem(S, JednotkovyTvarDialogu), pari(&TPariMatice::Reseni, n + 1, 1),
+                  SPrvnimBehem(S, JednotkovyTvarProgramu), pari(&TPariMatice::Reseni, n + 1, 1),
                   benchmark::kMillisecond);
         // The upper form with ones, then the lower form: the two passes apart.
         Registruj("KomplexniHorniADolni" + std::to_string(n) + "x" + std::to_string(n + 1), "PARI",
-                  SPrvnimBehem(S, JednotkovyTvar), pari(&TPariMatice::Reseni, n + 1, 1), benchmark::kMillisecond);
+                  SPrvnimBehem(S, DvaPruchody), pari(&TPariMatice::Reseni, n + 1, 1), benchmark::kMillisecond);
     }
 }
 
@@ -387,7 +382,7 @@ void JednotkovyPripad(int n, int opakovani)
         const TVelorin S = NahodnaVelorin(n, n + 1, 8);
         const long zakladKb = NulujSpicku();
         for (auto _ : state)
-            benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
+            benchmark::DoNotOptimize(DvaPruchody(S).Prvky.data());
         const double narust = (SpickaKb() - zakladKb) * 1024.0;
         state.counters[kMatice] = VelikostMatice(S) / kMiB;
         state.counters[kNarust] = narust / kMiB;
@@ -420,7 +415,7 @@ void ReseniPripad(int n)
         },
         [S](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(JednotkovyTvar(S).Prvky.data());
+                benchmark::DoNotOptimize(DvaPruchody(S).Prvky.data());
         },
         benchmark::kMillisecond);
 }

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "matrix/PresneFlint.h"
 #include "matrix/OdhadVypoctu.h"
 #include "shell/Dotazy.h"
 #include "shell/OtazkaOdhadu.h"
@@ -232,25 +231,17 @@ TVelorin TfrmOperaceJedne::Vypocet(const TVelorin& S, const TNastaveniVypoctu& n
         return DolniTrojuhelnikova(S, n.GaussJednicky, n.GaussCela, false, prubeh, postup, n);
     case TOperaceJedne::Inverzni:
         return Inverzni(S, prubeh, postup, n, casti);
+    case TOperaceJedne::Jednotkova:
+        return JednotkovyTvar(S, prubeh, postup, n, casti);
     default: {
-        // The upper form; the identity form (always ones, no whole-number scaling in the second pass);
-        // the diagonal form (never ones, whole numbers in both passes when asked).
-        const bool jednotkova = Operace == TOperaceJedne::Jednotkova;
+        // The upper form; the diagonal form (never ones, whole numbers in both passes when asked).
         const bool diagonalni = Operace == TOperaceJedne::Diagonalni;
-        const bool jednicky = (n.GaussJednicky || jednotkova) && !diagonalni;
-        // Values kept exact: the identity form in one step where it is the same, without the large
-        // fractions of the upper form on the way.
-        if (jednotkova && postup == nullptr && !n.GaussCela) {
-            const TBehSNastavenim beh(n);  // the exact routines apply only with the setting on
-            if (TVelorin R; PresnyJednotkovyTvar(S, R, prubeh))
-                return R;
-        }
-        if (jednotkova || diagonalni)
+        if (diagonalni)
             casti(1, 2);
-        TVelorin R = HorniTrojuhelnikova(S, jednicky, n.GaussCela, false, prubeh, postup, n);
-        if (jednotkova || diagonalni) {
+        TVelorin R = HorniTrojuhelnikova(S, n.GaussJednicky && !diagonalni, n.GaussCela, false, prubeh, postup, n);
+        if (diagonalni) {
             casti(2, 2);
-            R = DolniTrojuhelnikova(std::move(R), false, n.GaussCela && !jednotkova, false, prubeh, postup, n);
+            R = DolniTrojuhelnikova(std::move(R), false, n.GaussCela, false, prubeh, postup, n);
         }
         return R;
     }

@@ -95,6 +95,10 @@ TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
 TVelorin DolniTrojuhelnikova(TVelorin&& A, bool Jednicky, bool CelaCisla, bool Castecne,
                              const Prubeh& prubeh = {}, TPostup* postup = nullptr,
                              const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
+// The identity form: the upper form with ones (whole-number scaling as `nastaveni` says), then the lower form
+// of it, each pass one part of `casti`; with values kept exact and no log, in one step where that is the same.
+TVelorin JednotkovyTvar(const TVelorin& A, const Prubeh& prubeh = {}, TPostup* postup = nullptr,
+                        const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne(), const PrubehCasti& casti = {});
 // Never raises for a failed elimination (D and h stay as far as they got): only what says nothing about the
 // matrix passes through (a refusal for size, EOdmitnuti, or a lack of memory).
 void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* postup = nullptr);

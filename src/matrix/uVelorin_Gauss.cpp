@@ -413,4 +413,22 @@ TVelorin DolniTrojuhelnikova(TVelorin&& A, bool Jednicky, bool CelaCisla, bool C
     return DolniKroky(TVelorin::CreateCopy(std::move(A), std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup);
 }
 
+TVelorin JednotkovyTvar(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, const TNastaveniVypoctu& nastaveni,
+                        const PrubehCasti& casti)
+{
+    // Values kept exact: in one step where that gives the same cells, without the large fractions of the upper
+    // form on the way (a log needs the passes' steps; whole-number scaling is theirs).
+    if (postup == nullptr && !nastaveni.GaussCela) {
+        const TBehSNastavenim beh(nastaveni);
+        if (TVelorin R; PresnyJednotkovyTvar(A, R, prubeh))
+            return R;
+    }
+    if (casti)
+        casti(1, 2);
+    TVelorin R = HorniTrojuhelnikova(A, true, nastaveni.GaussCela, false, prubeh, postup, nastaveni);
+    if (casti)
+        casti(2, 2);
+    return DolniTrojuhelnikova(std::move(R), false, false, false, prubeh, postup, nastaveni);
+}
+
 } // namespace velorin

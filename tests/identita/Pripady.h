@@ -126,10 +126,12 @@ inline void Eliminace(Zaznam& z, const TVelorin& A)
         z.Zkus(("Dolni " + o).c_str(), [&] { z.Matice(DolniTrojuhelnikova(A, J, C, P, z.Kroky())); });
     }
     for (const bool C : {false, true}) {
-        // The identity form (ones, then clearing above them) and the diagonal form, as the dialog runs them.
+        // The identity form (ones, then clearing above them) as the program makes it, and the diagonal form as the
+        // dialog runs it.
         z.Zkus(C ? "Jednotkova C" : "Jednotkova", [&] {
-            const TVelorin H = HorniTrojuhelnikova(A, true, C, false, z.Kroky());
-            z.Matice(DolniTrojuhelnikova(H, false, false, false, z.Kroky()));
+            TNastaveniVypoctu n = TNastaveniVypoctu::Platne();
+            n.GaussCela = C;
+            z.Matice(JednotkovyTvar(A, z.Kroky(), nullptr, n));
         });
         z.Zkus(C ? "Diagonalni C" : "Diagonalni", [&] {
             const TVelorin H = HorniTrojuhelnikova(A, false, C, false, z.Kroky());

@@ -7,11 +7,6 @@
 namespace velorin::test {
 namespace {
 
-TVelorin JednotkovyTvar(const TVelorin& S)
-{
-    return DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false), false, false, false);
-}
-
 struct Soustava {
     const char* nazev;
     Texty soustava;
