@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "matrix/PresneFlint.h"
 #include "matrix/Velikost.h"
 #include "numbers/VelkyZlomek.h"
 
@@ -44,8 +45,6 @@ TBity Bitu(const TZlomek& z)
 struct TBunky {
     TBity bitu;               // the largest of any exact part
     bool presne = false;      // some part is exact (and so grows with the setting on)
-    bool realne = false;
-    bool desetinne = false;
     bool komplexni = false;   // some imaginary part is not zero
 };
 
@@ -58,9 +57,7 @@ TBunky Bunky(const TVelorin& A)
                 const TBity x = Bitu(*z);
                 b.bitu.citatel = std::max(b.bitu.citatel, x.citatel);
                 b.bitu.jmenovatel = std::max(b.bitu.jmenovatel, x.jmenovatel);
-                b.realne = b.realne || z->Typ == TypZlomku::Realny;
                 b.presne = b.presne || z->Typ != TypZlomku::Realny;
-                b.desetinne = b.desetinne || z->Typ == TypZlomku::Desetinny;
             }
             b.komplexni = b.komplexni || !c.Im.JeNula();
         }
@@ -94,15 +91,16 @@ void DolniPoHorni(TPrace& p, double m, double c, double rust)
     }
 }
 
-bool Flint(TDruhVypoctu druh, bool sPostupem, const TNastaveniVypoctu& n, const TBunky& b)
+bool Flint(TDruhVypoctu druh, bool sPostupem, const TNastaveniVypoctu& n, TPresnaCesta cesta)
 {
-    // As the exact routines take them: exact rationals, no decimal, no log.
-    if (!n.PresneBezOmezeni || sPostupem || b.realne || b.desetinne || b.komplexni)
+    // As the exact routines take them: cells they take, no log; the solution set only of rationals.
+    if (!n.PresneBezOmezeni || sPostupem || cesta == TPresnaCesta::Zadna)
         return false;
     switch (druh) {
     case TDruhVypoctu::Inverzni:
-    case TDruhVypoctu::Reseni:
         return true;
+    case TDruhVypoctu::Reseni:
+        return cesta == TPresnaCesta::Racionalni;
     case TDruhVypoctu::Jednotkova:
         return !n.GaussCela;
     case TDruhVypoctu::Horni:
@@ -133,10 +131,12 @@ TOdhadVypoctu OdhadVypoctu(const TVelorin& A, TDruhVypoctu druh, bool sPostupem,
 
     TOdhadVypoctu o;
     const double matice = m * c * kBunka;
-    if (Flint(druh, sPostupem, nastaveni, b)) {
-        const double limbu = m * rust / 64 + 1;
-        o.Sekund = kFlint * m * m * c * limbu;
-        o.Bajtu = 4 * matice + 4 * m * c * limbu * 8;
+    if (const TPresnaCesta cesta = PresnaCesta(A); Flint(druh, sPostupem, nastaveni, cesta)) {
+        // Gaussian rationals go through the real form of twice the rows and columns.
+        const double k = cesta == TPresnaCesta::Komplexni ? 2 : 1;
+        const double limbu = k * m * rust / 64 + 1;
+        o.Sekund = kFlint * k * m * k * m * k * c * limbu;
+        o.Bajtu = 4 * matice + 4 * k * m * k * c * limbu * 8;
     } else if (nastaveni.PresneBezOmezeni && b.presne) {
         const double cas = b.komplexni ? kKomplexniCas : 1, pamet = b.komplexni ? kKomplexniPamet : 1;
         o.Sekund = cas * (kVelkaOperace * p.operaci + kVelkaLimb * p.operaciKratBitu / 64);

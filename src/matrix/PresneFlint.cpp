@@ -18,6 +18,28 @@ namespace velorin {
 
 namespace {
 
+// A part the exact routines take: an exact kind that is not a decimal (a decimal is written as one, and the
+// kinds its results take follow the steps).
+bool PresnaCast(const TZlomek& z) { return z.Typ <= TypZlomku::Cely && z.Typ >= TypZlomku::Vypocteny; }
+
+} // namespace
+
+TPresnaCesta PresnaCesta(const TVelorin& A)
+{
+    if (A.PocetRadku == 0)
+        return TPresnaCesta::Zadna;
+    bool komplexni = false;
+    for (const TRadekVelorin& radek : A.Prvky)
+        for (const TKomplexniZlomek& c : radek) {
+            if (!PresnaCast(c.Re) || !PresnaCast(c.Im))
+                return TPresnaCesta::Zadna;
+            komplexni = komplexni || c.Im.Velky || c.Im.Cela != 0 || c.Im.Citatel != 0;
+        }
+    return komplexni ? TPresnaCesta::Komplexni : TPresnaCesta::Racionalni;
+}
+
+namespace {
+
 using vnitrni::TCele;
 using vnitrni::TRacionalni;
 
@@ -29,38 +51,9 @@ struct TMaticeZ {
     TMaticeZ& operator=(const TMaticeZ&) = delete;
 };
 
-bool PresnaCast(const TZlomek& z) { return z.Typ <= TypZlomku::Cely && z.Typ >= TypZlomku::Vypocteny; }
+bool Pouzitelna(const TVelorin& A) { return PresneBezOmezeni && PresnaCesta(A) == TPresnaCesta::Racionalni; }
 
-// An exact rational cell: an exact real part that is not a decimal (a decimal is written as one, and the
-// kinds its results take follow the steps) and an exact zero imaginary part.
-bool PresnaBunka(const TKomplexniZlomek& c)
-{
-    return PresnaCast(c.Re) && PresnaCast(c.Im) && !c.Im.Velky && c.Im.Cela == 0 && c.Im.Citatel == 0;
-}
-
-bool Pouzitelna(const TVelorin& A)
-{
-    if (!PresneBezOmezeni || A.PocetRadku == 0)
-        return false;
-    for (const TRadekVelorin& radek : A.Prvky)
-        for (const TKomplexniZlomek& c : radek)
-            if (!PresnaBunka(c))
-                return false;
-    return true;
-}
-
-// Gaussian rationals: both parts exact rationals (no decimal, no real), some imaginary part not zero (the
-// rational routines take the others).
-bool PouzitelnaKomplexni(const TVelorin& A)
-{
-    if (!PresneBezOmezeni || A.PocetRadku == 0 || Pouzitelna(A))
-        return false;
-    for (const TRadekVelorin& radek : A.Prvky)
-        for (const TKomplexniZlomek& c : radek)
-            if (!PresnaCast(c.Re) || !PresnaCast(c.Im))
-                return false;
-    return true;
-}
+bool PouzitelnaKomplexni(const TVelorin& A) { return PresneBezOmezeni && PresnaCesta(A) == TPresnaCesta::Komplexni; }
 
 void NaMatici(const TVelorin& A, fmpq_mat_t Q)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The eliminations of exact matrices with PresneBezOmezeni, at FLINT's speed: where every cell is an exact
-// rational (no decimal, no real, no imaginary part), the inverse, the determinant and rank, and the
-// triangular forms that the identity form is made of come from FLINT's matrix routines and fraction-free
-// elimination. Each gives the values the elimination gives and returns false where it does not apply (the
+// rational or Gaussian rational (no decimal, no real; see PresnaCesta), the inverse, the determinant and
+// rank, and the triangular forms that the identity form is made of come from FLINT's matrix routines and
+// fraction-free elimination. Each gives the values the elimination gives and returns false where it does not apply (the
 // elimination then runs on the cells, with big values where they arise). While FLINT computes, prubeh is
 // called with -1 every few hundredths of a second.
 #include <vector>
@@ -10,6 +10,12 @@
 #include "matrix/uVelorin.h"
 
 namespace velorin {
+
+// Which exact routines can take A's cells (with the setting on): every part an exact kind other than a
+// decimal, and every imaginary part an exact zero (rational) or not (Gaussian rationals, through the real
+// form or a fraction-free elimination over Z[i]).
+enum class TPresnaCesta { Zadna, Racionalni, Komplexni };
+TPresnaCesta PresnaCesta(const TVelorin& A);
 
 bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh = {});
 bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h);

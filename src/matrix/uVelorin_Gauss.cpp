@@ -115,7 +115,7 @@ struct Eliminace {
 
     // Which rows of the last spread step became zero (1) or not (0), told by the threads that rebuilt them;
     // empty after a step on one thread. Only rows of the step change before the zero rows are removed.
-    std::vector<int8_t> nulove;
+    std::vector<int8_t> nulove{};
 
     bool JeNulovyRadek(int32_t k) const
     {

@@ -46,6 +46,8 @@ const Pripad kPripady[] = {
     // Without the log FLINT's routines take it.
     {"ExactInverse200", 200, Bunky::Cela, TDruhVypoctu::Inverzni, false, true, false},
     {"ExactSolution200", 200, Bunky::Cela, TDruhVypoctu::Reseni, false, true, false},
+    // Gaussian rationals too, through the real form.
+    {"ExactComplexInverse120", 120, Bunky::Komplexni, TDruhVypoctu::Inverzni, false, true, false},
     // The diagonal form never goes to FLINT: big values on the cells.
     {"ExactDiagonal200", 200, Bunky::Cela, TDruhVypoctu::Diagonalni, false, true, true},
     // Setting off: values of a fixed size.
