@@ -1,6 +1,7 @@
 #include "window/CHILDWIN.h"
 
 #include <exception>
+#include <new>
 #include <optional>
 
 #include <QAction>
@@ -35,13 +36,8 @@ namespace {
 
 QString NaQString(const std::string& s) { return QString::fromStdString(s); }
 
-// A typed text as a message quotes it: a pasted page would not fit the status bar.
-QString Zkracene(const std::string& text)
-{
-    constexpr int kNejvic = 60;
-    const QString t = NaQString(text);
-    return t.size() <= kNejvic ? t : t.left(kNejvic - 1) + u'…';
-}
+// Characters of a typed text a message quotes: a pasted page would not fit the status bar.
+constexpr size_t kNejdelsiCitovany = 60;
 
 // Where index i ends up when the element at `odkud` moves to `kam`.
 int PoPresunu(int i, int odkud, int kam)
@@ -377,16 +373,19 @@ std::optional<TKomplexniZlomek> TMDIChild::PrectiRozepsanou()
     const std::string& text = model_->Text(AktRadek, AktSloupec);
     try {
         return TKomplexniZlomek::CreateText(text);
-    } catch (const EPametCisla& e) {
+    } catch (const EOdmitnuti& e) {
         // A number that would not fit in memory is no typing error: said as what it is.
-        emit Hlaseni(QString::fromUtf8(e.what()) + QStringLiteral(" — buňka ponechána beze změny"));
+        emit Hlaseni(ZpravaVyjimky(e) + QStringLiteral(" — buňka ponechána beze změny"));
+        return std::nullopt;
+    } catch (const std::bad_alloc& e) {
+        emit Hlaseni(ZpravaVyjimky(e) + QStringLiteral(" — buňka ponechána beze změny"));
         return std::nullopt;
     } catch (const std::exception&) {
         // A text that does not parse is dropped and the old value's text comes back. No box interrupts the
         // typing, but the user learns why the cell did not change and how a complex number is written.
         const QString i(QChar::fromLatin1(ImaginarniZnak));
         emit Hlaseni(QStringLiteral("Neplatné číslo „%1“ — buňka ponechána beze změny. Komplexní čísla pište 3+%2, -%3, %4")
-                         .arg(Zkracene(text), i + u'2', i + QStringLiteral("(1/2)"), i));
+                         .arg(ZobrazenyText(text, kNejdelsiCitovany), i + u'2', i + QStringLiteral("(1/2)"), i));
         return std::nullopt;
     }
 }

@@ -6,12 +6,16 @@
 
 namespace velorin::gui {
 
-QString ZobrazenyText(const std::string& text)
+QString ZobrazenyText(const std::string& text, size_t nejvic)
 {
-    if (text.size() <= kNejdelsiZobrazeny)
+    if (text.size() <= nejvic)
         return QString::fromStdString(text);
-    // Values' texts are ASCII: the cut falls between two characters.
-    return QString::fromLatin1(text.data(), qsizetype(kNejdelsiZobrazeny - 1)) + u'…';
+    // Only the beginning is decoded (a character takes at most four bytes): a typed text may be a pasted page.
+    const size_t bajtu = std::min(text.size(), 4 * nejvic);
+    const QString t = QString::fromUtf8(text.data(), qsizetype(bajtu));
+    if (bajtu == text.size() && size_t(t.size()) <= nejvic)
+        return t;
+    return t.left(qsizetype(nejvic - 1)) + u'…';
 }
 
 QString ShrnutiCisla(const std::string& text)

@@ -16,8 +16,8 @@ inline constexpr size_t kNejdelsiZobrazeny = 1000;
 // read-only.
 inline constexpr size_t kNejdelsiUpravitelny = 1'000'000;
 
-// The text as a cell shows it: whole up to kNejdelsiZobrazeny characters, else its beginning and "…".
-QString ZobrazenyText(const std::string& text);
+// The text as a cell shows it: whole up to `nejvic` characters, else its beginning and "…".
+QString ZobrazenyText(const std::string& text, size_t nejvic = kNejdelsiZobrazeny);
 // "číslo o 100 000 číslicích".
 QString ShrnutiCisla(const std::string& text);
 // The text whole, or its summary past kNejdelsiZobrazeny characters: for fields and tool tips.

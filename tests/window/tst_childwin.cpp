@@ -253,7 +253,7 @@ private slots:
         vnitrni::MezBitu = BituCislic(5e8);
         PresneBezOmezeni = true;
         TMDIChild* o = Otevri(Matice({{"7", "1"}, {"2", "3"}}));
-        for (const QString napsano : {QStringLiteral("1E999999999"), QStringLiteral("1e999999999")}) {
+        for (const QString& napsano : {QStringLiteral("1E999999999"), QStringLiteral("1e999999999")}) {
             Vyber(o, 0, 0);
             QLineEdit* editor = Napis(o, napsano);
             QVERIFY(editor);
