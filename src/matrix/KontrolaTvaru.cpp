@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "matrix/Nelze.h"
 #include "matrix/Reseni.h"
 
 namespace velorin {
@@ -26,15 +27,14 @@ bool MaRealne(const TVelorin& M)
 // Equal when their difference is zero, as the elimination decides zero.
 bool Rovne(const TKomplexniZlomek& a, const TKomplexniZlomek& b)
 {
-    try {
+    // A real difference that overflows is no equality; a number too large for memory says nothing of it.
+    bool rovne = false;
+    ProvedNeboNelze([&] {
         TKomplexniZlomek x = a;
         TKomplexniZlomek y = b;
-        return x.Minus(y).JeNula();
-    } catch (const EOdmitnuti&) {
-        throw;  // a number too large for memory says nothing about equality
-    } catch (const Exception&) {
-        return false;  // a real difference that overflows is no equality
-    }
+        rovne = x.Minus(y).JeNula();
+    });
+    return rovne;
 }
 
 bool Rovne(const TVelorin& A, const TVelorin& B)

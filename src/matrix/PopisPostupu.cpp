@@ -25,10 +25,11 @@ bool JeZaporne(const TKomplexniZlomek& k)
 std::string Zavorkuj(const TZnacky& z, const TKomplexniZlomek& k)
 {
     const std::string t = k.NaText();
+    const std::string c = z.Cislo ? z.Cislo(k) : t;
     for (size_t i = 1; i < t.size(); ++i)
         if (t[i] == '+' || t[i] == ' ' || (t[i] == '-' && t[i - 1] != 'E'))
-            return z.Leva + Cislo(z, k) + z.Prava;
-    return Cislo(z, k);
+            return z.Leva + c + z.Prava;
+    return c;
 }
 
 std::string Cinitel(const TZnacky& z, const TKomplexniZlomek& k)

@@ -417,16 +417,14 @@ bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu == n && PouzitelnaKomplexni(A)) {
         HlidejVelikost(A, true);
-        TMaticeQ E(2 * n, 2 * n), P(2 * n, 0), R(2 * n, 2 * n);
-        RealnyTvar(A, n, E.M, P.M);
-        if (!SHlasenim(prubeh, [&] { return fmpq_mat_inv(R.M, E.M); }))
+        // The real form solved for the identity's columns ([I; 0]): the inverse's parts, without the other
+        // half of the real form's inverse.
+        TMaticeQ E(2 * n, 2 * n), P(2 * n, n), Y(2 * n, n);
+        RealnyTvar(SeJednotkovou(A), n, E.M, P.M);
+        if (!SHlasenim(prubeh, [&] { return fmpq_mat_solve(Y.M, E.M, P.M); }))
             throw ENelze("Inverzní velorin neexistuje");
         X = TVelorin::Create(n, n, std::string());
-        TMaticeQ L(2 * n, n);
-        for (slong r = 0; r < 2 * n; ++r)
-            for (slong c = 0; c < n; ++c)
-                fmpq_set(fmpq_mat_entry(L.M, r, c), fmpq_mat_entry(R.M, r, c));
-        ZRealnehoTvaru(L.M, X, 0);
+        ZRealnehoTvaru(Y.M, X, 0);
         return true;
     }
     if (A.PocetSloupcu != n || !Pouzitelna(A))
