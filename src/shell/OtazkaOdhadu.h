@@ -9,7 +9,7 @@ namespace velorin::gui {
 
 class TDotazy;
 
-// "Výpočet potrvá odhadem asi 4 min a zabere asi 6,1 GB paměti (počítač má 23 GB). Má se spustit?"
+// "Výpočet potrvá odhadem asi 4 min a zabere asi 6,1 GB paměti (počítač má 23,5 GB). Má se spustit?"
 QString TextOdhadu(const TOdhadVypoctu& odhad);
 // True to run: at once when the run is not worth a question, otherwise the user's answer.
 bool MaSeSpustit(TDotazy& dotazy, const TOdhadVypoctu& odhad);

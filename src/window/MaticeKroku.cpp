@@ -22,7 +22,7 @@ void TMaticeKroku::Zobraz(TVelorin matice, const std::optional<TKrok>& krok)
 {
     beginResetModel();
     matice_ = std::move(matice);
-    texty_.assign(size_t(matice_->PocetRadku) * size_t(matice_->PocetSloupcu), std::nullopt);
+    texty_.clear();
     zmenene_.clear();
     pivotRadek_ = pivotSloupec_ = -1;
     if (krok) {
@@ -68,13 +68,14 @@ QVariant TMaticeKroku::data(const QModelIndex& i, int role) const
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
         // Written once per cell and matrix: a long value's text takes as long to write as to make.
-        std::optional<std::string>& text = texty_[size_t(i.row()) * size_t(matice_->PocetSloupcu) + size_t(i.column())];
-        if (!text)
+        const auto [misto, novy] = texty_.try_emplace(size_t(i.row()) * size_t(matice_->PocetSloupcu) + size_t(i.column()));
+        std::string& text = misto->second;
+        if (novy)
             text = matice_->Prvky[size_t(i.row())][size_t(i.column())].NaText();
         // A tip only where the cell shows a beginning: it says what the number is.
         if (role == Qt::ToolTipRole)
-            return text->size() > kNejdelsiZobrazeny ? QVariant(ShrnutiCisla(*text)) : QVariant();
-        return ZobrazenyText(*text);
+            return text.size() > kNejdelsiZobrazeny ? QVariant(ShrnutiCisla(text)) : QVariant();
+        return ZobrazenyText(text);
     }
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -112,7 +113,7 @@ QVariant TMaticeKroku::headerData(int sekce, Qt::Orientation o, int role) const
 void TMaticeKroku::Obnov()
 {
     // Numbers are written anew (another symbol, whole parts apart or not).
-    std::fill(texty_.begin(), texty_.end(), std::nullopt);
+    texty_.clear();
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }

@@ -3,6 +3,7 @@
 // step changed and its pivot marked. Texts are written when the view asks for them.
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -33,7 +34,8 @@ public:
 
 private:
     std::optional<TVelorin> matice_;
-    mutable std::vector<std::optional<std::string>> texty_;  // the cells' texts, row by row, as written
+    // The texts of the cells shown so far (by row · columns + column): only those are ever written.
+    mutable std::unordered_map<size_t, std::string> texty_;
     std::vector<int> zmenene_;  // 0-based rows
     int pivotRadek_ = -1, pivotSloupec_ = -1;
 };
