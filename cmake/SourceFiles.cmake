@@ -72,6 +72,11 @@ set(velorin_matrix_SOURCES
   src/matrix/ZapisKroku.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
+set(velorin_operace_SOURCES
+  src/operace/Operace.h
+  src/operace/TabulkaOperaci.cpp
+  src/operace/Zruseni.h
+)
 set(velorin_fileio_SOURCES
   src/files/io/DocasnySoubor.cpp
   src/files/io/DocasnySoubor.h
@@ -312,5 +317,5 @@ set(velorin_BENCHMARKS_GUI
 )
 
 # The whole core in one list, for a build that compiles it in one piece (the fuzz project).
-set(velorin_core_SOURCES ${velorin_numbers_SOURCES} ${velorin_matrix_SOURCES} ${velorin_fileio_SOURCES}
+set(velorin_core_SOURCES ${velorin_numbers_SOURCES} ${velorin_matrix_SOURCES} ${velorin_operace_SOURCES} ${velorin_fileio_SOURCES}
     ${velorin_sylk_SOURCES} ${velorin_list_SOURCES} ${velorin_files_SOURCES})

@@ -36,6 +36,8 @@ public:
     QWidget* HlavniOkno() override { return this; }
     QAction* Akce(TPrikaz prikaz) const override;
     void Pripoj(TPrikaz prikaz, std::function<void()> handler) override;
+    QAction* AkceOperace(std::string_view id) const override;
+    void PripojOperaci(std::string_view id, std::function<void()> handler) override;
     bool Spust(const std::function<void()>& prikaz) override;
     TDotazy& Dotazy() const override { return *dotazy_; }
     void ZobrazVOkne(TVelorin matice) override;

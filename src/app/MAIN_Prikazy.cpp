@@ -143,6 +143,17 @@ QAction* TMainForm::Akce(TPrikaz prikaz) const { return prikazy_.at(static_cast<
 
 void TMainForm::Pripoj(TPrikaz prikaz, std::function<void()> handler) { PripojAkci(Akce(prikaz), std::move(handler)); }
 
+QAction* TMainForm::AkceOperace(std::string_view id) const
+{
+    const QString jmeno = QStringLiteral("mnu") + QString::fromUtf8(id.data(), qsizetype(id.size()));
+    return findChild<QAction*>(jmeno);
+}
+
+void TMainForm::PripojOperaci(std::string_view id, std::function<void()> handler)
+{
+    PripojAkci(AkceOperace(id), std::move(handler));
+}
+
 void TMainForm::VytvorMenuSoubor()
 {
     mnuSoubor = HlavniMenu(menuBar(), "mnuSoubor", QStringLiteral("&Soubor"), QStringLiteral("Souborové akce"));

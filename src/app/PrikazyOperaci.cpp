@@ -1,12 +1,11 @@
 #include "app/PrikazyOperaci.h"
 
-#include <utility>
-
 #include "dialogs/uExport.h"
 #include "dialogs/uNasobeniK.h"
 #include "dialogs/uOperace.h"
 #include "dialogs/uOperaceJedne.h"
 #include "dialogs/uRadkovaUprava.h"
+#include "operace/Operace.h"
 #include "shell/Ramec.h"
 #include "window/CHILDWIN.h"
 
@@ -14,28 +13,17 @@ namespace velorin::gui {
 
 void PripojOperace(TRamec& f, TfrmOperaceDvou& dvou, TfrmNasobeniK& konstanta, TfrmOperaceJedne& jedne)
 {
-    const std::pair<TPrikaz, TOperaceJedne> jednaVelorin[] = {
-        {TPrikaz::mnuOpacna, TOperaceJedne::Opacna},
-        {TPrikaz::mnuTransponovat, TOperaceJedne::Transponovat},
-        {TPrikaz::mnuHorniTrojuh, TOperaceJedne::HorniTrojuh},
-        {TPrikaz::mnuDolniTrojuh, TOperaceJedne::DolniTrojuh},
-        {TPrikaz::mnuJednotkova, TOperaceJedne::Jednotkova},
-        {TPrikaz::mnuDiagonalni, TOperaceJedne::Diagonalni},
-        {TPrikaz::mnuInverzni, TOperaceJedne::Inverzni},
-        {TPrikaz::mnuOriznout, TOperaceJedne::Oriznout},
-    };
-    for (const auto& [prikaz, operace] : jednaVelorin)
-        f.Pripoj(prikaz, [&jedne, operace] { jedne.Zobraz(operace); });
-
-    const std::pair<TPrikaz, TOperaceDvou> dveVelorin[] = {
-        {TPrikaz::mnuScitat, TOperaceDvou::Scitat},
-        {TPrikaz::mnuOdecitat, TOperaceDvou::Odecitat},
-        {TPrikaz::mnuNasobit, TOperaceDvou::Nasobit},
-    };
-    for (const auto& [prikaz, operace] : dveVelorin)
-        f.Pripoj(prikaz, [&dvou, operace] { dvou.Zobraz(operace); });
-
-    f.Pripoj(TPrikaz::mnuNasobitK, [&konstanta] { konstanta.Zobraz(); });
+    // Each operation of the table opens the dialog for what it takes.
+    for (const TOperace& o : TabulkaOperaci()) {
+        std::function<void()> otevri;
+        switch (o.Vstup) {
+        case TVstupOperace::Velorin:
+        case TVstupOperace::VelorinAOblast: otevri = [&jedne, &o] { jedne.Zobraz(o); }; break;
+        case TVstupOperace::DveVelorin: otevri = [&dvou, &o] { dvou.Zobraz(o); }; break;
+        case TVstupOperace::VelorinAKonstanta: otevri = [&konstanta, &o] { konstanta.Zobraz(o); }; break;
+        }
+        f.PripojOperaci(o.Id, std::move(otevri));
+    }
 }
 
 void PripojExport(TRamec& f, TfrmExport& dialog)

@@ -9,8 +9,8 @@ class TfrmOperaceDvou;
 class TfrmOperaceJedne;
 class TfrmRadkovaUprava;
 
-// Connects every menu item of the one-matrix, two-matrix and constant operations (their tool buttons
-// are the same actions) to the dialogs.
+// Connects the command of every operation of the table (its tool button is the same action) to the dialog
+// for what the operation takes.
 void PripojOperace(TRamec& f, TfrmOperaceDvou& dvou, TfrmNasobeniK& konstanta, TfrmOperaceJedne& jedne);
 
 // Connects "Export..." of the frame: the dialog for the active window's matrix, nothing without one.

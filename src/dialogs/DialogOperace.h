@@ -1,14 +1,18 @@
 #pragma once
 // What the three operation dialogs share: a form of labelled rows with OK and Cancel, the lists of open
 // matrix windows (the main window's order, the active one selected), the commit of the pending cell before
-// the matrices are read, the modal run through the question interface, and opening a named result.
+// the matrices are read, the modal run through the question interface, the run of an operation of the table
+// (its estimate, progress, partial result) and showing its result.
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 
 #include "matrix/uVelorin.h"
+#include "operace/Operace.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +31,14 @@ class TDialogOperace : public QDialog {
 public:
     QPushButton* btnOK;      // default (Enter)
     QPushButton* btnCancel;  // Esc
+
+    // True while an elimination runs (its steps let events through, OK and Cancel wait).
+    bool Pocita() const { return pocita_; }
+
+public slots:
+    void reject() override;
+
+public:
 
 protected:
     TDialogOperace(TRamec& hlavni, const char* jmeno);
@@ -49,10 +61,24 @@ protected:
     TMDIChild& Okno(const QComboBox* seznam) const;
     // Names `vysledek` and opens it in a new matrix window.
     void Otevri(TVelorin vysledek, const QString& nazev);
+
+    // Runs `operace` on `vstupy` as its command does: its requirements, the estimate before a long run, the
+    // run with its progress on the gauge of `zdroj` (with its log when `postup` is given), and after a failed
+    // elimination the question whether to keep the partial result. Nothing when the user declined.
+    std::optional<TVysledekOperace> Vypocitej(const TOperace& operace, const TVstupyOperace& vstupy, TMDIChild& zdroj,
+                                              TPostup* postup = nullptr);
+    // Shows a result: each matrix opened, named `nazev`, or the value (`popis` names what it is of), then
+    // `poOtevreni`, then the warning about rounding errors when the result is marked so.
+    void ZobrazVysledek(const TOperace& operace, TVysledekOperace vysledek, const QString& nazev, const QString& popis,
+                        const std::function<void()>& poOtevreni = {});
+    void closeEvent(QCloseEvent* e) override;
+
     TRamec& hlavni_;
 
 private:
+    class TBeh;
     QGridLayout* radky_;
+    bool pocita_ = false;
     int pocetRadku_ = 0;
     QList<QPointer<TMDIChild>> okna_;  // list position p stands for okna_[p]
 };

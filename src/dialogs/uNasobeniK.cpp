@@ -1,5 +1,8 @@
 #include "dialogs/uNasobeniK.h"
 
+#include <optional>
+#include <utility>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +14,6 @@ namespace velorin::gui {
 
 TfrmNasobeniK::TfrmNasobeniK(TRamec& hlavni) : TDialogOperace(hlavni, "frmNasobeniK")
 {
-    setWindowTitle(QStringLiteral("Násobení konstantou"));
     cmbVelorin = PridejSeznam(lblVelorin, "lblVelorin", QStringLiteral("Velorin"), "cmbVelorin");
     edtKonstanta = PridejPole(lblKonstanta, "lblKonstanta",
                               QStringLiteral("Konstanta"), "edtKonstanta", QStringLiteral("1"));
@@ -21,21 +23,32 @@ TfrmNasobeniK::TfrmNasobeniK(TRamec& hlavni) : TDialogOperace(hlavni, "frmNasobe
     connect(btnOK, &QPushButton::clicked, this, &TfrmNasobeniK::btnOKClick);
 }
 
-void TfrmNasobeniK::Zobraz()
+void TfrmNasobeniK::Zobraz(const TOperace& operace)
 {
     if (!Priprav({cmbVelorin}))
         return;
+    Operace = &operace;
+    setWindowTitle(QString::fromUtf8(operace.Titulek.data(), qsizetype(operace.Titulek.size())));
     Ukaz();
 }
 
 void TfrmNasobeniK::btnOKClick()
 {
+    if (Pocita())
+        return;
     // A constant that does not read ("Špatný formát čísla!") shows the error box; the dialog stays open
     // with the text as typed.
     hlavni_.Spust([this] {
-        const TVelorin& S = Okno(cmbVelorin).Obsah();
-        const TKomplexniZlomek k = TKomplexniZlomek::CreateText(edtKonstanta->text().toStdString());
-        Otevri(VynasobK(S, k), edtVysledek->text());
+        if (Operace) {
+            TMDIChild& W = Okno(cmbVelorin);
+            TVstupyOperace vstupy;
+            vstupy.Matice.push_back(W.Obsah());
+            vstupy.Konstanta = TKomplexniZlomek::CreateText(edtKonstanta->text().toStdString());
+            std::optional<TVysledekOperace> vysledek = Vypocitej(*Operace, vstupy, W);
+            if (!vysledek)
+                return;
+            ZobrazVysledek(*Operace, std::move(*vysledek), edtVysledek->text(), W.Titulek());
+        }
         accept();
     });
 }

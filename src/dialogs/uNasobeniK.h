@@ -1,6 +1,6 @@
 #pragma once
-// TfrmNasobeniK: the dialog behind "Násobit konstantou": every cell of an open matrix times a constant
-// typed in the complex text form.
+// TfrmNasobeniK: the dialog behind the operations of the table that take an open matrix and a constant
+// typed in the complex text form ("Násobit konstantou": every cell times the constant).
 #include "dialogs/DialogOperace.h"
 
 namespace velorin::gui {
@@ -17,8 +17,11 @@ public:
     QLabel* lblVysledek;
     QLineEdit* edtVysledek;
 
-    // Opens the dialog; nothing when no matrix window is open.
-    void Zobraz();
+    // The operation the dialog was last opened for; nullptr until then.
+    const TOperace* Operace = nullptr;
+
+    // Opens the dialog for `operace`; nothing when no matrix window is open.
+    void Zobraz(const TOperace& operace);
     void btnOKClick();
 };
 

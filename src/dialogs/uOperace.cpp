@@ -1,5 +1,8 @@
 #include "dialogs/uOperace.h"
 
+#include <optional>
+#include <utility>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,31 +22,29 @@ TfrmOperaceDvou::TfrmOperaceDvou(TRamec& hlavni) : TDialogOperace(hlavni, "frmOp
     connect(btnOK, &QPushButton::clicked, this, &TfrmOperaceDvou::btnOKClick);
 }
 
-void TfrmOperaceDvou::Zobraz(TOperaceDvou operace)
+void TfrmOperaceDvou::Zobraz(const TOperace& operace)
 {
     if (!Priprav({cmbVelorin1, cmbVelorin2}))
         return;
-    Operace = operace;
-    switch (operace) {
-    case TOperaceDvou::Scitat: setWindowTitle(QStringLiteral("Sčítání")); break;
-    case TOperaceDvou::Odecitat: setWindowTitle(QStringLiteral("Odčítání")); break;
-    case TOperaceDvou::Nasobit: setWindowTitle(QStringLiteral("Násobení")); break;
-    case TOperaceDvou::Zadna: break;
-    }
+    Operace = &operace;
+    setWindowTitle(QString::fromUtf8(operace.Titulek.data(), qsizetype(operace.Titulek.size())));
     Ukaz();
 }
 
 void TfrmOperaceDvou::btnOKClick()
 {
+    if (Pocita())
+        return;
     // A failure (different sizes, cell arithmetic) shows the error box and leaves the dialog open.
     hlavni_.Spust([this] {
-        if (Operace != TOperaceDvou::Zadna) {
-            const TVelorin& A = Okno(cmbVelorin1).Obsah();
-            const TVelorin& B = Okno(cmbVelorin2).Obsah();
-            TVelorin R = Operace == TOperaceDvou::Scitat     ? Secti(A, B)
-                       : Operace == TOperaceDvou::Odecitat ? Odecti(A, B)
-                                                           : Vynasob(A, B);
-            Otevri(std::move(R), edtVysledek->text());
+        if (Operace) {
+            TMDIChild& A = Okno(cmbVelorin1);
+            TVstupyOperace vstupy;
+            vstupy.Matice = {A.Obsah(), Okno(cmbVelorin2).Obsah()};
+            std::optional<TVysledekOperace> vysledek = Vypocitej(*Operace, vstupy, A);
+            if (!vysledek)
+                return;
+            ZobrazVysledek(*Operace, std::move(*vysledek), edtVysledek->text(), A.Titulek());
         }
         accept();
     });

@@ -1,21 +1,19 @@
 #pragma once
-// TfrmOperaceDvou: the dialog behind the sum, the difference and the product of two open matrices. The
-// first list gives the left operand, the second the right one (they may be the same window).
-#include <cstdint>
+// TfrmOperaceDvou: the dialog behind the operations of the table that take two open matrices (the sum,
+// the difference, the product). The first list gives the left operand, the second the right one (they may
+// be the same window).
 
 #include "dialogs/DialogOperace.h"
 
 namespace velorin::gui {
-
-// The operations of the dialog; Zadna until the dialog is first opened.
-enum class TOperaceDvou { Zadna, Scitat, Odecitat, Nasobit };
 
 class TfrmOperaceDvou : public TDialogOperace {
     Q_OBJECT
 public:
     explicit TfrmOperaceDvou(TRamec& hlavni);
 
-    TOperaceDvou Operace = TOperaceDvou::Zadna;
+    // The operation the dialog was last opened for; nullptr until then.
+    const TOperace* Operace = nullptr;
 
     QLabel* lblVelorin1;
     QComboBox* cmbVelorin1;
@@ -25,7 +23,7 @@ public:
     QLineEdit* edtVysledek;
 
     // Opens the dialog for `operace`; nothing when no matrix window is open.
-    void Zobraz(TOperaceDvou operace);
+    void Zobraz(const TOperace& operace);
     void btnOKClick();
 };
 

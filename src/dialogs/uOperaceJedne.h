@@ -1,9 +1,9 @@
 #pragma once
-// TfrmOperaceJedne: the dialog behind the commands that turn one open matrix into a new one (opposite,
-// transpose, triangular, identity and diagonal forms, inverse, crop). It runs the engine, asks about a
-// partial result when an elimination fails, opens the result and warns when it is inexact. With
-// "Zobrazit postup" on, an elimination records its steps and the frame shows them beside the result.
-#include <cstdint>
+// TfrmOperaceJedne: the dialog behind the operations of the table that take one open matrix (opposite,
+// transpose, triangular, identity and diagonal forms, inverse, crop, and those that give a value). It runs
+// the operation, asks about a partial result when an elimination fails, opens the result and warns when it
+// is inexact. With "Zobrazit postup" on, an elimination records its steps and the frame shows them beside
+// the result.
 #include <functional>
 
 #include "dialogs/DialogOperace.h"
@@ -11,25 +11,13 @@
 
 namespace velorin::gui {
 
-// The operations of the dialog; Zadna until the dialog is first opened.
-enum class TOperaceJedne {
-    Zadna,
-    Opacna,
-    Transponovat,
-    HorniTrojuh,
-    DolniTrojuh,
-    Jednotkova,
-    Diagonalni,
-    Inverzni,
-    Oriznout,  // to the grid selection
-};
-
 class TfrmOperaceJedne : public TDialogOperace {
     Q_OBJECT
 public:
     explicit TfrmOperaceJedne(TRamec& hlavni);
 
-    TOperaceJedne Operace = TOperaceJedne::Zadna;
+    // The operation the dialog was last opened for; nullptr until then.
+    const TOperace* Operace = nullptr;
 
     QLabel* lblVelorin;
     QComboBox* cmbVelorin;
@@ -41,31 +29,12 @@ public:
     std::function<void(TDataPostupu)> PriPostupu;
 
     // Opens the dialog for `operace`; nothing when no matrix window is open.
-    void Zobraz(TOperaceJedne operace);
+    void Zobraz(const TOperace& operace);
     void btnOKClick();
 
-    // True while an elimination runs (its steps let events through, OK and Cancel wait).
-    bool Pocita() const { return pocita_; }
-
-public slots:
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
-    class TBeh;
     void ProvedOperaci();
-    // The eliminations (triangular, identity and diagonal forms, inverse): the result, or false when the user
-    // declined the run (its estimate) or the partial result.
-    bool Eliminuj(TMDIChild& W, const TVelorin& S, TVelorin& R, TPostup* postup, const TNastaveniVypoctu& nastaveni);
-    TVelorin Vypocet(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh, const PrubehCasti& casti,
-                     TPostup* postup) const;
-    TVelorin CastecnyVysledek(const TVelorin& S, const TNastaveniVypoctu& n, const Prubeh& prubeh,
-                              TPostup* postup) const;
     TDataPostupu DataPostupu(const QString& zdroj, const TVelorin& S, TPostup postup) const;
-
-    bool pocita_ = false;
 };
 
 } // namespace velorin::gui

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -130,6 +131,21 @@ QString TQtDotazy::ZeptejSeNaSoubor(TSouborovyDialog& d, bool otevrit)
     return d.Jmeno;
 }
 
-void TQtDotazy::Modalne(QDialog& dialog) { dialog.exec(); }
+void TQtDotazy::Informace(const QString& zprava)
+{
+    Zprava(rodic_, QMessageBox::Information, QStringLiteral("Velorin 2"), zprava, {{QMessageBox::Ok, QStringLiteral("OK")}},
+           QMessageBox::Ok);
+}
+
+// Not exec(): a long run lets other windows take input, and for that its dialog is shown again without
+// modality (TDialogOperace), which would end exec's loop. This loop ends only when the dialog is done.
+void TQtDotazy::Modalne(QDialog& dialog)
+{
+    QEventLoop cekani;
+    QObject::connect(&dialog, &QDialog::finished, &cekani, &QEventLoop::quit);
+    dialog.setAttribute(Qt::WA_ShowModal, true);
+    dialog.show();
+    cekani.exec(QEventLoop::DialogExec);
+}
 
 } // namespace velorin::gui

@@ -69,6 +69,8 @@ public:
     }
     // Standard warning box (caption "Warning") with the button "OK".
     virtual void Varovani(const QString& zprava) = 0;
+    // An information box (caption "Velorin 2", "OK"): a value a command computed.
+    virtual void Informace(const QString& zprava) = 0;
     // The error box: caption "Velorin 2", error icon, "OK". Shows `zprava` as given; use TextChyby (Chyby.h)
     // for the full-stop rule, or better let the command helper do it.
     virtual void Chyba(const QString& zprava) = 0;
@@ -76,7 +78,7 @@ public:
     // The open dialog accepts only an existing file; the save dialog asks nothing before overwriting.
     virtual QString Otevrit(TSouborovyDialog& dialog) = 0;
     virtual QString Ulozit(TSouborovyDialog& dialog) = 0;
-    // Runs a dialog modally (the program: dialog.exec()). A test answers it by acting on the dialog.
+    // Runs a dialog modally until it is finished. A test answers it by acting on the dialog.
     virtual void Modalne(QDialog& dialog) = 0;
 };
 
@@ -91,6 +93,7 @@ public:
     TOdpoved AnoNeZrusit(const QString& zprava) override;
     TOdpoved Volba(const QString& zprava, const QString& ano, const QString& ne) override;
     void Varovani(const QString& zprava) override;
+    void Informace(const QString& zprava) override;
     void Chyba(const QString& zprava) override;
     QString Otevrit(TSouborovyDialog& dialog) override;
     QString Ulozit(TSouborovyDialog& dialog) override;

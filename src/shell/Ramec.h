@@ -8,6 +8,7 @@
 // TAplikace. A tool button that repeats the menu item exactly is added with the item's own action.
 #include <functional>
 #include <random>
+#include <string_view>
 
 #include <QList>
 #include <QObject>
@@ -80,6 +81,11 @@ public:
     virtual QAction* Akce(TPrikaz prikaz) const = 0;
     // Connects `handler` to a command; it runs through Spust.
     virtual void Pripoj(TPrikaz prikaz, std::function<void()> handler) = 0;
+    // The action of the table's operation `id` (its command "mnu" + id). Never null for an operation of the
+    // table.
+    virtual QAction* AkceOperace(std::string_view id) const = 0;
+    // Connects `handler` to the command of the table's operation `id`; it runs through Spust.
+    virtual void PripojOperaci(std::string_view id, std::function<void()> handler) = 0;
     // Runs one command: an exception ends it and shows the error box ("Velorin 2", the message with its
     // full stop). Returns false when the command failed.
     virtual bool Spust(const std::function<void()>& prikaz) = 0;

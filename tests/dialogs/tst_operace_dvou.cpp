@@ -11,12 +11,7 @@ using namespace velorin::gui;
 
 namespace {
 
-QAction* Prikaz(TMainForm& f, TOperaceDvou operace)
-{
-    return f.Akce(operace == TOperaceDvou::Scitat     ? TPrikaz::mnuScitat
-                  : operace == TOperaceDvou::Odecitat ? TPrikaz::mnuOdecitat
-                                                      : TPrikaz::mnuNasobit);
-}
+QAction* Prikaz(TMainForm& f, const QString& operace) { return f.AkceOperace(operace.toStdString()); }
 
 } // namespace
 
@@ -27,7 +22,7 @@ private slots:
     // P is opened first, Q second (and stays active); the lists name the operands by caption.
     void vysledky_data()
     {
-        QTest::addColumn<TOperaceDvou>("operace");
+        QTest::addColumn<QString>("operace");
         QTest::addColumn<Bunky>("P");
         QTest::addColumn<Bunky>("Q");
         QTest::addColumn<QString>("prvni");
@@ -35,17 +30,17 @@ private slots:
         QTest::addColumn<Bunky>("vysledek");
         const Bunky p = {{"1", "2"}, {"3", "4"}};
         const Bunky q = {{"0", "1"}, {"1", "0"}};
-        QTest::newRow("sum") << TOperaceDvou::Scitat << p << q << "P" << "Q" << Bunky{{"1", "3"}, {"4", "4"}};
-        QTest::newRow("P - Q") << TOperaceDvou::Odecitat << p << q << "P" << "Q" << Bunky{{"1", "1"}, {"2", "4"}};
-        QTest::newRow("Q - P") << TOperaceDvou::Odecitat << p << q << "Q" << "P" << Bunky{{"-1", "-1"}, {"-2", "-4"}};
-        QTest::newRow("P Q") << TOperaceDvou::Nasobit << p << q << "P" << "Q" << Bunky{{"2", "1"}, {"4", "3"}};
-        QTest::newRow("Q P") << TOperaceDvou::Nasobit << p << q << "Q" << "P" << Bunky{{"3", "4"}, {"1", "2"}};
-        QTest::newRow("square of one window") << TOperaceDvou::Nasobit << p << q << "P" << "P" << Bunky{{"7", "10"}, {"15", "22"}};
-        QTest::newRow("2 x 3 times 3 x 2") << TOperaceDvou::Nasobit << Bunky{{"1", "2", "3"}, {"4", "5", "6"}} << Bunky{{"1", "0"}, {"0", "1"}, {"1", "1"}} << "P" << "Q" << Bunky{{"4", "5"}, {"10", "11"}};
+        QTest::newRow("sum") << QStringLiteral("Scitat") << p << q << "P" << "Q" << Bunky{{"1", "3"}, {"4", "4"}};
+        QTest::newRow("P - Q") << QStringLiteral("Odecitat") << p << q << "P" << "Q" << Bunky{{"1", "1"}, {"2", "4"}};
+        QTest::newRow("Q - P") << QStringLiteral("Odecitat") << p << q << "Q" << "P" << Bunky{{"-1", "-1"}, {"-2", "-4"}};
+        QTest::newRow("P Q") << QStringLiteral("Nasobit") << p << q << "P" << "Q" << Bunky{{"2", "1"}, {"4", "3"}};
+        QTest::newRow("Q P") << QStringLiteral("Nasobit") << p << q << "Q" << "P" << Bunky{{"3", "4"}, {"1", "2"}};
+        QTest::newRow("square of one window") << QStringLiteral("Nasobit") << p << q << "P" << "P" << Bunky{{"7", "10"}, {"15", "22"}};
+        QTest::newRow("2 x 3 times 3 x 2") << QStringLiteral("Nasobit") << Bunky{{"1", "2", "3"}, {"4", "5", "6"}} << Bunky{{"1", "0"}, {"0", "1"}, {"1", "1"}} << "P" << "Q" << Bunky{{"4", "5"}, {"10", "11"}};
     }
     void vysledky()
     {
-        QFETCH(TOperaceDvou, operace);
+        QFETCH(QString, operace);
         QFETCH(Bunky, P);
         QFETCH(Bunky, Q);
         QFETCH(QString, prvni);
@@ -74,20 +69,20 @@ private slots:
     // The error box, no window, and the dialog stays open with its choices for another try that fits.
     void rozmery_data()
     {
-        QTest::addColumn<TOperaceDvou>("operace");
+        QTest::addColumn<QString>("operace");
         QTest::addColumn<QStringList>("chybne");
         QTest::addColumn<QStringList>("spravne");
         QTest::addColumn<QString>("zprava");
-        QTest::newRow("sum") << TOperaceDvou::Scitat << QStringList{"P", "Q"} << QStringList{"P", "P"}
+        QTest::newRow("sum") << QStringLiteral("Scitat") << QStringList{"P", "Q"} << QStringList{"P", "P"}
                              << "Nelze sčítat, velorin mají různé rozměry.";
-        QTest::newRow("difference") << TOperaceDvou::Odecitat << QStringList{"P", "Q"} << QStringList{"Q", "Q"}
+        QTest::newRow("difference") << QStringLiteral("Odecitat") << QStringList{"P", "Q"} << QStringList{"Q", "Q"}
                                     << "Nelze odečítat, velorin mají různé rozměry.";
-        QTest::newRow("product") << TOperaceDvou::Nasobit << QStringList{"P", "P"} << QStringList{"P", "Q"}
+        QTest::newRow("product") << QStringLiteral("Nasobit") << QStringList{"P", "P"} << QStringList{"P", "Q"}
                                  << "Špatné rozměry velorin pro násobení.";
     }
     void rozmery()
     {
-        QFETCH(TOperaceDvou, operace);
+        QFETCH(QString, operace);
         QFETCH(QStringList, chybne);
         QFETCH(QStringList, spravne);
         QFETCH(QString, zprava);

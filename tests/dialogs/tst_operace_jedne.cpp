@@ -13,16 +13,7 @@ using namespace velorin::gui;
 
 namespace {
 
-QAction* Prikaz(TMainForm& f, TOperaceJedne operace)
-{
-    static const std::map<TOperaceJedne, TPrikaz> prikazy = {
-        {TOperaceJedne::Opacna, TPrikaz::mnuOpacna},       {TOperaceJedne::Transponovat, TPrikaz::mnuTransponovat},
-        {TOperaceJedne::HorniTrojuh, TPrikaz::mnuHorniTrojuh}, {TOperaceJedne::DolniTrojuh, TPrikaz::mnuDolniTrojuh},
-        {TOperaceJedne::Jednotkova, TPrikaz::mnuJednotkova}, {TOperaceJedne::Diagonalni, TPrikaz::mnuDiagonalni},
-        {TOperaceJedne::Inverzni, TPrikaz::mnuInverzni},   {TOperaceJedne::Oriznout, TPrikaz::mnuOriznout},
-    };
-    return f.Akce(prikazy.at(operace));
-}
+QAction* Prikaz(TMainForm& f, const QString& operace) { return f.AkceOperace(operace.toStdString()); }
 
 const QString kOtazkaGauss = QStringLiteral("Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?");
 const QString kOtazkaInverze = QStringLiteral("Inverzní velorin nelze vypočítat");
@@ -45,7 +36,7 @@ class TestOperaceJedne : public QObject {
 private slots:
     void eliminace_data()
     {
-        QTest::addColumn<TOperaceJedne>("operace");
+        QTest::addColumn<QString>("operace");
         QTest::addColumn<Bunky>("zdroj");
         QTest::addColumn<bool>("soustava");
         QTest::addColumn<bool>("jednicky");
@@ -56,26 +47,26 @@ private slots:
         const Bunky soustava = {{"2", "1", "5"}, {"1", "3", "10"}};
         const Bunky reseni = {{"1", "0", "1"}, {"0", "1", "3"}};
         // The identity form normalises whatever the settings say.
-        QTest::newRow("identity") << TOperaceJedne::Jednotkova << soustava << true << false << false << QString() << reseni;
-        QTest::newRow("identity, ones") << TOperaceJedne::Jednotkova << soustava << true << true << false << QString() << reseni;
-        QTest::newRow("identity, whole") << TOperaceJedne::Jednotkova << soustava << true << false << true << QString() << reseni;
+        QTest::newRow("identity") << QStringLiteral("Jednotkova") << soustava << true << false << false << QString() << reseni;
+        QTest::newRow("identity, ones") << QStringLiteral("Jednotkova") << soustava << true << true << false << QString() << reseni;
+        QTest::newRow("identity, whole") << QStringLiteral("Jednotkova") << soustava << true << false << true << QString() << reseni;
         // The diagonal form never normalises; whole numbers scale both passes.
-        QTest::newRow("diagonal, ones") << TOperaceJedne::Diagonalni << soustava << true << true << false << QString() << Bunky{{"2", "0", "2"}, {"0", "5/2", "15/2"}};
-        QTest::newRow("diagonal, whole") << TOperaceJedne::Diagonalni << soustava << true << false << true << QString() << Bunky{{"2", "0", "2"}, {"0", "5", "15"}};
-        QTest::newRow("upper") << TOperaceJedne::HorniTrojuh << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false << QString() << Bunky{{"1", "2"}, {"0", "-2"}};
-        QTest::newRow("upper, ones") << TOperaceJedne::HorniTrojuh << Bunky{{"1", "2"}, {"3", "4"}} << false << true << false << QString() << Bunky{{"1", "2"}, {"0", "1"}};
-        QTest::newRow("lower") << TOperaceJedne::DolniTrojuh << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false << QString() << Bunky{{"-1/2", "0"}, {"3", "4"}};
-        QTest::newRow("inverse") << TOperaceJedne::Inverzni << Bunky{{"2", "0"}, {"0", "4"}} << false << true << true << QString() << Bunky{{"1/2", "0"}, {"0", "1/4"}};
+        QTest::newRow("diagonal, ones") << QStringLiteral("Diagonalni") << soustava << true << true << false << QString() << Bunky{{"2", "0", "2"}, {"0", "5/2", "15/2"}};
+        QTest::newRow("diagonal, whole") << QStringLiteral("Diagonalni") << soustava << true << false << true << QString() << Bunky{{"2", "0", "2"}, {"0", "5", "15"}};
+        QTest::newRow("upper") << QStringLiteral("HorniTrojuh") << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false << QString() << Bunky{{"1", "2"}, {"0", "-2"}};
+        QTest::newRow("upper, ones") << QStringLiteral("HorniTrojuh") << Bunky{{"1", "2"}, {"3", "4"}} << false << true << false << QString() << Bunky{{"1", "2"}, {"0", "1"}};
+        QTest::newRow("lower") << QStringLiteral("DolniTrojuh") << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false << QString() << Bunky{{"-1/2", "0"}, {"3", "4"}};
+        QTest::newRow("inverse") << QStringLiteral("Inverzni") << Bunky{{"2", "0"}, {"0", "4"}} << false << true << true << QString() << Bunky{{"1/2", "0"}, {"0", "1/4"}};
         // Yes to the partial result: the unchanged matrix.
-        QTest::newRow("upper of zeros, yes") << TOperaceJedne::HorniTrojuh << Bunky{{"0", "0"}, {"0", "0"}} << false << false << false << kOtazkaGauss << Bunky{{"0", "0"}, {"0", "0"}};
-        QTest::newRow("identity of zeros, yes") << TOperaceJedne::Jednotkova << Bunky{{"0", "0"}, {"0", "0"}} << false << false << false << kOtazkaGauss
+        QTest::newRow("upper of zeros, yes") << QStringLiteral("HorniTrojuh") << Bunky{{"0", "0"}, {"0", "0"}} << false << false << false << kOtazkaGauss << Bunky{{"0", "0"}, {"0", "0"}};
+        QTest::newRow("identity of zeros, yes") << QStringLiteral("Jednotkova") << Bunky{{"0", "0"}, {"0", "0"}} << false << false << false << kOtazkaGauss
                                                 << Bunky{{"0", "0"}, {"0", "0"}};
-        QTest::newRow("singular inverse, yes") << TOperaceJedne::Inverzni << Bunky{{"1", "2"}, {"2", "4"}} << false << false << false << kOtazkaInverze
+        QTest::newRow("singular inverse, yes") << QStringLiteral("Inverzni") << Bunky{{"1", "2"}, {"2", "4"}} << false << false << false << kOtazkaInverze
                                                << Bunky{{"1", "2"}, {"2", "4"}};
     }
     void eliminace()
     {
-        QFETCH(TOperaceJedne, operace);
+        QFETCH(QString, operace);
         QFETCH(Bunky, zdroj);
         QFETCH(bool, soustava);
         QFETCH(bool, jednicky);
@@ -111,16 +102,16 @@ private slots:
     // No to the partial result: nothing opens and the dialog stays open for another try.
     void castecnyVysledekOdmitnut_data()
     {
-        QTest::addColumn<TOperaceJedne>("operace");
+        QTest::addColumn<QString>("operace");
         QTest::addColumn<Bunky>("zdroj");
         QTest::addColumn<QString>("otazka");
-        QTest::newRow("upper of zeros") << TOperaceJedne::HorniTrojuh << Bunky{{"0", "0"}, {"0", "0"}} << kOtazkaGauss;
-        QTest::newRow("lower, more rows than columns") << TOperaceJedne::DolniTrojuh << Bunky{{"1", "2"}, {"3", "4"}, {"5", "6"}} << kOtazkaGauss;
-        QTest::newRow("singular inverse") << TOperaceJedne::Inverzni << Bunky{{"1", "2"}, {"2", "4"}} << kOtazkaInverze;
+        QTest::newRow("upper of zeros") << QStringLiteral("HorniTrojuh") << Bunky{{"0", "0"}, {"0", "0"}} << kOtazkaGauss;
+        QTest::newRow("lower, more rows than columns") << QStringLiteral("DolniTrojuh") << Bunky{{"1", "2"}, {"3", "4"}, {"5", "6"}} << kOtazkaGauss;
+        QTest::newRow("singular inverse") << QStringLiteral("Inverzni") << Bunky{{"1", "2"}, {"2", "4"}} << kOtazkaInverze;
     }
     void castecnyVysledekOdmitnut()
     {
-        QFETCH(TOperaceJedne, operace);
+        QFETCH(QString, operace);
         QFETCH(Bunky, zdroj);
         QFETCH(QString, otazka);
 
@@ -195,22 +186,22 @@ private slots:
     // the result otherwise (a cut-out and an inverse are never marked).
     void nepresnyVysledek_data()
     {
-        QTest::addColumn<TOperaceJedne>("operace");
+        QTest::addColumn<QString>("operace");
         QTest::addColumn<Bunky>("zdroj");
         QTest::addColumn<bool>("zprava");
         QTest::addColumn<bool>("ano");  // the partial-result question is answered Yes
         QTest::addColumn<bool>("varovani");
-        QTest::newRow("opposite") << TOperaceJedne::Opacna << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
-        QTest::newRow("transpose") << TOperaceJedne::Transponovat << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
-        QTest::newRow("crop") << TOperaceJedne::Oriznout << Bunky{{"1", "2"}, {"3", "4"}} << true << false << false;
-        QTest::newRow("upper form keeps the mark") << TOperaceJedne::HorniTrojuh << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
-        QTest::newRow("inverse") << TOperaceJedne::Inverzni << Bunky{{"2", "0"}, {"0", "4"}} << true << false << false;
-        QTest::newRow("copy of a singular source") << TOperaceJedne::Inverzni << Bunky{{"1", "2"}, {"2", "4"}} << true << true << true;
-        QTest::newRow("opposite, warning off") << TOperaceJedne::Opacna << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false;
+        QTest::newRow("opposite") << QStringLiteral("Opacna") << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
+        QTest::newRow("transpose") << QStringLiteral("Transponovat") << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
+        QTest::newRow("crop") << QStringLiteral("Oriznout") << Bunky{{"1", "2"}, {"3", "4"}} << true << false << false;
+        QTest::newRow("upper form keeps the mark") << QStringLiteral("HorniTrojuh") << Bunky{{"1", "2"}, {"3", "4"}} << true << false << true;
+        QTest::newRow("inverse") << QStringLiteral("Inverzni") << Bunky{{"2", "0"}, {"0", "4"}} << true << false << false;
+        QTest::newRow("copy of a singular source") << QStringLiteral("Inverzni") << Bunky{{"1", "2"}, {"2", "4"}} << true << true << true;
+        QTest::newRow("opposite, warning off") << QStringLiteral("Opacna") << Bunky{{"1", "2"}, {"3", "4"}} << false << false << false;
     }
     void nepresnyVysledek()
     {
-        QFETCH(TOperaceJedne, operace);
+        QFETCH(QString, operace);
         QFETCH(Bunky, zdroj);
         QFETCH(bool, zprava);
         QFETCH(bool, ano);

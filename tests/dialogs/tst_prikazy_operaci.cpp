@@ -31,35 +31,35 @@ private slots:
     {
         QTest::addColumn<QString>("akce");
         QTest::addColumn<QString>("titulek");
-        QTest::addColumn<int>("kod");  // the dialog's operation; 0 for the constant dialog
+        QTest::addColumn<QString>("kod");  // the operation the dialog runs
         const struct {
             const char* menu;
             const char* tlacitko;
             const char* titulek;
-            int kod;
+            const char* kod;
         } prikazy[] = {
-            {"mnuOpacna", "tobOpacna", "Opačná velorin", int(TOperaceJedne::Opacna)},
-            {"mnuTransponovat", "tobTransponovat", "Transponovaná velorin", int(TOperaceJedne::Transponovat)},
-            {"mnuHorniTrojuh", "tobHorniTrojuh", "Horní trojúhelníková velorin", int(TOperaceJedne::HorniTrojuh)},
-            {"mnuDolniTrojuh", "tobDolniTrojuh", "Dolní trojúhelníková velorin", int(TOperaceJedne::DolniTrojuh)},
-            {"mnuJednotkova", "tobJednotkova", "Jednotková velorin", int(TOperaceJedne::Jednotkova)},
-            {"mnuDiagonalni", "tobDiagonalni", "Diagonální velorin", int(TOperaceJedne::Diagonalni)},
-            {"mnuInverzni", "tobInverzni", "Inverzní velorin", int(TOperaceJedne::Inverzni)},
-            {"mnuOriznout", "tobOriznout", "Oříznout velorin", int(TOperaceJedne::Oriznout)},
-            {"mnuScitat", "tobScitat", "Sčítání", int(TOperaceDvou::Scitat)},
-            {"mnuOdecitat", "tobOdcitat", "Odčítání", int(TOperaceDvou::Odecitat)},
-            {"mnuNasobit", "tobNasobit", "Násobení", int(TOperaceDvou::Nasobit)},
-            {"mnuNasobitK", "tobNasobitK", "Násobení konstantou", 0},
+            {"mnuOpacna", "tobOpacna", "Opačná velorin", "Opacna"},
+            {"mnuTransponovat", "tobTransponovat", "Transponovaná velorin", "Transponovat"},
+            {"mnuHorniTrojuh", "tobHorniTrojuh", "Horní trojúhelníková velorin", "HorniTrojuh"},
+            {"mnuDolniTrojuh", "tobDolniTrojuh", "Dolní trojúhelníková velorin", "DolniTrojuh"},
+            {"mnuJednotkova", "tobJednotkova", "Jednotková velorin", "Jednotkova"},
+            {"mnuDiagonalni", "tobDiagonalni", "Diagonální velorin", "Diagonalni"},
+            {"mnuInverzni", "tobInverzni", "Inverzní velorin", "Inverzni"},
+            {"mnuOriznout", "tobOriznout", "Oříznout velorin", "Oriznout"},
+            {"mnuScitat", "tobScitat", "Sčítání", "Scitat"},
+            {"mnuOdecitat", "tobOdcitat", "Odčítání", "Odecitat"},
+            {"mnuNasobit", "tobNasobit", "Násobení", "Nasobit"},
+            {"mnuNasobitK", "tobNasobitK", "Násobení konstantou", "NasobitK"},
         };
         for (const auto& p : prikazy)
             for (const char* akce : {p.menu, p.tlacitko})
-                QTest::newRow(akce) << QString::fromLatin1(akce) << QString::fromUtf8(p.titulek) << p.kod;
+                QTest::newRow(akce) << QString::fromLatin1(akce) << QString::fromUtf8(p.titulek) << QString::fromLatin1(p.kod);
     }
     void prikazy()
     {
         QFETCH(QString, akce);
         QFETCH(QString, titulek);
-        QFETCH(int, kod);
+        QFETCH(QString, kod);
 
         Prostredi p;
         // A tool button is pressed; a menu item is triggered.
@@ -85,12 +85,12 @@ private slots:
         QVERIFY(p.odpovedi.done());
         QVERIFY(otevreny);
         QCOMPARE(p.odpovedi.asked.at(0).caption, titulek);
-        if (otevreny == &p.app.frmOperaceJedne)
-            QCOMPARE(int(p.app.frmOperaceJedne.Operace), kod);
-        else if (otevreny == &p.app.frmOperaceDvou)
-            QCOMPARE(int(p.app.frmOperaceDvou.Operace), kod);
-        else
-            QVERIFY(otevreny == &p.app.frmNasobeniK && kod == 0);
+        const TOperace* operace = otevreny == &p.app.frmOperaceJedne ? p.app.frmOperaceJedne.Operace
+                                : otevreny == &p.app.frmOperaceDvou  ? p.app.frmOperaceDvou.Operace
+                                : otevreny == &p.app.frmNasobeniK    ? p.app.frmNasobeniK.Operace
+                                                                     : nullptr;
+        QVERIFY(operace);
+        QCOMPARE(QString::fromUtf8(operace->Id.data(), operace->Id.size()), kod);
         QCOMPARE(p.PocetOken(), 1);
     }
 

@@ -22,7 +22,7 @@
 
 class ScriptedAnswers : public velorin::gui::TDotazy {
 public:
-    enum class Kind { Input, YesNo, YesNoCancel, Warning, Error, OpenFile, SaveFile, Dialog };
+    enum class Kind { Input, YesNo, YesNoCancel, Warning, Information, Error, OpenFile, SaveFile, Dialog };
 
     struct Question {
         Kind kind;
@@ -81,6 +81,7 @@ public:
         return a->reply == Reply::Yes ? velorin::gui::TOdpoved::Ano : velorin::gui::TOdpoved::Ne;
     }
     void Varovani(const QString& zprava) override { take({Kind::Warning, {}, zprava, {}}, {Reply::Ok}); }
+    void Informace(const QString& zprava) override { take({Kind::Information, {}, zprava, {}}, {Reply::Ok}); }
     void Chyba(const QString& zprava) override { take({Kind::Error, {}, zprava, {}}, {Reply::Ok}); }
     QString Otevrit(velorin::gui::TSouborovyDialog& d) override { return chooseFile(Kind::OpenFile, d); }
     QString Ulozit(velorin::gui::TSouborovyDialog& d) override { return chooseFile(Kind::SaveFile, d); }

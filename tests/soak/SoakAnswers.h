@@ -18,7 +18,7 @@
 
 class SoakAnswers : public velorin::gui::TDotazy {
 public:
-    enum class Kind { Input, YesNo, YesNoCancel, Warning, Error, OpenFile, SaveFile, Dialog, Choice };
+    enum class Kind { Input, YesNo, YesNoCancel, Warning, Information, Error, OpenFile, SaveFile, Dialog, Choice };
 
     struct Question {
         Kind kind;
@@ -108,6 +108,7 @@ public:
         return choice(q);
     }
     void Varovani(const QString& zprava) override { Record({Kind::Warning, {}, zprava, {}}); }
+    void Informace(const QString& zprava) override { Record({Kind::Information, {}, zprava, {}}); }
     void Chyba(const QString& zprava) override { Record({Kind::Error, {}, zprava, {}}); }
     QString Otevrit(velorin::gui::TSouborovyDialog& d) override { return ChooseFile(Kind::OpenFile, d); }
     QString Ulozit(velorin::gui::TSouborovyDialog& d) override { return ChooseFile(Kind::SaveFile, d); }

@@ -94,16 +94,10 @@ inline void OverEliminaci(Soak& s, int kod, const TVelorin& S, const TVelorin& R
 // One-matrix operations 1 to 8 through their dialog.
 inline void OperaceJedne(Soak& s, int kod)
 {
-    static const std::array<std::pair<TPrikaz, TPrikaz>, 8> akce = {{
-        {TPrikaz::mnuOpacna, TPrikaz::mnuOpacna},
-        {TPrikaz::mnuTransponovat, TPrikaz::mnuTransponovat},
-        {TPrikaz::mnuHorniTrojuh, TPrikaz::mnuHorniTrojuh},
-        {TPrikaz::mnuDolniTrojuh, TPrikaz::mnuDolniTrojuh},
-        {TPrikaz::mnuJednotkova, TPrikaz::mnuJednotkova},
-        {TPrikaz::mnuDiagonalni, TPrikaz::mnuDiagonalni},
-        {TPrikaz::mnuInverzni, TPrikaz::mnuInverzni},
-        {TPrikaz::mnuOriznout, TPrikaz::mnuOriznout},
-    }};
+    // The operations of the table by the codes the predictions below use.
+    static const char* const id[] = {"Opacna", "Transponovat", "HorniTrojuh", "DolniTrojuh",
+                                     "Jednotkova", "Diagonalni", "Inverzni", "Oriznout"};
+    const velorin::TOperace& operace = velorin::Operace(id[kod - 1]);
     static const char* const titulky[] = {"Opačná velorin", "Transponovaná velorin", "Horní trojúhelníková velorin",
                                           "Dolní trojúhelníková velorin", "Jednotková velorin", "Diagonální velorin",
                                           "Inverzní velorin", "Oříznout velorin"};
@@ -133,8 +127,8 @@ inline void OperaceJedne(Soak& s, int kod)
         return *ano;
     };
     s.odp.dialog = [&](QDialog& dlg) {
-        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || int(d.Operace) != kod)
-            s.Problem(QStringLiteral("the one-matrix dialog came as \"%1\" with code %2").arg(dlg.windowTitle()).arg(int(d.Operace)));
+        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || d.Operace != &operace)
+            s.Problem(QStringLiteral("the one-matrix dialog came as \"%1\"").arg(dlg.windowTitle()));
         detail::OverSeznam(s, d.cmbVelorin);
         const int i = detail::ZvolPolozku(s, d.cmbVelorin);
         detail::ZvolNazev(s, d.edtVysledek);
@@ -168,8 +162,7 @@ inline void OperaceJedne(Soak& s, int kod)
             d.chkPostup->setChecked(postup);
         detail::PotvrdNeboZrus(d);
     };
-    const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
-    (s.f.Akce(s.Sance(0.5) ? menu : tlacitko))->trigger();
+    s.f.AkceOperace(operace.Id)->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the one-matrix dialog was not shown"));
 
@@ -225,18 +218,15 @@ inline void OperaceJedne(Soak& s, int kod)
 // Sum, difference, product through the two-matrix dialog.
 inline void OperaceDvou(Soak& s, int kod)
 {
-    static const std::array<std::pair<TPrikaz, TPrikaz>, 3> akce = {{
-        {TPrikaz::mnuScitat, TPrikaz::mnuScitat},
-        {TPrikaz::mnuOdecitat, TPrikaz::mnuOdecitat},
-        {TPrikaz::mnuNasobit, TPrikaz::mnuNasobit},
-    }};
+    static const char* const id[] = {"Scitat", "Odecitat", "Nasobit"};
+    const velorin::TOperace& operace = velorin::Operace(id[kod - 1]);
     static const char* const titulky[] = {"Sčítání", "Odčítání", "Násobení"};
     velorin::gui::TfrmOperaceDvou& d = s.app.frmOperaceDvou;
     const QList<TMDIChild*> pred = s.Okna();
     TVelorin R;
     QString N, chyba;
     s.odp.dialog = [&](QDialog& dlg) {
-        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || int(d.Operace) != kod)
+        if (&dlg != &d || d.windowTitle() != QString::fromUtf8(titulky[kod - 1]) || d.Operace != &operace)
             s.Problem(QStringLiteral("the two-matrix dialog came as \"%1\"").arg(dlg.windowTitle()));
         detail::OverSeznam(s, d.cmbVelorin1);
         detail::OverSeznam(s, d.cmbVelorin2);
@@ -268,8 +258,7 @@ inline void OperaceDvou(Soak& s, int kod)
         s.PovolAritmetiku({&A->Obsah(), &B->Obsah()});
         detail::PotvrdNeboZrus(d);
     };
-    const auto& [menu, tlacitko] = akce[size_t(kod - 1)];
-    (s.f.Akce(s.Sance(0.5) ? menu : tlacitko))->trigger();
+    s.f.AkceOperace(operace.Id)->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the two-matrix dialog was not shown"));
     s.OcekavejChyby(chyba.isEmpty() ? QStringList{} : QStringList{chyba}, QStringLiteral("two-matrix operation"));
@@ -319,7 +308,7 @@ inline void NasobitK(Soak& s)
         s.PovolAritmetiku({&W->Obsah(), &konstanta});
         detail::PotvrdNeboZrus(d);
     };
-    (s.Sance(0.5) ? s.f.Akce(TPrikaz::mnuNasobitK) : s.f.Akce(TPrikaz::mnuNasobitK))->trigger();
+    s.f.AkceOperace("NasobitK")->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the constant dialog was not shown"));
     s.OcekavejChyby(chyba.isEmpty() ? QStringList{} : QStringList{chyba}, QStringLiteral("multiply by a constant"));

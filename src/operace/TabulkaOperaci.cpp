@@ -1,0 +1,215 @@
+// The entries of the table of operations, in the order of the menu.
+#include <array>
+#include <cassert>
+#include <utility>
+
+#include "operace/Operace.h"
+#include "matrix/Postup.h"
+
+namespace velorin {
+
+namespace {
+
+// The progress of a run with its cancellation checked before every step it reports.
+Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni)
+{
+    return [&prubeh, &zruseni](int krok) {
+        zruseni.Kontroluj();
+        if (prubeh.Kroky)
+            prubeh.Kroky(krok);
+    };
+}
+
+TVysledekOperace Matice(TVelorin R, bool nepresny)
+{
+    TVysledekOperace v;
+    v.Matice.push_back(std::move(R));
+    v.Nepresny = nepresny;
+    return v;
+}
+
+// A result whose warning goes by the result's own mark.
+TVysledekOperace Matice(TVelorin R)
+{
+    const bool nepresny = R.Nepresna;
+    return Matice(std::move(R), nepresny);
+}
+
+// A run that makes a new matrix of one matrix at once, with no steps to report.
+template <class F>
+TProvedeni Jednoduse(F f)
+{
+    return [f](const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace&, TPostup*, const TZruseni&) {
+        return f(v);
+    };
+}
+
+TVysledekOperace Horni(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p, TPostup* postup,
+                       const TZruseni& z)
+{
+    return Matice(HorniTrojuhelnikova(v.Matice[0], n.GaussJednicky, n.GaussCela, false, SKontrolou(p, z), postup, n));
+}
+
+TVysledekOperace Dolni(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p, TPostup* postup,
+                       const TZruseni& z)
+{
+    return Matice(DolniTrojuhelnikova(v.Matice[0], n.GaussJednicky, n.GaussCela, false, SKontrolou(p, z), postup, n));
+}
+
+// The identity form: ones on the diagonal in the upper pass, whatever the setting; the FLINT form in one
+// step where that is the same (JednotkovyTvar decides).
+TVysledekOperace Jednotkova(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p,
+                            TPostup* postup, const TZruseni& z)
+{
+    return Matice(JednotkovyTvar(v.Matice[0], SKontrolou(p, z), postup, n, p.Casti));
+}
+
+// The diagonal form: never ones, whole numbers in both passes when asked.
+TVysledekOperace Diagonalni(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p,
+                            TPostup* postup, const TZruseni& z)
+{
+    const Prubeh kroky = SKontrolou(p, z);
+    if (p.Casti)
+        p.Casti(1, 2);
+    TVelorin R = HorniTrojuhelnikova(v.Matice[0], false, n.GaussCela, false, kroky, postup, n);
+    if (p.Casti)
+        p.Casti(2, 2);
+    return Matice(DolniTrojuhelnikova(std::move(R), false, n.GaussCela, false, kroky, postup, n));
+}
+
+TVysledekOperace Inverze(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p, TPostup* postup,
+                         const TZruseni& z)
+{
+    return Matice(Inverzni(v.Matice[0], SKontrolou(p, z), postup, n, p.Casti));
+}
+
+// The partial results: the upper form with the settings as they are (also for the identity and diagonal
+// forms), the lower form likewise, the unchanged source for the inverse.
+TVysledekOperace HorniCastecne(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p,
+                               TPostup* postup, const TZruseni& z)
+{
+    return Matice(HorniTrojuhelnikova(v.Matice[0], n.GaussJednicky, n.GaussCela, true, SKontrolou(p, z), postup, n));
+}
+
+TVysledekOperace DolniCastecne(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p,
+                               TPostup* postup, const TZruseni& z)
+{
+    return Matice(DolniTrojuhelnikova(v.Matice[0], n.GaussJednicky, n.GaussCela, true, SKontrolou(p, z), postup, n));
+}
+
+TVysledekOperace InverzeCastecne(const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace&, TPostup*,
+                                 const TZruseni&)
+{
+    return Matice(TVelorin::CreateCopy(v.Matice[0], std::string()));
+}
+
+constexpr std::string_view kOtazkaGauss = "Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?";
+const std::vector<std::string_view> kDvePasaze = {"horní tvar", "dolní tvar"};
+
+using O = TPrikazOperace;
+
+const std::vector<TOperace>& Tabulka()
+{
+    static const std::vector<TOperace> t = [] {
+        std::vector<TOperace> t;
+        t.push_back({.Id = "Oriznout", .Titulek = "Oříznout velorin",
+                     .Prikaz = {"Oří&znout", "Vyříznout|Vyřízne část velorin", 40, O::Vyrez, "tobOriznout", 0,
+                                O::RadkySloupce},
+                     .Vstup = TVstupOperace::VelorinAOblast,
+                     .Proved = Jednoduse([](const TVstupyOperace& v) {
+                         return Matice(v.Matice[0].Vyrizni(v.Sloupec0, v.Radek0, v.Sloupcu, v.Radku));
+                     })});
+        t.push_back({.Id = "Transponovat", .Titulek = "Transponovaná velorin",
+                     .Prikaz = {"&Transponovat",
+                                "Transponovat velorin|Provede převrácení velorin podle hlavní diagonály", 22,
+                                O::JednaVelorin, "tobTransponovat", 0},
+                     // The warning of the opposite and the transpose goes by the source's mark.
+                     .Proved = Jednoduse([](const TVstupyOperace& v) {
+                         return Matice(Transponovana(v.Matice[0]), v.Matice[0].Nepresna);
+                     })});
+        t.push_back({.Id = "Opacna", .Titulek = "Opačná velorin",
+                     .Prikaz = {"Opačná &velorin", "Opačná velorin|Vytvoří opačnou velorin", 23, O::JednaVelorin,
+                                "tobOpacna", 2},
+                     .Proved = Jednoduse([](const TVstupyOperace& v) {
+                         return Matice(Opacna(v.Matice[0]), v.Matice[0].Nepresna);
+                     })});
+        t.push_back({.Id = "Inverzni", .Titulek = "Inverzní velorin",
+                     .Prikaz = {"&Inverzní velorin", "Inverzní velorin|Vytvoří inverzní velorin", 33, O::JednaVelorin,
+                                "tobInverzni", 1},
+                     .Pozadavky = kCtvercova, .Eliminace = true, .Odhad = TDruhVypoctu::Inverzni,
+                     .Casti = kDvePasaze, .OtazkaPriSelhani = "Inverzní velorin nelze vypočítat",
+                     .PostupSJednotkovou = true, .Proved = Inverze, .ProvedCastecne = InverzeCastecne});
+        t.push_back({.Id = "NasobitK", .Titulek = "Násobení konstantou",
+                     .Prikaz = {"Násobit &konstantou", "Násobit konstantou|Vynásobí položky velorin konstantou", 24,
+                                O::JednaVelorin, "tobNasobitK", 3},
+                     .Vstup = TVstupOperace::VelorinAKonstanta,
+                     .Proved = Jednoduse([](const TVstupyOperace& v) {
+                         return Matice(VynasobK(v.Matice[0], v.Konstanta));
+                     })});
+        t.push_back({.Id = "HorniTrojuh", .Titulek = "Horní trojúhelníková velorin",
+                     .Prikaz = {"&Horní trojúhelníková velorin",
+                                "Horní trojúhelníková velorin|Vytvoří nuly pod hlavní diagonálou", 25, O::JednaVelorin,
+                                "tobHorniTrojuh", 4},
+                     .Eliminace = true, .Odhad = TDruhVypoctu::Horni, .OtazkaPriSelhani = kOtazkaGauss,
+                     .Proved = Horni, .ProvedCastecne = HorniCastecne});
+        t.push_back({.Id = "DolniTrojuh", .Titulek = "Dolní trojúhelníková velorin",
+                     .Prikaz = {"&Dolní trojúhelníková velorin",
+                                "Dolní trojúhelníková velorin|Vytvoří nuly nad hlavní diagonálou", 26, O::JednaVelorin,
+                                "tobDolniTrojuh", 5},
+                     .Eliminace = true, .Odhad = TDruhVypoctu::Dolni, .OtazkaPriSelhani = kOtazkaGauss,
+                     .Proved = Dolni, .ProvedCastecne = DolniCastecne});
+        t.push_back({.Id = "Diagonalni", .Titulek = "Diagonální velorin",
+                     .Prikaz = {"Diagonální velorin", "Diagonální velorin|Nastaví nuly pod a nad hlavní diagonálou", 36,
+                                O::JednaVelorin, "tobDiagonalni", 6},
+                     .Eliminace = true, .Odhad = TDruhVypoctu::Diagonalni, .Casti = kDvePasaze,
+                     .OtazkaPriSelhani = kOtazkaGauss, .Proved = Diagonalni, .ProvedCastecne = HorniCastecne});
+        t.push_back({.Id = "Jednotkova", .Titulek = "Jednotková velorin",
+                     .Prikaz = {"&Jednotková velorin",
+                                "Jednotková velorin|Vytvoří velorin,která má na hlavní diagonále jedničky a pod a nad "
+                                "diagonálou nuly",
+                                27, O::JednaVelorin, "tobJednotkova", 7},
+                     .Eliminace = true, .Odhad = TDruhVypoctu::Jednotkova, .Casti = kDvePasaze,
+                     .OtazkaPriSelhani = kOtazkaGauss, .Proved = Jednotkova, .ProvedCastecne = HorniCastecne});
+        t.push_back({.Id = "Scitat", .Titulek = "Sčítání",
+                     .Prikaz = {"&Sčítat...", "Sčítat velorin|Sečte dvě velorin", 29, O::DveVelorin, "tobScitat", 8},
+                     .Vstup = TVstupOperace::DveVelorin,
+                     .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Secti(v.Matice[0], v.Matice[1])); })});
+        t.push_back({.Id = "Odecitat", .Titulek = "Odčítání",
+                     .Prikaz = {"O&dečítat...", "Odečítat velorin|Odečte dvě velorin", 30, O::DveVelorin, "tobOdcitat", 9},
+                     .Vstup = TVstupOperace::DveVelorin,
+                     .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Odecti(v.Matice[0], v.Matice[1])); })});
+        t.push_back({.Id = "Nasobit", .Titulek = "Násobení",
+                     .Prikaz = {"&Násobit..", "Násobit velorin|Vynásobí dvě velorin", 31, O::DveVelorin, "tobNasobit", 10},
+                     .Vstup = TVstupOperace::DveVelorin,
+                     .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Vynasob(v.Matice[0], v.Matice[1])); })});
+        return t;
+    }();
+    return t;
+}
+
+} // namespace
+
+std::span<const TOperace> TabulkaOperaci() { return Tabulka(); }
+
+const TOperace* NajdiOperaci(std::string_view id)
+{
+    for (const TOperace& o : Tabulka())
+        if (o.Id == id)
+            return &o;
+    return nullptr;
+}
+
+const TOperace& Operace(std::string_view id)
+{
+    const TOperace* o = NajdiOperaci(id);
+    assert(o);
+    return *o;
+}
+
+void OverPozadavky(const TOperace& operace, const TVstupyOperace& vstupy)
+{
+    if ((operace.Pozadavky & kCtvercova) && vstupy.Matice[0].PocetRadku != vstupy.Matice[0].PocetSloupcu)
+        throw ENelze(ZpravaJenCtvercova);
+}
+
+} // namespace velorin
