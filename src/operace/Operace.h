@@ -35,7 +35,7 @@ enum class TVstupOperace {
 // What an operation requires of its inputs before it runs (bits).
 enum TPozadavek : unsigned {
     kZadnyPozadavek = 0,
-    kCtvercova = 1,  // a square matrix ("Inverzní velorin lze vypočítat jen pro čtvercovou velorin n x n")
+    kCtvercova = 1,  // a square matrix
 };
 
 // What an operation returns.
@@ -88,6 +88,7 @@ struct TOperace {
     TPrikazOperace Prikaz;
     TVstupOperace Vstup = TVstupOperace::Velorin;
     unsigned Pozadavky = kZadnyPozadavek;
+    std::string_view ZpravaPozadavku;         // the refusal of inputs that do not meet them
     TVystupOperace Vystup = TVystupOperace::Velorin;
     // An elimination: a long run with progress and a log of its steps, that may fail for the matrix
     // (EGaussNelze, ENelze) and then offers a partial result.
@@ -107,7 +108,7 @@ const TOperace* NajdiOperaci(std::string_view id);
 // The operation named `id`; it must exist.
 const TOperace& Operace(std::string_view id);
 
-// Refuses inputs the operation does not take (a non-square matrix for the inverse) with its message.
+// Refuses inputs the operation does not take (a non-square matrix for the inverse) with its message (ENelze).
 void OverPozadavky(const TOperace& operace, const TVstupyOperace& vstupy);
 
 } // namespace velorin

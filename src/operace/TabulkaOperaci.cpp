@@ -136,7 +136,7 @@ const std::vector<TOperace>& Tabulka()
         t.push_back({.Id = "Inverzni", .Titulek = "Inverzní velorin",
                      .Prikaz = {"&Inverzní velorin", "Inverzní velorin|Vytvoří inverzní velorin", 33, O::JednaVelorin,
                                 "tobInverzni", 1},
-                     .Pozadavky = kCtvercova, .Eliminace = true, .Odhad = TDruhVypoctu::Inverzni,
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaJenCtvercova, .Eliminace = true, .Odhad = TDruhVypoctu::Inverzni,
                      .Casti = kDvePasaze, .OtazkaPriSelhani = "Inverzní velorin nelze vypočítat",
                      .PostupSJednotkovou = true, .Proved = Inverze, .ProvedCastecne = InverzeCastecne});
         t.push_back({.Id = "NasobitK", .Titulek = "Násobení konstantou",
@@ -209,7 +209,7 @@ const TOperace& Operace(std::string_view id)
 void OverPozadavky(const TOperace& operace, const TVstupyOperace& vstupy)
 {
     if ((operace.Pozadavky & kCtvercova) && vstupy.Matice[0].PocetRadku != vstupy.Matice[0].PocetSloupcu)
-        throw ENelze(ZpravaJenCtvercova);
+        throw ENelze(std::string(operace.ZpravaPozadavku));
 }
 
 } // namespace velorin
