@@ -96,7 +96,7 @@ BENCHMARK(JednotkovyTvar)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 // its peak and at the end, against what the kept values need.
 void OpakovanySoucinVelkych(benchmark::State& state)
 {
-    PresneBezOmezeni = true;
+    const TBehSNastavenim cisla(TNastaveniVypoctu{.PresneBezOmezeni = true});
     TVelorin A = NahodnaVelorin(10, 10, 12);
     A.Prvky[0][0] = TKomplexniZlomek::CreateText("7" + std::string(99999, '3'));
     std::vector<TVelorin> vysledky;
@@ -116,7 +116,6 @@ void OpakovanySoucinVelkych(benchmark::State& state)
     state.counters["spicka_MiB"] = (bench::SpickaKb() - zacatekKb) / 1024.0;
     state.counters["rezidentni_MiB"] = (bench::StatusKb("VmRSS:") - zacatekKb) / 1024.0;
     state.counters["hodnoty_MiB"] = bajtu / 1048576.0;
-    PresneBezOmezeni = false;
 }
 BENCHMARK(OpakovanySoucinVelkych)->Iterations(8)->Unit(benchmark::kMillisecond);
 

@@ -88,10 +88,11 @@ Mereni Pari(std::vector<long> re, int radku, int sloupcu, int pravych, void (TPa
     };
 }
 
-// The identity form as its two passes, as the program takes it without exact values (and with a log).
-TVelorin DvaPruchody(const TVelorin& S)
+// The identity form as its two passes, in the mode of `n` (by default as the program takes it without exact values).
+TVelorin DvaPruchody(const TVelorin& S, const TNastaveniVypoctu& n = {})
 {
-    return DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false), false, false, false);
+    const TVelorin U = HorniTrojuhelnikova(S, true, false, false, {}, nullptr, n);
+    return DolniTrojuhelnikova(U, false, false, false, {}, nullptr, n);
 }
 
 // FLINT's reduced echelon form of the same random whole numbers as NahodnaVelorin(radku, sloupcu, seminko).
@@ -183,21 +184,22 @@ void PresnePripady()
                     benchmark::kMicrosecond);
 }
 
-// ---- exact at any size (PresneBezOmezeni) beside FLINT ----
+// ---- exact at any size (values kept exact) beside FLINT ----
 
-// The engine with values kept exact beyond the fields: krok(M) each iteration, then the clean-up of big values
-// the program makes between commands (it reads the cells only when the store has doubled), so that memory
-// stays as in the program. The setting is off again afterwards.
+constexpr TNastaveniVypoctu kPresne{.PresneBezOmezeni = true};
+using N = const TNastaveniVypoctu&;
+
+// The engine with values kept exact beyond the fields: krok(M, kPresne) each iteration, then the clean-up of
+// big values the program makes between commands (it reads the cells only when the store has doubled), so that
+// memory stays as in the program.
 template <class F>
 Mereni BezOmezeni(TVelorin M, F krok)
 {
     return [M = std::move(M), krok](benchmark::State& state) {
-        PresneBezOmezeni = true;
         for (auto _ : state) {
-            benchmark::DoNotOptimize(krok(M).Prvky.data());
+            benchmark::DoNotOptimize(krok(M, kPresne).Prvky.data());
             UklidVelkychHodnot();
         }
-        PresneBezOmezeni = false;
     };
 }
 
@@ -210,7 +212,8 @@ TVelorin Soustava(TVelorin S)
 void BezOmezeniPripady()
 {
     Registruj(
-        "PresneInverze10x10", "FLINT", BezOmezeni(NahodnaVelorin(10, 10, 9), [](const TVelorin& A) { return Inverzni(A); }),
+        "PresneInverze10x10", "FLINT",
+        BezOmezeni(NahodnaVelorin(10, 10, 9), [](const TVelorin& A, N n) { return Inverzni(A, {}, nullptr, n); }),
         [](benchmark::State& state) {
             TFlintMatice A(NahodnaCisla(10, 10, 9), 10, 10), B(10, 10);
             for (auto _ : state)
@@ -222,19 +225,20 @@ void BezOmezeniPripady()
 
     // The identity form in one step, and as the upper form with ones followed by the lower form, which
     // makes the upper form with its large fractions on the way.
-    Registruj("PresneJednotkovy100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), [](const TVelorin& S) {
+    Registruj("PresneJednotkovy100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), [](const TVelorin& S, N n) {
                   TVelorin R;
-                  PresnyJednotkovyTvar(S, R);
+                  PresnyJednotkovyTvar(S, n, R);
                   return R;
               }),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
     Registruj("PresneHorniADolni100x101", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), DvaPruchody),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
     // The same two passes with a log, as "Zobrazit postup" runs them.
-    Registruj("PresneHorniADolni100x101_postup", "FLINT", BezOmezeni(NahodnaVelorin(100, 101, 10), [](const TVelorin& S) {
+    Registruj("PresneHorniADolni100x101_postup", "FLINT",
+              BezOmezeni(NahodnaVelorin(100, 101, 10), [](const TVelorin& S, N n) {
                   TPostup postup;
-                  return DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, &postup), false, false,
-                                             false, {}, &postup);
+                  return DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, &postup, n), false, false,
+                                             false, {}, &postup, n);
               }),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
     // The inverse of whole numbers 0-9 with a log.
@@ -242,9 +246,9 @@ void BezOmezeniPripady()
         Registruj(
             "PresneInverze" + std::to_string(n) + "x" + std::to_string(n) + "_postup", "FLINT",
             BezOmezeni(NahodnaVelorin(n, n, 12),
-                       [](const TVelorin& A) {
+                       [](const TVelorin& A, N n) {
                            TPostup postup;
-                           return Inverzni(A, {}, &postup);
+                           return Inverzni(A, {}, &postup, n);
                        }),
             [=](benchmark::State& state) {
                 TFlintMatice A(NahodnaCisla(n, n, 12), n, n), X(n, n);
@@ -269,7 +273,7 @@ void BezOmezeniPripady()
                 A.Prvky[r][c] = TKomplexniZlomek::CreateInts(a[static_cast<size_t>(r) * n + c], 0);
         const std::string pripad = "PresneInverze" + std::to_string(n) + "x" + std::to_string(n) + "_12cifer";
         Registruj(
-            pripad, "FLINT", BezOmezeni(A, [](const TVelorin& M) { return Inverzni(M); }),
+            pripad, "FLINT", BezOmezeni(A, [](const TVelorin& M, N n) { return Inverzni(M, {}, nullptr, n); }),
             [=](benchmark::State& state) {
                 TFlintMatice Q(a, n, n), X(n, n);
                 for (auto _ : state)
@@ -280,11 +284,12 @@ void BezOmezeniPripady()
     }
     // The whole solution set reads FLINT's reduced form.
     Registruj("PresneReseni100x101", "FLINT",
-              BezOmezeni(Soustava(NahodnaVelorin(100, 101, 11)), [](const TVelorin& S) { return ResitSoustavu(S).Baze; }),
+              BezOmezeni(Soustava(NahodnaVelorin(100, 101, 11)),
+                         [](const TVelorin& S, N n) { return ResitSoustavu(S, {}, nullptr, n).Baze; }),
               FlintRref(100, 101, 11), benchmark::kMillisecond);
 }
 
-// ---- exact complex values (PresneBezOmezeni) beside PARI over Q(i) ----
+// ---- exact complex values (values kept exact) beside PARI over Q(i) ----
 
 // Entries re + im·i, both parts whole 0..9.
 TVelorin KomplexniVelorin(const std::vector<int>& re, const std::vector<int>& im, int radku, int sloupcu)
@@ -299,7 +304,7 @@ TVelorin KomplexniVelorin(const std::vector<int>& re, const std::vector<int>& im
 }
 
 // The identity form as the program makes it: with exact values in one step where it can be.
-TVelorin JednotkovyTvarProgramu(const TVelorin& S) { return velorin::JednotkovyTvar(S); }
+TVelorin JednotkovyTvarProgramu(const TVelorin& S, N n) { return velorin::JednotkovyTvar(S, {}, nullptr, n); }
 
 // Also reports the first run of the case in this process (prvni_s) beside the later ones.
 template <class F>
@@ -309,11 +314,9 @@ Mereni SPrvnimBehem(TVelorin M, F krok)
     auto prvni = std::make_shared<double>(-1);  // seconds, once measured
     return [m, M, krok, prvni](benchmark::State& state) {
         if (*prvni < 0) {
-            PresneBezOmezeni = true;
             const auto zacatek = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(krok(M).Prvky.data());
+            benchmark::DoNotOptimize(krok(M, kPresne).Prvky.data());
             *prvni = std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
-            PresneBezOmezeni = false;
             UklidVelkychHodnot();
         }
         m(state);
@@ -337,12 +340,13 @@ void KomplexniPripady()
             return sloupcu == n ? Pari(NaLong(reA), n, sloupcu, pravych, co, NaLong(imA))
                                 : Pari(NaLong(re), n, sloupcu, pravych, co, NaLong(im));
         };
-        Registruj("KomplexniInverze" + rozmer, "PARI", SPrvnimBehem(A, [](const TVelorin& M) { return Inverzni(M); }),
+        Registruj("KomplexniInverze" + rozmer, "PARI",
+                  SPrvnimBehem(A, [](const TVelorin& M, N n) { return Inverzni(M, {}, nullptr, n); }),
                   pari(&TPariMatice::Inverze, n, 0), benchmark::kMillisecond);
-        Registruj("KomplexniDeterminant" + rozmer, "PARI", SPrvnimBehem(A, [](const TVelorin& M) {
+        Registruj("KomplexniDeterminant" + rozmer, "PARI", SPrvnimBehem(A, [](const TVelorin& M, N n) {
                       TKomplexniZlomek D;
                       int32_t h = 0;
-                      DeterminantAHodnost(M, D, h);
+                      DeterminantAHodnost(M, D, h, nullptr, n);
                       return TVelorin();
                   }),
                   pari(&TPariMatice::Determinant, n, 0), benchmark::kMillisecond);

@@ -92,6 +92,7 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     connect(okno, &TMDIChild::Hlaseni, statusBar(),
             [this](const QString& zprava) { statusBar()->showMessage(zprava); });
     okno->PredZavrenim = [this](TMDIChild& o) { return SmiZavrit({&o}); };
+    okno->NastaveniVypoctu = [this] { return NastaveniVypoctu(); };
     okno->PredNevratnouZmenou = [this] {
         return Dotazy().AnoNe(QStringLiteral("Tuto změnu nebude možné vrátit zpět. Pokračovat?"));
     };

@@ -198,8 +198,8 @@ void TfrmRadkovaUprava::btnPouzitClick()
 void TfrmRadkovaUprava::btnZkontrolovatClick()
 {
     SAktivnimOknem([this](TMDIChild& okno) {
-        lblVysledek->setText(
-            QString::fromStdString(PopisKontroly(ZkontrolujTvar(okno.Obsah(), okno.PredUpravami()))));
+        const TKontrolaTvaru k = ZkontrolujTvar(okno.Obsah(), okno.PredUpravami(), hlavni_.NastaveniVypoctu());
+        lblVysledek->setText(QString::fromStdString(PopisKontroly(k)));
     });
 }
 

@@ -63,7 +63,7 @@ std::vector<int32_t> Zacatky(const TVelorin& M)
 
 } // namespace
 
-TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni)
+TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni, const TNastaveniVypoctu& nastaveni)
 {
     TKontrolaTvaru k;
     const std::vector<int32_t> z = Zacatky(M);
@@ -81,7 +81,7 @@ TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni)
     }
     k.Nepresna = MaRealne(M);
     try {
-        const TVelorin redukce = RedukovanyTvar(puvodni);
+        const TVelorin redukce = RedukovanyTvar(puvodni, nastaveni);
         k.JakoRedukce = Rovne(M, redukce);
         k.Nepresna = k.Nepresna || redukce.Nepresna;
     } catch (const std::exception& e) {

@@ -23,7 +23,8 @@ struct TKontrolaTvaru {
     std::string ChybaRedukce;
 };
 
-TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni);
+// The reduced form of the original is computed as `nastaveni` says (by default every option off).
+TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni, const TNastaveniVypoctu& nastaveni = {});
 
 // The verdict as the program says it, in Czech sentences.
 std::string PopisKontroly(const TKontrolaTvaru& k);

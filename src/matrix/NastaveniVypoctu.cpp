@@ -4,13 +4,6 @@
 
 namespace velorin {
 
-TNastaveniVypoctu TNastaveniVypoctu::Platne()
-{
-    TNastaveniVypoctu n;
-    n.PresneBezOmezeni = velorin::PresneBezOmezeni;
-    return n;
-}
-
 TBehSNastavenim::TBehSNastavenim(const TNastaveniVypoctu& nastaveni) : predtim_(velorin::PresneBezOmezeni)
 {
     PresneBezOmezeni = nastaveni.PresneBezOmezeni;

@@ -7,14 +7,11 @@ struct TNastaveniVypoctu {
     bool GaussJednicky = false;     // "Jedničky na diagonále"
     bool GaussCela = false;         // "Celá čísla"
     bool PresneBezOmezeni = false;  // "Přesně bez omezení": values kept exact beyond the 64-bit fields
-
-    // What a computation given no snapshot runs with: the number unit's switch as it stands, the options of
-    // the forms off (the forms take theirs as parameters).
-    static TNastaveniVypoctu Platne();
 };
 
 // Holds the number unit's switch for the big form at the snapshot's value while one computation runs, and
-// puts back the value it found.
+// puts back the value it found. The computation decides everything from the snapshot itself; the switch is
+// for the number unit's arithmetic and text reading, which take no settings.
 class TBehSNastavenim {
 public:
     explicit TBehSNastavenim(const TNastaveniVypoctu& nastaveni);

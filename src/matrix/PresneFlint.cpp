@@ -51,9 +51,15 @@ struct TMaticeZ {
     TMaticeZ& operator=(const TMaticeZ&) = delete;
 };
 
-bool Pouzitelna(const TVelorin& A) { return PresneBezOmezeni && PresnaCesta(A) == TPresnaCesta::Racionalni; }
+bool Pouzitelna(const TVelorin& A, const TNastaveniVypoctu& n)
+{
+    return n.PresneBezOmezeni && PresnaCesta(A) == TPresnaCesta::Racionalni;
+}
 
-bool PouzitelnaKomplexni(const TVelorin& A) { return PresneBezOmezeni && PresnaCesta(A) == TPresnaCesta::Komplexni; }
+bool PouzitelnaKomplexni(const TVelorin& A, const TNastaveniVypoctu& n)
+{
+    return n.PresneBezOmezeni && PresnaCesta(A) == TPresnaCesta::Komplexni;
+}
 
 void NaMatici(const TVelorin& A, fmpq_mat_t Q)
 {
@@ -412,10 +418,10 @@ int32_t KomplexniHodnost(const TVelorin& A)
 
 } // namespace
 
-bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
+bool PresnaInverzni(const TVelorin& A, const TNastaveniVypoctu& nastaveni, TVelorin& X, const Prubeh& prubeh)
 {
     const int32_t n = A.PocetRadku;
-    if (A.PocetSloupcu == n && PouzitelnaKomplexni(A)) {
+    if (A.PocetSloupcu == n && PouzitelnaKomplexni(A, nastaveni)) {
         HlidejVelikost(A, true);
         // The real form solved for the identity's columns ([I; 0]): the inverse's parts, without the other
         // half of the real form's inverse.
@@ -427,7 +433,7 @@ bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
         ZRealnehoTvaru(Y.M, X, 0);
         return true;
     }
-    if (A.PocetSloupcu != n || !Pouzitelna(A))
+    if (A.PocetSloupcu != n || !Pouzitelna(A, nastaveni))
         return false;
     TMaticeQ Q(A), R(n, n);
     if (!SHlasenim(prubeh, [&] { return fmpq_mat_inv(R.M, Q.M); }))
@@ -437,11 +443,11 @@ bool PresnaInverzni(const TVelorin& A, TVelorin& X, const Prubeh& prubeh)
     return true;
 }
 
-bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
+bool PresnyDeterminantAHodnost(const TVelorin& A, const TNastaveniVypoctu& nastaveni, TKomplexniZlomek& D, int32_t& h)
 {
     const int32_t n = A.PocetRadku;
     // A 1 x 1 determinant is its cell times 1, whose kinds follow the cell's: the elimination gives it.
-    if (A.PocetSloupcu == n && n > 1 && PouzitelnaKomplexni(A)) {
+    if (A.PocetSloupcu == n && n > 1 && PouzitelnaKomplexni(A, nastaveni)) {
         HlidejVelikost(A, true);
         TRacionalni re, im;
         if (KomplexniDeterminant(A, re.q, im.q)) {
@@ -453,7 +459,7 @@ bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& 
         }
         return true;
     }
-    if (A.PocetSloupcu != n || !Pouzitelna(A))
+    if (A.PocetSloupcu != n || !Pouzitelna(A, nastaveni))
         return false;
     TMaticeQ Q(A);
     TRacionalni d;
@@ -471,14 +477,15 @@ bool PresnyDeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& 
     return true;
 }
 
-bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& U, const Prubeh& prubeh)
+bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni, TVelorin& U,
+                 const Prubeh& prubeh)
 {
     const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
-    if (Jednicky && !CelaCisla && m <= n && PouzitelnaKomplexni(A)) {
+    if (Jednicky && !CelaCisla && m <= n && PouzitelnaKomplexni(A, nastaveni)) {
         HlidejVelikost(A, true);
         return KomplexniHorni(A, U, prubeh);
     }
-    if (!Jednicky || CelaCisla || m > n || !Pouzitelna(A))
+    if (!Jednicky || CelaCisla || m > n || !Pouzitelna(A, nastaveni))
         return false;
     TMaticeQ Q(A);
     // Row r of the fraction-free form is a multiple of row r as the elimination leaves it, so both divided
@@ -517,11 +524,11 @@ bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& U, 
     return true;
 }
 
-bool PresnyJednotkovyTvar(const TVelorin& A, TVelorin& R, const Prubeh& prubeh)
+bool PresnyJednotkovyTvar(const TVelorin& A, const TNastaveniVypoctu& nastaveni, TVelorin& R, const Prubeh& prubeh)
 {
     // A pivot for every row, all in the square part: it is then the identity, and the rest the solution.
     const int32_t m = A.PocetRadku;
-    if (m <= A.PocetSloupcu && PouzitelnaKomplexni(A)) {
+    if (m <= A.PocetSloupcu && PouzitelnaKomplexni(A, nastaveni)) {
         const int32_t n = A.PocetSloupcu;
         HlidejVelikost(A, true);
         // At least one right-hand side (a zero one for a square matrix): without one, the solving would not
@@ -542,18 +549,19 @@ bool PresnyJednotkovyTvar(const TVelorin& A, TVelorin& R, const Prubeh& prubeh)
     }
     TVelorin E;
     std::vector<int32_t> pivotni;
-    if (m > A.PocetSloupcu || !PresnaRedukce(A, m, E, pivotni, prubeh) || static_cast<int32_t>(pivotni.size()) < m)
+    if (m > A.PocetSloupcu || !PresnaRedukce(A, m, nastaveni, E, pivotni, prubeh)
+        || static_cast<int32_t>(pivotni.size()) < m)
         return false;
     R = std::move(E);
     return true;
 }
 
-bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& L)
+bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni, TVelorin& L)
 {
     (void)Jednicky;  // every pivot is 1 already
     const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
-    const bool komplexni = PouzitelnaKomplexni(A);
-    if (CelaCisla || m > n || !(komplexni || Pouzitelna(A)))
+    const bool komplexni = PouzitelnaKomplexni(A, nastaveni);
+    if (CelaCisla || m > n || !(komplexni || Pouzitelna(A, nastaveni)))
         return false;
     for (int32_t r = 0; r < m; ++r)
         for (int32_t c = 0; c <= r; ++c)
@@ -583,10 +591,11 @@ bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, TVelorin& L)
     return true;
 }
 
-bool PresnaRedukce(const TVelorin& A, int32_t sloupcu, TVelorin& M, std::vector<int32_t>& pivotni, const Prubeh& prubeh)
+bool PresnaRedukce(const TVelorin& A, int32_t sloupcu, const TNastaveniVypoctu& nastaveni, TVelorin& M,
+                   std::vector<int32_t>& pivotni, const Prubeh& prubeh)
 {
     const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
-    if (!Pouzitelna(A))
+    if (!Pouzitelna(A, nastaveni))
         return false;
     TMaticeQ Q(A), E(m, n);
     const slong hodnost = SHlasenim(prubeh, [&] { return fmpq_mat_rref(E.M, Q.M); });

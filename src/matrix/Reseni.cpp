@@ -87,13 +87,14 @@ void Eliminuj(TRedukce& R, TBaleneRadky& B, int32_t r, int32_t j)
 }
 
 // Reduces the first `sloupcu` columns of A; the columns after them are carried along.
-TRedukce Redukuj(const TVelorin& A, int32_t sloupcu, const Prubeh& prubeh, TPostup* postup)
+TRedukce Redukuj(const TVelorin& A, int32_t sloupcu, const Prubeh& prubeh, TPostup* postup,
+                 const TNastaveniVypoctu& nastaveni)
 {
     TRedukce R{{}, {}, std::vector<int32_t>(A.PocetRadku), A.Nepresna, postup};
     std::iota(R.Puvod.begin(), R.Puvod.end(), 0);
     // Exact rationals with values kept exact: FLINT's reduced form, the same wherever it applies. Rows past
     // the pivots are then zero, so their sources are never asked for.
-    if (postup == nullptr && PresnaRedukce(A, sloupcu, R.M, R.Pivotni, prubeh))
+    if (postup == nullptr && PresnaRedukce(A, sloupcu, nastaveni, R.M, R.Pivotni, prubeh))
         return R;
     R.M = TVelorin::CreateCopy(A, std::string());
     if (postup)
@@ -169,7 +170,7 @@ TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh, TPostup* p
     if (soustava.PocetSloupcu < 1)
         throw ENeniSoustava("Soustava musí mít sloupec pravých stran");
     const int32_t n = soustava.PocetSloupcu - 1;
-    const TRedukce R = Redukuj(soustava, n, prubeh, postup);
+    const TRedukce R = Redukuj(soustava, n, prubeh, postup, nastaveni);
 
     TReseni v;
     v.Nepresna = R.Nepresna;
@@ -202,13 +203,14 @@ TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh, TPostup* p
 TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
     const TBehSNastavenim beh(nastaveni);
-    const TRedukce R = Redukuj(A, A.PocetSloupcu, prubeh, postup);
+    const TRedukce R = Redukuj(A, A.PocetSloupcu, prubeh, postup, nastaveni);
     return Baze(R, A.PocetSloupcu, Volne(R.Pivotni, A.PocetSloupcu));
 }
 
-TVelorin RedukovanyTvar(const TVelorin& A)
+TVelorin RedukovanyTvar(const TVelorin& A, const TNastaveniVypoctu& nastaveni)
 {
-    TRedukce R = Redukuj(A, A.PocetSloupcu, {}, nullptr);
+    const TBehSNastavenim beh(nastaveni);
+    TRedukce R = Redukuj(A, A.PocetSloupcu, {}, nullptr, nastaveni);
     R.M.Nepresna = R.Nepresna;
     return std::move(R.M);
 }

@@ -41,18 +41,18 @@ struct TReseni {
 
 // soustava is m x (n + 1), any m: n unknowns and the right-hand side in the last column; a matrix without
 // columns raises ENeniSoustava. prubeh is called before every column step with the column (0 ... n - 1).
-// Partikularni and Baze carry the answer's Nepresna; their names are empty. Both run with the number unit's
-// switch of `nastaveni` throughout.
+// Partikularni and Baze carry the answer's Nepresna; their names are empty. Each of the three below decides
+// from `nastaveni` (by default every option off) and runs with the number unit's switch of it throughout.
 TReseni ResitSoustavu(const TVelorin& soustava, const Prubeh& prubeh = {}, TPostup* postup = nullptr,
-                      const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
+                      const TNastaveniVypoctu& nastaveni = {});
 
 // n x k basis of {x : A x = 0} for an m x n matrix A, in the convention of TReseni::Baze (k = n - rank; the
 // zero matrix, and a matrix without rows, give the identity). Marked Nepresna as the answer above.
 TVelorin Jadro(const TVelorin& A, const Prubeh& prubeh = {}, TPostup* postup = nullptr,
-               const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
+               const TNastaveniVypoctu& nastaveni = {});
 
 // The reduced row echelon form of A, every column reduced: the pivot rows first, then the zero rows, so it
 // keeps A's shape. Marked Nepresna as the answers above; the name is empty.
-TVelorin RedukovanyTvar(const TVelorin& A);
+TVelorin RedukovanyTvar(const TVelorin& A, const TNastaveniVypoctu& nastaveni = {});
 
 } // namespace velorin

@@ -72,7 +72,7 @@ TRadekVelorin SectiRadky(const TRadekVelorin& a, const TRadekVelorin& b);
 bool JeNulovyRadek(const TRadekVelorin& row);
 TRadekVelorin RadekNaCela(const TRadekVelorin& row);
 
-// Some cell holds a value beyond the 64-bit fields (kept exact with PresneBezOmezeni).
+// Some cell holds a value beyond the 64-bit fields (a big value: one kept exact past them).
 bool MaVelkeHodnoty(const TVelorin& M);
 
 // Arithmetic on whole matrices.
@@ -83,27 +83,29 @@ TVelorin VynasobK(const TVelorin& A, const TKomplexniZlomek& k);
 TVelorin Opacna(const TVelorin& A);
 TVelorin Transponovana(const TVelorin& A);
 
-// Gaussian elimination. Given a log (Postup.h), each appends every row operation it does to it. Each runs
-// with the number unit's switch of `nastaveni` from its first step to its last.
+// Gaussian elimination. Given a log (Postup.h), each appends every row operation it does to it. Each decides
+// from `nastaveni` (by default every option off) and runs with the number unit's switch of it from its first
+// step to its last.
 TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne,
                              const Prubeh& prubeh = {}, TPostup* postup = nullptr,
-                             const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
+                             const TNastaveniVypoctu& nastaveni = {});
 TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne,
                              const Prubeh& prubeh = {}, TPostup* postup = nullptr,
-                             const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
+                             const TNastaveniVypoctu& nastaveni = {});
 // The same, eliminating in A's own memory (A is left empty).
 TVelorin DolniTrojuhelnikova(TVelorin&& A, bool Jednicky, bool CelaCisla, bool Castecne,
                              const Prubeh& prubeh = {}, TPostup* postup = nullptr,
-                             const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne());
+                             const TNastaveniVypoctu& nastaveni = {});
 // The identity form: the upper form with ones (whole-number scaling as `nastaveni` says), then the lower form
 // of it, each pass one part of `casti`; with values kept exact and no log, in one step where that is the same.
 TVelorin JednotkovyTvar(const TVelorin& A, const Prubeh& prubeh = {}, TPostup* postup = nullptr,
-                        const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne(), const PrubehCasti& casti = {});
+                        const TNastaveniVypoctu& nastaveni = {}, const PrubehCasti& casti = {});
 // Never raises for a failed elimination (D and h stay as far as they got): only what says nothing about the
 // matrix passes through (a refusal for size, EOdmitnuti, or a lack of memory).
-void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* postup = nullptr);
+void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* postup = nullptr,
+                         const TNastaveniVypoctu& nastaveni = {});
 TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh = {}, TPostup* postup = nullptr,
-                  const TNastaveniVypoctu& nastaveni = TNastaveniVypoctu::Platne(), const PrubehCasti& casti = {});
+                  const TNastaveniVypoctu& nastaveni = {}, const PrubehCasti& casti = {});
 // A joined on the right with the identity of its row count: what the inverse eliminates, so the source its
 // log replays on.
 TVelorin SeJednotkovou(const TVelorin& A);

@@ -8,14 +8,16 @@
 
 namespace velorin {
 
-void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* postup)
+void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPostup* postup,
+                         const TNastaveniVypoctu& nastaveni)
 {
+    const TBehSNastavenim beh(nastaveni);
     D = TKomplexniZlomek::CreateInt(0);
     h = 0;
     // A failure of the matrix leaves D and h as far as they got (an elimination that fails gives 0 and 0);
     // any other failure is no answer about the matrix, and is said.
     ProvedNeboNelze([&] {
-        if (postup == nullptr && PresnyDeterminantAHodnost(A, D, h))
+        if (postup == nullptr && PresnyDeterminantAHodnost(A, nastaveni, D, h))
             return;
         h = HorniTvarAHodnost(A, [&](TVelorin& U) {
             h = U.PocetRadku;
@@ -27,7 +29,7 @@ void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPo
                     D.KratSe(TKomplexniZlomek::CreateInt(-1));
             }
             // Where rows are left dependent a diagonal cell is 0, so D is already right.
-        }, postup);
+        }, postup, nastaveni);
     });
 }
 
@@ -45,7 +47,7 @@ TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, cons
                   const PrubehCasti& casti)
 {
     const TBehSNastavenim beh(nastaveni);
-    if (TVelorin X; postup == nullptr && PresnaInverzni(A, X, prubeh))
+    if (TVelorin X; postup == nullptr && PresnaInverzni(A, nastaveni, X, prubeh))
         return X;
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu != n)

@@ -31,6 +31,7 @@ struct Eliminace {
     bool Jednicky;
     bool CelaCisla;
     TPostup* postup;
+    const TNastaveniVypoctu& nastaveni;
     TBaleneRadky baleni{M};
 
     bool Horni() const { return smer > 0; }
@@ -122,8 +123,7 @@ struct Eliminace {
         return nulove.empty() ? baleni.JeNulovyRadek(k) : nulove[static_cast<size_t>(k)] != 0;
     }
 
-    // Whether the matrix holds no big value; known once asked, and false for good once a step may have made
-    // one (the setting can change between steps, while events run).
+    // Whether the matrix holds no big value; known once asked.
     enum { Nezjisteno, Bez, SNimi } velke = Nezjisteno;
 
     // A step may be spread over threads when nothing its rows do can raise or touch shared state: no log, no
@@ -131,10 +131,9 @@ struct Eliminace {
     // value small enough that no sum, product or quotient of the step leaves the 80-bit range.
     bool LzeRozlozit(int32_t r, int32_t sloupec)
     {
-        if (PresneBezOmezeni)
-            velke = SNimi;
         const int32_t radku = RadkuZaPivotem(r);
-        if (postup || radku < 2 || !StojiZaSoubeh(int64_t{radku} * M.PocetSloupcu) || velke == SNimi)
+        if (postup || nastaveni.PresneBezOmezeni || radku < 2 || !StojiZaSoubeh(int64_t{radku} * M.PocetSloupcu)
+            || velke == SNimi)
             return false;
         if (velke == Nezjisteno) {
             // The cells of a packed row may be stale, but only ever with values it had: the answer errs
@@ -256,7 +255,7 @@ struct Eliminace {
 // what its matrix and log hold, not every value met on the way.
 class TSberKroku {
 public:
-    explicit TSberKroku(const Eliminace& e) : e(e), aktivni(PresneBezOmezeni && ZacniSber()) {}
+    explicit TSberKroku(const Eliminace& e) : e(e), aktivni(e.nastaveni.PresneBezOmezeni && ZacniSber()) {}
     ~TSberKroku()
     {
         if (aktivni)
@@ -339,10 +338,10 @@ TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
                              TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
     const TBehSNastavenim beh(nastaveni);
-    if (TVelorin U; postup == nullptr && PresnaHorni(A, Jednicky, CelaCisla, U, prubeh))
+    if (TVelorin U; postup == nullptr && PresnaHorni(A, Jednicky, CelaCisla, nastaveni, U, prubeh))
         return U;
     TVelorin M = KopieProHorni(A, postup);
-    Eliminace e{M, +1, Jednicky, CelaCisla, postup};
+    Eliminace e{M, +1, Jednicky, CelaCisla, postup, nastaveni};
     int32_t r = 0, sloupec = -1;
     if (M.PocetRadku > 0)
         HorniKroky(e, Castecne, prubeh, r, sloupec);
@@ -350,10 +349,11 @@ TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
     return M;
 }
 
-int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& U)>& horni, TPostup* postup)
+int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& U)>& horni, TPostup* postup,
+                          const TNastaveniVypoctu& nastaveni)
 {
     TVelorin M = KopieProHorni(A, postup);
-    Eliminace e{M, +1, false, false, postup};
+    Eliminace e{M, +1, false, false, postup, nastaveni};
     int32_t r = 0, sloupec = -1;
     if (M.PocetRadku > 0)
         HorniKroky(e, false, {}, r, sloupec);
@@ -371,11 +371,12 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
 namespace {
 
 // The lower form of M, a copy of the source.
-TVelorin DolniKroky(TVelorin M, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh, TPostup* postup)
+TVelorin DolniKroky(TVelorin M, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh, TPostup* postup,
+                    const TNastaveniVypoctu& nastaveni)
 {
     if (postup)
         postup->ZacniPruchod(TPruchod::Dolni);
-    Eliminace e{M, -1, Jednicky, CelaCisla, postup};
+    Eliminace e{M, -1, Jednicky, CelaCisla, postup, nastaveni};
     const int32_t radku = M.PocetRadku;
     int32_t sloupec = M.PocetRadku;
     TSberKroku sber(e);
@@ -399,18 +400,19 @@ TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
                              TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
     const TBehSNastavenim beh(nastaveni);
-    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
+    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, nastaveni, L))
         return L;
-    return DolniKroky(TVelorin::CreateCopy(A, std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup);
+    return DolniKroky(TVelorin::CreateCopy(A, std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup, nastaveni);
 }
 
 TVelorin DolniTrojuhelnikova(TVelorin&& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
                              TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
     const TBehSNastavenim beh(nastaveni);
-    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, L))
+    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, nastaveni, L))
         return L;
-    return DolniKroky(TVelorin::CreateCopy(std::move(A), std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup);
+    return DolniKroky(TVelorin::CreateCopy(std::move(A), std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup,
+                      nastaveni);
 }
 
 TVelorin JednotkovyTvar(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, const TNastaveniVypoctu& nastaveni,
@@ -420,7 +422,7 @@ TVelorin JednotkovyTvar(const TVelorin& A, const Prubeh& prubeh, TPostup* postup
     // form on the way (a log needs the passes' steps; whole-number scaling is theirs).
     if (postup == nullptr && !nastaveni.GaussCela) {
         const TBehSNastavenim beh(nastaveni);
-        if (TVelorin R; PresnyJednotkovyTvar(A, R, prubeh))
+        if (TVelorin R; PresnyJednotkovyTvar(A, nastaveni, R, prubeh))
             return R;
     }
     if (casti)

@@ -264,7 +264,6 @@ bool DoPoli(const fmpq_t q, Cele& cela, Cele& citatel)
 
 TZlomek ZeZlomku(const fmpq_t q, bool Zkracovat, int32_t typ)
 {
-    NastavMez();
     TZlomek r;
     r.Zkracovat = Zkracovat;
     r.Typ = typ;
@@ -327,7 +326,6 @@ bool VelkyPlusSoucin(const TZlomek& t, const TZlomek& p, const TZlomek& k, int32
     const Hodnota x(p), y(k), z(t);
     HlidejBity(Bitu(x.q) + Bitu(y.q));
     Zlomek soucin;
-    NastavMez();
     // A big value is never zero: the product is zero exactly when a factor is an exact zero.
     if (JePresnaNula(p) || JePresnaNula(k)) {
         // t plus an exact zero: t's value, its fields kept or its place shared, its 80-bit value as the sum

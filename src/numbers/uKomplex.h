@@ -23,7 +23,7 @@ public:
     static TKomplexniZlomek CreateCopy(const TKomplexniZlomek& s)
     {
         // Parts that are reduced already come out of the copy as they are.
-        if (!s.Re.Zkracovat || !s.Im.Zkracovat || MezZlomku == 0)
+        if (!s.Re.Zkracovat || !s.Im.Zkracovat)
             return CreateCopyNormalizovana(s);
         assert(s.Re.DodrzujeInvariant() && s.Im.DodrzujeInvariant());
         return s;

@@ -2,14 +2,11 @@
 #include "numbers/uZlomky.h"
 
 #include <cassert>
-#include <cmath>
 
 #include "numbers/VelkyZlomek.h"
 #include "numbers/uZlomky_Vnitrni.h"
 
 namespace velorin {
-
-int64_t MezZlomku = 0;
 
 namespace {
 
@@ -53,8 +50,6 @@ int64_t Nsn(int64_t x, int64_t y)
 
 namespace vnitrni {
 
-void NastavMezPoprve() { MezZlomku = std::llround(std::pow(10.0L, 10)); }
-
 namespace {
 
 // Where Vytvor would make a real, with PresneBezOmezeni: the value's big form. Calls of their own, made last,
@@ -71,7 +66,6 @@ namespace {
 
 bool Vytvor(TZlomek& r, bool Zkracovat, int64_t Cela, int64_t Citatel, int64_t Jmenovatel, bool zkratit)
 {
-    NastavMez();
     if (Jmenovatel == 0)
         throw Exception("Chyba: Jmenovatel nesmí být 0!");
     // The value of the arguments themselves, before any normalisation.
@@ -121,7 +115,6 @@ TZlomek TZlomek::CreateReal(long double x)
 {
     // The fields of CreateInt(true, 0), set directly: once values outgrow the limit, every step of an
     // elimination makes reals, and normalising the constant 0/1 each time was most of its cost.
-    vnitrni::NastavMez();
     TZlomek r;
     r.Hodnota = x;
     r.Typ = TypZlomku::Realny;
@@ -132,7 +125,6 @@ TZlomek TZlomek::CreateCopyNormalizovana(const TZlomek& s, bool Zkracovat)
 {
     if (Zkracovat == s.Zkracovat || s.Velky) {  // a big value is reduced whatever Zkracovat says
         assert(s.DodrzujeInvariant());
-        vnitrni::NastavMez();
         TZlomek r = s;
         r.Zkracovat = Zkracovat;
         return r;

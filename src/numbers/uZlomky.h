@@ -44,8 +44,8 @@ inline constexpr int32_t Desetinny = 3;  // exact, read from a decimal text or m
 inline constexpr int32_t Realny = 4;     // real: only Hodnota counts
 } // namespace TypZlomku
 
-// The limit of numerator and denominator (10^10 from the first construction on).
-extern int64_t MezZlomku;
+// The limit of numerator and denominator: a constant, so that no first use is left for two threads to race on.
+inline constexpr int64_t MezZlomku = 10'000'000'000;
 // Show the whole part separately in fraction texts; the shell keeps it equal to its menu check mark.
 extern bool OddelitCelouCast;
 // Keep values exact beyond the 64-bit fields and the limit (default off); the shell keeps it equal to its menu
@@ -82,7 +82,7 @@ public:
     // With the same Zkracovat, normalising a value that keeps the invariant leaves every field as it is.
     static TZlomek CreateCopy(const TZlomek& s, bool Zkracovat)
     {
-        if (Zkracovat != s.Zkracovat || MezZlomku == 0)
+        if (Zkracovat != s.Zkracovat)
             return CreateCopyNormalizovana(s, Zkracovat);
         assert(s.DodrzujeInvariant());
         return s;

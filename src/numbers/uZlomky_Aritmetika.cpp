@@ -46,7 +46,6 @@ bool SNulou(const TZlomek& a, const TZlomek& b, const TZlomek& v, bool opacne, b
     int64_t cela = v.Cela, citatel = v.Citatel;
     if (opacne && (__builtin_sub_overflow(0, cela, &cela) || __builtin_sub_overflow(0, citatel, &citatel)))
         return false;
-    vnitrni::NastavMez();
     r.Cela = cela;
     r.Citatel = citatel;
     r.Jmenovatel = v.Jmenovatel;
@@ -179,7 +178,7 @@ TZlomek TZlomek::Opacna() const
 {
     // Within the limit, Create of the negated fields changes nothing else: they keep the invariant, and
     // are reduced exactly when these are.
-    if (Jmenovatel <= MezZlomku && MezZlomku != 0 && Cela != INT64_MIN && Citatel != INT64_MIN) {
+    if (Jmenovatel <= MezZlomku && Cela != INT64_MIN && Citatel != INT64_MIN) {
         assert(DodrzujeInvariant());
         TZlomek r = *this;
         r.Cela = -Cela;

@@ -12,14 +12,6 @@ namespace velorin::vnitrni {
 // The decimal separator: the only one read, and the one always written.
 inline constexpr char DesetinnyOddelovac = ',';
 
-// Sets MezZlomku to 10^10 at the first construction.
-void NastavMezPoprve();
-inline void NastavMez()
-{
-    if (MezZlomku == 0)
-        NastavMezPoprve();
-}
-
 inline bool NadMezi(const TZlomek& z)
 {
     return z.Citatel > MezZlomku || z.Citatel < -MezZlomku || z.Jmenovatel > MezZlomku;
@@ -78,7 +70,6 @@ inline bool JePresnaNula(const TZlomek& z)
 // 0/1 with Hodnota +0, kind by the rule. (For 0 + 0 and 0 − 0 the path forms Create(0, 0, 1).)
 inline TZlomek Nula(const TZlomek& a, const TZlomek& b)
 {
-    NastavMez();
     TZlomek r;
     r.Zkracovat = a.Zkracovat;
     PravidloTypu(r, a, b);

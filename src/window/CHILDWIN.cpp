@@ -524,7 +524,7 @@ void TMDIChild::btnPrepocitatClick()
     int32_t h = 0;
     QString hodnost, selhani;
     try {
-        DeterminantAHodnost(obsah_, d, h);
+        DeterminantAHodnost(obsah_, d, h, nullptr, NastaveniVypoctu ? NastaveniVypoctu() : TNastaveniVypoctu{});
         hodnost = QString::number(h);
     } catch (const std::exception& e) {
         // Not an answer about the matrix (numbers too large for memory, say): said where the value would

@@ -59,6 +59,9 @@ public:
     std::function<bool(TMDIChild&)> PredZavrenim;
     // Asked after a change whose step no undo budget could keep; false takes the change back.
     std::function<bool()> PredNevratnouZmenou;
+    // The settings the rank and determinant panel computes with, taken at each recomputation; without it
+    // every option is off.
+    std::function<TNastaveniVypoctu()> NastaveniVypoctu;
 
     // The matrix shown; the window owns it.
     const TVelorin& Obsah() const { return obsah_; }

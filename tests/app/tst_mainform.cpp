@@ -86,9 +86,6 @@ class TestMainForm : public QObject {
     }
 
 private slots:
-    // The setting is a global of the core: no test leaves it on for the next.
-    void cleanup() { velorin::PresneBezOmezeni = false; }
-
     // Every command reaches the action of its name. A tool button that repeats a menu item shows that
     // item's own action, so one handler and one enabling serve both; the others have actions of their own.
     void commandsAndToolButtons()
@@ -149,7 +146,7 @@ private slots:
     {
         TestSettings nastaveni;
         velorin::OddelitCelouCast = false;
-        velorin::PresneBezOmezeni = true;
+        const velorin::TBehSNastavenim zapnuto(velorin::TNastaveniVypoctu{.PresneBezOmezeni = true});
         TMainForm f;
         QVERIFY(f.Akce(TPrikaz::mnuImgI)->isChecked());
         QVERIFY(!f.Akce(TPrikaz::mnuImgJ)->isChecked() && !f.Akce(TPrikaz::mnuImgVlastni)->isChecked());
@@ -248,8 +245,8 @@ private slots:
         QCOMPARE(s.value("OddelitCelouCast").toString(), QStringLiteral("0"));
         QVERIFY(!velorin::OddelitCelouCast);
         QCOMPARE(s.value("PresneBezOmezeni").toString(), QStringLiteral("1"));
-        velorin::PresneBezOmezeni = false;
 
+        const velorin::TBehSNastavenim jakoPriStartu(velorin::TNastaveniVypoctu{});
         TMainForm znovu;  // and read back
         QVERIFY(znovu.Akce(TPrikaz::mnuPresneBezOmezeni)->isChecked() && velorin::PresneBezOmezeni);
         QVERIFY(znovu.GaussCela() && !znovu.GaussJednicky() && !znovu.ZpravaNepresne() && !znovu.OddelitCelouCast());

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include "gui/Prostredi.h"
@@ -337,7 +336,6 @@ private slots:
     {
         Prostredi p;
         p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
-        const auto vypnout = qScopeGuard([] { PresneBezOmezeni = false; });
         TVelorin S = NahodnaSoustava(110);
         for (TRadekVelorin& radek : S.Prvky)
             for (TKomplexniZlomek& z : radek)

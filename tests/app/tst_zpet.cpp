@@ -105,12 +105,13 @@ TVelorin VelkyBlok(uint32_t semeno)
 
 // "Přesně bez omezení" on while it lives; the big values it made are freed at its end.
 struct BezOmezeni {
-    explicit BezOmezeni(Prostredi& p) { p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger(); }
+    explicit BezOmezeni(Prostredi& p) : polozka(p.f.Akce(TPrikaz::mnuPresneBezOmezeni)) { polozka->setChecked(true); }
     ~BezOmezeni()
     {
-        PresneBezOmezeni = false;
+        polozka->setChecked(false);
         UklidVelkychHodnot(true);
     }
+    QAction* polozka;
 };
 
 void Tahni(QHeaderView* h, int odkud, int kam) { h->moveSection(odkud, kam); }

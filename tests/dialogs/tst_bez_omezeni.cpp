@@ -50,11 +50,7 @@ class TestBezOmezeni : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        PresneBezOmezeni = false;
-        UklidVelkychHodnot(true);
-    }
+    void cleanup() { UklidVelkychHodnot(true); }
 
     void identityFormIsExactWithTheGaugeBusy()
     {
@@ -102,7 +98,9 @@ private slots:
 
         // The same as the two passes the form is made of, cell for cell, and exact.
         const TVelorin& R = p.f.AktivniOkno()->Obsah();
-        const TVelorin ocekavany = DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false), false, false, false);
+        const TNastaveniVypoctu n = p.f.NastaveniVypoctu();
+        const TVelorin U = HorniTrojuhelnikova(S, true, false, false, {}, nullptr, n);
+        const TVelorin ocekavany = DolniTrojuhelnikova(U, false, false, false, {}, nullptr, n);
         QVERIFY(BezRealnych(R));
         QCOMPARE(Texty(R), Texty(ocekavany));
         // Every big value, written whole in the grid.

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QTimer>
@@ -152,7 +151,6 @@ private slots:
         QFETCH(bool, postup);
         Prostredi p;
         p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
-        const auto vypnout = qScopeGuard([] { PresneBezOmezeni = false; });
         TMDIChild* W = p.Otevri(NahodnaVelorin(200, "S"));
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         bool otevrenPoOdmitnuti = false;

@@ -138,6 +138,25 @@ private slots:
         QVERIFY(p.odpovedi.done());
     }
 
+    // The reduced form the verdict compares with is computed in the mode of the settings: past the limit of the
+    // fractions it takes reals, unless "Přesně bez omezení" keeps it exact.
+    void verdiktPodleNastaveni()
+    {
+        Prostredi p;
+        p.Otevri(Matice({{"999999", "1", "1"}, {"1", "999999", "0"}}));
+        p.f.Akce(TPrikaz::mnuRadkovaUprava)->trigger();
+        TfrmRadkovaUprava& d = p.app.frmRadkovaUprava;
+        const QString verdikt = QStringLiteral("Velorin není v horním trojúhelníkovém (schodovitém) tvaru. "
+                                               "Od redukovaného tvaru původní velorin se liší.");
+        d.btnZkontrolovat->click();
+        QCOMPARE(d.lblVysledek->text(),
+                 verdikt + QStringLiteral(" Počítalo se i se zaokrouhlenými reálnými čísly, shoda proto nemusí být přesná."));
+        p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
+        d.btnZkontrolovat->click();
+        QCOMPARE(d.lblVysledek->text(), verdikt);
+        QVERIFY(p.odpovedi.done());
+    }
+
     void spatnaUprava_data()
     {
         QTest::addColumn<QString>("zapis");

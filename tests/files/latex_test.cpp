@@ -9,6 +9,7 @@
 
 #include "files/Bloky.h"
 #include "files/Latex.h"
+#include "matrix/NastaveniVypoctu.h"
 #include "numbers/Cisla.h"
 
 using namespace velorin;
@@ -36,7 +37,6 @@ protected:
     {
         OddelitCelouCast = true;
         ImaginarniZnak = 'i';
-        PresneBezOmezeni = false;
     }
 };
 
@@ -44,7 +44,7 @@ TEST_P(LatexCisla, AsMathematiciansWriteIt)
 {
     const PripadCisla& p = GetParam();
     OddelitCelouCast = p.celaCast;
-    PresneBezOmezeni = p.presne;
+    const TBehSNastavenim cisla(TNastaveniVypoctu{.PresneBezOmezeni = p.presne});
     ImaginarniZnak = p.znak;
     const TKomplexniZlomek z = p.hodnota();
     EXPECT_EQ(CisloNaLatex(z), p.latex) << "grid text " << z.NaText();

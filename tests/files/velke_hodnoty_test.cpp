@@ -12,6 +12,7 @@
 #include "files/PomocneSoubory.h"
 #include "files/Schranka.h"
 #include "files/Soubory.h"
+#include "matrix/NastaveniVypoctu.h"
 #include "numbers/RozpocetVelkych.h"
 
 using namespace velorin;
@@ -21,10 +22,12 @@ using velorin::test::ZapisSoubor;
 
 namespace {
 
+// The settings whose switch the tests hold: values kept exact unless a test says otherwise.
+constexpr TNastaveniVypoctu kVypnuto{}, kPresne{.PresneBezOmezeni = true};
+
 class VelkeHodnoty : public ::testing::Test {
 protected:
-    void SetUp() override { PresneBezOmezeni = true; }
-    void TearDown() override { PresneBezOmezeni = false; }
+    const TBehSNastavenim cisla_{kPresne};
 
     // Big values of every exact kind and sign, beside ordinary ones and a real.
     static TVelorin SVelkymi()
@@ -50,7 +53,7 @@ TEST_F(VelkeHodnoty, BinaryVersion2RoundTripsBitForBit)
     ASSERT_GT(bajty.size(), 5u);
     EXPECT_EQ(bajty[4], 2);
     // Read with the setting off: a file holds what it holds.
-    PresneBezOmezeni = false;
+    const TBehSNastavenim vypnuto(kVypnuto);
     const TVelorin N = NactiBinarni(d / "a.vl2");
     ASSERT_EQ(N.PocetRadku, 2);
     ASSERT_EQ(N.PocetSloupcu, 3);
@@ -72,18 +75,20 @@ TEST_F(VelkeHodnoty, BinaryVersion2RoundTripsBitForBit)
 // fields with it on, not in the big form that reading their text would now give them.
 TEST_F(VelkeHodnoty, BinaryKeepsTheFieldsOfExactDecimalsPastTheLimit)
 {
-    PresneBezOmezeni = false;
-    TVelorin M = TVelorin::Create(1, 3, "D");
-    M.Prvky[0][0] = TKomplexniZlomek::CreateText("0,00000000001");
-    M.Prvky[0][1] = TKomplexniZlomek::CreateText("-7,111111111111111");
-    M.Prvky[0][2] = TKomplexniZlomek::CreateText("0,46195652173913043-i1E-11");
+    const TVelorin M = [] {
+        const TBehSNastavenim vypnuto(kVypnuto);
+        TVelorin M = TVelorin::Create(1, 3, "D");
+        M.Prvky[0][0] = TKomplexniZlomek::CreateText("0,00000000001");
+        M.Prvky[0][1] = TKomplexniZlomek::CreateText("-7,111111111111111");
+        M.Prvky[0][2] = TKomplexniZlomek::CreateText("0,46195652173913043-i1E-11");
+        return M;
+    }();
     for (const TKomplexniZlomek& z : M.Prvky[0])
         ASSERT_TRUE(z.Re.Typ == TypZlomku::Desetinny && !z.Re.Velky && z.Re.Jmenovatel > MezZlomku) << z.NaText();
     TDocasnaSlozka d;
     UlozBinarni(M, d / "a.vl2");
     const std::string bajty = CtiSoubor(d / "a.vl2");
     EXPECT_EQ(bajty[4], 1);
-    PresneBezOmezeni = true;
     const TVelorin N = NactiBinarni(d / "a.vl2");
     ASSERT_EQ(N.PocetSloupcu, 3);
     for (int32_t c = 0; c < 3; ++c)
@@ -213,7 +218,7 @@ TEST_F(VelkeHodnoty, ANumberPastTheBudgetIsRefusedBeforeItsDigitsAreRead)
 
     const TRozpocet rozpocet(5e8);
     EXPECT_EQ(ChybaCteni([&] { NactiBinarni(d / "x.vl2"); }), kPamet);
-    PresneBezOmezeni = false;
+    const TBehSNastavenim vypnuto(kVypnuto);
     EXPECT_EQ(ChybaCteni([&] { NactiBinarni(d / "x.vl2"); }), kPamet);
 }
 

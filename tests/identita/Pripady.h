@@ -129,9 +129,7 @@ inline void Eliminace(Zaznam& z, const TVelorin& A)
         // The identity form (ones, then clearing above them) as the program makes it, and the diagonal form as the
         // dialog runs it.
         z.Zkus(C ? "Jednotkova C" : "Jednotkova", [&] {
-            TNastaveniVypoctu n = TNastaveniVypoctu::Platne();
-            n.GaussCela = C;
-            z.Matice(JednotkovyTvar(A, z.Kroky(), nullptr, n));
+            z.Matice(JednotkovyTvar(A, z.Kroky(), nullptr, TNastaveniVypoctu{.GaussCela = C}));
         });
         z.Zkus(C ? "Diagonalni C" : "Diagonalni", [&] {
             const TVelorin H = HorniTrojuhelnikova(A, false, C, false, z.Kroky());

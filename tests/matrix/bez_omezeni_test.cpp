@@ -8,6 +8,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "matrix/NastaveniVypoctu.h"
+#include "matrix/KontrolaTvaru.h"
 #include "matrix/Postup.h"
 #include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
@@ -17,6 +19,9 @@
 
 namespace velorin {
 namespace {
+
+// The settings of every computation below: values kept exact.
+constexpr TNastaveniVypoctu kPresne{.PresneBezOmezeni = true};
 
 enum class Druh { Cela, Zlomky, Komplexni, KomplexniCela };
 
@@ -85,15 +90,15 @@ bool Stejne(TKomplexniZlomek a, TKomplexniZlomek b)
 
 class BezOmezeni : public ::testing::TestWithParam<Pripad> {
 protected:
-    void SetUp() override { PresneBezOmezeni = true; }
-    void TearDown() override { PresneBezOmezeni = false; }
+    // The products and differences that check the results are the number unit's: they keep big values too.
+    const TBehSNastavenim cisla_{kPresne};
 };
 
 TEST_P(BezOmezeni, InverseTimesMatrixIsTheIdentity)
 {
     const Pripad& p = GetParam();
     const TVelorin A = Nahodna(p.n, p.n, p.druh, 11);
-    const TVelorin X = Inverzni(A);
+    const TVelorin X = Inverzni(A, {}, nullptr, kPresne);
     EXPECT_TRUE(BezRealnych(X));
     EXPECT_TRUE(JeJednotkova(Vynasob(A, X)));
     EXPECT_TRUE(JeJednotkova(Vynasob(X, A)));
@@ -105,9 +110,9 @@ TEST_P(BezOmezeni, DeterminantIsMultiplicativeAndRankIsTrue)
     const TVelorin A = Nahodna(p.n, p.n, p.druh, 21), B = Nahodna(p.n, p.n, p.druh, 22);
     TKomplexniZlomek dA, dB, dAB;
     int32_t hA = 0, hB = 0, hAB = 0;
-    DeterminantAHodnost(A, dA, hA);
-    DeterminantAHodnost(B, dB, hB);
-    DeterminantAHodnost(Vynasob(A, B), dAB, hAB);
+    DeterminantAHodnost(A, dA, hA, nullptr, kPresne);
+    DeterminantAHodnost(B, dB, hB, nullptr, kPresne);
+    DeterminantAHodnost(Vynasob(A, B), dAB, hAB, nullptr, kPresne);
     EXPECT_EQ(hA, p.n);
     EXPECT_EQ(hAB, p.n);
     EXPECT_TRUE(Stejne(dAB, dA.Krat(dB))) << dAB.NaText() << " vs " << dA.NaText() << " · " << dB.NaText();
@@ -115,19 +120,19 @@ TEST_P(BezOmezeni, DeterminantIsMultiplicativeAndRankIsTrue)
     // det(A⁻¹) = 1 / det(A)
     TKomplexniZlomek dX;
     int32_t hX = 0;
-    DeterminantAHodnost(Inverzni(A), dX, hX);
+    DeterminantAHodnost(Inverzni(A, {}, nullptr, kPresne), dX, hX, nullptr, kPresne);
     EXPECT_TRUE(Stejne(dX.Krat(dA), TKomplexniZlomek::CreateInt(1)));
     // A product through a narrower matrix has that width as its rank, and a zero determinant.
     const int32_t k = p.n / 2;
     TKomplexniZlomek d;
     int32_t h = 0;
-    DeterminantAHodnost(Vynasob(Nahodna(p.n, k, p.druh, 23), Nahodna(k, p.n + 1, p.druh, 24)), d, h);
+    DeterminantAHodnost(Vynasob(Nahodna(p.n, k, p.druh, 23), Nahodna(k, p.n + 1, p.druh, 24)), d, h, nullptr, kPresne);
     EXPECT_EQ(h, k);
     const TVelorin singularni = Vynasob(Nahodna(p.n, k, p.druh, 25), Nahodna(k, p.n, p.druh, 26));
-    DeterminantAHodnost(singularni, d, h);
+    DeterminantAHodnost(singularni, d, h, nullptr, kPresne);
     EXPECT_EQ(h, k);
     EXPECT_TRUE(d.JeNula());
-    EXPECT_THROW(Inverzni(singularni), ENelze);
+    EXPECT_THROW(Inverzni(singularni, {}, nullptr, kPresne), ENelze);
 }
 
 TEST_P(BezOmezeni, IdentityFormSolvesTheSystem)
@@ -135,8 +140,8 @@ TEST_P(BezOmezeni, IdentityFormSolvesTheSystem)
     const Pripad& p = GetParam();
     TVelorin S = Nahodna(p.n, p.n + 1, p.druh, 31);
     S.NastavSoustavu(true);
-    TVelorin R = HorniTrojuhelnikova(S, true, false, false);
-    R = DolniTrojuhelnikova(R, false, false, false);
+    TVelorin R = HorniTrojuhelnikova(S, true, false, false, {}, nullptr, kPresne);
+    R = DolniTrojuhelnikova(R, false, false, false, {}, nullptr, kPresne);
     EXPECT_TRUE(BezRealnych(R));
     ASSERT_EQ(R.PocetRadku, p.n);
     EXPECT_TRUE(JeJednotkova(R.Vyrizni(0, 0, p.n, p.n)));
@@ -146,7 +151,7 @@ TEST_P(BezOmezeni, IdentityFormSolvesTheSystem)
     for (int32_t r = 0; r < p.n; ++r)
         EXPECT_TRUE(Stejne(Ax.Prvky[r][0], S.Prvky[r][p.n])) << r;
     // The solution set says the same.
-    const TReseni reseni = ResitSoustavu(S);
+    const TReseni reseni = ResitSoustavu(S, {}, nullptr, kPresne);
     EXPECT_EQ(reseni.Druh, TDruhReseni::Jedine);
     EXPECT_FALSE(reseni.Nepresna);
     for (int32_t r = 0; r < p.n; ++r)
@@ -179,23 +184,24 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
     const Pripad& p = GetParam();
     TPostup log;
     const TVelorin A = Nahodna(p.n, p.n, p.druh, 41);
-    EXPECT_TRUE(StejneBunky(Inverzni(A), Inverzni(A, {}, &log)));
+    EXPECT_TRUE(StejneBunky(Inverzni(A, {}, nullptr, kPresne), Inverzni(A, {}, &log, kPresne)));
     TVelorin S = Nahodna(p.n, p.n + 2, p.druh, 42);
-    const TVelorin U = HorniTrojuhelnikova(S, true, false, false);
-    EXPECT_TRUE(StejneBunky(U, HorniTrojuhelnikova(S, true, false, false, {}, &log)));
-    EXPECT_TRUE(StejneBunky(DolniTrojuhelnikova(U, false, false, false), DolniTrojuhelnikova(U, false, false, false, {}, &log)));
+    const TVelorin U = HorniTrojuhelnikova(S, true, false, false, {}, nullptr, kPresne);
+    EXPECT_TRUE(StejneBunky(U, HorniTrojuhelnikova(S, true, false, false, {}, &log, kPresne)));
+    EXPECT_TRUE(StejneBunky(DolniTrojuhelnikova(U, false, false, false, {}, nullptr, kPresne),
+                            DolniTrojuhelnikova(U, false, false, false, {}, &log, kPresne)));
     TVelorin R;
-    ASSERT_TRUE(PresnyJednotkovyTvar(S, R));
-    EXPECT_TRUE(StejneBunky(R, DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, &log), false, false,
-                                                   false, {}, &log)));
+    ASSERT_TRUE(PresnyJednotkovyTvar(S, kPresne, R));
+    EXPECT_TRUE(StejneBunky(R, DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, &log, kPresne), false,
+                                                   false, false, {}, &log, kPresne)));
     // The fast paths apply (else the comparisons would compare the cells with themselves).
     TVelorin X;
     TKomplexniZlomek d;
     int32_t h = 0;
-    EXPECT_TRUE(PresnaInverzni(A, X));
-    EXPECT_TRUE(PresnaHorni(S, true, false, X));
-    EXPECT_TRUE(PresnaDolni(U, false, false, X));
-    EXPECT_EQ(PresnyDeterminantAHodnost(A, d, h), p.n > 1 || p.druh == Druh::Cela || p.druh == Druh::Zlomky);
+    EXPECT_TRUE(PresnaInverzni(A, kPresne, X));
+    EXPECT_TRUE(PresnaHorni(S, true, false, kPresne, X));
+    EXPECT_TRUE(PresnaDolni(U, false, false, kPresne, X));
+    EXPECT_EQ(PresnyDeterminantAHodnost(A, kPresne, d, h), p.n > 1 || p.druh == Druh::Cela || p.druh == Druh::Zlomky);
 
     // The determinant and rank of a regular and of a singular matrix; a singular one has no inverse.
     const int32_t k = p.n / 2;
@@ -203,8 +209,8 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
     for (const TVelorin& M : {A, singularni}) {
         TKomplexniZlomek d1, d2;
         int32_t h1 = 0, h2 = 0;
-        DeterminantAHodnost(M, d1, h1);
-        DeterminantAHodnost(M, d2, h2, &log);
+        DeterminantAHodnost(M, d1, h1, nullptr, kPresne);
+        DeterminantAHodnost(M, d2, h2, &log, kPresne);
         EXPECT_EQ(h1, h2);
         EXPECT_EQ(d1.NaText(), d2.NaText());
         EXPECT_EQ(d1.Re.Typ, d2.Re.Typ);
@@ -212,9 +218,9 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
             EXPECT_EQ(d1.Im.Typ, d2.Im.Typ);
         }
     }
-    EXPECT_FALSE(PresnyJednotkovyTvar(singularni, R)) << "a singular square part has no identity form";
-    EXPECT_THROW(Inverzni(singularni), ENelze);
-    EXPECT_THROW(Inverzni(singularni, {}, &log), ENelze);
+    EXPECT_FALSE(PresnyJednotkovyTvar(singularni, kPresne, R)) << "a singular square part has no identity form";
+    EXPECT_THROW(Inverzni(singularni, {}, nullptr, kPresne), ENelze);
+    EXPECT_THROW(Inverzni(singularni, {}, &log, kPresne), ENelze);
 
     // The solution set and the null space: unique, two-parameter (a singular system whose right-hand side
     // is in its range, and a wide one) and none (which falls back to the cells, for the contradicting
@@ -227,7 +233,7 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
     TVelorin sporna = resitelna;
     sporna.Prvky[p.n - 1][p.n] = sporna.Prvky[p.n - 1][p.n].Plus(TKomplexniZlomek::CreateInt(1));
     for (const TVelorin& soustava : {Nahodna(p.n, p.n + 1, p.druh, 46), resitelna, Nahodna(k, p.n + 1, p.druh, 47), sporna}) {
-        const TReseni v = ResitSoustavu(soustava), w = ResitSoustavu(soustava, {}, &log);
+        const TReseni v = ResitSoustavu(soustava, {}, nullptr, kPresne), w = ResitSoustavu(soustava, {}, &log, kPresne);
         EXPECT_EQ(v.Druh, w.Druh);
         EXPECT_EQ(v.HodnostA, w.HodnostA);
         EXPECT_EQ(v.HodnostRozsirene, w.HodnostRozsirene);
@@ -235,7 +241,7 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
         EXPECT_EQ(v.Volne, w.Volne);
         EXPECT_TRUE(StejneBunky(v.Partikularni, w.Partikularni));
         EXPECT_TRUE(StejneBunky(v.Baze, w.Baze));
-        EXPECT_TRUE(StejneBunky(Jadro(soustava), Jadro(soustava, {}, &log)));
+        EXPECT_TRUE(StejneBunky(Jadro(soustava, {}, nullptr, kPresne), Jadro(soustava, {}, &log, kPresne)));
     }
 }
 
@@ -243,12 +249,11 @@ TEST_P(BezOmezeni, FastPathsGiveWhatTheCellsGive)
 // of its value, fields and all, and not a real that still claims a big form.
 TEST(BezOmezeniKopie, ARealPartMakesABigImaginaryPartReal)
 {
-    PresneBezOmezeni = true;
+    const TBehSNastavenim cisla(kPresne);
     TVelorin M = TVelorin::Create(1, 1, "M");
     const TZlomek velka = TZlomek::CreateText("123456789012345678901/7", true);
     M.Prvky[0][0] = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(1.5L), velka);
     const TKomplexniZlomek c = TVelorin::CreateCopy(M, "K").Prvky[0][0];
-    PresneBezOmezeni = false;
     EXPECT_FALSE(c.Im.Velky);
     EXPECT_EQ(c.Im.Typ, TypZlomku::Realny);
     EXPECT_EQ(c.Im.Hodnota, velka.Hodnota);
@@ -259,19 +264,18 @@ TEST(BezOmezeniKopie, ARealPartMakesABigImaginaryPartReal)
 // value, so the matrix itself is small.)
 TEST(BezOmezeniPamet, AnInverseTooLargeForMemoryIsRefused)
 {
-    PresneBezOmezeni = true;
+    const TBehSNastavenim cisla(kPresne);
     const TKomplexniZlomek velka = TKomplexniZlomek::CreateText("1" + std::string(100000, '7'));
     TVelorin A = TVelorin::Create(400, 400, "A");
     for (TRadekVelorin& radek : A.Prvky)
         for (TKomplexniZlomek& cell : radek)
             cell = velka;
     try {
-        Inverzni(A);
+        Inverzni(A, {}, nullptr, kPresne);
         ADD_FAILURE() << "no refusal";
     } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), "Číslo této velikosti se nevejde do paměti počítače");
     }
-    PresneBezOmezeni = false;
 }
 
 // A complex matrix runs on the cells, and there a sum or product whose digits would not fit is refused in
@@ -279,21 +283,21 @@ TEST(BezOmezeniPamet, AnInverseTooLargeForMemoryIsRefused)
 // itself, never as "cannot" ("neexistuje", a partial result, a rank and determinant of 0).
 TEST(BezOmezeniPamet, ARefusalInsideTheCellsIsNoAnswerAboutTheMatrix)
 {
-    PresneBezOmezeni = true;
+    const TBehSNastavenim cisla(kPresne);
     TVelorin A = Nahodna(4, 4, Druh::Komplexni, 7);
     for (int32_t i = 0; i < 4; ++i)
         A.Prvky[i][i] = A.Prvky[i][i].Plus(TKomplexniZlomek::CreateText("1" + std::string(40, '0')));
     const double mez = vnitrni::MezBitu;
     vnitrni::MezBitu = 600;  // room for the cells, not for what the steps make of them
     const std::pair<const char*, std::function<void()>> kPripady[] = {
-        {"inverse", [&] { Inverzni(A); }},
-        {"upper form", [&] { HorniTrojuhelnikova(A, false, false, false); }},
-        {"partial upper form", [&] { HorniTrojuhelnikova(A, true, false, true); }},
-        {"partial lower form", [&] { DolniTrojuhelnikova(A, false, true, true); }},
+        {"inverse", [&] { Inverzni(A, {}, nullptr, kPresne); }},
+        {"upper form", [&] { HorniTrojuhelnikova(A, false, false, false, {}, nullptr, kPresne); }},
+        {"partial upper form", [&] { HorniTrojuhelnikova(A, true, false, true, {}, nullptr, kPresne); }},
+        {"partial lower form", [&] { DolniTrojuhelnikova(A, false, true, true, {}, nullptr, kPresne); }},
         {"rank and determinant", [&] {
              TKomplexniZlomek D;
              int32_t h = 0;
-             DeterminantAHodnost(A, D, h);
+             DeterminantAHodnost(A, D, h, nullptr, kPresne);
          }},
     };
     for (const auto& [nazev, vypocet] : kPripady) {
@@ -309,26 +313,67 @@ TEST(BezOmezeniPamet, ARefusalInsideTheCellsIsNoAnswerAboutTheMatrix)
     }
     // With room for its numbers the same matrix is invertible.
     vnitrni::MezBitu = mez;
-    EXPECT_TRUE(BezRealnych(Vynasob(A, Inverzni(A))));
-    PresneBezOmezeni = false;
+    EXPECT_TRUE(BezRealnych(Vynasob(A, Inverzni(A, {}, nullptr, kPresne))));
 }
 
-// A computation runs in the mode of the settings it is given, whatever the number unit's switch says
-// before and after it, and leaves that switch as it found it.
+// A computation runs in the mode of the settings it is given, whatever the number unit's switch says around
+// it, and leaves that switch as it found it: given values kept exact while the switch is off, each gives no
+// real; given every option off while the switch is on, each leaves the fractions.
 TEST(BezOmezeniNastaveni, TheSettingsPassedInDecideTheMode)
 {
-    const TVelorin A = Nahodna(12, 12, Druh::Zlomky, 11);
-    TNastaveniVypoctu presne;
-    presne.PresneBezOmezeni = true;
-    for (const bool prepinac : {false, true}) {
-        PresneBezOmezeni = prepinac;
-        EXPECT_TRUE(BezRealnych(Inverzni(A, {}, nullptr, presne)));
-        EXPECT_TRUE(BezRealnych(HorniTrojuhelnikova(A, false, false, false, {}, nullptr, presne)));
-        EXPECT_TRUE(BezRealnych(ResitSoustavu(Nahodna(12, 13, Druh::Zlomky, 12), {}, nullptr, presne).Partikularni));
-        EXPECT_FALSE(BezRealnych(Inverzni(A, {}, nullptr, TNastaveniVypoctu{})));
-        EXPECT_EQ(PresneBezOmezeni, prepinac);
+    const TVelorin A = Nahodna(12, 12, Druh::Zlomky, 11), S = Nahodna(12, 13, Druh::Zlomky, 12);
+    using N = const TNastaveniVypoctu&;
+    const auto jakoMatice = [](const TKomplexniZlomek& c) {
+        TVelorin M = TVelorin::Create(1, 1, "");
+        M.Prvky[0][0] = c;
+        return M;
+    };
+    const std::pair<const char*, std::function<TVelorin(N)>> kVypocty[] = {
+        {"inverse", [&](N n) { return Inverzni(A, {}, nullptr, n); }},
+        {"upper form with ones", [&](N n) { return HorniTrojuhelnikova(S, true, false, false, {}, nullptr, n); }},
+        {"upper form on the cells", [&](N n) { return HorniTrojuhelnikova(A, false, false, false, {}, nullptr, n); }},
+        {"logged upper form", [&](N n) {
+             TPostup log;
+             return HorniTrojuhelnikova(S, true, false, false, {}, &log, n);
+         }},
+        {"lower form", [&](N n) { return DolniTrojuhelnikova(A, false, false, false, {}, nullptr, n); }},
+        {"identity form", [&](N n) { return JednotkovyTvar(S, {}, nullptr, n); }},
+        {"determinant", [&](N n) {
+             TKomplexniZlomek D;
+             int32_t h = 0;
+             DeterminantAHodnost(A, D, h, nullptr, n);
+             return jakoMatice(D);
+         }},
+        {"solution set", [&](N n) { return ResitSoustavu(S, {}, nullptr, n).Partikularni; }},
+        {"null space", [&](N n) { return Jadro(S, {}, nullptr, n); }},
+        {"reduced form", [&](N n) { return RedukovanyTvar(S, n); }},
+        {"form check", [&](N n) {
+             TVelorin M = TVelorin::Create(0, 0, "");
+             M.Nepresna = ZkontrolujTvar(S, S, n).Nepresna;
+             return M;
+         }},
+    };
+    for (const auto& [nazev, vypocet] : kVypocty) {
+        SCOPED_TRACE(nazev);
+        {
+            const TBehSNastavenim vypnuto(TNastaveniVypoctu{});
+            EXPECT_TRUE(BezRealnych(vypocet(kPresne)));
+            EXPECT_FALSE(PresneBezOmezeni);
+        }
+        {
+            const TBehSNastavenim zapnuto(kPresne);
+            EXPECT_FALSE(BezRealnych(vypocet(TNastaveniVypoctu{})));
+            EXPECT_TRUE(PresneBezOmezeni);
+        }
     }
-    PresneBezOmezeni = false;
+    // The exact routines ask the settings, not the switch.
+    TVelorin X;
+    {
+        const TBehSNastavenim vypnuto(TNastaveniVypoctu{});
+        EXPECT_TRUE(PresnaInverzni(A, kPresne, X));
+    }
+    const TBehSNastavenim zapnuto(kPresne);
+    EXPECT_FALSE(PresnaInverzni(A, TNastaveniVypoctu{}, X));
 }
 
 size_t VelkychCasti(const TKomplexniZlomek& c) { return size_t{c.Re.Velky} + size_t{c.Im.Velky}; }
@@ -337,15 +382,15 @@ size_t VelkychCasti(const TKomplexniZlomek& c) { return size_t{c.Re.Velky} + siz
 // result or its log, and each form still replays from its log to its result.
 TEST(BezOmezeniSber, ALoggedRunKeepsOnlyWhatItsResultAndLogHold)
 {
-    PresneBezOmezeni = true;
+    const TBehSNastavenim cisla(kPresne);
     for (const Druh druh : {Druh::Cela, Druh::Zlomky, Druh::Komplexni}) {
         const TVelorin S = Nahodna(16, 17, druh, 52);
         for (const bool horni : {true, false}) {
-            const TVelorin zdroj = horni ? S : HorniTrojuhelnikova(S, true, false, false);
+            const TVelorin zdroj = horni ? S : HorniTrojuhelnikova(S, true, false, false, {}, nullptr, kPresne);
             const size_t pred = PocetVelkychHodnot();
             TPostup log;
-            const TVelorin R = horni ? HorniTrojuhelnikova(zdroj, true, false, false, {}, &log)
-                                     : DolniTrojuhelnikova(zdroj, false, false, false, {}, &log);
+            const TVelorin R = horni ? HorniTrojuhelnikova(zdroj, true, false, false, {}, &log, kPresne)
+                                     : DolniTrojuhelnikova(zdroj, false, false, false, {}, &log, kPresne);
             size_t drzenych = 0;
             for (const TRadekVelorin& radek : R.Prvky)
                 for (const TKomplexniZlomek& c : radek)
@@ -357,29 +402,26 @@ TEST(BezOmezeniSber, ALoggedRunKeepsOnlyWhatItsResultAndLogHold)
             EXPECT_TRUE(StejneBunky(Prehraj(zdroj, log, log.size()), R));
         }
     }
-    PresneBezOmezeni = false;
 }
 
 // What the progress lets happen between the steps (the events of other windows) is not the run's: a big value
 // made there outlives the run's freeing of what it made.
 TEST(BezOmezeniSber, ValuesMadeByTheProgressAreNotTheRuns)
 {
-    PresneBezOmezeni = true;
+    const TBehSNastavenim cisla(kPresne);
     const TVelorin S = Nahodna(12, 13, Druh::Zlomky, 7);
     TRadekVelorin drzene;
     const Prubeh prubeh = [&](int) { drzene.push_back(TKomplexniZlomek::CreateText("1" + std::string(40, '3') + "/7")); };
     TPostup log;
-    const TVelorin R = HorniTrojuhelnikova(S, true, false, false, prubeh, &log);
+    const TVelorin R = HorniTrojuhelnikova(S, true, false, false, prubeh, &log, kPresne);
     ASSERT_FALSE(drzene.empty());
     for (const TKomplexniZlomek& c : drzene)
         EXPECT_EQ(c.NaText(), TKomplexniZlomek::CreateText("1" + std::string(40, '3') + "/7").NaText());
-    PresneBezOmezeni = false;
 }
 
 // The reason for the setting: without it, such a matrix leaves the fractions.
 TEST(BezOmezeniVypnuto, ALargeInverseFallsBackToReals)
 {
-    PresneBezOmezeni = false;
     const TVelorin X = Inverzni(Nahodna(12, 12, Druh::Zlomky, 11));
     EXPECT_FALSE(BezRealnych(X));
 }

@@ -90,14 +90,16 @@ TEST(KontrolaTvaru, AReductionThatOverflowsLeavesTheFormSaid)
 // A comparison refused for size says so; it is no verdict that the matrices differ.
 TEST(KontrolaTvaru, AComparisonRefusedForSizeIsNoDifference)
 {
-    PresneBezOmezeni = true;
+    constexpr TNastaveniVypoctu presne{.PresneBezOmezeni = true};
     const double mez = vnitrni::MezBitu;
     TVelorin M = Matice({{"1", "0"}, {"0", "1"}});
-    M.Prvky[0][1] = TKomplexniZlomek::CreateText("1" + std::string(20000, '7'));
+    {
+        const TBehSNastavenim cisla(presne);
+        M.Prvky[0][1] = TKomplexniZlomek::CreateText("1" + std::string(20000, '7'));
+    }
     vnitrni::MezBitu = 1000;
-    const TKontrolaTvaru k = ZkontrolujTvar(M, Matice({{"1", "0"}, {"0", "1"}}));
+    const TKontrolaTvaru k = ZkontrolujTvar(M, Matice({{"1", "0"}, {"0", "1"}}), presne);
     vnitrni::MezBitu = mez;
-    PresneBezOmezeni = false;
     EXPECT_TRUE(k.Horni);
     EXPECT_FALSE(k.JakoRedukce);
     EXPECT_EQ(k.ChybaRedukce, "Číslo této velikosti se nevejde do paměti počítače");

@@ -17,10 +17,10 @@ TVelorin Matice(int32_t n, Bunky bunky)
     std::mt19937 nahoda{uint32_t(n)};
     std::uniform_int_distribution<int> cislo(-9, 9);
     TVelorin M = TVelorin::Create(n, n, "A");
-    const bool bylo = PresneBezOmezeni;
-    PresneBezOmezeni = true;  // a cell of 20 000 digits stays exact
-    const TKomplexniZlomek obri = TKomplexniZlomek::CreateText("1" + std::string(20000, '3'));
-    PresneBezOmezeni = bylo;
+    const TKomplexniZlomek obri = [] {
+        const TBehSNastavenim cisla(TNastaveniVypoctu{.PresneBezOmezeni = true});  // 20 000 digits stay exact
+        return TKomplexniZlomek::CreateText("1" + std::string(20000, '3'));
+    }();
     for (TRadekVelorin& radek : M.Prvky)
         for (TKomplexniZlomek& z : radek)
             z = bunky == Bunky::Obri      ? obri

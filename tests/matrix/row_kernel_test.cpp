@@ -10,6 +10,7 @@
 
 #include "identita/Vstupy.h"
 #include "identita/Zaznam.h"
+#include "matrix/NastaveniVypoctu.h"
 #include "matrix/RadkovyKrok.h"
 
 namespace velorin::identita {
@@ -257,7 +258,7 @@ void ZapisRadek(Zaznam& z, const TRadekVelorin& r)
     }
 }
 
-// A value beyond the fields (with PresneBezOmezeni): a whole number or a fraction of up to 45 digits.
+// A value beyond the fields (kept exact): a whole number or a fraction of up to 45 digits.
 TZlomek VelkaCast(Nahoda& n)
 {
     std::string t = n.Mince() ? "-" : "";
@@ -283,7 +284,7 @@ TKomplexniZlomek BunkaSVelkymi(Nahoda& n)
 // against the row helpers, value for value with every field, kind and 80-bit value.
 TEST(RowKernel, StepsWithBigValuesAreTheFractionStepsBitForBit)
 {
-    PresneBezOmezeni = true;
+    const TBehSNastavenim cisla(TNastaveniVypoctu{.PresneBezOmezeni = true});
     for (int pripad = 0; pripad < 4000 && !HasFailure(); ++pripad) {
         Nahoda n(0xb16c0000u + static_cast<uint64_t>(pripad));
         const TKomplexniZlomek t = BunkaSVelkymi(n), p = BunkaSVelkymi(n), k = BunkaSVelkymi(n);
@@ -318,7 +319,6 @@ TEST(RowKernel, StepsWithBigValuesAreTheFractionStepsBitForBit)
         });
         EXPECT_EQ(radekSkutecny.text, radekOcekavany.text) << "row, case " << pripad;
     }
-    PresneBezOmezeni = false;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <flint/flint.h>
 
+#include "matrix/NastaveniVypoctu.h"
 #include "matrix/PametRadku.h"
 #include "matrix/Postup.h"
 #include "matrix/uVelorin.h"
@@ -19,16 +20,11 @@ namespace {
 
 class UklidHodnot : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        PresneBezOmezeni = true;
-        UklidVelkychHodnot(true);
-    }
-    void TearDown() override
-    {
-        PresneBezOmezeni = false;
-        UklidVelkychHodnot(true);
-    }
+    void SetUp() override { UklidVelkychHodnot(true); }
+    void TearDown() override { UklidVelkychHodnot(true); }
+
+    // The values below are big ones.
+    const TBehSNastavenim cisla_{TNastaveniVypoctu{.PresneBezOmezeni = true}};
 };
 
 // k-th big value of a family: (10^20 + k) / 7, never in the fields.

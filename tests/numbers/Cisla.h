@@ -53,27 +53,39 @@ std::string Zprava(F f)
     return "";
 }
 
+// The unit's switch for the big form at `zapnuto` while it lives, then as it was: the unit's own tests hold it
+// as a run of the engine holds it (TBehSNastavenim, above this unit).
+class TPresneBehem {
+public:
+    explicit TPresneBehem(bool zapnuto) : predtim_(PresneBezOmezeni) { PresneBezOmezeni = zapnuto; }
+    ~TPresneBehem() { PresneBezOmezeni = predtim_; }
+    TPresneBehem(const TPresneBehem&) = delete;
+    TPresneBehem& operator=(const TPresneBehem&) = delete;
+
+private:
+    bool predtim_;
+};
+
 // Each test starts from the default settings and leaves them so.
 class NastaveniCisel : public ::testing::Test {
 protected:
+    explicit NastaveniCisel(bool presne = false) : presne_(presne) {}
     void SetUp() override { Vychozi(); }
     void TearDown() override { Vychozi(); }
     static void Vychozi()
     {
         OddelitCelouCast = true;
         ImaginarniZnak = 'i';
-        PresneBezOmezeni = false;
     }
+
+private:
+    const TPresneBehem presne_;
 };
 
 // The same, with values kept exact beyond the fields.
 class BezOmezeni : public NastaveniCisel {
 protected:
-    void SetUp() override
-    {
-        NastaveniCisel::SetUp();
-        PresneBezOmezeni = true;
-    }
+    BezOmezeni() : NastaveniCisel(true) {}
 };
 
 } // namespace velorin::testy

@@ -68,14 +68,15 @@ TEST_F(Rozpocet, EveryFormOfTextDraws)
 // Without the setting a long decimal becomes a real, or fits the fields: no big value is kept, nothing drawn.
 TEST_F(Rozpocet, DecimalsThatAreNoBigValuesDrawNothing)
 {
-    PresneBezOmezeni = false;
     vnitrni::MezBitu = BituCislic(100);
     TRozpocetVelkych cteni;
-    for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(TZlomek::CreateText("0,1234567890123456789012345", true).Typ, Realny);
-        EXPECT_EQ(TZlomek::CreateText("-2629179638645694912E-20", true).Typ, Desetinny);
+    {
+        const TPresneBehem vypnuto(false);
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(TZlomek::CreateText("0,1234567890123456789012345", true).Typ, Realny);
+            EXPECT_EQ(TZlomek::CreateText("-2629179638645694912E-20", true).Typ, Desetinny);
+        }
     }
-    PresneBezOmezeni = true;
     EXPECT_TRUE(Cislo(90).Velky);
 }
 
@@ -88,7 +89,7 @@ TEST_F(Rozpocet, ExponentsPastTheBudgetAreRefusedAtOnce)
         EXPECT_EQ(Zprava<EPametCisla>([&] { TZlomek::CreateText(t, true); }), PAMET) << t;
     EXPECT_TRUE(TZlomek::CreateText("1E5000", true).Velky);
     EXPECT_TRUE(TZlomek::CreateText("0,00E999999999", true).JeNula());
-    PresneBezOmezeni = false;
+    const TPresneBehem vypnuto(false);
     EXPECT_EQ(Zprava<Exception>([] { TZlomek::CreateText("1E999999999", true); }), "Floating point overflow");
 }
 

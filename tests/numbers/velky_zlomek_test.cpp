@@ -1,4 +1,4 @@
-// Values beyond the 64-bit fields: exact with PresneBezOmezeni, reals without it.
+// Values beyond the 64-bit fields: exact with the unit's switch on, reals without it.
 #include <string>
 #include <utility>
 
@@ -50,7 +50,7 @@ TEST_P(VelkeOperace, StayExactAndReadBack)
 
 TEST_P(VelkeOperace, FallBackToARealWhenOff)
 {
-    PresneBezOmezeni = false;
+    const TPresneBehem vypnuto(false);
     const TZlomek z = GetParam().f();
     EXPECT_FALSE(z.Velky);
     EXPECT_EQ(z.Typ, TypZlomku::Realny);
@@ -123,9 +123,10 @@ TEST_F(BezOmezeni, RealsStayReals)
     EXPECT_FALSE(r.Velky);
     EXPECT_TRUE(Blizko(r.Hodnota, 5e19L));
     // A real's carried fields never turn into an exact value.
-    PresneBezOmezeni = false;
-    const TZlomek nadMezi = TZlomek::Create(false, 0, 1, 10000000001);
-    PresneBezOmezeni = true;
+    const TZlomek nadMezi = [] {
+        const TPresneBehem vypnuto(false);
+        return TZlomek::Create(false, 0, 1, 10000000001);
+    }();
     EXPECT_EQ(nadMezi.Opacna().Typ, TypZlomku::Realny);
     EXPECT_EQ(TZlomek::CreateCopy(nadMezi, !nadMezi.Zkracovat).Typ, TypZlomku::Realny);
 }
@@ -133,7 +134,7 @@ TEST_F(BezOmezeni, RealsStayReals)
 TEST_F(BezOmezeni, ABigValueStaysExactWhenTheSettingIsOff)
 {
     TZlomek velka = Text("100000000000000000000");
-    PresneBezOmezeni = false;
+    const TPresneBehem vypnuto(false);
     TZlomek tri = Text("3");
     const TZlomek r = velka.Krat(tri);
     EXPECT_TRUE(r.Velky);
@@ -179,7 +180,7 @@ TEST_F(NastaveniCisel, SmallExponentLetterReadsAsTheCapital)
 {
     const char* const texty[] = {"1e5", "-2,5e-3", "1e25", "1,5e5000", "7e-30", "1e999999", "-1,25e-4000"};
     for (const bool presne : {false, true}) {
-        PresneBezOmezeni = presne;
+        const TPresneBehem prepinac(presne);
         for (const char* t : texty) {
             std::string velke = t;
             velke[velke.find('e')] = 'E';

@@ -84,7 +84,9 @@ inline void RadkovaUprava(Soak& s)
 
     if (s.Sance(0.3)) {
         d.btnZkontrolovat->click();
-        const QString verdikt = Q(velorin::PopisKontroly(velorin::ZkontrolujTvar(o->Obsah(), o->PredUpravami())));
+        const velorin::TKontrolaTvaru k =
+            velorin::ZkontrolujTvar(o->Obsah(), o->PredUpravami(), s.f.NastaveniVypoctu());
+        const QString verdikt = Q(velorin::PopisKontroly(k));
         if (d.lblVysledek->text() != verdikt)
             s.Problem(QStringLiteral("verdict \"%1\", expected \"%2\"").arg(d.lblVysledek->text(), verdikt));
     }

@@ -66,7 +66,7 @@ inline void Reseni(Soak& s)
     if (!jadro && n > 0 && S.PocetRadku > 0) {
         const TVelorin A = S.Vyrizni(0, 0, n, S.PocetRadku);
         const TVelorin b = S.Vyrizni(n, 0, 1, S.PocetRadku);
-        const velorin::TReseni r = velorin::ResitSoustavu(S);
+        const velorin::TReseni r = velorin::ResitSoustavu(S, {}, nullptr, s.f.NastaveniVypoctu());
         nepresna = r.Nepresna;
         if ((r.Druh == velorin::TDruhReseni::Zadne) != vysledky.empty())
             s.Problem(QStringLiteral("the window offers %1 matrices for \"%2\"").arg(vysledky.size()).arg(Q(v->Popis().Druh)));
@@ -85,7 +85,7 @@ inline void Reseni(Soak& s)
     } else if (jadro) {
         // A system's null space is that of its coefficients.
         const TVelorin A = velorin::MaticeJadra(S);
-        const TVelorin B = velorin::Jadro(A);
+        const TVelorin B = velorin::Jadro(A, {}, nullptr, s.f.NastaveniVypoctu());
         nepresna = B.Nepresna;
         if (vysledky.size() != (B.PocetSloupcu > 0 ? 1u : 0u) || (!vysledky.empty() && RozdilPresne(B, *vysledky.front()) != QString()))
             s.Problem(QStringLiteral("the window's basis differs from the null space"));

@@ -188,7 +188,7 @@ inline void Panel(Soak& s)
     }
     TKomplexniZlomek D = TKomplexniZlomek::CreateInt(0);
     int32_t h = 0;
-    velorin::DeterminantAHodnost(o->Obsah(), D, h);
+    velorin::DeterminantAHodnost(o->Obsah(), D, h, nullptr, s.f.NastaveniVypoctu());
     // A long value is said by its digits in the field; the field's "Kopírovat" gives it whole.
     const std::string text = D.NaText();
     if (Prvky(o).edtHodnost->text() != QString::number(h) || Prvky(o).edtDeterminant->text() != velorin::gui::CeleNeboShrnuti(text))

@@ -246,12 +246,9 @@ private slots:
     void numberPastTheBudgetIsRefusedAtOnce()
     {
         const double mez = vnitrni::MezBitu;
-        const auto obnov = qScopeGuard([mez] {
-            vnitrni::MezBitu = mez;
-            PresneBezOmezeni = false;
-        });
+        const auto obnov = qScopeGuard([mez] { vnitrni::MezBitu = mez; });
         vnitrni::MezBitu = BituCislic(5e8);
-        PresneBezOmezeni = true;
+        f_->Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
         TMDIChild* o = Otevri(Matice({{"7", "1"}, {"2", "3"}}));
         for (const QString& napsano : {QStringLiteral("1E999999999"), QStringLiteral("1e999999999")}) {
             Vyber(o, 0, 0);
@@ -652,11 +649,8 @@ private slots:
     // what an editor takes opens read-only, says why, and is never handed back.
     void aLongValueIsNeverCut()
     {
-        PresneBezOmezeni = true;
-        const auto vrat = qScopeGuard([] {
-            PresneBezOmezeni = false;
-            UklidVelkychHodnot(true);
-        });
+        f_->Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
+        const auto vrat = qScopeGuard([] { UklidVelkychHodnot(true); });
         const std::string cislice = '7' + std::string(99999, '3');
         TVelorin m = TVelorin::Create(1, 1, "A");
         m.Prvky[0][0] = TKomplexniZlomek::CreateText(cislice);
