@@ -133,6 +133,8 @@ set(velorin_gui_SOURCES
   src/shell/ZamekNastaveni.h
 
   src/window/BehPrubehu.h
+  src/window/CekaniNaBeh.cpp
+  src/window/CekaniNaBeh.h
   src/window/CHILDWIN.cpp
   src/window/CHILDWIN.h
   src/window/CHILDWIN_Kroky.cpp

@@ -6,13 +6,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "matrix/OdhadVypoctu.h"
@@ -22,6 +21,7 @@
 #include "shell/Ramec.h"
 #include "shell/ZamekNastaveni.h"
 #include "window/BehPrubehu.h"
+#include "window/CekaniNaBeh.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
@@ -173,44 +173,17 @@ public:
     TVysledekOperace Proved(const TOperace& operace, bool castecne, const TVstupyOperace& vstupy,
                             const TNastaveniVypoctu& n, TPostup* postup)
     {
-        QEventLoop cekani;
-        TBehOperace beh(operace, castecne, vstupy, n, postup != nullptr,
-                        [&cekani] { QMetaObject::invokeMethod(&cekani, &QEventLoop::quit, Qt::QueuedConnection); });
+        TCekaniNaBeh cekani;
+        TBehOperace beh(operace, castecne, vstupy, n, postup != nullptr, cekani.Probuzeni());
         dialog_.beh_ = &beh;
-        if (!beh.Hotovo()) {
-            QTimer hodiny;
-            hodiny.setInterval(kObnova);
-            int cast = 0;
-            QObject::connect(&hodiny, &QTimer::timeout, &cekani, [&] {
-                UvolniModalitu();
-                if (prubeh_) {
-                    if (beh.Cast() != cast && beh.Cast() > 0)
-                        prubeh_->Cast(cast = beh.Cast(), beh.Casti());
-                    prubeh_->Ukaz(beh.Krok());
-                }
-                if (beh.Hotovo())
-                    cekani.quit();
-            });
-            hodiny.start();
-            cekani.exec();
-        }
-        dialog_.beh_ = nullptr;
-        // The gauge ends where the run did.
-        if (prubeh_ && beh.Cast() > 0)
-            prubeh_->Cast(beh.Cast(), beh.Casti());
-        if (prubeh_)
-            prubeh_->Ukaz(beh.Krok());
-        TVysledekOperace v = beh.Vysledek();
+        const auto konec = qScopeGuard([this] { dialog_.beh_ = nullptr; });
+        TVysledekOperace v = cekani.Pockej(beh, prubeh_ ? &*prubeh_ : nullptr, [this] { UvolniModalitu(); });
         if (postup)
             *postup = beh.Postup();
         return v;
     }
 
 private:
-    // How often the gauge follows the run: also the longest a cancelled run can keep the window waiting
-    // beyond its current step.
-    static constexpr int kObnova = 20;
-
     static QStringList Casti(const TOperace& operace)
     {
         QStringList casti;

@@ -61,6 +61,10 @@ TVysledekOperace TBehOperace::Vysledek()
         std::rethrow_exception(chyba_);
     for (TVelorin& M : vysledek_.Matice)
         VratVelorin(*sklad_, M);
+    if (vysledek_.Reseni) {
+        VratVelorin(*sklad_, vysledek_.Reseni->Partikularni);
+        VratVelorin(*sklad_, vysledek_.Reseni->Baze);
+    }
     if (vysledek_.Hodnota)
         Vrat(*sklad_, &*vysledek_.Hodnota, 1);
     if (postup_)
