@@ -73,6 +73,8 @@ set(velorin_matrix_SOURCES
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_operace_SOURCES
+  src/operace/BehOperace.cpp
+  src/operace/BehOperace.h
   src/operace/Operace.h
   src/operace/TabulkaOperaci.cpp
   src/operace/Zruseni.h
@@ -131,6 +133,8 @@ set(velorin_gui_SOURCES
   src/shell/ZamekNastaveni.h
 
   src/window/BehPrubehu.h
+  src/window/CekaniNaBeh.cpp
+  src/window/CekaniNaBeh.h
   src/window/CHILDWIN.cpp
   src/window/CHILDWIN.h
   src/window/CHILDWIN_Kroky.cpp
@@ -263,6 +267,9 @@ set(test_tabulka_SOURCES
 set(test_export_SOURCES
   tests/export/free_excel_sylk_test.cpp
   tests/export/zapis_list_test.cpp
+)
+set(test_operace_SOURCES
+  tests/operace/tabulka_test.cpp
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp

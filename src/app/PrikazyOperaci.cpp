@@ -13,8 +13,11 @@ namespace velorin::gui {
 
 void PripojOperace(TRamec& f, TfrmOperaceDvou& dvou, TfrmNasobeniK& konstanta, TfrmOperaceJedne& jedne)
 {
-    // Each operation of the table opens the dialog for what it takes.
+    // Each operation of the table opens the dialog for what it takes; those answered beside the active
+    // window run at once (PripojReseni).
     for (const TOperace& o : TabulkaOperaci()) {
+        if (o.Vystup == TVystupOperace::Reseni || o.Vystup == TVystupOperace::Jadro)
+            continue;
         std::function<void()> otevri;
         switch (o.Vstup) {
         case TVstupOperace::Velorin:

@@ -19,6 +19,8 @@
 #include "shell/OtazkaOdhadu.h"
 #include "shell/ZamekNastaveni.h"
 #include "window/BehPrubehu.h"
+#include "operace/BehOperace.h"
+#include "window/CekaniNaBeh.h"
 #include "window/CHILDWIN.h"
 #include "window/OknoReseni.h"
 
@@ -74,13 +76,16 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
     if (pocita)
         return;
     PotvrdBunku(&zdroj);
-    // The run works on its own copy: the window may close or change while events run.
-    const TVelorin S = jadro ? MaticeJadra(zdroj.Obsah()) : zdroj.Obsah();
-    if (!jadro && !JeSoustavou(S))
-        throw ENeniSoustava("Řešení lze hledat jen pro soustavu rovnic");
+    const TOperace& operace = Operace(jadro ? "Jadro" : "ReseniSoustavy");
+    // The run works on its own copy: the window may close or change while it runs.
+    TVstupyOperace vstupy;
+    vstupy.Matice.push_back(zdroj.Obsah());
+    OverPozadavky(operace, vstupy);
     // The settings as they stand now, for the whole run; none of them can change while it runs.
     const TZamekNastaveni zamek(f);
-    if (!MaSeSpustit(f.Dotazy(), OdhadVypoctu(S, TDruhVypoctu::Reseni, false, zamek.Nastaveni())))
+    const TVelorin& S = vstupy.Matice.front();
+    if (!MaSeSpustit(f.Dotazy(), OdhadVypoctu(jadro ? MaticeJadra(S) : S, TDruhVypoctu::Reseni, false,
+                                              zamek.Nastaveni())))
         return;
 
     // While it runs the matrix may change (the answer is then stale at once) or its window close (there
@@ -99,14 +104,13 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
         pocita = false;
     });
 
-    std::optional<TReseni> reseni;
-    TVelorin baze;
+    TVysledekOperace v;
     {
-        TBehPrubehu beh(zdroj, std::max(1, S.PocetSloupcu - (jadro ? 0 : 1)));
-        if (jadro)
-            baze = Jadro(S, beh.Hlaseni(), nullptr, zamek.Nastaveni());
-        else
-            reseni = ResitSoustavu(S, beh.Hlaseni(), nullptr, zamek.Nastaveni());
+        const int32_t sloupcu = jadro ? MaticeJadra(S).PocetSloupcu : S.PocetSloupcu - 1;
+        TBehPrubehu prubeh(zdroj, std::max(1, sloupcu));
+        TCekaniNaBeh cekani;
+        TBehOperace beh(operace, false, vstupy, zamek.Nastaveni(), false, cekani.Probuzeni());
+        v = cekani.Pockej(beh, &prubeh);
     }
     if (!okno || zavreno)
         return;
@@ -122,11 +126,11 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
             });
         };
     }
-    const bool nepresna = jadro ? baze.Nepresna : reseni->Nepresna;
+    const bool nepresna = v.Nepresny;
     if (jadro)
-        vysledek->ZobrazJadro(std::move(baze));
+        vysledek->ZobrazJadro(std::move(v.Matice.at(0)));
     else
-        vysledek->ZobrazReseni(std::move(*reseni));
+        vysledek->ZobrazReseni(std::move(*v.Reseni));
     if (zmeneno)
         vysledek->Zastaralo();
     QMdiSubWindow* ram = qobject_cast<QMdiSubWindow*>(vysledek->parentWidget());
@@ -142,11 +146,11 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
 
 void PripojReseni(TMainForm& f)
 {
-    f.Pripoj(TPrikaz::mnuReseniSoustavy, [&f] {
+    f.PripojOperaci("ReseniSoustavy", [&f] {
         if (TMDIChild* okno = f.AktivniOkno())
             Spocitej(f, *okno, false);
     });
-    f.Pripoj(TPrikaz::mnuJadro, [&f] {
+    f.PripojOperaci("Jadro", [&f] {
         if (TMDIChild* okno = f.AktivniOkno())
             Spocitej(f, *okno, true);
     });

@@ -1,5 +1,6 @@
 #include "dialogs/DialogOperace.h"
 
+#include <optional>
 #include <utility>
 
 #include <QCheckBox>
@@ -10,14 +11,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "matrix/OdhadVypoctu.h"
+#include "operace/BehOperace.h"
 #include "shell/Dotazy.h"
 #include "shell/OtazkaOdhadu.h"
 #include "shell/Ramec.h"
 #include "shell/ZamekNastaveni.h"
 #include "window/BehPrubehu.h"
+#include "window/CekaniNaBeh.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
@@ -131,43 +135,80 @@ void TDialogOperace::Otevri(TVelorin vysledek, const QString& nazev)
     hlavni_.ZobrazVOkne(std::move(vysledek));
 }
 
-// One elimination run, shown on the source window's gauge; meanwhile OK and Cancel cannot start or abandon
-// anything.
+// One run of an operation on a thread of its own. The dialog waits for it, its OK disabled; Cancel and Esc
+// cancel the run. A run that lasts lets the other windows take input: the dialog is shown without modality
+// until it ends. An elimination shows its progress on the source window's gauge.
 class TDialogOperace::TBeh {
 public:
-    TBeh(TDialogOperace& dialog, TMDIChild& okno, int rozsah, QStringList casti)
-        : dialog_(dialog), prubeh_(okno, rozsah, std::move(casti))
+    TBeh(TDialogOperace& dialog, TMDIChild& okno, const TOperace& operace)
+        : dialog_(dialog)
     {
+        if (operace.Eliminace)
+            prubeh_.emplace(okno, okno.Obsah().PocetRadku, Casti(operace));
         dialog_.pocita_ = true;
         dialog_.btnOK->setEnabled(false);
-        dialog_.btnCancel->setEnabled(false);
     }
     ~TBeh()
     {
+        if (bezModality_ && dialog_.isVisible()) {
+            dialog_.hide();
+            dialog_.setModal(true);
+            dialog_.show();
+        }
         dialog_.btnOK->setEnabled(true);
-        dialog_.btnCancel->setEnabled(true);
         dialog_.pocita_ = false;
+        dialog_.beh_ = nullptr;
     }
     TBeh(const TBeh&) = delete;
     TBeh& operator=(const TBeh&) = delete;
 
-    TPrubehOperace Prubeh() { return {prubeh_.Hlaseni(), prubeh_.Casti()}; }
-    void Znovu() { prubeh_.Znovu(); }
+    // A run of its own begins on the same window (the partial result after a failed one): the gauge from 0.
+    void Znovu(const TOperace& operace)
+    {
+        if (prubeh_)
+            prubeh_->Znovu(Casti(operace));
+    }
+
+    // Runs `operace` and waits for it, the window's events going on meanwhile.
+    TVysledekOperace Proved(const TOperace& operace, bool castecne, const TVstupyOperace& vstupy,
+                            const TNastaveniVypoctu& n, TPostup* postup)
+    {
+        TCekaniNaBeh cekani;
+        TBehOperace beh(operace, castecne, vstupy, n, postup != nullptr, cekani.Probuzeni());
+        dialog_.beh_ = &beh;
+        const auto konec = qScopeGuard([this] { dialog_.beh_ = nullptr; });
+        TVysledekOperace v = cekani.Pockej(beh, prubeh_ ? &*prubeh_ : nullptr, [this] { UvolniModalitu(); });
+        if (postup)
+            *postup = beh.Postup();
+        return v;
+    }
 
 private:
+    static QStringList Casti(const TOperace& operace)
+    {
+        QStringList casti;
+        for (std::string_view c : operace.Casti)
+            casti.append(QString::fromUtf8(c.data(), qsizetype(c.size())));
+        return casti;
+    }
+
+    // A modal dialog would keep every other window from input while the run lasts.
+    void UvolniModalitu()
+    {
+        if (bezModality_ || !dialog_.isVisible() || !dialog_.isModal())
+            return;
+        bezModality_ = true;
+        dialog_.hide();
+        dialog_.setModal(false);
+        dialog_.show();
+    }
+
     TDialogOperace& dialog_;
-    TBehPrubehu prubeh_;
+    std::optional<TBehPrubehu> prubeh_;
+    bool bezModality_ = false;
 };
 
 namespace {
-
-QStringList Casti(const TOperace& operace)
-{
-    QStringList casti;
-    for (std::string_view c : operace.Casti)
-        casti.append(QString::fromUtf8(c.data(), qsizetype(c.size())));
-    return casti;
-}
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -180,28 +221,34 @@ std::optional<TVysledekOperace> TDialogOperace::Vypocitej(const TOperace& operac
     // The settings as they stand now, for the whole command; none of them can change while it runs.
     const TZamekNastaveni zamek(hlavni_);
     const TNastaveniVypoctu& n = zamek.Nastaveni();
-    const TZruseni zruseni;
-    if (!operace.Eliminace)
-        return operace.Proved(vstupy, n, {}, nullptr, zruseni);
-
-    const TVelorin& S = vstupy.Matice.front();
-    if (operace.Odhad && !MaSeSpustit(hlavni_.Dotazy(), OdhadVypoctu(S, *operace.Odhad, postup != nullptr, n)))
+    if (operace.Odhad
+        && !MaSeSpustit(hlavni_.Dotazy(), OdhadVypoctu(vstupy.Matice.front(), *operace.Odhad, postup != nullptr, n)))
         return std::nullopt;
-    TBeh beh(*this, zdroj, S.PocetRadku, Casti(operace));
+    TBeh beh(*this, zdroj, operace);
     // Only the eliminations' own failures ask; anything else (a refusal for size, a lack of memory) is no
-    // answer about the matrix and goes to the error box as itself.
+    // answer about the matrix and goes to the error box as itself. A cancelled run changes nothing.
     try {
-        return operace.Proved(vstupy, n, beh.Prubeh(), postup, zruseni);
+        return beh.Proved(operace, false, vstupy, n, postup);
+    } catch (const EZruseno&) {
+        return std::nullopt;
     } catch (const EGaussNelze&) {
+        if (!operace.Eliminace)
+            throw;
     } catch (const ENelze&) {
+        if (!operace.Eliminace)
+            throw;
     }
     if (!hlavni_.Dotazy().AnoNe(Text(operace.OtazkaPriSelhani)))
         return std::nullopt;
     // The log shows the run that gave the partial result.
     if (postup)
         postup->clear();
-    beh.Znovu();
-    return operace.ProvedCastecne(vstupy, n, beh.Prubeh(), postup, zruseni);
+    beh.Znovu(operace);
+    try {
+        return beh.Proved(operace, true, vstupy, n, postup);
+    } catch (const EZruseno&) {
+        return std::nullopt;
+    }
 }
 
 void TDialogOperace::ZobrazVysledek(const TOperace& operace, TVysledekOperace vysledek, const QString& nazev,
@@ -218,15 +265,20 @@ void TDialogOperace::ZobrazVysledek(const TOperace& operace, TVysledekOperace vy
         hlavni_.Dotazy().Varovani(QStringLiteral("Při počítání došlo k zaokrouhlovacím chybám, výsledek bude nepřesný."));
 }
 
+// While a run goes, Cancel, Esc and closing cancel it; the dialog stays as it was.
 void TDialogOperace::reject()
 {
-    if (!pocita_)
+    if (beh_)
+        beh_->Zrus();
+    else if (!pocita_)
         QDialog::reject();
 }
 
 void TDialogOperace::closeEvent(QCloseEvent* e)
 {
     if (pocita_) {
+        if (beh_)
+            beh_->Zrus();
         e->ignore();
         return;
     }

@@ -14,6 +14,10 @@
 #include "matrix/uVelorin.h"
 #include "operace/Operace.h"
 
+namespace velorin {
+class TBehOperace;
+}
+
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -32,7 +36,7 @@ public:
     QPushButton* btnOK;      // default (Enter)
     QPushButton* btnCancel;  // Esc
 
-    // True while an elimination runs (its steps let events through, OK and Cancel wait).
+    // True while an operation runs (on a thread of its own; OK waits, Cancel cancels the run).
     bool Pocita() const { return pocita_; }
 
 public slots:
@@ -79,6 +83,7 @@ private:
     class TBeh;
     QGridLayout* radky_;
     bool pocita_ = false;
+    TBehOperace* beh_ = nullptr;  // the run going, for its cancellation
     int pocetRadku_ = 0;
     QList<QPointer<TMDIChild>> okna_;  // list position p stands for okna_[p]
 };

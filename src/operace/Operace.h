@@ -17,6 +17,7 @@
 
 #include "matrix/NastaveniVypoctu.h"
 #include "matrix/OdhadVypoctu.h"
+#include "matrix/Reseni.h"
 #include "matrix/uVelorin.h"
 #include "operace/Zruseni.h"
 
@@ -36,12 +37,15 @@ enum class TVstupOperace {
 enum TPozadavek : unsigned {
     kZadnyPozadavek = 0,
     kCtvercova = 1,  // a square matrix
+    kSoustava = 2,   // a system of equations (JeSoustavou): refused with ENeniSoustava
 };
 
 // What an operation returns.
 enum class TVystupOperace {
     Velorin,  // a new matrix, opened in a window of its own
     Hodnota,  // one number, shown as a value
+    Reseni,   // the solution set of a system, shown beside it
+    Jadro,    // a basis of the null space (the matrix of the result), shown beside the source
 };
 
 struct TVstupyOperace {
@@ -54,6 +58,7 @@ struct TVstupyOperace {
 struct TVysledekOperace {
     std::vector<TVelorin> Matice;
     std::optional<TKomplexniZlomek> Hodnota;
+    std::optional<TReseni> Reseni;
     // The mark that decides the warning about rounding errors after the result is shown.
     bool Nepresny = false;
 };
@@ -74,7 +79,7 @@ struct TPrikazOperace {
     std::string_view Hint;      // "short|long": the tool tip and the status bar's text
     int Obrazek = -1;           // the picture's number in the shared list, -1 for none
     // The menu section the item belongs to, in the table's order within it.
-    enum TOddil { Vyrez, JednaVelorin, DveVelorin, Dalsi } Oddil = Dalsi;
+    enum TOddil { Vyrez, JednaVelorin, DveVelorin, Reseni, Dalsi } Oddil = Dalsi;
     // The tool button that repeats the item, named so, on its tool bar at this position among the table's
     // buttons there (from 0); none when empty. A tool bar puts a separator between sections.
     std::string_view Nastroj;

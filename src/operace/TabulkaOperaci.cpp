@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "operace/Operace.h"
+#include "matrix/PopisReseni.h"
 #include "matrix/Postup.h"
 
 namespace velorin {
@@ -103,6 +104,22 @@ TVysledekOperace InverzeCastecne(const TVstupyOperace& v, const TNastaveniVypoct
     return Matice(TVelorin::CreateCopy(v.Matice[0], std::string()));
 }
 
+// The solution set and the null space: one column step each, no failure, no partial result.
+TVysledekOperace ReseniSoustavy(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p,
+                                TPostup* postup, const TZruseni& z)
+{
+    TVysledekOperace r;
+    r.Reseni = ResitSoustavu(v.Matice[0], SKontrolou(p, z), postup, n);
+    r.Nepresny = r.Reseni->Nepresna;
+    return r;
+}
+
+TVysledekOperace Jadro(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p, TPostup* postup,
+                       const TZruseni& z)
+{
+    return Matice(velorin::Jadro(MaticeJadra(v.Matice[0]), SKontrolou(p, z), postup, n));
+}
+
 constexpr std::string_view kOtazkaGauss = "Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?";
 const std::vector<std::string_view> kDvePasaze = {"horní tvar", "dolní tvar"};
 
@@ -182,6 +199,17 @@ const std::vector<TOperace>& Tabulka()
                      .Prikaz = {"&Násobit..", "Násobit velorin|Vynásobí dvě velorin", 31, O::DveVelorin, "tobNasobit", 10},
                      .Vstup = TVstupOperace::DveVelorin,
                      .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Vynasob(v.Matice[0], v.Matice[1])); })});
+        t.push_back({.Id = "ReseniSoustavy", .Titulek = "Řešení soustavy",
+                     .Prikaz = {"Řešení s&oustavy",
+                                "Řešení soustavy|Zobrazí všechna řešení soustavy rovnic vedle velorin", -1,
+                                O::Reseni},
+                     .Pozadavky = kSoustava, .ZpravaPozadavku = "Řešení lze hledat jen pro soustavu rovnic",
+                     .Vystup = TVystupOperace::Reseni, .Odhad = TDruhVypoctu::Reseni, .Proved = ReseniSoustavy});
+        t.push_back({.Id = "Jadro", .Titulek = "Jádro",
+                     .Prikaz = {"Jád&ro",
+                                "Jádro|Zobrazí bázi řešení soustavy s nulovou pravou stranou vedle velorin", -1,
+                                O::Reseni},
+                     .Vystup = TVystupOperace::Jadro, .Odhad = TDruhVypoctu::Reseni, .Proved = Jadro});
         return t;
     }();
     return t;
@@ -208,6 +236,8 @@ const TOperace& Operace(std::string_view id)
 
 void OverPozadavky(const TOperace& operace, const TVstupyOperace& vstupy)
 {
+    if ((operace.Pozadavky & kSoustava) && !JeSoustavou(vstupy.Matice[0]))
+        throw ENeniSoustava(std::string(operace.ZpravaPozadavku));
     if ((operace.Pozadavky & kCtvercova) && vstupy.Matice[0].PocetRadku != vstupy.Matice[0].PocetSloupcu)
         throw ENelze(std::string(operace.ZpravaPozadavku));
 }

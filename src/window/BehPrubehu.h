@@ -1,6 +1,7 @@
 #pragma once
-// One long run on a matrix: the window's gauge shows its progress and pending events run between the steps,
-// so every window repaints. The gauge never runs backwards: a run made of parts (the upper form, then the
+// One long run on a matrix: the window's gauge shows its progress. A run on the window's thread lets pending
+// events run between its steps (Hlaseni), so every window repaints; a run on a thread of its own is shown
+// from its reports (Ukaz, Cast). The gauge never runs backwards: a run made of parts (the upper form, then the
 // lower) has them one after another on the gauge, which names the part running ("2/2: dolní tvar"). The
 // gauge is hidden however the run ends. The window is reached through a guarded pointer, because it may be
 // closed while events run.
@@ -39,30 +40,37 @@ public:
             okno_->ZobrazPrubeh(rozsah_ * std::max<int>(1, int(casti_.size())));
     }
 
-    // The steps of the part running, each from 0.
+    // The step `krok` of the part running (from 0) on the gauge.
+    void Ukaz(int krok)
+    {
+        if (!okno_)
+            return;
+        if (krok < 0) {
+            okno_->NastavPrubeh(krok);
+        } else {
+            hodnota_ = std::max(hodnota_, cast_ * rozsah_ + std::min(krok, rozsah_));
+            okno_->NastavPrubeh(hodnota_);
+        }
+    }
+    // The part that begins, from 1, of `casti`.
+    void Cast(int cast, int casti)
+    {
+        cast_ = cast - 1;
+        if (okno_ && cast_ < casti_.size())
+            okno_->NastavTextPrubehu(QStringLiteral("%1/%2: %3").arg(cast).arg(casti).arg(casti_[cast_]));
+    }
+
+    // The steps of a run on the window's thread, each from 0: pending events run after each.
     Prubeh Hlaseni()
     {
         return [this](int krok) {
-            if (okno_) {
-                if (krok < 0) {
-                    okno_->NastavPrubeh(krok);
-                } else {
-                    hodnota_ = std::max(hodnota_, cast_ * rozsah_ + std::min(krok, rozsah_));
-                    okno_->NastavPrubeh(hodnota_);
-                }
-            }
+            Ukaz(krok);
             QCoreApplication::processEvents();
         };
     }
-
-    // The part that begins, from 1.
     PrubehCasti Casti()
     {
-        return [this](int cast, int casti) {
-            cast_ = cast - 1;
-            if (okno_ && cast_ < casti_.size())
-                okno_->NastavTextPrubehu(QStringLiteral("%1/%2: %3").arg(cast).arg(casti).arg(casti_[cast_]));
-        };
+        return [this](int cast, int casti) { Cast(cast, casti); };
     }
 
 private:

@@ -297,33 +297,38 @@ private slots:
         QCOMPARE(OknaReseni(p.f).size(), 1);
     }
 
-    // A zero-interval timer fires whenever the run lets pending events run: it samples the gauge and tries
-    // to start a second run, which does nothing.
+    // The run goes on a thread of its own. A zero-interval timer fires whenever the window's thread is idle
+    // meanwhile: the gauge is shown, and a second run asked for does nothing. The gauge rises to the last
+    // column, never back.
     void gaugeWhileItRuns()
     {
+        constexpr int n = 300;
         Prostredi p;
         p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
-        TMDIChild* W = p.Otevri(NahodnaSoustava(40));
+        TMDIChild* W = p.Otevri(NahodnaSoustava(n));
         const QProgressBar* ukazatel = W->findChild<QProgressBar*>(QStringLiteral("gauProgress"));
         QList<int> hodnoty;
+        connect(ukazatel, &QProgressBar::valueChanged, this, [&](int v) { hodnoty.append(v); });
+        int vzorku = 0;
         bool viditelny = true;
         int maximum = -1;
         QTimer hodiny;
         hodiny.setInterval(0);
         connect(&hodiny, &QTimer::timeout, this, [&] {
+            ++vzorku;
             viditelny = viditelny && !ukazatel->isHidden();
             maximum = ukazatel->maximum();
-            hodnoty.append(ukazatel->value());
             p.f.Akce(TPrikaz::mnuJadro)->trigger();
         });
         hodiny.start();
         p.f.Akce(TPrikaz::mnuReseniSoustavy)->trigger();
         hodiny.stop();
-        QVERIFY(hodnoty.size() >= 10);
+        QVERIFY(vzorku >= 1);
         QVERIFY(viditelny);
-        QCOMPARE(maximum, 40);
+        QCOMPARE(maximum, n);
+        QVERIFY(!hodnoty.isEmpty());
         QVERIFY(std::is_sorted(hodnoty.begin(), hodnoty.end()));
-        QVERIFY(hodnoty.last() > 30);
+        QVERIFY(hodnoty.last() >= n - 1);
         QVERIFY(ukazatel->isHidden());
         QCOMPARE(OknaReseni(p.f).size(), 1);
         QVERIFY(!OknaReseni(p.f).front()->JeJadro());

@@ -1,10 +1,12 @@
-// A long elimination: the source window's gauge moves step by step while pending events run, other
-// windows repaint meanwhile, OK and Cancel cannot start or abandon anything, and closing the source
-// window in the middle does no harm.
+// A long elimination runs on a thread of its own: the source window's gauge follows it, other windows
+// repaint and take input meanwhile, OK cannot start a second run, the settings cannot change, Cancel
+// cancels it leaving everything as it was, and closing the source window in the middle does no harm.
 #include <algorithm>
 #include <random>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -53,6 +55,9 @@ private:
     std::function<bool()> behem_;
 };
 
+// The order of the long runs: long enough for the gauge to move many times.
+constexpr int32_t kRad = 300;
+
 } // namespace
 
 class TestOperacePrubeh : public QObject {
@@ -78,19 +83,19 @@ private slots:
         Prostredi p;
         p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
         TMDIChild* jine = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "Jiné"));
-        TMDIChild* W = p.Otevri(NahodnaVelorin(150, "S"));
+        TMDIChild* W = p.Otevri(NahodnaVelorin(kRad, "S"));
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
         PocitadloKresleni kresleni(jine, [&] { return dlg.Pocita(); });
         PocitadloKresleni kresleniUkazatele(Prvky(W).gauProgress, [&] { return dlg.Pocita(); });
 
-        // A zero-interval timer fires whenever the elimination lets pending events run: it samples the
+        // A zero-interval timer fires whenever the window's thread is idle during the run: it samples the
         // gauge, asks the other window to repaint (as the window system does when something uncovers it)
-        // and tries to start a second run and to close the dialog.
+        // and tries to start a second run.
         QList<int> hodnoty;
         QStringList texty;
         int maximum = -1;
         bool vzdyViditelny = true;
-        bool tlacitkaVypnuta = true;
+        bool okVypnuto = true;
         QTimer hodiny;
         hodiny.setInterval(0);
         connect(&hodiny, &QTimer::timeout, this, [&] {
@@ -98,15 +103,19 @@ private slots:
                 return;
             hodnoty.append(Prvky(W).gauProgress->value());
             maximum = Prvky(W).gauProgress->maximum();
-            const QString text = Prvky(W).gauProgress->isTextVisible() ? Prvky(W).gauProgress->format() : QString();
-            if (!text.isEmpty() && (texty.isEmpty() || texty.last() != text))
-                texty.append(text);
             vzdyViditelny = vzdyViditelny && Prvky(W).gauProgress->isVisible();
-            tlacitkaVypnuta = tlacitkaVypnuta && !dlg.btnOK->isEnabled() && !dlg.btnCancel->isEnabled();
+            okVypnuto = okVypnuto && !dlg.btnOK->isEnabled() && dlg.btnCancel->isEnabled();
             jine->update();
             dlg.btnOK->click();
             dlg.btnOKClick();
-            dlg.reject();
+        });
+        int posledni = -1;
+        // What the gauge said at each of its values.
+        connect(Prvky(W).gauProgress, &QProgressBar::valueChanged, this, [&](int v) {
+            posledni = v;
+            const QString text = Prvky(W).gauProgress->isTextVisible() ? Prvky(W).gauProgress->format() : QString();
+            if (!text.isEmpty() && (texty.isEmpty() || texty.last() != text))
+                texty.append(text);
         });
         QSignalSpy zavreno(&dlg, &QDialog::finished);
         p.odpovedi.dialog([&](QDialog&) {
@@ -117,25 +126,81 @@ private slots:
         p.f.Akce(prikaz)->trigger();
 
         QVERIFY(p.odpovedi.done());
-        QCOMPARE(maximum, 150 * dilu);
+        QCOMPARE(maximum, kRad * dilu);
         QVERIFY(vzdyViditelny);
-        QVERIFY(tlacitkaVypnuta);
-        // One sample per step at least, rising from the first step to the last, never back.
-        QVERIFY2(hodnoty.size() >= 150 * dilu, qPrintable(QString::number(hodnoty.size())));
+        QVERIFY(okVypnuto);
+        // Rising from the first step to the last, never back, and the parts named in turn.
+        QVERIFY(!hodnoty.isEmpty());
         QCOMPARE(hodnoty.constFirst(), 0);
         QVERIFY(std::is_sorted(hodnoty.cbegin(), hodnoty.cend()));
-        QVERIFY(hodnoty.constLast() >= 150 * dilu - 1);
+        QVERIFY2(posledni >= kRad * dilu - 1, qPrintable(QString::number(posledni)));
         QCOMPARE(texty, casti);
         qInfo("during the run: %d gauge samples, %d paint events of the gauge, %d of the other window",
               int(hodnoty.size()), kresleniUkazatele.behemVypoctu, kresleni.behemVypoctu);
-        QVERIFY(kresleniUkazatele.behemVypoctu >= 10);
-        QVERIFY2(kresleni.behemVypoctu >= 100, qPrintable(QString::number(kresleni.behemVypoctu)));
+        QVERIFY(kresleniUkazatele.behemVypoctu >= 2);
+        QVERIFY2(kresleni.behemVypoctu >= 10, qPrintable(QString::number(kresleni.behemVypoctu)));
         QVERIFY(Prvky(W).gauProgress->isHidden());
         // One result, the dialog closed once, by OK.
         QCOMPARE(p.PocetOken(), 3);
         QCOMPARE(zavreno.count(), 1);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(p.f.AktivniOkno()->Obsah().PocetSloupcu, 150);
+        QCOMPARE(p.f.AktivniOkno()->Obsah().PocetSloupcu, kRad);
+    }
+
+    // Cancelled in the middle of a long run: no window opens, the source is as it was, the dialog stays
+    // open; meanwhile another window took typing and the settings could not be changed.
+    void zruseniBehemVypoctu()
+    {
+        Prostredi p;
+        p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
+        TMDIChild* jine = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "Jiné"));
+        TMDIChild* W = p.Otevri(NahodnaVelorin(kRad, "S"));
+        const QStringList pred = Texty(W->Obsah());
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        QAction* nastaveni = p.f.Akce(TPrikaz::mnuGaussJednicky);
+        const bool jednicky = nastaveni->isChecked();
+
+        bool nastaveniZamceno = false, napsano = false, zrusenoBehem = false;
+        QElapsedTimer odZruseni;
+        QTimer hodiny;
+        hodiny.setInterval(0);
+        connect(&hodiny, &QTimer::timeout, this, [&] {
+            if (!dlg.Pocita() || zrusenoBehem || Prvky(W).gauProgress->value() < 2)
+                return;
+            // The other window takes typing while the run goes on.
+            p.Aktivuj(jine);
+            Mrizka(jine)->setFocus();
+            Mrizka(jine)->setCurrentIndex(Mrizka(jine)->model()->index(0, 0));
+            QTest::keyClicks(Mrizka(jine), QStringLiteral("7"));
+            if (QWidget* editor = Mrizka(jine)->OtevrenyEditor())
+                QTest::keyClick(editor, Qt::Key_Down);
+            napsano = jine->Obsah().Prvky[0][0].NaText() == "7";
+            nastaveni->trigger();
+            nastaveniZamceno = !nastaveni->isEnabled() && nastaveni->isChecked() == jednicky;
+            zrusenoBehem = dlg.Pocita();
+            odZruseni.start();
+            dlg.btnCancel->click();
+        });
+        p.odpovedi.dialog([&](QDialog&) {
+            hodiny.start();
+            dlg.btnOK->click();
+            hodiny.stop();
+        });
+        p.f.Akce(TPrikaz::mnuInverzni)->trigger();
+        const qint64 ms = odZruseni.elapsed();
+
+        QVERIFY(p.odpovedi.done());
+        QVERIFY(zrusenoBehem);
+        qInfo("the run ended %lld ms after Cancel", ms);
+        QVERIFY(napsano);
+        QVERIFY(nastaveniZamceno);
+        QCOMPARE(nastaveni->isChecked(), jednicky);
+        QVERIFY(nastaveni->isEnabled());
+        QCOMPARE(p.PocetOken(), 2);
+        QCOMPARE(Texty(W->Obsah()), pred);
+        QVERIFY(Prvky(W).gauProgress->isHidden());
+        QVERIFY(!dlg.Pocita());
+        QVERIFY(dlg.result() != QDialog::Accepted);
     }
 
     // The exact logged inverse of a 200 x 200 whole matrix would take minutes and gigabytes: the user hears

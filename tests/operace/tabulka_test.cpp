@@ -1,0 +1,163 @@
+// The table of operations: every entry runs what its command runs, a run on a thread of its own gives what
+// the same run gives on the caller's thread, and a cancelled run leaves by EZruseno.
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "matrix/Matice.h"
+#include "matrix/Postup.h"
+#include "operace/BehOperace.h"
+#include "operace/Operace.h"
+
+namespace velorin {
+namespace {
+
+using test::Matice;
+
+std::vector<std::string> Texty(const TVelorin& M)
+{
+    std::vector<std::string> t;
+    for (const TRadekVelorin& radek : M.Prvky)
+        for (const TKomplexniZlomek& z : radek)
+            t.push_back(z.NaText());
+    return t;
+}
+
+TVelorin Nahodna(int32_t radku, int32_t sloupcu, unsigned seminko)
+{
+    std::mt19937 nahoda{seminko};
+    std::uniform_int_distribution<int> cislo(-9, 9);
+    TVelorin M = TVelorin::Create(radku, sloupcu, "A");
+    for (TRadekVelorin& radek : M.Prvky)
+        for (TKomplexniZlomek& z : radek)
+            z = TKomplexniZlomek::CreateInt(cislo(nahoda));
+    return M;
+}
+
+TVysledekOperace Proved(std::string_view id, TVstupyOperace v, const TNastaveniVypoctu& n = {}, TPostup* postup = nullptr)
+{
+    const TZruseni zruseni;
+    return Operace(id).Proved(v, n, {}, postup, zruseni);
+}
+
+TEST(TabulkaOperaci, EveryEntryIsWhole)
+{
+    std::set<std::string_view> id;
+    for (const TOperace& o : TabulkaOperaci()) {
+        SCOPED_TRACE(std::string(o.Id));
+        EXPECT_TRUE(id.insert(o.Id).second) << "twice in the table";
+        EXPECT_EQ(NajdiOperaci(o.Id), &o);
+        EXPECT_FALSE(o.Titulek.empty());
+        EXPECT_FALSE(o.Prikaz.Polozka.empty());
+        EXPECT_TRUE(o.Proved);
+        // An elimination can fail for the matrix: it asks, and has a partial result to offer.
+        EXPECT_EQ(o.Eliminace, bool(o.ProvedCastecne));
+        EXPECT_EQ(o.Eliminace, !o.OtazkaPriSelhani.empty());
+        EXPECT_EQ(o.Pozadavky != kZadnyPozadavek, !o.ZpravaPozadavku.empty());
+    }
+    EXPECT_EQ(NajdiOperaci("Neni"), nullptr);
+}
+
+// The composed forms as the specified commands make them from the two eliminations.
+TEST(TabulkaOperaci, ComposedFormsAreTheEliminationsInTurn)
+{
+    const TVelorin A = Matice({{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}});
+    for (const bool jednicky : {false, true})
+        for (const bool cela : {false, true}) {
+            SCOPED_TRACE(std::to_string(jednicky) + std::to_string(cela));
+            TNastaveniVypoctu n;
+            n.GaussJednicky = jednicky;
+            n.GaussCela = cela;
+            const TVelorin horni = HorniTrojuhelnikova(A, jednicky, cela, false);
+            EXPECT_EQ(Texty(Proved("HorniTrojuh", {{A}}, n).Matice.at(0)), Texty(horni));
+            EXPECT_EQ(Texty(Proved("Jednotkova", {{A}}, n).Matice.at(0)),
+                      Texty(DolniTrojuhelnikova(HorniTrojuhelnikova(A, true, cela, false), false, cela, false)));
+            EXPECT_EQ(Texty(Proved("Diagonalni", {{A}}, n).Matice.at(0)),
+                      Texty(DolniTrojuhelnikova(HorniTrojuhelnikova(A, false, cela, false), false, cela, false)));
+        }
+}
+
+TEST(TabulkaOperaci, PartialResultsAndRequirements)
+{
+    const TVelorin Z = Matice({{"0", "0"}, {"0", "0"}});
+    const TZruseni zruseni;
+    EXPECT_THROW(Proved("HorniTrojuh", {{Z}}), EGaussNelze);
+    const TVysledekOperace h = Operace("Jednotkova").ProvedCastecne({{Z}}, {}, {}, nullptr, zruseni);
+    EXPECT_EQ(Texty(h.Matice.at(0)), Texty(HorniTrojuhelnikova(Z, false, false, true)));
+    // The inverse's partial result is the source unchanged.
+    const TVelorin S = Matice({{"1", "2"}, {"2", "4"}});
+    EXPECT_EQ(Texty(Operace("Inverzni").ProvedCastecne({{S}}, {}, {}, nullptr, zruseni).Matice.at(0)), Texty(S));
+    try {
+        OverPozadavky(Operace("Inverzni"), {{Matice({{"1", "2"}})}});
+        FAIL() << "a 1 x 2 matrix has no inverse";
+    } catch (const ENelze& e) {
+        EXPECT_STREQ(e.what(), ZpravaJenCtvercova);
+    }
+}
+
+// The warning after the opposite and the transpose goes by the source's mark (the transpose itself carries
+// none), after the rest by the result's.
+TEST(TabulkaOperaci, InexactMarkOfTheResult)
+{
+    TVelorin A = Matice({{"1", "2"}, {"3", "4"}});
+    EXPECT_FALSE(Proved("HorniTrojuh", {{A}}).Nepresny);
+    A.Nepresna = true;
+    EXPECT_FALSE(Transponovana(A).Nepresna);
+    EXPECT_TRUE(Proved("Transponovat", {{A}}).Nepresny);
+    EXPECT_TRUE(Proved("Opacna", {{A}}).Nepresny);
+    EXPECT_TRUE(Proved("HorniTrojuh", {{A}}).Nepresny);
+}
+
+TEST(TabulkaOperaci, CancelledBeforeAStepLeavesByItsException)
+{
+    TZruseni zruseni;
+    zruseni.Zrus();
+    const TVelorin A = Nahodna(5, 5, 1);
+    for (const char* id : {"HorniTrojuh", "DolniTrojuh", "Jednotkova", "Diagonalni", "Inverzni"})
+        EXPECT_THROW(Operace(id).Proved({{A}}, {}, {}, nullptr, zruseni), EZruseno) << id;
+}
+
+// A run on its own thread: the same result and log as on this one, its progress rising through both parts.
+TEST(BehOperace, GivesWhatTheCallersThreadGives)
+{
+    const TVelorin A = Nahodna(40, 40, 2);
+    TPostup postup;
+    const TVysledekOperace primo = Proved("Inverzni", {{A}}, {}, &postup);
+    TBehOperace beh(Operace("Inverzni"), false, {{A}}, {}, true);
+    const TVysledekOperace v = beh.Vysledek();
+    EXPECT_TRUE(beh.Hotovo());
+    EXPECT_EQ(Texty(v.Matice.at(0)), Texty(primo.Matice.at(0)));
+    EXPECT_EQ(beh.Postup().size(), postup.size());
+    EXPECT_EQ(beh.Casti(), 2);
+    EXPECT_EQ(beh.Cast(), 2);
+}
+
+TEST(BehOperace, CancelledInTheMiddle)
+{
+    std::atomic<bool> konec{false};
+    TBehOperace beh(Operace("Inverzni"), false, {{Nahodna(400, 400, 3)}}, {}, false,
+                    [&konec] { konec = true; });
+    while (beh.Krok() < 3 && !beh.Hotovo())
+        std::this_thread::yield();
+    ASSERT_FALSE(beh.Hotovo()) << "the run ended before it could be cancelled";
+    beh.Zrus();
+    EXPECT_THROW(beh.Vysledek(), EZruseno);
+    EXPECT_TRUE(konec);
+}
+
+// A failure of the matrix reaches the caller as what it is, for the question about the partial result.
+TEST(BehOperace, FailureComesBackAsItself)
+{
+    TBehOperace beh(Operace("HorniTrojuh"), false, {{Matice({{"0", "0"}, {"0", "0"}})}}, {}, false);
+    EXPECT_THROW(beh.Vysledek(), EGaussNelze);
+    TBehOperace castecne(Operace("HorniTrojuh"), true, {{Matice({{"0", "0"}, {"0", "0"}})}}, {}, false);
+    EXPECT_EQ(castecne.Vysledek().Matice.size(), 1u);
+}
+
+} // namespace
+} // namespace velorin
