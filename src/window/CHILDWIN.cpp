@@ -90,7 +90,7 @@ TMDIChild::TMDIChild(QWidget* rodic)
         btnPrepocitat->setEnabled(true);
         emit KrokyZmeneny();
     });
-    connect(kroky_, &TZasobnikKroku::Zmeneno, this, &TMDIChild::KrokyZmeneny);
+    connect(kroky_, &TZasobnikKroku::StavZmenen, this, &TMDIChild::KrokyZmeneny);
     connect(kroky_, &TZasobnikKroku::ZahozenyStare, this, [this] {
         emit Hlaseni(QStringLiteral("Nejstarší úpravy již nelze vrátit: paměť pro vracení úprav je plná"));
     });
