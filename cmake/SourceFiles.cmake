@@ -57,6 +57,7 @@ set(velorin_matrix_SOURCES
   src/matrix/RadkovyKrok.h
   src/matrix/Reseni.cpp
   src/matrix/Reseni.h
+  src/matrix/Souradnice.h
   src/matrix/uVelorin.cpp
   src/matrix/uVelorin.h
   src/matrix/uVelorin_Aritmetika.cpp

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "matrix/Blok.h"
 #include "matrix/OdhadVypoctu.h"
 #include "shell/Dotazy.h"
 #include "shell/OtazkaOdhadu.h"
@@ -153,8 +154,7 @@ void TfrmOperaceJedne::ProvedOperaci()
         break;
     }
     case TOperaceJedne::Oriznout: {
-        const TMDIChild::TVyber v = W.Vyber();
-        TVelorin R = W.Obsah().Vyrizni(v.Left - 1, v.Top - 1, v.Right - v.Left + 1, v.Bottom - v.Top + 1);
+        TVelorin R = VyrizniOblast(W.Obsah(), W.Vyber());
         nepresna = R.Nepresna;
         Otevri(std::move(R), N);
         break;

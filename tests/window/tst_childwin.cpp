@@ -132,7 +132,7 @@ class TestChildWin : public QObject {
         static const std::vector<TZmena> zmeny = {
             {"whole matrix", [](TMDIChild* o) { o->NastavObsah(Matice({{"7"}}, "B")); }, "7", false},
             {"rename", [](TMDIChild* o) { o->Prejmenuj("B"); }, "1,2,3;4,5,6", true},
-            {"cell", [](TMDIChild* o) { o->NastavPrvek(1, 0, TKomplexniZlomek::CreateInt(9)); }, "1,2,3;9,5,6", true},
+            {"cell", [](TMDIChild* o) { o->NastavPrvek({1, 0}, TKomplexniZlomek::CreateInt(9)); }, "1,2,3;9,5,6", true},
             {"rows inserted", [](TMDIChild* o) { o->VlozRadky(1, 1); }, "1,2,3;0,0,0;4,5,6", true},
             {"columns inserted", [](TMDIChild* o) { o->VlozSloupce(2, 0); }, "0,0,1,2,3;0,0,4,5,6", true},
             {"rows removed", [](TMDIChild* o) { o->OdeberRadky(0, 0); }, "4,5,6", true},
@@ -227,7 +227,7 @@ private slots:
             QTest::keyClick(editor, Qt::Key_Return);
             QCoreApplication::processEvents();  // the view closes the editor after the key
             QCOMPARE(Mrizka(o)->currentIndex(), Model(o)->index(0, 0));
-            QVERIFY(!Model(o)->Upraveno(0, 0));
+            QVERIFY(!Model(o)->Upraveno({0, 0}));
         } else {
             Dolu(editor);
         }
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
-        QVERIFY(Model(o)->Upraveno(0, 0));
+        QVERIFY(Model(o)->Upraveno({0, 0}));
         QCOMPARE(Hodnota(o, 0, 0), Text("7"));
         Vyber(o, 1, 0);
         QCOMPARE(Hodnota(o, 0, 0), Text("5/2"));
@@ -355,7 +355,7 @@ private slots:
         TMDIChild* o = Otevri(Matice({{"1", "2"}}));
         Vyber(o, 0, 0);
         QLineEdit* editor = Napis(o, "8");
-        o->NastavPrvek(0, 0, TKomplexniZlomek::CreateInt(6));
+        o->NastavPrvek({0, 0}, TKomplexniZlomek::CreateInt(6));
         QCOMPARE(editor->text(), QString::fromStdString(Text("6")));
         Dolu(editor);
         QCOMPARE(Hodnota(o, 0, 0), Text("6"));
@@ -742,8 +742,8 @@ private slots:
         QTest::mouseRelease(vp, Qt::LeftButton, {}, posledni.center());
         QVERIFY(!f_->Akce(TPrikaz::tobVybrat)->isChecked());
         QVERIFY(Mrizka(o)->EditaceZapnuta());
-        const TMDIChild::TVyber v = o->Vyber();
-        QCOMPARE(QRect(QPoint(v.Left, v.Top), QPoint(v.Right, v.Bottom)), QRect(QPoint(1, 1), QPoint(2, 2)));
+        // Rows and columns 0 and 1: the block ends past its last cell.
+        QVERIFY(o->Vyber() == (velorin::TOblast{0, 0, 2, 2}));
     }
 };
 
