@@ -233,6 +233,7 @@ set(test_matrix_SOURCES
   tests/matrix/reseni_test.cpp
   tests/matrix/row_kernel_test.cpp
   tests/matrix/rows_test.cpp
+  tests/matrix/souradnice_test.cpp
   tests/matrix/store_test.cpp
   tests/matrix/systems_test.cpp
   tests/matrix/zapis_kroku_test.cpp

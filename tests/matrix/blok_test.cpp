@@ -96,5 +96,83 @@ TEST(Blok, ClearsOnlyTheBlock)
     EXPECT_EQ(TextyMatice(M), (Texty{{"11", "0", "0"}, {"21", "0", "0"}}));
 }
 
+// The half-open blocks against the counts and the inclusive checks they replace: the last row and column
+// are in, one past them is out, and a block without rows or columns holds nothing.
+struct Oblast {
+    const char* popis;
+    TOblast oblast;
+    Texty vyrez;     // VyrizniOblast of Vzor; empty: refused
+    Texty vynulovana; // Vzor after VynulujBlok; empty: refused
+};
+
+class OblastTest : public ::testing::TestWithParam<Oblast> {};
+
+TEST_P(OblastTest, CopiesAndClearsExactlyItsCells)
+{
+    const Oblast& o = GetParam();
+    if (o.vyrez.empty())
+        OcekavejChybu<EMimoRozsah>([&] { VyrizniOblast(Vzor(), o.oblast); }, "Špatně zadané rozměry");
+    else
+        EXPECT_EQ(TextyMatice(VyrizniOblast(Vzor(), o.oblast)), o.vyrez);
+    TVelorin M = Vzor();
+    if (o.vynulovana.empty())
+        OcekavejChybu<EMimoRozsah>([&] { VynulujBlok(M, o.oblast); }, "Místo vložení je mimo velorin");
+    else
+        VynulujBlok(M, o.oblast);
+    EXPECT_EQ(TextyMatice(M), o.vynulovana.empty() ? TextyMatice(Vzor()) : o.vynulovana);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blok, OblastTest,
+    ::testing::Values(
+        Oblast{"first cell", TOblast::Bunka({0, 0}), {{"11"}}, {{"0", "12", "13"}, {"21", "22", "23"}}},
+        Oblast{"last cell", TOblast::Bunka({1, 2}), {{"23"}}, {{"11", "12", "13"}, {"21", "22", "0"}}},
+        Oblast{"last column", {0, 2, 2, 3}, {{"13"}, {"23"}}, {{"11", "12", "0"}, {"21", "22", "0"}}},
+        Oblast{"second row", {1, 0, 2, 3}, {{"21", "22", "23"}}, {{"11", "12", "13"}, {"0", "0", "0"}}},
+        Oblast{"whole", TOblast::Cela(2, 3), {{"11", "12", "13"}, {"21", "22", "23"}}, {{"0", "0", "0"}, {"0", "0", "0"}}},
+        Oblast{"a row past the end", {0, 0, 3, 1}, {}, {}},
+        Oblast{"a column past the end", {1, 2, 2, 4}, {}, {}},
+        Oblast{"before the first row", {-1, 0, 1, 1}, {}, {}},
+        Oblast{"no rows", {1, 0, 1, 3}, {}, {}},
+        Oblast{"no columns", {0, 2, 2, 2}, {}, {}}),
+    [](const auto& i) {
+        std::string n = i.param.popis;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
+
+// The cells of the matrix a paste at `kde` covers, clipped at both ends; a place far past the matrix
+// neither wraps nor reaches back into it.
+TEST(Blok, PartInsideTheMatrix)
+{
+    struct Pripad {
+        int32_t radku, sloupcu;
+        TBunka kde;
+        TOblast cast;  // an empty one stands for any empty block
+    };
+    const TVelorin M = Vzor();
+    for (const Pripad& p : {
+             Pripad{2, 2, {0, 0}, {0, 0, 2, 2}},
+             Pripad{2, 3, {0, 0}, TOblast::Cela(2, 3)},
+             Pripad{2, 2, {1, 2}, {1, 2, 2, 3}},  // past the right and the bottom
+             Pripad{2, 2, {-1, -1}, {0, 0, 1, 1}},
+             Pripad{1, 1, {2, 0}, {}},             // the row after the last
+             Pripad{1, 1, {0, 3}, {}},
+             Pripad{1, 1, {2147483647, 2147483647}, {}},
+         }) {
+        const TOblast cast = CastVMatici(M, TVelorin::Create(p.radku, p.sloupcu, ""), p.kde);
+        const std::string kde = std::to_string(p.radku) + " x " + std::to_string(p.sloupcu) + " at "
+            + std::to_string(p.kde.Radek) + ", " + std::to_string(p.kde.Sloupec);
+        if (p.cast.JePrazdna()) {
+            EXPECT_TRUE(cast.JePrazdna()) << kde;
+        } else {
+            EXPECT_TRUE(cast == p.cast) << kde << ": " << cast.Radek0 << ", " << cast.Sloupec0 << " to " << cast.Radek1
+                                        << ", " << cast.Sloupec1;
+        }
+    }
+}
+
 } // namespace
 } // namespace velorin::test

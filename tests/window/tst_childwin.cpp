@@ -725,6 +725,36 @@ private slots:
         QVERIFY(!b->Zmeneno());
     }
 
+    // The selection as the commands take it: rows and columns each from the first selected to one past the
+    // last, around every range selected (Qt's ranges include their last cell); the current cell alone when
+    // nothing is selected.
+    void selectionIsTheBlockAroundItsRanges_data()
+    {
+        QTest::addColumn<QList<int>>("aktualni");  // row, column
+        QTest::addColumn<QList<int>>("rozsahy");   // top, left, bottom, right of each, both corners included
+        QTest::addColumn<QList<int>>("ocekavano"); // Radek0, Sloupec0, Radek1, Sloupec1
+        QTest::newRow("current cell alone") << QList<int>{2, 3} << QList<int>{} << QList<int>{2, 3, 3, 4};
+        QTest::newRow("one range") << QList<int>{0, 1} << QList<int>{0, 1, 1, 2} << QList<int>{0, 1, 2, 3};
+        QTest::newRow("the last row") << QList<int>{2, 0} << QList<int>{2, 0, 2, 3} << QList<int>{2, 0, 3, 4};
+        QTest::newRow("two corners") << QList<int>{0, 3} << QList<int>{0, 3, 0, 3, 2, 0, 2, 0} << QList<int>{0, 0, 3, 4};
+    }
+
+    void selectionIsTheBlockAroundItsRanges()
+    {
+        QFETCH(QList<int>, aktualni);
+        QFETCH(QList<int>, rozsahy);
+        QFETCH(QList<int>, ocekavano);
+        TMDIChild* o = Otevri(TVelorin::Create(3, 4, "A"));
+        Vyber(o, aktualni[0], aktualni[1]);
+        QItemSelectionModel* vyber = Mrizka(o)->selectionModel();
+        vyber->clearSelection();
+        for (qsizetype i = 0; i < rozsahy.size(); i += 4)
+            vyber->select(QItemSelection(Model(o)->index(rozsahy[i], rozsahy[i + 1]), Model(o)->index(rozsahy[i + 2], rozsahy[i + 3])),
+                          QItemSelectionModel::Select);
+        const TOblast v = o->Vyber();
+        QCOMPARE((QList<int>{v.Radek0, v.Sloupec0, v.Radek1, v.Sloupec1}), ocekavano);
+    }
+
     void areaSelectionEndsOnMouseRelease()
     {
         TMDIChild* o = Otevri(Matice({{"1", "2"}, {"3", "4"}}));
