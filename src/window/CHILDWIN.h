@@ -214,7 +214,7 @@ private:
     bool ZmenOblast(QString text, const TOblast& oblast, const TZmena& zmena);
     // Changes the cells of `radky` (0-based, in any order), nothing else: a row operation.
     bool ZmenRadky(QString text, std::vector<int32_t> radky, const TZmena& zmena);
-    // What both are: the step first, made before the change.
+    // Runs `zmena` once `krok` has kept the cells it may change.
     bool ZmenBunky(std::unique_ptr<TKrokOblasti> krok, const TZmena& zmena);
     // May change anything but the name; the step keeps the old matrix.
     void ZmenCelou(QString text, const TZmena& zmena);

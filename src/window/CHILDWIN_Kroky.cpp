@@ -83,7 +83,7 @@ private:
         // A row named twice (a row swapped with itself) is kept once, or switching would swap it back.
         std::sort(radky_.begin(), radky_.end());
         radky_.erase(std::unique(radky_.begin(), radky_.end()), radky_.end());
-        bunky_.reserve(radky_.size() * size_t(std::max(sloupec1_ - sloupec0_, 0)));
+        bunky_.reserve(radky_.size() * size_t(sloupec1_ - sloupec0_));
         for (int32_t r : radky_)
             for (int32_t c = sloupec0_; c < sloupec1_; ++c)
                 bunky_.push_back(okno.obsah_.Prvky.at(size_t(r)).at(size_t(c)));
