@@ -206,7 +206,7 @@ void BM_ZpetZnovuBunky(benchmark::State& state)
     TMainForm& f = Okno();
     f.ZobrazVOkne(Matice(int(state.range(0))));
     TMDIChild* o = f.AktivniOkno();
-    o->NastavPrvek(500 % o->Obsah().PocetRadku, 700 % o->Obsah().PocetSloupcu, TKomplexniZlomek::CreateText("7/3"));
+    o->NastavPrvek({500 % o->Obsah().PocetRadku, 700 % o->Obsah().PocetSloupcu}, TKomplexniZlomek::CreateText("7/3"));
     double celkem = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -226,13 +226,13 @@ void VypisPametKroku(TMainForm& f)
         const char* krok;
         std::function<void(TMDIChild*)> proved;
     } kroky[] = {
-        {"cell edit", [](TMDIChild* o) { o->NastavPrvek(3, 4, TKomplexniZlomek::CreateInt(9)); }},
+        {"cell edit", [](TMDIChild* o) { o->NastavPrvek({3, 4}, TKomplexniZlomek::CreateInt(9)); }},
         {"rename", [](TMDIChild* o) { o->Prejmenuj("B"); }},
         {"row drag", [](TMDIChild* o) { o->PresunRadek(0, 999); }},
         {"10 rows inserted", [](TMDIChild* o) { o->VlozRadky(10, 0); }},
         {"1 row removed", [](TMDIChild* o) { o->OdeberRadky(5, 5); }},
         {"1 column removed", [](TMDIChild* o) { o->OdeberSloupce(5, 5); }},
-        {"10 x 10 block pasted", [](TMDIChild* o) { o->VlozBlok(TVelorin::Create(10, 10, ""), 0, 0, false); }},
+        {"10 x 10 block pasted", [](TMDIChild* o) { o->VlozBlok(TVelorin::Create(10, 10, ""), {0, 0}, false); }},
         {"random fill (the old matrix)",
          [](TMDIChild* o) {
              std::mt19937 nahoda(1);

@@ -57,6 +57,7 @@ set(velorin_matrix_SOURCES
   src/matrix/RadkovyKrok.h
   src/matrix/Reseni.cpp
   src/matrix/Reseni.h
+  src/matrix/Souradnice.h
   src/matrix/uVelorin.cpp
   src/matrix/uVelorin.h
   src/matrix/uVelorin_Aritmetika.cpp
@@ -241,6 +242,7 @@ set(test_matrix_SOURCES
   tests/matrix/reseni_test.cpp
   tests/matrix/row_kernel_test.cpp
   tests/matrix/rows_test.cpp
+  tests/matrix/souradnice_test.cpp
   tests/matrix/store_test.cpp
   tests/matrix/systems_test.cpp
   tests/matrix/zapis_kroku_test.cpp

@@ -29,8 +29,7 @@ template <class F> void SKopirovanymiBunkami(const TMDIChild& okno, F&& pouzij)
 {
     if (!JeVybranBlok(okno))
         return pouzij(okno.Obsah());
-    const TMDIChild::TVyber v = okno.Vyber();
-    pouzij(okno.Obsah().Vyrizni(v.Left - 1, v.Top - 1, v.Right - v.Left + 1, v.Bottom - v.Top + 1));
+    pouzij(VyrizniOblast(okno.Obsah(), okno.Vyber()));
 }
 
 // The active window with its cell text committed, so that a copy or paste sees what the grid shows.
@@ -87,8 +86,8 @@ QString TextKVlozeni(const QMimeData* data)
 
 bool JeVybranBlok(const TMDIChild& okno)
 {
-    const TMDIChild::TVyber v = okno.Vyber();
-    return v.Left != v.Right || v.Top != v.Bottom;
+    const TOblast v = okno.Vyber();
+    return v.Radku() > 1 || v.Sloupcu() > 1;
 }
 
 void KopirovatBlok(TMainForm& f)
@@ -103,8 +102,7 @@ void VyjmoutBlok(TMainForm& f)
     if (!okno || !JeVybranBlok(*okno))
         return;
     SKopirovanymiBunkami(*okno, DoSchranky);
-    const TMDIChild::TVyber v = okno->Vyber();
-    okno->VynulujBlok(v.Top - 1, v.Left - 1, v.Bottom - 1, v.Right - 1);
+    okno->VynulujBlok(okno->Vyber());
 }
 
 void KopirovatJakoLatex(TMainForm& f)
@@ -125,11 +123,9 @@ void VlozitBlok(TMainForm& f)
     if (!blok)
         return;
     TMDIChild* okno = OknoPotvrzene(f);
-    const TMDIChild::TVyber v = okno->Vyber();
-    const int32_t radek = v.Top - 1;
-    const int32_t sloupec = v.Left - 1;
-    const bool rozsirit = BlokPresahuje(okno->Obsah(), *blok, radek, sloupec) && f.Dotazy().AnoNe(kOtazkaRozsirit);
-    okno->VlozBlok(std::move(*blok), radek, sloupec, rozsirit);
+    const TBunka kde = okno->Vyber().Prvni();
+    const bool rozsirit = BlokPresahuje(okno->Obsah(), *blok, kde) && f.Dotazy().AnoNe(kOtazkaRozsirit);
+    okno->VlozBlok(std::move(*blok), kde, rozsirit);
     OznamVlozeni(f, zprava);
 }
 

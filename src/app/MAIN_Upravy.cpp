@@ -38,12 +38,12 @@ void Odebrat(TMainForm& f, bool radky)
     TMDIChild* okno = f.AktivniOkno();
     if (!okno)
         return;
-    const TMDIChild::TVyber v = okno->Vyber();
+    const TOblast v = okno->Vyber();
     const TVelorin& m = okno->Obsah();
-    const int32_t od = (radky ? v.Top : v.Left) - 1;
-    const int32_t po = (radky ? v.Bottom : v.Right) - 1;
+    const int32_t od = radky ? v.Radek0 : v.Sloupec0;
+    const int32_t po = (radky ? v.Radek1 : v.Sloupec1) - 1;
     // An empty matrix has no selection inside it: there is nothing to remove either.
-    if (po - od + 1 >= (radky ? m.PocetRadku : m.PocetSloupcu))
+    if ((radky ? v.Radku() : v.Sloupcu()) >= (radky ? m.PocetRadku : m.PocetSloupcu))
         return;
     if (radky)
         okno->OdeberRadky(od, po);

@@ -57,13 +57,8 @@ void TfrmOperaceJedne::ProvedOperaci()
     // meanwhile, so the run works on its own copy.
     TVstupyOperace vstupy;
     vstupy.Matice.push_back(W.Obsah());
-    if (operace.Vstup == TVstupOperace::VelorinAOblast) {
-        const TMDIChild::TVyber v = W.Vyber();
-        vstupy.Radek0 = v.Top - 1;
-        vstupy.Sloupec0 = v.Left - 1;
-        vstupy.Radku = v.Bottom - v.Top + 1;
-        vstupy.Sloupcu = v.Right - v.Left + 1;
-    }
+    if (operace.Vstup == TVstupOperace::VelorinAOblast)
+        vstupy.Oblast = W.Vyber();
     const QString zdroj = W.Titulek();
     std::optional<TPostup> postup;
     if (operace.Eliminace && chkPostup->isChecked())

@@ -85,10 +85,10 @@ void TfrmPridat::Vloz()
         pocet = 1;
 
     const TVelorin& m = okno->Obsah();
-    const TMDIChild::TVyber vyber = okno->Vyber();
+    const TOblast vyber = okno->Vyber();
     const bool radky = Rezim == 0;
     // The matrix index of the first selected row or column: "Za výběr" counts from it, not from the last.
-    const int32_t prvni = (radky ? vyber.Top : vyber.Left) - 1;
+    const int32_t prvni = radky ? vyber.Radek0 : vyber.Sloupec0;
     const int32_t mez = radky ? m.PocetRadku : m.PocetSloupcu;
     int32_t pozice = 0;
     switch (cmbUmisteni->currentIndex()) {

@@ -232,9 +232,9 @@ std::string Ukazka(std::string_view t)
     return std::string(t.substr(0, n)) + "…";
 }
 
-[[noreturn]] void Nelze(size_t radek, size_t sloupec, std::string_view co)
+[[noreturn]] void Nelze(TBunka kde, std::string_view co)
 {
-    throw Exception("Buňku " + std::to_string(radek + 1) + ", " + std::to_string(sloupec + 1) + " nelze přečíst: "
+    throw Exception("Buňku " + std::to_string(kde.Radek + 1) + ", " + std::to_string(kde.Sloupec + 1) + " nelze přečíst: "
                     + std::string(co));
 }
 
@@ -308,7 +308,7 @@ bool JeZaokrouhlenim(std::string_view text, std::string_view cislo)
     return vuciPulce >= 0 && shoda(PlusJedna(zbyle));
 }
 
-TKomplexniZlomek HodnotaBunky(const TVlozenaBunka& b, size_t radek, size_t sloupec, std::string& pracovni)
+TKomplexniZlomek HodnotaBunky(const TVlozenaBunka& b, TBunka kde, std::string& pracovni)
 {
     TKomplexniZlomek z;
     const std::string_view text = OrezBunky(b.Text);
@@ -316,11 +316,11 @@ TKomplexniZlomek HodnotaBunky(const TVlozenaBunka& b, size_t radek, size_t sloup
         ProCteni(text, pracovni);
         if (PrectiPripravene(z, pracovni))
             return z;
-        Nelze(radek, sloupec, "„" + Ukazka(text) + "“");
+        Nelze(kde, "„" + Ukazka(text) + "“");
     }
     // A date's number counts days from a day the sheet chose: nothing a matrix means by it.
     if (FormatData(b.Format))
-        Nelze(radek, sloupec, "datum „" + Ukazka(text) + "“");
+        Nelze(kde, "datum „" + Ukazka(text) + "“");
     ProCteni(text, pracovni);
     if (JeZaokrouhlenim(pracovni, OrezBunky(b.Hodnota))) {
         if (Precti(b.Hodnota, z, pracovni, true) || Precti(text, z, pracovni))
@@ -329,10 +329,10 @@ TKomplexniZlomek HodnotaBunky(const TVlozenaBunka& b, size_t radek, size_t sloup
         return z;
     }
     if (TvarData(text))
-        Nelze(radek, sloupec, "datum „" + Ukazka(text) + "“");
+        Nelze(kde, "datum „" + Ukazka(text) + "“");
     if (Precti(b.Hodnota, z, pracovni, true))
         return z;
-    Nelze(radek, sloupec, "„" + Ukazka(text) + "“");
+    Nelze(kde, "„" + Ukazka(text) + "“");
 }
 
 } // namespace velorin

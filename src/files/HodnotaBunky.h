@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/HtmlTabulka.h"
+#include "matrix/Souradnice.h"
 #include "numbers/uKomplex.h"
 
 namespace velorin {
@@ -13,14 +14,14 @@ namespace velorin {
 // The text without blanks (and no-break spaces) around it.
 std::string_view OrezBunky(std::string_view t);
 
-// The value of cell (radek, sloupec), both from 0, as the paste takes it:
+// The value of the block's cell `kde` as the paste takes it:
 // - with a typed number: the number where the shown text is a rounding of it ("0,33" of 0,333333333333333,
 //   "1E-07" of 1E-7), read with either decimal separator; the shown text where it reads otherwise (a
 //   fraction "1/3", a text cell); the number where the text does not read ("50 %", "1 234,50");
 // - a date (by its number format, or a text shaped as a date or a time) is refused, whatever its number;
 // - without one: the shown text.
 // `pracovni` is scratch memory the caller keeps from cell to cell. Throws Exception naming the cell.
-TKomplexniZlomek HodnotaBunky(const TVlozenaBunka& b, size_t radek, size_t sloupec, std::string& pracovni);
+TKomplexniZlomek HodnotaBunky(const TVlozenaBunka& b, TBunka kde, std::string& pracovni);
 
 // Does the text read as one typed cell?
 bool JeBunka(std::string_view text, std::string& pracovni);

@@ -85,7 +85,8 @@ public:
     {
         if (radek_ >= prvni_ && radek_ <= posledni_) {
             const size_t r = radek_ - prvni_;
-            M_.Prvky[r][sloupec_] = HodnotaBunky(b, r, sloupec_, pracovni_);
+            // Both inside the matrix being filled, whose counts are 32-bit.
+            M_.Prvky[r][sloupec_] = HodnotaBunky(b, {int32_t(r), int32_t(sloupec_)}, pracovni_);
             if (b.Hodnota.empty() && OrezBunky(b.Text).empty())
                 ++Prazdnych;
         }

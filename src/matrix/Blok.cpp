@@ -10,21 +10,34 @@ namespace velorin {
 namespace {
 const char* const ZpravaMistoBloku = "Místo vložení je mimo velorin";
 
+// In 64 bits: a place far out plus a block's size does not fit 32.
 int64_t Konec(int32_t od, int32_t pocet) { return int64_t{od} + pocet; }
 } // namespace
 
-bool BlokPresahuje(const TVelorin& M, const TVelorin& blok, int32_t radek, int32_t sloupec)
+TVelorin VyrizniOblast(const TVelorin& M, const TOblast& oblast)
 {
-    return Konec(radek, blok.PocetRadku) > M.PocetRadku || Konec(sloupec, blok.PocetSloupcu) > M.PocetSloupcu;
+    return M.Vyrizni(oblast.Sloupec0, oblast.Radek0, oblast.Sloupcu(), oblast.Radku());
 }
 
-void VlozBlok(TVelorin& M, TVelorin blok, int32_t radek, int32_t sloupec, bool rozsirit)
+bool BlokPresahuje(const TVelorin& M, const TVelorin& blok, TBunka kde)
 {
-    if (radek < 0 || sloupec < 0)
+    return Konec(kde.Radek, blok.PocetRadku) > M.PocetRadku || Konec(kde.Sloupec, blok.PocetSloupcu) > M.PocetSloupcu;
+}
+
+TOblast CastVMatici(const TVelorin& M, const TVelorin& blok, TBunka kde)
+{
+    const TOblast konce{kde.Radek, kde.Sloupec, int32_t(std::min<int64_t>(Konec(kde.Radek, blok.PocetRadku), M.PocetRadku)),
+                        int32_t(std::min<int64_t>(Konec(kde.Sloupec, blok.PocetSloupcu), M.PocetSloupcu))};
+    return konce.Prunik(TOblast::Cela(M.PocetRadku, M.PocetSloupcu));
+}
+
+void VlozBlok(TVelorin& M, TVelorin blok, TBunka kde, bool rozsirit)
+{
+    if (kde.Radek < 0 || kde.Sloupec < 0)
         throw EMimoRozsah(ZpravaMistoBloku);
-    if (rozsirit && BlokPresahuje(M, blok, radek, sloupec)) {
-        const int64_t radku = std::max<int64_t>(M.PocetRadku, Konec(radek, blok.PocetRadku));
-        const int64_t sloupcu = std::max<int64_t>(M.PocetSloupcu, Konec(sloupec, blok.PocetSloupcu));
+    if (rozsirit && BlokPresahuje(M, blok, kde)) {
+        const int64_t radku = std::max<int64_t>(M.PocetRadku, Konec(kde.Radek, blok.PocetRadku));
+        const int64_t sloupcu = std::max<int64_t>(M.PocetSloupcu, Konec(kde.Sloupec, blok.PocetSloupcu));
         // Both sizes are checked before either grows, so a refused paste leaves the matrix whole.
         OverVelikost(radku, sloupcu);
         M.PridejSloupce(int32_t(sloupcu - M.PocetSloupcu));
@@ -32,19 +45,18 @@ void VlozBlok(TVelorin& M, TVelorin blok, int32_t radek, int32_t sloupec, bool r
             M.PridejRadky(int32_t(radku - M.PocetRadku));
         M.NastavSoustavu(M.JeSoustava);
     }
-    const int32_t radku = int32_t(std::min<int64_t>(blok.PocetRadku, int64_t{M.PocetRadku} - radek));
-    const int32_t sloupcu = int32_t(std::min<int64_t>(blok.PocetSloupcu, int64_t{M.PocetSloupcu} - sloupec));
-    for (int32_t r = 0; r < radku; ++r)
-        for (int32_t c = 0; c < sloupcu; ++c)
-            M.Prvky[size_t(radek + r)][size_t(sloupec + c)] = std::move(blok.Prvky[size_t(r)][size_t(c)]);
+    const TOblast cast = CastVMatici(M, blok, kde);
+    for (int32_t r = cast.Radek0; r < cast.Radek1; ++r)
+        for (int32_t c = cast.Sloupec0; c < cast.Sloupec1; ++c)
+            M.Prvky[size_t(r)][size_t(c)] = std::move(blok.Prvky[size_t(r - kde.Radek)][size_t(c - kde.Sloupec)]);
 }
 
-void VynulujBlok(TVelorin& M, int32_t r0, int32_t c0, int32_t r1, int32_t c1)
+void VynulujBlok(TVelorin& M, const TOblast& oblast)
 {
-    if (r0 < 0 || c0 < 0 || r1 >= M.PocetRadku || c1 >= M.PocetSloupcu || r0 > r1 || c0 > c1)
+    if (oblast.JePrazdna() || oblast.Prunik(TOblast::Cela(M.PocetRadku, M.PocetSloupcu)) != oblast)
         throw EMimoRozsah(ZpravaMistoBloku);
-    for (int32_t r = r0; r <= r1; ++r)
-        for (int32_t c = c0; c <= c1; ++c)
+    for (int32_t r = oblast.Radek0; r < oblast.Radek1; ++r)
+        for (int32_t c = oblast.Sloupec0; c < oblast.Sloupec1; ++c)
             M.Prvky[size_t(r)][size_t(c)] = TKomplexniZlomek::CreateInt(0);
 }
 

@@ -18,6 +18,7 @@
 #include "matrix/NastaveniVypoctu.h"
 #include "matrix/OdhadVypoctu.h"
 #include "matrix/Reseni.h"
+#include "matrix/Souradnice.h"
 #include "matrix/uVelorin.h"
 #include "operace/Zruseni.h"
 
@@ -51,8 +52,8 @@ enum class TVystupOperace {
 struct TVstupyOperace {
     std::vector<TVelorin> Matice;
     TKomplexniZlomek Konstanta = {};
-    // VelorinAOblast: the block, 0-based, first row and column, then the counts of rows and columns.
-    int32_t Radek0 = 0, Sloupec0 = 0, Radku = 0, Sloupcu = 0;
+    TOblast Oblast;  // VelorinAOblast: the block of cells
+
 };
 
 struct TVysledekOperace {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "operace/Operace.h"
+#include "matrix/Blok.h"
 #include "matrix/PopisReseni.h"
 #include "matrix/Postup.h"
 
@@ -134,7 +135,7 @@ const std::vector<TOperace>& Tabulka()
                                 O::RadkySloupce},
                      .Vstup = TVstupOperace::VelorinAOblast,
                      .Proved = Jednoduse([](const TVstupyOperace& v) {
-                         return Matice(v.Matice[0].Vyrizni(v.Sloupec0, v.Radek0, v.Sloupcu, v.Radku));
+                         return Matice(VyrizniOblast(v.Matice[0], v.Oblast));
                      })});
         t.push_back({.Id = "Transponovat", .Titulek = "Transponovaná velorin",
                      .Prikaz = {"&Transponovat",

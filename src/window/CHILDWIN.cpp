@@ -90,7 +90,7 @@ TMDIChild::TMDIChild(QWidget* rodic)
         btnPrepocitat->setEnabled(true);
         emit KrokyZmeneny();
     });
-    connect(kroky_, &TZasobnikKroku::Zmeneno, this, &TMDIChild::KrokyZmeneny);
+    connect(kroky_, &TZasobnikKroku::StavZmenen, this, &TMDIChild::KrokyZmeneny);
     connect(kroky_, &TZasobnikKroku::ZahozenyStare, this, [this] {
         emit Hlaseni(QStringLiteral("Nejstarší úpravy již nelze vrátit: paměť pro vracení úprav je plná"));
     });
@@ -247,28 +247,22 @@ void TMDIChild::NastavObsah(TVelorin obsah)
     emit ObsahZmenen();
 }
 
-void TMDIChild::VlozBlok(TVelorin blok, int32_t radek, int32_t sloupec, bool rozsirit)
+void TMDIChild::VlozBlok(TVelorin blok, TBunka kde, bool rozsirit)
 {
     const QString text = QStringLiteral("vložení");
-    auto zmena = [&](TVelorin& M) { velorin::VlozBlok(M, std::move(blok), radek, sloupec, rozsirit); };
-    if (rozsirit && BlokPresahuje(obsah_, blok, radek, sloupec))
+    auto zmena = [&](TVelorin& M) { velorin::VlozBlok(M, std::move(blok), kde, rozsirit); };
+    if (rozsirit && BlokPresahuje(obsah_, blok, kde))
         return ZmenCelou(text, zmena);
-    // The part inside the matrix is all that changes. A place before the matrix leaves nothing to keep;
-    // the paste itself refuses it.
-    std::vector<int32_t> radky;
-    for (int32_t r = std::max(radek, 0); r < std::min<int64_t>(int64_t(radek) + blok.PocetRadku, obsah_.PocetRadku); ++r)
-        radky.push_back(r);
-    const int32_t c1 = int32_t(std::min<int64_t>(int64_t(sloupec) + blok.PocetSloupcu, obsah_.PocetSloupcu)) - 1;
-    ZmenOblast(text, std::move(radky), std::max(sloupec, 0), c1, zmena);
+    // The part inside the matrix is all that changes. A place before the matrix is refused by the paste
+    // itself.
+    ZmenOblast(text, CastVMatici(obsah_, blok, kde), zmena);
 }
 
-void TMDIChild::VynulujBlok(int32_t r0, int32_t c0, int32_t r1, int32_t c1)
+void TMDIChild::VynulujBlok(const TOblast& oblast)
 {
-    std::vector<int32_t> radky;
-    for (int32_t r = std::max(r0, 0); r <= std::min(r1, obsah_.PocetRadku - 1); ++r)
-        radky.push_back(r);
-    ZmenOblast(QStringLiteral("vyjmutí"), std::move(radky), std::max(c0, 0), std::min(c1, obsah_.PocetSloupcu - 1),
-               [&](TVelorin& M) { velorin::VynulujBlok(M, r0, c0, r1, c1); });
+    // The step keeps what is inside the matrix; a block reaching past it is refused by the clearing itself.
+    ZmenOblast(QStringLiteral("vyjmutí"), oblast.Prunik(TOblast::Cela(obsah_.PocetRadku, obsah_.PocetSloupcu)),
+               [&](TVelorin& M) { velorin::VynulujBlok(M, oblast); });
 }
 
 void TMDIChild::VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh)
@@ -338,20 +332,20 @@ void TMDIChild::Obnov()
     if (novyRozmer)
         model_->NastavRozmer(m, n);
     model_->NastavSoustavu(obsah_.JeSoustava);
-    model_->Vypln([this](int r, int c) { return obsah_.Prvky[size_t(r)][size_t(c)].NaText(); });
+    model_->Vypln([this](TBunka b) { return obsah_.Prvky[size_t(b.Radek)][size_t(b.Sloupec)].NaText(); });
     if (novyRozmer && m > 0 && n > 0) {
         // The reset forgot the current cell. AktRadek and AktSloupec stay, and the next commit resets an
         // index past the matrix to 0: the grid's current cell goes to that same cell, so a text typed
         // there next is the one committed (elsewhere it would stay shown but never reach the matrix).
-        NastavAktualniBunku(AktRadek < m ? AktRadek : 0, AktSloupec < n ? AktSloupec : 0);
+        NastavAktualniBunku({AktRadek < m ? AktRadek : 0, AktSloupec < n ? AktSloupec : 0});
     }
     stgVelorin->ObnovEditor();
 }
 
-void TMDIChild::NastavAktualniBunku(int radek, int sloupec)
+void TMDIChild::NastavAktualniBunku(TBunka bunka)
 {
     potlacitPotvrzeni_ = true;
-    stgVelorin->setCurrentIndex(model_->index(radek, sloupec));
+    stgVelorin->setCurrentIndex(model_->index(bunka.Radek, bunka.Sloupec));
     potlacitPotvrzeni_ = false;
 }
 
@@ -362,15 +356,15 @@ void TMDIChild::PriZmeneBunky(const QModelIndex& nova)
     Bezpecne([&] { stgVelorinSelectCell(nova.column() + 1, nova.row() + 1); });
 }
 
-void TMDIChild::ZobrazPrvek(int32_t radek, int32_t sloupec)
+void TMDIChild::ZobrazPrvek(TBunka bunka)
 {
-    model_->NastavText(radek, sloupec, obsah_.Prvky[size_t(radek)][size_t(sloupec)].NaText());
+    model_->NastavText(bunka, obsah_.Prvky[size_t(bunka.Radek)][size_t(bunka.Sloupec)].NaText());
     stgVelorin->ObnovEditor();
 }
 
 std::optional<TKomplexniZlomek> TMDIChild::PrectiRozepsanou()
 {
-    const std::string& text = model_->Text(AktRadek, AktSloupec);
+    const std::string& text = model_->Text(Aktualni());
     try {
         return TKomplexniZlomek::CreateText(text);
     } catch (const EOdmitnuti& e) {
@@ -393,10 +387,10 @@ std::optional<TKomplexniZlomek> TMDIChild::PrectiRozepsanou()
 void TMDIChild::PoOdeslaniEditoru(const QModelIndex& bunka)
 {
     // Enter leaves the cell current and the text pending; a text that cannot be taken goes at once.
-    if (bunka.row() != AktRadek || bunka.column() != AktSloupec || !Rozepsana())
+    if (BunkaIndexu(bunka) != Aktualni() || !Rozepsana())
         return;
     if (!PrectiRozepsanou()) {
-        ZobrazPrvek(AktRadek, AktSloupec);
+        ZobrazPrvek(Aktualni());
         emit KrokyZmeneny();
     }
 }
@@ -411,12 +405,12 @@ void TMDIChild::stgVelorinSelectCell(int sloupec, int radek)
         && AktRadek < model_->rowCount() && AktSloupec < model_->columnCount()) {
         // Only a typed text is read back: the displayed text of a real or a long decimal is rounded.
         std::optional<TKomplexniZlomek> nova;
-        if (model_->Upraveno(AktRadek, AktSloupec))
+        if (model_->Upraveno(Aktualni()))
             nova = PrectiRozepsanou();
         if (nova)
-            NastavPrvek(AktRadek, AktSloupec, std::move(*nova));
+            NastavPrvek(Aktualni(), std::move(*nova));
         else
-            ZobrazPrvek(AktRadek, AktSloupec);
+            ZobrazPrvek(Aktualni());
     }
     AktSloupec = sloupec - 1;
     AktRadek = radek - 1;
@@ -466,7 +460,7 @@ void TMDIChild::PresunRadekBezKroku(int odkud, int kam)
     AktRadek = PoPresunu(AktRadek < obsah_.PocetRadku ? AktRadek : 0, odkud, kam);
     const QModelIndex i = stgVelorin->currentIndex();
     if (i.isValid())
-        NastavAktualniBunku(PoPresunu(i.row(), odkud, kam), i.column());
+        NastavAktualniBunku({PoPresunu(i.row(), odkud, kam), i.column()});
     stgVelorin->viewport()->update();
 }
 
@@ -487,7 +481,7 @@ void TMDIChild::PresunSloupecBezKroku(int odkud, int kam)
     AktSloupec = PoPresunu(AktSloupec < obsah_.PocetSloupcu ? AktSloupec : 0, odkud, kam);
     const QModelIndex i = stgVelorin->currentIndex();
     if (i.isValid())
-        NastavAktualniBunku(i.row(), PoPresunu(i.column(), odkud, kam));
+        NastavAktualniBunku({i.row(), PoPresunu(i.column(), odkud, kam)});
     stgVelorin->viewport()->update();
     stgVelorin->HlavickaSloupcu()->viewport()->update();
 }
@@ -496,22 +490,20 @@ void TMDIChild::PresunSloupecBezKroku(int odkud, int kam)
 
 void TMDIChild::ZacitVyberOblasti() { stgVelorin->PovolitEditaci(false); }
 
-TMDIChild::TVyber TMDIChild::Vyber() const
+TOblast TMDIChild::Vyber() const
 {
     const QItemSelection vyber = stgVelorin->selectionModel()->selection();
     if (vyber.isEmpty()) {
         const QModelIndex i = stgVelorin->currentIndex();
-        const int r = i.isValid() ? i.row() + 1 : AktRadek + 1;
-        const int c = i.isValid() ? i.column() + 1 : AktSloupec + 1;
-        return {c, r, c, r};
+        return TOblast::Bunka(i.isValid() ? BunkaIndexu(i) : Aktualni());
     }
-    TVyber v{vyber.first().left() + 1, vyber.first().top() + 1, vyber.first().right() + 1,
-             vyber.first().bottom() + 1};
+    // Qt's ranges include their bottom-right cell; the rectangle around all of them.
+    TOblast v{vyber.first().top(), vyber.first().left(), vyber.first().bottom() + 1, vyber.first().right() + 1};
     for (const QItemSelectionRange& rozsah : vyber) {
-        v.Left = std::min(v.Left, rozsah.left() + 1);
-        v.Top = std::min(v.Top, rozsah.top() + 1);
-        v.Right = std::max(v.Right, rozsah.right() + 1);
-        v.Bottom = std::max(v.Bottom, rozsah.bottom() + 1);
+        v.Radek0 = std::min(v.Radek0, rozsah.top());
+        v.Sloupec0 = std::min(v.Sloupec0, rozsah.left());
+        v.Radek1 = std::max(v.Radek1, rozsah.bottom() + 1);
+        v.Sloupec1 = std::max(v.Sloupec1, rozsah.right() + 1);
     }
     return v;
 }

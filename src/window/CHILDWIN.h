@@ -22,6 +22,7 @@
 #include "files/Soubory.h"
 #include "matrix/Nahodne.h"
 #include "matrix/Postup.h"
+#include "matrix/Souradnice.h"
 #include "matrix/uVelorin.h"
 
 class QAction;
@@ -54,6 +55,7 @@ public:
     // The current cell (0-based matrix column and row): the one the next commit writes into.
     int32_t AktSloupec = 0;
     int32_t AktRadek = 0;
+    TBunka Aktualni() const { return {AktRadek, AktSloupec}; }
 
     // Asked before the window closes (about unsaved changes); false keeps it open.
     std::function<bool(TMDIChild&)> PredZavrenim;
@@ -76,8 +78,8 @@ public:
     void NastavObsah(TVelorin obsah);
     // The matrix name; the caption follows.
     void Prejmenuj(std::string nazev);
-    // One cell (0-based matrix row and column).
-    void NastavPrvek(int32_t radek, int32_t sloupec, TKomplexniZlomek hodnota);
+    // One cell.
+    void NastavPrvek(TBunka bunka, TKomplexniZlomek hodnota);
     // `pocet` new zero rows (columns) before index `pozice`.
     void VlozRadky(int32_t pocet, int32_t pozice);
     void VlozSloupce(int32_t pocet, int32_t pozice);
@@ -88,11 +90,11 @@ public:
     // with its row (column).
     void PresunRadek(int odkud, int kam);
     void PresunSloupec(int odkud, int kam);
-    // A pasted block written from (radek, sloupec) on; with `rozsirit` the matrix grows to hold all of
-    // it, without it the part past the matrix is left out (matrix/Blok.h).
-    void VlozBlok(TVelorin blok, int32_t radek, int32_t sloupec, bool rozsirit);
-    // The cells of rows r0..r1 and columns c0..c1 set to 0.
-    void VynulujBlok(int32_t r0, int32_t c0, int32_t r1, int32_t c1);
+    // A pasted block written from `kde` on; with `rozsirit` the matrix grows to hold all of it, without
+    // it the part past the matrix is left out (matrix/Blok.h).
+    void VlozBlok(TVelorin blok, TBunka kde, bool rozsirit);
+    // The cells of the block set to 0.
+    void VynulujBlok(const TOblast& oblast);
     // Random values of the kind in every cell; a random system with exact right-hand sides.
     void VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh);
     void VyplnSoustavu(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh);
@@ -159,12 +161,8 @@ public:
     // Region selection: in-place editing off until the next mouse-button release over the grid.
     void ZacitVyberOblasti();
 
-    // The grid's selection rectangle in grid coordinates (the header row and column are 0); without a
-    // dragged range, the current cell alone.
-    struct TVyber {
-        int Left, Top, Right, Bottom;
-    };
-    TVyber Vyber() const;
+    // The block of the grid's selection rectangle; without a dragged range, the current cell alone.
+    TOblast Vyber() const;
 
     // The outer window (the MDI frame around this widget).
     QMdiSubWindow* Ram() const;
@@ -208,12 +206,19 @@ private:
     // Each runs `zmena` on the matrix, shows the result in the whole grid, keeps what the step needs to
     // switch back and marks the change. A change that throws leaves the matrix and the steps as they were.
     using TZmena = std::function<void(TVelorin&)>;
-    // Changes the cells of `radky` in columns c0..c1 (both included), nothing else; the step keeps those
-    // cells.
+    class TKrokOblasti;
+    class TKrokCele;
+    class TKrokNazvu;
+    class TKrokVyrezu;
+    class TKrokPresunu;
+
+    // Changes the cells of `oblast`, nothing else; the step keeps those cells.
     // False when the user took the change back (Zaznamenej).
-    bool ZmenOblast(QString text, std::vector<int32_t> radky, int32_t c0, int32_t c1, const TZmena& zmena);
+    bool ZmenOblast(QString text, const TOblast& oblast, const TZmena& zmena);
     // Changes the cells of `radky` (0-based, in any order), nothing else: a row operation.
     bool ZmenRadky(QString text, std::vector<int32_t> radky, const TZmena& zmena);
+    // Runs `zmena` once `krok` has kept the cells it may change.
+    bool ZmenBunky(std::unique_ptr<TKrokOblasti> krok, const TZmena& zmena);
     // May change anything but the name; the step keeps the old matrix.
     void ZmenCelou(QString text, const TZmena& zmena);
     // A step done: on the stack, and the change announced. A step past the whole budget asks first
@@ -231,18 +236,11 @@ private:
     };
     TPriznaky Priznaky() const;
     void PrehodPriznaky(TPriznaky& jine);
-    // Shows the cells of `radky` in columns c0..c1 again.
-    void ZobrazOblast(const std::vector<int32_t>& radky, int32_t c0, int32_t c1);
     // Rows (columns) od..po out of the matrix, kept by their step.
     void OdeberVyrez(bool radky, int32_t od, int32_t po);
     // The data and the grid of a drag, without a step.
     void PresunRadekBezKroku(int odkud, int kam);
     void PresunSloupecBezKroku(int odkud, int kam);
-    class TKrokOblasti;
-    class TKrokCele;
-    class TKrokNazvu;
-    class TKrokVyrezu;
-    class TKrokPresunu;
 
     // Runs a handler of the window's own (a button, a drag, a cell commit); a failure goes out as Selhani.
     void Bezpecne(const std::function<void()>& prikaz);
@@ -256,8 +254,8 @@ private:
     void Rozmistit();
     void PriZmeneBunky(const QModelIndex& nova);
     // The grid's text of a cell written from its value; a typed text there is gone.
-    void ZobrazPrvek(int32_t radek, int32_t sloupec);
-    void NastavAktualniBunku(int radek, int sloupec);
+    void ZobrazPrvek(TBunka bunka);
+    void NastavAktualniBunku(TBunka bunka);
 
     TVelorin obsah_;
     TMrizka* stgVelorin;

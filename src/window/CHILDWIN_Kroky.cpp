@@ -17,43 +17,51 @@ size_t PametRadku(const TRadekVelorin& r) { return sizeof(TRadekVelorin) + r.cap
 
 size_t PametTextu(const QString& t) { return size_t(t.capacity()) * sizeof(QChar); }
 
+std::vector<int32_t> RadkyOblasti(const TOblast& oblast)
+{
+    std::vector<int32_t> radky;
+    for (int32_t r = oblast.Radek0; r < oblast.Radek1; ++r)
+        radky.push_back(r);
+    return radky;
+}
+
 } // namespace
 
 // ---- the kinds of steps ----
 
-// Cells of some rows in a range of columns, the shape unchanged: a cell, a row operation, a pasted or cut
+// Cells of some rows in a span of columns, the shape unchanged: a cell, a row operation, a pasted or cut
 // block. It holds the cells of the state not shown, and swaps them with the matrix.
 class TMDIChild::TKrokOblasti final : public TKrokUpravy {
 public:
-    TKrokOblasti(TMDIChild& okno, QString text, std::vector<int32_t> radky, int32_t c0, int32_t c1)
-        : TKrokUpravy(std::move(text)), okno_(okno), radky_(std::move(radky)), c0_(c0), c1_(c1),
-          priznaky_(okno.Priznaky())
+    TKrokOblasti(TMDIChild& okno, QString text, const TOblast& oblast)
+        : TKrokOblasti(okno, std::move(text), RadkyOblasti(oblast), oblast.Sloupec0, oblast.Sloupec1)
     {
-        if (c1_ < c0_)
-            radky_.clear();
-        // A row named twice (a row swapped with itself) is kept once, or switching would swap it back.
-        std::sort(radky_.begin(), radky_.end());
-        radky_.erase(std::unique(radky_.begin(), radky_.end()), radky_.end());
-        bunky_.reserve(radky_.size() * size_t(c1_ - c0_ + 1));
-        for (int32_t r : radky_)
-            for (int32_t c = c0_; c <= c1_; ++c)
-                bunky_.push_back(okno.obsah_.Prvky.at(size_t(r)).at(size_t(c)));
+    }
+    // Whole rows, named in any order.
+    TKrokOblasti(TMDIChild& okno, QString text, std::vector<int32_t> radky)
+        : TKrokOblasti(okno, std::move(text), std::move(radky), 0, okno.obsah_.PocetSloupcu)
+    {
     }
 
     void Prepni() override
     {
         auto jina = bunky_.begin();
         for (int32_t r : radky_)
-            for (int32_t c = c0_; c <= c1_; ++c)
+            for (int32_t c = sloupec0_; c < sloupec1_; ++c)
                 std::swap(okno_.obsah_.Prvky[size_t(r)][size_t(c)], *jina++);
         okno_.PrehodPriznaky(priznaky_);
-        okno_.ZobrazOblast(radky_, c0_, c1_);
-        // The cell undone or redone becomes the current one, as the user expects to see it.
-        if (bunky_.size() == 1) {
-            okno_.AktRadek = radky_.front();
-            okno_.AktSloupec = c0_;
-            okno_.NastavAktualniBunku(radky_.front(), c0_);
+        if (bunky_.size() != 1) {
+            // More than one cell: the grid is written once, whole, with one change notice.
+            if (!bunky_.empty())
+                okno_.Obnov();
+            return;
         }
+        // The cell undone or redone is shown alone and becomes the current one, as the user expects to see it.
+        const TBunka bunka{radky_.front(), sloupec0_};
+        okno_.ZobrazPrvek(bunka);
+        okno_.AktRadek = bunka.Radek;
+        okno_.AktSloupec = bunka.Sloupec;
+        okno_.NastavAktualniBunku(bunka);
     }
 
     size_t Pamet() const override
@@ -65,9 +73,25 @@ public:
     void ProBunky(const TBlokBunek& blok) const override { blok(bunky_.data(), bunky_.size()); }
 
 private:
+    // The cells of `radky` in columns sloupec0 .. sloupec1 - 1.
+    TKrokOblasti(TMDIChild& okno, QString text, std::vector<int32_t> radky, int32_t sloupec0, int32_t sloupec1)
+        : TKrokUpravy(std::move(text)), okno_(okno), radky_(std::move(radky)), sloupec0_(sloupec0),
+          sloupec1_(sloupec1), priznaky_(okno.Priznaky())
+    {
+        if (sloupec1_ <= sloupec0_)
+            radky_.clear();
+        // A row named twice (a row swapped with itself) is kept once, or switching would swap it back.
+        std::sort(radky_.begin(), radky_.end());
+        radky_.erase(std::unique(radky_.begin(), radky_.end()), radky_.end());
+        bunky_.reserve(radky_.size() * size_t(sloupec1_ - sloupec0_));
+        for (int32_t r : radky_)
+            for (int32_t c = sloupec0_; c < sloupec1_; ++c)
+                bunky_.push_back(okno.obsah_.Prvky.at(size_t(r)).at(size_t(c)));
+    }
+
     TMDIChild& okno_;
     std::vector<int32_t> radky_;
-    int32_t c0_, c1_;
+    int32_t sloupec0_, sloupec1_;
     TRadekVelorin bunky_;  // row memory: a clean-up of big values finds the cells kept here
     TPriznaky priznaky_;
 };
@@ -253,15 +277,6 @@ void TMDIChild::PrehodPriznaky(TPriznaky& jine)
     model_->NastavSoustavu(obsah_.JeSoustava);
 }
 
-void TMDIChild::ZobrazOblast(const std::vector<int32_t>& radky, int32_t c0, int32_t c1)
-{
-    // More than one cell: the grid is written once, whole, with one change notice.
-    if (radky.size() == 1 && c0 == c1)
-        ZobrazPrvek(radky.front(), c0);
-    else if (c0 <= c1 && !radky.empty())
-        Obnov();
-}
-
 bool TMDIChild::Zaznamenej(std::unique_ptr<TKrokUpravy> krok)
 {
     if (TZasobnikKroku::Naklad(*krok) > TZasobnikKroku::Rozpocet()) {
@@ -279,17 +294,21 @@ bool TMDIChild::Zaznamenej(std::unique_ptr<TKrokUpravy> krok)
     return true;
 }
 
-bool TMDIChild::ZmenOblast(QString text, std::vector<int32_t> radky, int32_t c0, int32_t c1, const TZmena& zmena)
+bool TMDIChild::ZmenOblast(QString text, const TOblast& oblast, const TZmena& zmena)
 {
-    auto krok = std::make_unique<TKrokOblasti>(*this, std::move(text), std::move(radky), c0, c1);
-    zmena(obsah_);
-    Obnov();
-    return Zaznamenej(std::move(krok));
+    return ZmenBunky(std::make_unique<TKrokOblasti>(*this, std::move(text), oblast), zmena);
 }
 
 bool TMDIChild::ZmenRadky(QString text, std::vector<int32_t> radky, const TZmena& zmena)
 {
-    return ZmenOblast(std::move(text), std::move(radky), 0, obsah_.PocetSloupcu - 1, zmena);
+    return ZmenBunky(std::make_unique<TKrokOblasti>(*this, std::move(text), std::move(radky)), zmena);
+}
+
+bool TMDIChild::ZmenBunky(std::unique_ptr<TKrokOblasti> krok, const TZmena& zmena)
+{
+    zmena(obsah_);
+    Obnov();
+    return Zaznamenej(std::move(krok));
 }
 
 void TMDIChild::ZmenCelou(QString text, const TZmena& zmena)
@@ -304,13 +323,13 @@ void TMDIChild::ZmenCelou(QString text, const TZmena& zmena)
 
 // ---- the mutators that are steps of their own kind ----
 
-void TMDIChild::NastavPrvek(int32_t radek, int32_t sloupec, TKomplexniZlomek hodnota)
+void TMDIChild::NastavPrvek(TBunka bunka, TKomplexniZlomek hodnota)
 {
     // The commit of a typed cell: only that cell is kept and shown again, whatever the matrix's size.
-    auto krok = std::make_unique<TKrokOblasti>(*this, QStringLiteral("úprava buňky %1, %2").arg(radek + 1).arg(sloupec + 1),
-                                               std::vector<int32_t>{radek}, sloupec, sloupec);
-    obsah_.Prvky[size_t(radek)][size_t(sloupec)] = std::move(hodnota);
-    ZobrazPrvek(radek, sloupec);
+    auto krok = std::make_unique<TKrokOblasti>(
+        *this, QStringLiteral("úprava buňky %1, %2").arg(bunka.Radek + 1).arg(bunka.Sloupec + 1), TOblast::Bunka(bunka));
+    obsah_.Prvky[size_t(bunka.Radek)][size_t(bunka.Sloupec)] = std::move(hodnota);
+    ZobrazPrvek(bunka);
     Zaznamenej(std::move(krok));
 }
 
@@ -389,8 +408,7 @@ void TMDIChild::PresunSloupec(int odkud, int kam)
 
 bool TMDIChild::Rozepsana() const
 {
-    return AktRadek >= 0 && AktSloupec >= 0 && AktRadek < model_->rowCount() && AktSloupec < model_->columnCount()
-        && model_->Upraveno(AktRadek, AktSloupec);
+    return TOblast::Cela(model_->rowCount(), model_->columnCount()).Obsahuje(Aktualni()) && model_->Upraveno(Aktualni());
 }
 
 bool TMDIChild::Zmeneno() const { return !kroky_->JeCisty(); }

@@ -39,7 +39,7 @@ QVariant TModelBunek::data(const QModelIndex& index, int role) const
         return {};
     // Shown, a long text is its beginning; edited, it is whole while an editor can take it (a longer one
     // opens read-only).
-    const std::string& text = Text(index.row(), index.column());
+    const std::string& text = Text(BunkaIndexu(index));
     if (role == Qt::EditRole && text.size() <= kNejdelsiUpravitelny)
         return QString::fromStdString(text);
     return ZobrazenyText(text);
@@ -50,7 +50,7 @@ bool TModelBunek::setData(const QModelIndex& index, const QVariant& hodnota, int
     if (!index.isValid() || role != Qt::EditRole)
         return false;
     std::string text = hodnota.toString().toStdString();
-    const size_t p = Pozice(index.row(), index.column());
+    const size_t p = Pozice(BunkaIndexu(index));
     if (texty_[p] == text)
         return true;
     texty_[p] = std::move(text);
@@ -86,14 +86,14 @@ void TModelBunek::NastavRozmer(int radky, int sloupce)
     endResetModel();
 }
 
-void TModelBunek::NastavText(int r, int c, std::string text)
+void TModelBunek::NastavText(TBunka bunka, std::string text)
 {
-    const size_t p = Pozice(r, c);
+    const size_t p = Pozice(bunka);
     upraveno_[p] = false;
     if (texty_[p] == text)
         return;
     texty_[p] = std::move(text);
-    const QModelIndex i = index(r, c);
+    const QModelIndex i = index(bunka.Radek, bunka.Sloupec);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
@@ -118,8 +118,8 @@ void TModelBunek::PresunRadek(int odkud, int kam)
 void TModelBunek::PresunSloupec(int odkud, int kam)
 {
     for (int r = 0; r < radku_; ++r) {
-        Presun(texty_.begin() + std::ptrdiff_t(Pozice(r, 0)), odkud, kam, 1);
-        Presun(upraveno_.begin() + std::ptrdiff_t(Pozice(r, 0)), odkud, kam, 1);
+        Presun(texty_.begin() + std::ptrdiff_t(Pozice({r, 0})), odkud, kam, 1);
+        Presun(upraveno_.begin() + std::ptrdiff_t(Pozice({r, 0})), odkud, kam, 1);
     }
     OznamVse();
 }

@@ -7,7 +7,12 @@
 
 #include <QAbstractTableModel>
 
+#include "matrix/Souradnice.h"
+
 namespace velorin::gui {
+
+// The matrix cell of a grid index: the grid's rows and columns are the matrix's.
+inline TBunka BunkaIndexu(const QModelIndex& i) { return {i.row(), i.column()}; }
 
 class TModelBunek : public QAbstractTableModel {
     Q_OBJECT
@@ -25,19 +30,19 @@ public:
 
     // New size; every text empty and unedited.
     void NastavRozmer(int radky, int sloupce);
-    // Fills every cell at once from `text(r, c)`; one change notice for the whole grid.
+    // Fills every cell at once from `text(bunka)`; one change notice for the whole grid.
     template <class F> void Vypln(F text)
     {
         for (int r = 0; r < radku_; ++r)
             for (int c = 0; c < sloupcu_; ++c)
-                texty_[Pozice(r, c)] = text(r, c);
+                texty_[Pozice({r, c})] = text(TBunka{r, c});
         std::fill(upraveno_.begin(), upraveno_.end(), false);
         OznamVse();
     }
     // A text written by the program (not typed): the cell is no longer edited.
-    void NastavText(int r, int c, std::string text);
-    const std::string& Text(int r, int c) const { return texty_[Pozice(r, c)]; }
-    bool Upraveno(int r, int c) const { return upraveno_[Pozice(r, c)]; }
+    void NastavText(TBunka bunka, std::string text);
+    const std::string& Text(TBunka bunka) const { return texty_[Pozice(bunka)]; }
+    bool Upraveno(TBunka bunka) const { return upraveno_[Pozice(bunka)]; }
 
     void NastavSoustavu(bool soustava);
     bool JeSoustava() const { return soustava_; }
@@ -51,7 +56,7 @@ signals:
     void TextUpraven();
 
 private:
-    size_t Pozice(int r, int c) const { return size_t(r) * size_t(sloupcu_) + size_t(c); }
+    size_t Pozice(TBunka b) const { return size_t(b.Radek) * size_t(sloupcu_) + size_t(b.Sloupec); }
     void OznamVse();
 
     int radku_ = 0;

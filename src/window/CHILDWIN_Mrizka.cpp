@@ -100,7 +100,7 @@ QWidget* TEditorBunky::createEditor(QWidget* rodic, const QStyleOptionViewItem& 
     // The line edit's own limit of 32 767 characters would cut a long value at its commit.
     e->setMaxLength(std::numeric_limits<int>::max());
     if (auto* m = qobject_cast<const TModelBunek*>(index.model())) {
-        const size_t znaku = m->Text(index.row(), index.column()).size();
+        const size_t znaku = m->Text(BunkaIndexu(index)).size();
         if (znaku > kNejdelsiUpravitelny) {
             e->setReadOnly(true);
             emit JenKeCteni(qint64(znaku));
@@ -155,7 +155,7 @@ bool TEditorBunky::helpEvent(QHelpEvent* e, QAbstractItemView* pohled, const QSt
     // tip is said by what the number is.
     if (sizeHint(volby, index).width() > volby.rect.width()) {
         auto* m = qobject_cast<const TModelBunek*>(index.model());
-        QToolTip::showText(e->globalPos(), m ? CeleNeboShrnuti(m->Text(index.row(), index.column())) : index.data().toString(),
+        QToolTip::showText(e->globalPos(), m ? CeleNeboShrnuti(m->Text(BunkaIndexu(index))) : index.data().toString(),
                            pohled->viewport(), volby.rect);
     } else {
         QToolTip::hideText();
@@ -219,7 +219,7 @@ int TMrizka::SirkaObsahu(int sloupec, int vzorek) const
     int nejdelsi = 0;
     int delka = -1;
     auto zvaz = [&](int r) {
-        const int d = PocetZnaku(model_->Text(r, sloupec));
+        const int d = PocetZnaku(model_->Text({r, sloupec}));
         if (d > delka) {
             delka = d;
             nejdelsi = r;

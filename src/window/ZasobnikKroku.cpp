@@ -88,7 +88,7 @@ public:
                 zkracene.push_back(nejstarsi);
         }
         for (TZasobnikKroku* z : zkracene) {
-            emit z->Zmeneno();
+            emit z->StavZmenen();
             emit z->ZahozenyStare();
         }
     }
@@ -135,7 +135,7 @@ void TZasobnikKroku::Pridej(std::unique_ptr<TKrokUpravy> krok)
     kroky_.push_back(std::move(krok));
     ++index_;
     ++pridano_;
-    emit Zmeneno();
+    emit StavZmenen();
     r.Udrz();
 }
 
@@ -154,7 +154,7 @@ void TZasobnikKroku::Zpet()
     kroky_[index_ - 1]->Prepni();
     --index_;
     Prepnuto(index_);
-    emit Zmeneno();
+    emit StavZmenen();
 }
 
 void TZasobnikKroku::Znovu()
@@ -164,7 +164,7 @@ void TZasobnikKroku::Znovu()
     kroky_[index_]->Prepni();
     ++index_;
     Prepnuto(index_ - 1);
-    emit Zmeneno();
+    emit StavZmenen();
 }
 
 QString TZasobnikKroku::TextZpet() const { return MuzeZpet() ? kroky_[index_ - 1]->Text() : QString(); }
@@ -174,7 +174,7 @@ QString TZasobnikKroku::TextZnovu() const { return MuzeZnovu() ? kroky_[index_]-
 void TZasobnikKroku::OznacCisty()
 {
     cisty_ = std::ptrdiff_t(index_);
-    emit Zmeneno();
+    emit StavZmenen();
 }
 
 void TZasobnikKroku::Vyprazdni(bool cisty)
@@ -182,7 +182,7 @@ void TZasobnikKroku::Vyprazdni(bool cisty)
     ZahodOd(0);
     index_ = 0;
     cisty_ = cisty ? 0 : -1;
-    emit Zmeneno();
+    emit StavZmenen();
 }
 
 bool TZasobnikKroku::ZahodNejstarsi()

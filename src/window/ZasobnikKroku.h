@@ -92,8 +92,9 @@ public:
     static size_t Naklad(const TKrokUpravy& krok);
 
 signals:
-    // The steps, the place or the saved step changed: the commands and the unsaved mark follow.
-    void Zmeneno();
+    // The steps, the place or the saved step changed: the commands and the unsaved mark follow. (The
+    // window's Zmeneno is the question whether the matrix differs from the saved one.)
+    void StavZmenen();
     // The oldest steps were dropped to keep the budget.
     void ZahozenyStare();
 

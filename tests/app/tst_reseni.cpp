@@ -210,7 +210,7 @@ private slots:
         QVERIFY(Text(o, "lblZastarale").isEmpty());
 
         p.Aktivuj(zdroj);
-        zdroj->NastavPrvek(0, 2, TKomplexniZlomek::CreateInt(7));
+        zdroj->NastavPrvek({0, 2}, TKomplexniZlomek::CreateInt(7));
         QVERIFY(o->JeZastarale());
         QVERIFY(!Text(o, "lblZastarale").isEmpty());
         QVERIFY(!Tlacitko(o, "btnOtevrit")->isEnabled());

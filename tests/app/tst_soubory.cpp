@@ -145,7 +145,7 @@ private slots:
         p.f.Akce(TPrikaz::mnuUlozitJako)->trigger();
         QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;2\r\n"));
         // Save goes to the same file without a question; the value as held, not a text being typed.
-        okno->NastavPrvek(0, 1, TKomplexniZlomek::CreateInt(7));
+        okno->NastavPrvek({0, 1}, TKomplexniZlomek::CreateInt(7));
         p.f.Akce(TPrikaz::mnuUlozit)->trigger();
         QCOMPARE(Precti(Cesta("b.csv")), QByteArray("1;7\r\n"));
         // Save As proposes the name chosen last time, not the window's file.
@@ -189,7 +189,7 @@ private slots:
                 }
         QVERIFY(!okno->Zmeneno());
         // Remembered for this file: Save asks nothing.
-        okno->NastavPrvek(1, 0, TKomplexniZlomek::CreateText("5/7"));
+        okno->NastavPrvek({1, 0}, TKomplexniZlomek::CreateText("5/7"));
         p.f.Akce(TPrikaz::mnuUlozit)->trigger();
         QCOMPARE(Precti(Cesta("q.csv")), QByteArray("1/3;0,5\r\n5/7;1+i2/7\r\n"));
 
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(zpet.Prvky[0][0].Re.Typ, TypZlomku::Desetinny);
         QVERIFY(zpet.Prvky[0][0].Re.Jmenovatel != 3);
         QVERIFY(qAbs(static_cast<double>(zpet.Prvky[0][0].Re.NaRealne()) - 1.0 / 3) < 1e-10);
-        okno->NastavPrvek(0, 1, TKomplexniZlomek::CreateText("0,25"));
+        okno->NastavPrvek({0, 1}, TKomplexniZlomek::CreateText("0,25"));
         p.f.Akce(TPrikaz::mnuUlozit)->trigger();
         QCOMPARE(Precti(Cesta("d.csv")), QByteArray(desetinny).replace("0,5", "0,25"));
 

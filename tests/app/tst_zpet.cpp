@@ -165,13 +165,13 @@ private slots:
             << Krok([](TMDIChild* o) { o->VyplnNahodne(nahoda, 1000, TDruhNahody::Komplex); }) << "náhodné hodnoty";
         QTest::newRow("random system")
             << Krok([](TMDIChild* o) { o->VyplnSoustavu(nahoda, 10, TDruhNahody::Zlomky); }) << "náhodná soustava";
-        QTest::newRow("paste inside") << Krok([](TMDIChild* o) { o->VlozBlok(Matice({{"9", "8"}, {"7", "6"}}), 1, 2, false); })
+        QTest::newRow("paste inside") << Krok([](TMDIChild* o) { o->VlozBlok(Matice({{"9", "8"}, {"7", "6"}}), {1, 2}, false); })
                                       << "vložení";
         QTest::newRow("paste cut at the edge")
-            << Krok([](TMDIChild* o) { o->VlozBlok(Matice({{"9", "8"}, {"7", "6"}}), 2, 3, false); }) << "vložení";
+            << Krok([](TMDIChild* o) { o->VlozBlok(Matice({{"9", "8"}, {"7", "6"}}), {2, 3}, false); }) << "vložení";
         QTest::newRow("paste that grows the matrix")
-            << Krok([](TMDIChild* o) { o->VlozBlok(Matice({{"9", "8"}, {"7", "6"}}), 2, 3, true); }) << "vložení";
-        QTest::newRow("cut") << Krok([](TMDIChild* o) { o->VynulujBlok(0, 1, 1, 3); }) << "vyjmutí";
+            << Krok([](TMDIChild* o) { o->VlozBlok(Matice({{"9", "8"}, {"7", "6"}}), {2, 3}, true); }) << "vložení";
+        QTest::newRow("cut") << Krok([](TMDIChild* o) { o->VynulujBlok({0, 1, 2, 4}); }) << "vyjmutí";
     }
     void undoRedoEachKindOfStep()
     {
@@ -375,7 +375,7 @@ private slots:
         QTest::newRow("columns added") << Krok([](TMDIChild* o) { o->VlozSloupce(10, 0); });
         QTest::newRow("rows removed") << Krok([](TMDIChild* o) { o->OdeberRadky(1, 2); });
         QTest::newRow("columns removed") << Krok([](TMDIChild* o) { o->OdeberSloupce(0, 1); });
-        QTest::newRow("a paste that grows") << Krok([](TMDIChild* o) { o->VlozBlok(TVelorin::Create(20, 20, ""), 2, 2, true); });
+        QTest::newRow("a paste that grows") << Krok([](TMDIChild* o) { o->VlozBlok(TVelorin::Create(20, 20, ""), {2, 2}, true); });
     }
     void budgetFollowsStepsThatChangeSize()
     {
@@ -391,9 +391,9 @@ private slots:
             QCOMPARE(TZasobnikKroku::PametVsech(), a->Kroky().Pamet() + b->Kroky().Pamet());
         };
         const std::vector<std::function<void()>> kroky = {
-            [&] { krok(a); }, [&] { a->Zpet(); }, [&] { a->NastavPrvek(0, 0, TKomplexniZlomek::CreateInt(1)); },
+            [&] { krok(a); }, [&] { a->Zpet(); }, [&] { a->NastavPrvek({0, 0}, TKomplexniZlomek::CreateInt(1)); },
             [&] { krok(a); }, [&] { a->Zpet(); }, [&] { a->Znovu(); }, [&] { a->Zpet(); },
-            [&] { a->NastavPrvek(0, 0, TKomplexniZlomek::CreateInt(2)); },  // ends the redo: the step goes
+            [&] { a->NastavPrvek({0, 0}, TKomplexniZlomek::CreateInt(2)); },  // ends the redo: the step goes
         };
         for (const auto& k : kroky) {
             k();
@@ -425,8 +425,8 @@ private slots:
         {
             const TVelorin blok = VelkyBlok(1);
             for (TMDIChild* o : {a, b}) {
-                o->VlozBlok(blok, 0, 0, false);
-                o->VlozBlok(TVelorin::Create(10, 10, ""), 0, 0, false);
+                o->VlozBlok(blok, {0, 0}, false);
+                o->VlozBlok(TVelorin::Create(10, 10, ""), {0, 0}, false);
             }
         }
         QVERIFY(TZasobnikKroku::PametVelkych() >= kBajtuBloku);
@@ -443,7 +443,7 @@ private slots:
         TZasobnikKroku::NastavRozpocet(size_t(40) << 20);
         TMDIChild* c = p.Otevri(TVelorin::Create(10, 10, "C"));
         for (uint32_t i = 0; i < 60; ++i) {
-            c->VlozBlok(VelkyBlok(100 + i), 0, 0, false);
+            c->VlozBlok(VelkyBlok(100 + i), {0, 0}, false);
             UklidVelkychHodnot(true);  // as between commands
             QVERIFY(TZasobnikKroku::PametVsech() <= TZasobnikKroku::Rozpocet());
         }
@@ -472,14 +472,14 @@ private slots:
         TMDIChild* b = p.Otevri(TVelorin::Create(2, 2, "B"));
         b->Prejmenuj("C");
         TMDIChild* a = p.Otevri(TVelorin::Create(10, 10, "A"));
-        a->VlozBlok(VelkyBlok(3), 0, 0, false);
+        a->VlozBlok(VelkyBlok(3), {0, 0}, false);
         TZasobnikKroku::NastavRozpocet(size_t(1) << 20);  // less than the block's digits
         const TVelorin velka = a->Obsah();
         const QStringList videt = Zobrazeni(a);
         const QString otazka = QStringLiteral("Tuto změnu nebude možné vrátit zpět. Pokračovat?");
 
         p.odpovedi.no();
-        a->VlozBlok(TVelorin::Create(10, 10, ""), 0, 0, false);
+        a->VlozBlok(TVelorin::Create(10, 10, ""), {0, 0}, false);
         QCOMPARE(p.odpovedi.asked.size(), 1);
         QCOMPARE(p.odpovedi.asked.at(0).kind, ScriptedAnswers::Kind::YesNo);
         QCOMPARE(p.odpovedi.asked.at(0).text, otazka);
@@ -488,7 +488,7 @@ private slots:
         QCOMPARE(a->TextZpet(), QStringLiteral("vložení"));
 
         p.odpovedi.yes();
-        a->VlozBlok(TVelorin::Create(10, 10, ""), 0, 0, false);
+        a->VlozBlok(TVelorin::Create(10, 10, ""), {0, 0}, false);
         QVERIFY(p.odpovedi.done());
         QVERIFY(a->Obsah().Prvky[9][9].JeNula());
         QVERIFY(!a->MuzeZpet());

@@ -299,7 +299,7 @@ TEST_F(Schranka, ShownTextAgainstTheTypedNumber)
         EXPECT_EQ(JeZaokrouhlenim(p.text, p.cislo), p.zaokrouhleni) << p.text << " of " << p.cislo;
     const auto bunka = [](const char* text, const char* cislo, const char* format = "") {
         std::string pracovni;
-        return HodnotaBunky({text, cislo, format}, 0, 0, pracovni).NaText();
+        return HodnotaBunky({text, cislo, format}, {}, pracovni).NaText();
     };
     EXPECT_EQ(bunka("0,33", "0,3333333333"), "0,3333333333");
     EXPECT_EQ(bunka("0,33", "0.3333333333"), "0,3333333333");
@@ -309,7 +309,7 @@ TEST_F(Schranka, ShownTextAgainstTheTypedNumber)
     for (const auto& [text, format] : {std::pair{"15,03", "DD.MM"}, {"12:30", "[HH]:MM"}, {"15.3.2024", ""},
                                        {"15. 3. 2024 12:30", ""}, {"3/15/2024", ""}, {"2024-03-15", ""}}) {
         std::string pracovni;
-        EXPECT_THROW(HodnotaBunky({text, "45366", format}, 0, 0, pracovni), Exception) << text;
+        EXPECT_THROW(HodnotaBunky({text, "45366", format}, {}, pracovni), Exception) << text;
     }
 }
 

@@ -56,8 +56,8 @@ inline void OverZapsanou(Soak& s, TMDIChild* o, int r, int c, const QString& tex
                       .arg(c)
                       .arg(Popis(skutecna.Re), Popis(skutecna.Im), Popis(cekam.Re), Popis(cekam.Im)));
     const auto* model = Soak::Model(o);
-    if (model->Upraveno(r, c) || model->Text(r, c) != skutecna.NaText())
-        s.Problem(QStringLiteral("after the commit cell (%1, %2) shows \"%3\"").arg(r).arg(c).arg(Q(model->Text(r, c))));
+    if (model->Upraveno({r, c}) || model->Text({r, c}) != skutecna.NaText())
+        s.Problem(QStringLiteral("after the commit cell (%1, %2) shows \"%3\"").arg(r).arg(c).arg(Q(model->Text({r, c}))));
 }
 
 // Runs the same edit on a copy; false (and a problem) when the copy refuses it.
@@ -109,7 +109,7 @@ inline void EditBunky(Soak& s)
         return s.Problem(QStringLiteral("cell (%1, %2) could not be selected").arg(r).arg(c));
 
     const TKomplexniZlomek stary = o->Obsah().Prvky[size_t(r)][size_t(c)];
-    const std::string staryText = Soak::Model(o)->Text(r, c);
+    const std::string staryText = Soak::Model(o)->Text({r, c});
     QString zamyslen = s.Jeden(kTextyBunek);
     // Complex texts also with the symbol in use, when it is not "i".
     if (s.Sance(0.5))
@@ -243,7 +243,7 @@ inline void Presun(Soak& s, bool radky)
     std::vector<std::vector<std::pair<std::string, bool>>> texty(size_t(pred.PocetRadku));
     for (int r = 0; r < pred.PocetRadku; ++r)
         for (int c = 0; c < pred.PocetSloupcu; ++c)
-            texty[size_t(r)].emplace_back(model->Text(r, c), model->Upraveno(r, c));
+            texty[size_t(r)].emplace_back(model->Text({r, c}), model->Upraveno({r, c}));
     QSignalSpy presunuto(h, &QHeaderView::sectionMoved);
     QTest::mouseMove(h->viewport(), cil);
     QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, cil);
@@ -277,8 +277,8 @@ inline void Presun(Soak& s, bool radky)
         s.Problem(QStringLiteral("after the drag the system mark is %1").arg(o->Obsah().JeSoustava));
     for (int r = 0; r < cekam.PocetRadku; ++r)
         for (int c = 0; c < cekam.PocetSloupcu; ++c)
-            if (model->Text(r, c) != texty[size_t(r)][size_t(c)].first
-                || model->Upraveno(r, c) != texty[size_t(r)][size_t(c)].second)
+            if (model->Text({r, c}) != texty[size_t(r)][size_t(c)].first
+                || model->Upraveno({r, c}) != texty[size_t(r)][size_t(c)].second)
                 return s.Problem(QStringLiteral("after the drag cell (%1, %2) text did not follow").arg(r).arg(c));
 }
 
@@ -309,10 +309,10 @@ inline void VybratOblast(Soak& s)
     QTest::mouseRelease(vp, Qt::LeftButton, {}, Soak::Stred(o, r2, c2));
     if (s.f.Akce(TPrikaz::tobVybrat)->isChecked() || !Mrizka(o)->EditaceZapnuta())
         s.Problem(QStringLiteral("area selection did not end with the mouse release"));
-    const TMDIChild::TVyber v = o->Vyber();
-    if (v.Left != std::min(c1, c2) + 1 || v.Right != std::max(c1, c2) + 1 || v.Top != std::min(r1, r2) + 1
-        || v.Bottom != std::max(r1, r2) + 1)
-        s.Problem(QStringLiteral("selection (%1, %2)-(%3, %4) in grid cells").arg(v.Left).arg(v.Top).arg(v.Right).arg(v.Bottom));
+    const velorin::TOblast v = o->Vyber();
+    if (v != velorin::TOblast{std::min(r1, r2), std::min(c1, c2), std::max(r1, r2) + 1, std::max(c1, c2) + 1})
+        s.Problem(QStringLiteral("selection rows %1 to %2, columns %3 to %4 (half-open)")
+                      .arg(v.Radek0).arg(v.Radek1).arg(v.Sloupec0).arg(v.Sloupec1));
 }
 
 // Inserts zero rows or columns through the add dialog ("Přidat řádky" / "Přidat sloupce").
@@ -338,8 +338,8 @@ inline void Pridat(Soak& s, bool radky)
         if (s.Sance(0.7) || d.spnPocet->value() > volno)
             d.spnPocet->setValue(s.Nahodne(1, std::min(2, volno)));
         pocet = d.spnPocet->value();
-        const TMDIChild::TVyber v = o->Vyber();
-        const int prvni = (radky ? v.Top : v.Left) - 1;
+        const velorin::TOblast v = o->Vyber();
+        const int prvni = radky ? v.Radek0 : v.Sloupec0;
         const int mez = radky ? pred.PocetRadku : pred.PocetSloupcu;
         const int umisteni = d.cmbUmisteni->currentIndex();
         pozice = umisteni == 0 ? 0 : umisteni == 1 ? prvni : umisteni == 2 ? prvni + 1 : mez;
@@ -382,9 +382,9 @@ inline void Odebrat(Soak& s, bool radky)
     if (!o)
         return s.log.Dopln(QStringLiteral("no active window"));
     const TVelorin pred = o->Obsah();
-    const TMDIChild::TVyber v = o->Vyber();
-    const int od = (radky ? v.Top : v.Left) - 1;
-    const int po = (radky ? v.Bottom : v.Right) - 1;
+    const velorin::TOblast v = o->Vyber();
+    const int od = radky ? v.Radek0 : v.Sloupec0;
+    const int po = (radky ? v.Radek1 : v.Sloupec1) - 1;
     s.log.Dopln(QStringLiteral("%1 to %2").arg(od).arg(po));
     (s.Sance(0.5) ? (radky ? s.f.Akce(TPrikaz::mnuRadkyOdebrat) : s.f.Akce(TPrikaz::mnuSloupceOdebrat))
                   : (radky ? s.f.Akce(TPrikaz::mnuRadkyOdebrat) : s.f.Akce(TPrikaz::mnuSloupceOdebrat)))

@@ -271,12 +271,12 @@ struct Soak {
                     return Problem(jmeno + QStringLiteral(": header sections left out of order"));
         for (int r = 0; r < m.PocetRadku; ++r)
             for (int c = 0; c < m.PocetSloupcu; ++c)
-                if (!model->Upraveno(r, c) && !TextOdpovida(model->Text(r, c), m.Prvky[size_t(r)][size_t(c)]))
+                if (!model->Upraveno({r, c}) && !TextOdpovida(model->Text({r, c}), m.Prvky[size_t(r)][size_t(c)]))
                     return Problem(QStringLiteral("%1: cell (%2, %3) shows \"%4\" for %5")
                                        .arg(jmeno)
                                        .arg(r)
                                        .arg(c)
-                                       .arg(Q(model->Text(r, c)), Q(m.Prvky[size_t(r)][size_t(c)].NaText())));
+                                       .arg(Q(model->Text({r, c})), Q(m.Prvky[size_t(r)][size_t(c)].NaText())));
         QString titulek = Q(m.Nazev);
         if (!o->Soubor.isEmpty())
             titulek += QStringLiteral(" (") + QFileInfo(o->Soubor).fileName() + u')';

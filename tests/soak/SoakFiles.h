@@ -109,10 +109,10 @@ inline bool MaNeulozene(TMDIChild* o)
     const velorin::gui::TModelBunek* m = Soak::Model(o);
     const int r = o->AktRadek < o->Obsah().PocetRadku ? o->AktRadek : 0;
     const int c = o->AktSloupec < o->Obsah().PocetSloupcu ? o->AktSloupec : 0;
-    if (r >= m->rowCount() || c >= m->columnCount() || !m->Upraveno(r, c))
+    if (r >= m->rowCount() || c >= m->columnCount() || !m->Upraveno({r, c}))
         return false;
     try {
-        TKomplexniZlomek::CreateText(m->Text(r, c));
+        TKomplexniZlomek::CreateText(m->Text({r, c}));
         return true;
     } catch (const std::exception&) {
         return false;

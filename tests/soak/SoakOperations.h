@@ -144,8 +144,8 @@ inline void OperaceJedne(Soak& s, int kod)
             else if (kod == 2)
                 presne = velorin::Transponovana(S);
             else if (kod == 8) {
-                const TMDIChild::TVyber v = W->Vyber();
-                presne = S.Vyrizni(v.Left - 1, v.Top - 1, v.Right - v.Left + 1, v.Bottom - v.Top + 1);
+                const velorin::TOblast v = W->Vyber();
+                presne = S.Vyrizni(v.Sloupec0, v.Radek0, v.Sloupec1 - v.Sloupec0, v.Radek1 - v.Radek0);
             } else if (kod == 7 && S.PocetRadku != S.PocetSloupcu)
                 throw velorin::ENelze(velorin::ZpravaJenCtvercova);
         } catch (const std::exception& e) {

@@ -42,9 +42,9 @@ inline void SchrankaBloku(Soak& s)
     }
     // The copied cells (the selected block, or the whole matrix) read back as their shown texts typed into
     // cells would.
-    const TMDIChild::TVyber v = o->Vyber();
+    const velorin::TOblast v = o->Vyber();
     const TVelorin zdroj = velorin::gui::JeVybranBlok(*o)
-                               ? o->Obsah().Vyrizni(v.Left - 1, v.Top - 1, v.Right - v.Left + 1, v.Bottom - v.Top + 1)
+                               ? o->Obsah().Vyrizni(v.Sloupec0, v.Radek0, v.Sloupec1 - v.Sloupec0, v.Radek1 - v.Radek0)
                                : o->Obsah();
     if (blok.PocetRadku != zdroj.PocetRadku || blok.PocetSloupcu != zdroj.PocetSloupcu)
         return s.Problem(QStringLiteral("the copy reads back as %1 x %2").arg(blok.PocetRadku).arg(blok.PocetSloupcu));

@@ -62,7 +62,7 @@ inline void Spust(Soak& s, TMDIChild* o, bool zpet)
 inline bool Rozepsana(TMDIChild* o)
 {
     const velorin::gui::TModelBunek* m = Soak::Model(o);
-    return o->AktRadek < m->rowCount() && o->AktSloupec < m->columnCount() && m->Upraveno(o->AktRadek, o->AktSloupec);
+    return o->AktRadek < m->rowCount() && o->AktSloupec < m->columnCount() && m->Upraveno({o->AktRadek, o->AktSloupec});
 }
 
 } // namespace detail

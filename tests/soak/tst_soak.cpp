@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(g->currentIndex(), g->Model()->index(1, bunka.column()));
         const velorin::TKomplexniZlomek& hodnota = o->Obsah().Prvky[0][size_t(bunka.column())];
         QCOMPARE(hodnota.NaText(), velorin::TKomplexniZlomek::CreateInt(5).NaText());
-        QVERIFY(!g->Model()->Upraveno(0, bunka.column()));
+        QVERIFY(!g->Model()->Upraveno({0, bunka.column()}));
     }
 };
 

@@ -132,7 +132,7 @@ class TestChildWin : public QObject {
         static const std::vector<TZmena> zmeny = {
             {"whole matrix", [](TMDIChild* o) { o->NastavObsah(Matice({{"7"}}, "B")); }, "7", false},
             {"rename", [](TMDIChild* o) { o->Prejmenuj("B"); }, "1,2,3;4,5,6", true},
-            {"cell", [](TMDIChild* o) { o->NastavPrvek(1, 0, TKomplexniZlomek::CreateInt(9)); }, "1,2,3;9,5,6", true},
+            {"cell", [](TMDIChild* o) { o->NastavPrvek({1, 0}, TKomplexniZlomek::CreateInt(9)); }, "1,2,3;9,5,6", true},
             {"rows inserted", [](TMDIChild* o) { o->VlozRadky(1, 1); }, "1,2,3;0,0,0;4,5,6", true},
             {"columns inserted", [](TMDIChild* o) { o->VlozSloupce(2, 0); }, "0,0,1,2,3;0,0,4,5,6", true},
             {"rows removed", [](TMDIChild* o) { o->OdeberRadky(0, 0); }, "4,5,6", true},
@@ -227,7 +227,7 @@ private slots:
             QTest::keyClick(editor, Qt::Key_Return);
             QCoreApplication::processEvents();  // the view closes the editor after the key
             QCOMPARE(Mrizka(o)->currentIndex(), Model(o)->index(0, 0));
-            QVERIFY(!Model(o)->Upraveno(0, 0));
+            QVERIFY(!Model(o)->Upraveno({0, 0}));
         } else {
             Dolu(editor);
         }
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
-        QVERIFY(Model(o)->Upraveno(0, 0));
+        QVERIFY(Model(o)->Upraveno({0, 0}));
         QCOMPARE(Hodnota(o, 0, 0), Text("7"));
         Vyber(o, 1, 0);
         QCOMPARE(Hodnota(o, 0, 0), Text("5/2"));
@@ -352,7 +352,7 @@ private slots:
         TMDIChild* o = Otevri(Matice({{"1", "2"}}));
         Vyber(o, 0, 0);
         QLineEdit* editor = Napis(o, "8");
-        o->NastavPrvek(0, 0, TKomplexniZlomek::CreateInt(6));
+        o->NastavPrvek({0, 0}, TKomplexniZlomek::CreateInt(6));
         QCOMPARE(editor->text(), QString::fromStdString(Text("6")));
         Dolu(editor);
         QCOMPARE(Hodnota(o, 0, 0), Text("6"));
@@ -719,6 +719,36 @@ private slots:
         QVERIFY(!b->Zmeneno());
     }
 
+    // The selection as the commands take it: rows and columns each from the first selected to one past the
+    // last, around every range selected (Qt's ranges include their last cell); the current cell alone when
+    // nothing is selected.
+    void selectionIsTheBlockAroundItsRanges_data()
+    {
+        QTest::addColumn<QList<int>>("aktualni");  // row, column
+        QTest::addColumn<QList<int>>("rozsahy");   // top, left, bottom, right of each, both corners included
+        QTest::addColumn<QList<int>>("ocekavano"); // Radek0, Sloupec0, Radek1, Sloupec1
+        QTest::newRow("current cell alone") << QList<int>{2, 3} << QList<int>{} << QList<int>{2, 3, 3, 4};
+        QTest::newRow("one range") << QList<int>{0, 1} << QList<int>{0, 1, 1, 2} << QList<int>{0, 1, 2, 3};
+        QTest::newRow("the last row") << QList<int>{2, 0} << QList<int>{2, 0, 2, 3} << QList<int>{2, 0, 3, 4};
+        QTest::newRow("two corners") << QList<int>{0, 3} << QList<int>{0, 3, 0, 3, 2, 0, 2, 0} << QList<int>{0, 0, 3, 4};
+    }
+
+    void selectionIsTheBlockAroundItsRanges()
+    {
+        QFETCH(QList<int>, aktualni);
+        QFETCH(QList<int>, rozsahy);
+        QFETCH(QList<int>, ocekavano);
+        TMDIChild* o = Otevri(TVelorin::Create(3, 4, "A"));
+        Vyber(o, aktualni[0], aktualni[1]);
+        QItemSelectionModel* vyber = Mrizka(o)->selectionModel();
+        vyber->clearSelection();
+        for (qsizetype i = 0; i < rozsahy.size(); i += 4)
+            vyber->select(QItemSelection(Model(o)->index(rozsahy[i], rozsahy[i + 1]), Model(o)->index(rozsahy[i + 2], rozsahy[i + 3])),
+                          QItemSelectionModel::Select);
+        const TOblast v = o->Vyber();
+        QCOMPARE((QList<int>{v.Radek0, v.Sloupec0, v.Radek1, v.Sloupec1}), ocekavano);
+    }
+
     void areaSelectionEndsOnMouseRelease()
     {
         TMDIChild* o = Otevri(Matice({{"1", "2"}, {"3", "4"}}));
@@ -736,8 +766,8 @@ private slots:
         QTest::mouseRelease(vp, Qt::LeftButton, {}, posledni.center());
         QVERIFY(!f_->Akce(TPrikaz::tobVybrat)->isChecked());
         QVERIFY(Mrizka(o)->EditaceZapnuta());
-        const TMDIChild::TVyber v = o->Vyber();
-        QCOMPARE(QRect(QPoint(v.Left, v.Top), QPoint(v.Right, v.Bottom)), QRect(QPoint(1, 1), QPoint(2, 2)));
+        // Rows and columns 0 and 1: the block ends past its last cell.
+        QVERIFY(o->Vyber() == (velorin::TOblast{0, 0, 2, 2}));
     }
 };
 
