@@ -3,9 +3,11 @@
 // operation of the number layer or of the matrix engine on them and records what came out.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "identita/Vstupy.h"
 #include "matrix/Reseni.h"
+#include "operace/Operace.h"
 #include "identita/Zaznam.h"
 
 namespace velorin::identita {
@@ -116,6 +118,13 @@ inline Naplneni NahodneNaplneni(Nahoda& n)
     return static_cast<Naplneni>(n.Cislo(0, static_cast<int>(Naplneni::Pocet) - 1));
 }
 
+// The result of the table's operation `id` on A, as its command runs it.
+inline TVelorin Tabulka(std::string_view id, const TVelorin& A, const TNastaveniVypoctu& n, const Prubeh& kroky)
+{
+    const TZruseni zruseni;
+    return Operace(id).Proved({{A}}, n, {kroky, {}}, nullptr, zruseni).Matice.at(0);
+}
+
 // Every elimination the program runs, with every option.
 inline void Eliminace(Zaznam& z, const TVelorin& A)
 {
@@ -126,15 +135,10 @@ inline void Eliminace(Zaznam& z, const TVelorin& A)
         z.Zkus(("Dolni " + o).c_str(), [&] { z.Matice(DolniTrojuhelnikova(A, J, C, P, z.Kroky())); });
     }
     for (const bool C : {false, true}) {
-        // The identity form (ones, then clearing above them) as the program makes it, and the diagonal form as the
-        // dialog runs it.
-        z.Zkus(C ? "Jednotkova C" : "Jednotkova", [&] {
-            z.Matice(JednotkovyTvar(A, z.Kroky(), nullptr, TNastaveniVypoctu{.GaussCela = C}));
-        });
-        z.Zkus(C ? "Diagonalni C" : "Diagonalni", [&] {
-            const TVelorin H = HorniTrojuhelnikova(A, false, C, false, z.Kroky());
-            z.Matice(DolniTrojuhelnikova(H, false, C, false, z.Kroky()));
-        });
+        // The identity and the diagonal form as their commands run them.
+        const TNastaveniVypoctu n{.GaussCela = C};
+        z.Zkus(C ? "Jednotkova C" : "Jednotkova", [&] { z.Matice(Tabulka("Jednotkova", A, n, z.Kroky())); });
+        z.Zkus(C ? "Diagonalni C" : "Diagonalni", [&] { z.Matice(Tabulka("Diagonalni", A, n, z.Kroky())); });
     }
     z.Zkus("DeterminantAHodnost", [&] {
         TKomplexniZlomek D;
@@ -143,7 +147,7 @@ inline void Eliminace(Zaznam& z, const TVelorin& A)
         z.Komplex(D);
         z.Cislo(h);
     });
-    z.Zkus("Inverzni", [&] { z.Matice(Inverzni(A, z.Kroky())); });
+    z.Zkus("Inverzni", [&] { z.Matice(Tabulka("Inverzni", A, {}, z.Kroky())); });
 }
 
 inline void Matice(Nahoda& n, Zaznam& z, int32_t nejvic)
