@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <flint/flint.h>
+
 #include "numbers/SkladVelkych_Vnitrni.h"
 #include "numbers/uKomplex.h"
 
@@ -78,9 +80,14 @@ TSkladBehu::TAktivni::TAktivni(TSkladBehu& sklad) : sklad_(sklad)
 
 TSkladBehu::TAktivni::~TAktivni()
 {
-    std::lock_guard<std::mutex> zamek(vnitrni::ZamekVlastniku());
-    vnitrni::VymenSklad(predtim_);
-    vnitrni::NastavVlastnika(*sklad_.sklad_, std::thread::id());
+    {
+        std::lock_guard<std::mutex> zamek(vnitrni::ZamekVlastniku());
+        vnitrni::VymenSklad(predtim_);
+        vnitrni::NastavVlastnika(*sklad_.sklad_, std::thread::id());
+    }
+    // FLINT's caches of this thread (freed integers kept for reuse) would outlive a worker that ends now;
+    // a thread that goes on only makes them again.
+    flint_cleanup();
 }
 
 void Prevezmi(TSkladBehu& do_, TKomplexniZlomek* bunky, size_t pocet)

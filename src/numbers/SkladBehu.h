@@ -24,7 +24,9 @@ public:
     TSkladBehu& operator=(const TSkladBehu&) = delete;
 
     // While it lives, the calling thread uses the store as its own (and owns it); afterwards nobody owns it
-    // and the thread has the store it had before. A store owned by another thread raises the thread error.
+    // and the thread has the store it had before (and FLINT's caches of the thread are freed, as a worker
+    // ends). A store owned by any thread raises the thread error. A worker makes it before it allocates a
+    // row or touches a value, so that all it makes is the run's.
     class TAktivni {
     public:
         explicit TAktivni(TSkladBehu& sklad);

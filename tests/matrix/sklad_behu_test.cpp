@@ -13,7 +13,7 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's allocator, which mallinfo2 does not see
 #endif
 
 #include "matrix/NastaveniVypoctu.h"
