@@ -57,8 +57,8 @@ TSklad& HlavniSklad()
 // The run stores a thread owns now, by number; under ZamekVlastniku.
 std::vector<uint64_t>& VlastneneBehy()
 {
-    static auto* cislo = new std::vector<uint64_t>;
-    return *cislo;
+    static auto* behy = new std::vector<uint64_t>;
+    return *behy;
 }
 
 // The handle's generation, the magnitude of Citatel; its sign is the value's, read by JeZaporna.
@@ -97,11 +97,11 @@ TSklad* VymenSklad(TSklad* sklad) { return std::exchange(aktivni, sklad); }
 
 void NastavVlastnika(TSklad& s, std::thread::id vlastnik)
 {
-    std::vector<uint64_t>& cizi = VlastneneBehy();
+    std::vector<uint64_t>& behy = VlastneneBehy();
     if (vlastnik == std::thread::id()) {
-        cizi.erase(std::find(cizi.begin(), cizi.end(), s.cislo));
+        behy.erase(std::find(behy.begin(), behy.end(), s.cislo));
     } else {
-        cizi.push_back(s.cislo);
+        behy.push_back(s.cislo);
     }
     s.vlastnik = vlastnik;
 }
@@ -494,7 +494,8 @@ bool SmisenyVelky(const TZlomek& z)
 
 size_t PocetVelkychHodnot() { return vnitrni::Sklad().hodnot; }
 
-uint64_t CisloSkladu() { return vnitrni::Sklad().cislo; }
+// Without making the main store: the first row may be allocated before any value, on any thread.
+uint64_t CisloSkladu() { return vnitrni::aktivni ? vnitrni::aktivni->cislo : 0; }
 
 void MistaVelkych(const TKomplexniZlomek* bunky, size_t pocet, std::vector<int64_t>& mista)
 {
@@ -539,8 +540,8 @@ void OznacBunky(const void* p, size_t bajtu, uint64_t sklad)
     // this store's values. The main store also reads those of run stores nobody owns (a finished run's
     // results, handed back or not).
     if (sklad != s.cislo) {
-        const std::vector<uint64_t>& cizi = vnitrni::VlastneneBehy();
-        if (s.cislo != 0 || std::find(cizi.begin(), cizi.end(), sklad) != cizi.end())
+        const std::vector<uint64_t>& behy = vnitrni::VlastneneBehy();
+        if (s.cislo != 0 || std::find(behy.begin(), behy.end(), sklad) != behy.end())
             return;
     }
     const char* b = static_cast<const char*>(p);
