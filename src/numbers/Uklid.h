@@ -1,8 +1,8 @@
 #pragma once
 // Clean-up of a store of big values (VelkyZlomek.h). Every function here acts on the calling thread's store
-// (the main store, or the run's store a TSkladBehu::TAktivni gave it). Fractions are plain values that copy without
-// bookkeeping, so the store cannot know when the last copy of a big value is gone; a clean-up finds out
-// instead: every value not found in any cell is freed. The caller names every place that may hold cells,
+// (the main store, or the run's store a TSkladBehu::TAktivni gave it). Fractions are plain values that copy
+// without bookkeeping, so the store cannot know when the last copy of a big value is gone; a clean-up finds
+// out instead: every value not found in any cell is freed. The caller names every place that may hold cells,
 // at a moment when no cell is held anywhere else (not in a local variable of a running computation). A
 // cell held elsewhere all the same loses its value: every later use of it raises an error (VelkaHodnota).
 #include <cstddef>

@@ -19,6 +19,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's
 #include "matrix/NastaveniVypoctu.h"
 #include "matrix/PametRadku.h"
 #include "matrix/PredaniBehu.h"
+#include "matrix/Vlakna.h"
 #include "matrix/uVelorin.h"
 #include "numbers/SkladBehu.h"
 #include "numbers/Uklid.h"
@@ -51,7 +52,8 @@ TVelorin Zdroj(int32_t n, int32_t navic)
     TVelorin A = TVelorin::Create(n, n + navic, "A");
     for (int32_t r = 0; r < n; ++r)
         for (int32_t s = 0; s < n + navic; ++s)
-            A.Prvky[r][s] = r == s || s >= n ? Velka(r + 20 * s) : TKomplexniZlomek::CreateInt((r * 7 + s * 3) % 11 - 5);
+            A.Prvky[r][s] =
+                r == s || s >= n ? Velka(r + 20 * s) : TKomplexniZlomek::CreateInt((r * 7 + s * 3) % 11 - 5);
     A.Prvky[1][1].Im = Velka(90).Re;
     A.Prvky[0][n - 1] = A.Prvky[2][2];  // a value held twice
     return A;
@@ -122,9 +124,21 @@ const TVypocet kVypocty[] = {
 
 // The window's side of a run: copies of the inputs handed over, the worker computing with its own store
 // (cleaning it up as it goes, as a long run may), the results handed back after the join. While it runs,
-// the main thread makes values and cleans up its own store over and over.
+// the main thread makes values and cleans up its own store over and over. Every step is spread over the
+// threads that share row updates, so that they build rows of the run too.
 TEST_F(SkladBehu, ARunOnAWorkerGivesWhatTheMainThreadGivesBitForBit)
 {
+    const int vlaken = PocetVlaken();
+    NastavPocetVlaken(4);
+    NastavMezSoubehu(0);
+    struct TZpet {
+        int vlaken;
+        ~TZpet()
+        {
+            NastavPocetVlaken(vlaken);
+            NastavMezSoubehu(-1);
+        }
+    } zpet{vlaken};
     for (const TVypocet& v : kVypocty) {
         SCOPED_TRACE(v.nazev);
         const TVelorin A = Zdroj(12, v.navic);
