@@ -8,6 +8,9 @@ set(velorin_numbers_SOURCES
   src/numbers/Normalizace.h
   src/numbers/RozpocetVelkych.cpp
   src/numbers/RozpocetVelkych.h
+  src/numbers/SkladBehu.cpp
+  src/numbers/SkladBehu.h
+  src/numbers/SkladVelkych_Vnitrni.h
   src/numbers/PresneCasti.h
   src/numbers/uKomplex.cpp
   src/numbers/uKomplex.h
@@ -51,6 +54,8 @@ set(velorin_matrix_SOURCES
   src/matrix/PopisPostupu.h
   src/matrix/Postup.cpp
   src/matrix/Postup.h
+  src/matrix/PredaniBehu.cpp
+  src/matrix/PredaniBehu.h
   src/matrix/PrehravacPostupu.cpp
   src/matrix/PrehravacPostupu.h
   src/matrix/RadkovyKrok.cpp
@@ -242,6 +247,7 @@ set(test_matrix_SOURCES
   tests/matrix/reseni_test.cpp
   tests/matrix/row_kernel_test.cpp
   tests/matrix/rows_test.cpp
+  tests/matrix/sklad_behu_test.cpp
   tests/matrix/souradnice_test.cpp
   tests/matrix/store_test.cpp
   tests/matrix/systems_test.cpp

@@ -190,10 +190,11 @@ struct Hlavicka {
     Hlavicka* pred;
     Hlavicka* dalsi;
     size_t bajtu;
+    uint64_t sklad;  // the store whose values the cells hold (CisloSkladu); under the ring's lock
 };
 constexpr size_t kHlavicka = kZarovnani;
 static_assert(sizeof(Hlavicka) <= kHlavicka);
-Hlavicka kotva{&kotva, &kotva, 0};
+Hlavicka kotva{&kotva, &kotva, 0, 0};
 // The ring changes on every thread that builds rows (the steps of an elimination may run on several).
 // Never destroyed, like the blocks.
 std::mutex& ZamekKruhu()
@@ -203,6 +204,7 @@ std::mutex& ZamekKruhu()
 }
 
 void* Bunky(Hlavicka* h) { return reinterpret_cast<char*>(h) + kHlavicka; }
+Hlavicka* HlavickaBunek(void* p) { return reinterpret_cast<Hlavicka*>(static_cast<char*>(p) - kHlavicka); }
 
 } // namespace
 
@@ -212,7 +214,9 @@ void* AlokujBunky(size_t bajtu)
         throw std::bad_array_new_length();
     auto* h = static_cast<Hlavicka*>(AlokujRadek(bajtu + kHlavicka));
     h->bajtu = bajtu;
+    const uint64_t sklad = CisloSkladu();
     std::lock_guard<std::mutex> z(ZamekKruhu());
+    h->sklad = sklad;
     h->pred = &kotva;
     h->dalsi = kotva.dalsi;
     kotva.dalsi->pred = h;
@@ -220,9 +224,16 @@ void* AlokujBunky(size_t bajtu)
     return Bunky(h);
 }
 
+void PredejBunky(void* p, uint64_t sklad)
+{
+    Hlavicka* h = HlavickaBunek(p);
+    std::lock_guard<std::mutex> z(ZamekKruhu());
+    h->sklad = sklad;
+}
+
 void UvolniBunky(void* p, size_t bajtu) noexcept
 {
-    auto* h = reinterpret_cast<Hlavicka*>(static_cast<char*>(p) - kHlavicka);
+    Hlavicka* h = HlavickaBunek(p);
     {
         std::lock_guard<std::mutex> z(ZamekKruhu());
         h->pred->dalsi = h->dalsi;
@@ -258,7 +269,7 @@ void UklidVelkychHodnot(bool vzdy)
     ZacniUklid();
     std::lock_guard<std::mutex> z(ZamekKruhu());
     for (Hlavicka* h = kotva.dalsi; h != &kotva; h = h->dalsi)
-        OznacBunky(Bunky(h), h->bajtu);
+        OznacBunky(Bunky(h), h->bajtu, h->sklad);
     DokonciUklid();
     VratVolnouPamet(true);
 }

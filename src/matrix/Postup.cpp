@@ -180,8 +180,8 @@ size_t TPostup::Pamet() const
 
 void TPostup::DrzHodnoty(size_t& od) const
 {
-    for (; od < jine.size(); ++od)
-        DrzeneBunky(&jine[od], 1, true);
+    jine.ProUseky(od, [](const TKomplexniZlomek* bunky, size_t pocet) { DrzeneBunky(bunky, pocet, true); });
+    od = jine.size();
 }
 
 bool TPostup::Skryty(size_t i) const { return (zaznamy[i].Druh & kSkryty) != 0; }

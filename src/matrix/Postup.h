@@ -56,6 +56,18 @@ public:
         bloky.clear();
         pocet = 0;
     }
+    // The items from the od-th on, a block at a time: f(first item, count). From 0, each call gives a
+    // whole block, from the start of its memory.
+    template <class F>
+    void ProUseky(size_t od, F&& f)
+    {
+        ProUseky(*this, od, f);
+    }
+    template <class F>
+    void ProUseky(size_t od, F&& f) const
+    {
+        ProUseky(*this, od, f);
+    }
     size_t Pamet() const
     {
         size_t b = bloky.capacity() * sizeof(TBlok);
@@ -68,6 +80,15 @@ private:
     static constexpr size_t VelikostBloku = 4096;
     // The rows' memory: cells kept here are found by a clean-up of big values like those of a matrix.
     using TBlok = std::vector<T, TAlokatorRadku<T>>;
+    template <class Ja, class F>
+    static void ProUseky(Ja& ja, size_t od, F& f)
+    {
+        for (size_t b = od / VelikostBloku; b < ja.bloky.size(); ++b) {
+            const size_t zacatek = b == od / VelikostBloku ? od % VelikostBloku : 0;
+            if (zacatek < ja.bloky[b].size())
+                f(ja.bloky[b].data() + zacatek, ja.bloky[b].size() - zacatek);
+        }
+    }
     std::vector<TBlok> bloky;
     size_t pocet = 0;
 };
@@ -147,6 +168,13 @@ public:
     // Names the multipliers logged apart since *od as held for good by a collection of big values
     // (numbers/Uklid.h), and moves *od past them.
     void DrzHodnoty(size_t& od) const;
+    // The only cells of a log that may hold big values: the multipliers logged apart, a block at a time,
+    // each from the start of its row memory: f(cells, count).
+    template <class F>
+    void ProHodnoty(F&& f)
+    {
+        jine.ProUseky(0, f);
+    }
 
 private:
     // How a record holds its multiplier.

@@ -15,6 +15,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "numbers/SkladBehu.h"
+
 namespace velorin {
 
 namespace {
@@ -68,8 +70,12 @@ void ProKazdy(int32_t n, const std::function<void(int32_t)>& f)
             arena = std::make_unique<tbb::task_arena>(PocetVlaken());
         a = arena.get();
     }
+    // The threads own no store: they work under the caller's, so the rows they make are recorded as its
+    // (PametRadku.h), and a big value they touched would raise the thread error.
+    vnitrni::TSklad* sklad = SkladVlakna();
     a->execute([&] {
         tbb::parallel_for(tbb::blocked_range<int32_t>(0, n), [&](const tbb::blocked_range<int32_t>& usek) {
+            const TPujcenySklad pujceny(sklad);
             for (int32_t i = usek.begin(); i != usek.end(); ++i)
                 f(i);
         });

@@ -3,14 +3,17 @@
 
 #include <cassert>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "numbers/SkladVelkych_Vnitrni.h"
 #include "numbers/Uklid.h"
 #include "numbers/uKomplex.h"
 #include "numbers/uZlomky_Vnitrni.h"
@@ -26,93 +29,47 @@ double Bajtu(const fmpq_t q) { return static_cast<double>(fmpz_size(fmpq_numref(
 
 namespace {
 
-struct TSklad {
-    std::vector<TVelke*> mista;      // nullptr where a value was freed
-    std::vector<int64_t> volna;      // those places, for the next values
-    size_t hodnot = 0;
-    size_t poUklidu = 0;             // values left by the last clean-up
-    double bajtu = 0;                // the digits of the values in the store, in bytes
-    double bajtuPoUklidu = 0;
-    bool noveOdVraceni = false;      // values made since memory was last handed back
-    uint64_t kolo = 0;
-    // The last value's generation; each new one takes the next, so none repeats (2^63 values would take
-    // centuries to make).
-    int64_t generace = 0;
-    std::thread::id vlastnik = std::this_thread::get_id();
-    bool sbira = false;              // a collection lists the values made (Uklid.h)
-    int mimoSber = 0;                // … except while a TMimoSber lives
-    std::vector<int64_t> sebrane;    // their places, and those of them it found held
-    uint64_t sberKolo = 1;
-};
+// The last generation given; each new value takes the next, so none repeats in any store (2^63 values would
+// take centuries to make), and a handle used in a store it does not belong to never meets its generation.
+std::atomic<int64_t> posledniGenerace{0};
 
-TSklad& Sklad();
+// The store a thread was given; none: the main store.
+thread_local TSklad* aktivni = nullptr;
+
+TSklad& HlavniSklad();
 
 // At exit every value goes back to FLINT, whose own pages hold them behind tagged pointers that a leak check
 // cannot follow. Nothing reads a big value then: statics destroyed later only free the memory of their cells.
-void VratVse()
-{
-    TSklad& s = Sklad();
-    for (TVelke*& v : s.mista)
-        if (v) {
-            fmpq_clear(v->q);
-            delete v;
-            v = nullptr;
-        }
-    s.hodnot = 0;
-    s.bajtu = 0;
-}
+void VratVse() { Vyprazdni(HlavniSklad()); }
 
-// The store itself is never destroyed: a static matrix may be destroyed after everything else.
-TSklad& Sklad()
+// Never destroyed: a static matrix may be destroyed after everything else. It belongs to the thread that
+// first used it (the window's thread, a test's main thread).
+TSklad& HlavniSklad()
 {
     static TSklad* s = [] {
-        auto* novy = new TSklad;
+        auto* novy = new TSklad(0, std::this_thread::get_id());
         std::atexit(VratVse);
         return novy;
     }();
     return *s;
 }
 
-// Checked on every use of the store, always: a data race would silently corrupt it, and on the big path
-// reading the thread's id costs nothing beside the FLINT arithmetic around it.
-void HlidejVlakno(const TSklad& s)
+// The run stores a thread owns now, by number; under ZamekVlastniku.
+std::vector<uint64_t>& VlastneneBehy()
 {
-    if (std::this_thread::get_id() != s.vlastnik) [[unlikely]]
-        throw Exception("Vnitřní chyba: velké číslo použito mimo vlákno, kterému patří");
+    static auto* behy = new std::vector<uint64_t>;
+    return *behy;
 }
 
 // The handle's generation, the magnitude of Citatel; its sign is the value's, read by JeZaporna.
 int64_t Generace(const TZlomek& z) { return z.Citatel < 0 ? -z.Citatel : z.Citatel; }
 
-// q, not zero, into a new place of the store; r gets its handle: the place in Cela, the generation with
-// the sign of q in Citatel.
+// Uloz on the calling thread's store.
 void Uloz(const fmpq_t q, TZlomek& r)
 {
     TSklad& s = Sklad();
     HlidejVlakno(s);
-    if (s.volna.empty()) {
-        // Room for every place to be freed, so that a clean-up never allocates; grown by doubling, as an
-        // exact reserve per new place would map and copy the whole list again for every value.
-        if (s.volna.capacity() < s.mista.size() + 1)
-            s.volna.reserve(std::max(2 * s.volna.capacity(), s.mista.size() + 1));
-        s.mista.push_back(nullptr);
-        s.volna.push_back(static_cast<int64_t>(s.mista.size()) - 1);
-    }
-    auto* v = new TVelke;
-    fmpq_init(v->q);
-    fmpq_set(v->q, q);
-    v->kolo = s.kolo;
-    v->generace = ++s.generace;
-    const int64_t misto = s.volna.back();
-    if (s.sbira && s.mimoSber == 0)
-        s.sebrane.push_back(misto);
-    s.volna.pop_back();
-    s.mista[static_cast<size_t>(misto)] = v;
-    ++s.hodnot;
-    s.bajtu += Bajtu(v->q);
-    s.noveOdVraceni = true;
-    r.Cela = misto;
-    r.Citatel = fmpz_sgn(fmpq_numref(q)) < 0 ? -v->generace : v->generace;
+    Uloz(s, q, r);
 }
 
 // The value at a filled place out of the store, its place free for the next one.
@@ -129,17 +86,93 @@ void Uvolni(TSklad& s, size_t misto)
 
 } // namespace
 
-// The entry of a handle, checked: a freed value or another thread raises, never another entry.
-TVelke& Zaznam(const TZlomek& z)
+// One thread-local read on every use: the hot paths of the big form reach their store through it.
+TSklad& Sklad()
+{
+    TSklad* s = aktivni;
+    return s ? *s : HlavniSklad();
+}
+
+TSklad* VymenSklad(TSklad* sklad) { return std::exchange(aktivni, sklad); }
+
+void NastavVlastnika(TSklad& s, std::thread::id vlastnik)
+{
+    std::vector<uint64_t>& behy = VlastneneBehy();
+    if (vlastnik == std::thread::id()) {
+        behy.erase(std::find(behy.begin(), behy.end(), s.cislo));
+    } else {
+        behy.push_back(s.cislo);
+    }
+    s.vlastnik = vlastnik;
+}
+
+std::mutex& ZamekVlastniku()
+{
+    static auto* zamek = new std::mutex;
+    return *zamek;
+}
+
+// Checked on every use of a store, always: a data race would silently corrupt it, and on the big path
+// reading the thread's id costs nothing beside the FLINT arithmetic around it.
+void HlidejVlakno(const TSklad& s)
+{
+    if (std::this_thread::get_id() != s.vlastnik) [[unlikely]]
+        ChybaVlakna();
+}
+
+void ChybaVlakna() { throw Exception("Vnitřní chyba: velké číslo použito mimo vlákno, kterému patří"); }
+
+void Uloz(TSklad& s, const fmpq_t q, TZlomek& r)
+{
+    if (s.volna.empty()) {
+        // Room for every place to be freed, so that a clean-up never allocates; grown by doubling, as an
+        // exact reserve per new place would map and copy the whole list again for every value.
+        if (s.volna.capacity() < s.mista.size() + 1)
+            s.volna.reserve(std::max(2 * s.volna.capacity(), s.mista.size() + 1));
+        s.mista.push_back(nullptr);
+        s.volna.push_back(static_cast<int64_t>(s.mista.size()) - 1);
+    }
+    auto* v = new TVelke;
+    fmpq_init(v->q);
+    fmpq_set(v->q, q);
+    v->kolo = s.kolo;
+    v->generace = posledniGenerace.fetch_add(1, std::memory_order_relaxed) + 1;
+    const int64_t misto = s.volna.back();
+    if (s.sbira && s.mimoSber == 0)
+        s.sebrane.push_back(misto);
+    s.volna.pop_back();
+    s.mista[static_cast<size_t>(misto)] = v;
+    ++s.hodnot;
+    s.bajtu += Bajtu(v->q);
+    s.noveOdVraceni = true;
+    r.Cela = misto;
+    r.Citatel = fmpz_sgn(fmpq_numref(q)) < 0 ? -v->generace : v->generace;
+}
+
+TVelke& Zaznam(TSklad& s, const TZlomek& z)
 {
     assert(z.Velky);
-    TSklad& s = Sklad();
-    HlidejVlakno(s);
     const auto misto = static_cast<uint64_t>(z.Cela);
     TVelke* v = misto < s.mista.size() ? s.mista[misto] : nullptr;
     if (!v || v->generace != Generace(z)) [[unlikely]]
         throw Exception("Vnitřní chyba: velké číslo již bylo uvolněno");
     return *v;
+}
+
+void Vyprazdni(TSklad& s)
+{
+    for (size_t i = 0; i < s.mista.size(); ++i)
+        if (s.mista[i])
+            Uvolni(s, i);
+}
+
+// The entry of a handle in the calling thread's store, checked: a freed value, a value of another store or
+// a store of another thread raises, never another entry.
+TVelke& Zaznam(const TZlomek& z)
+{
+    TSklad& s = Sklad();
+    HlidejVlakno(s);
+    return Zaznam(s, z);
 }
 
 const fmpq* VelkaHodnota(const TZlomek& z) { return Zaznam(z).q; }
@@ -459,6 +492,9 @@ bool SmisenyVelky(const TZlomek& z)
 
 size_t PocetVelkychHodnot() { return vnitrni::Sklad().hodnot; }
 
+// Without making the main store: the first row may be allocated before any value, on any thread.
+uint64_t CisloSkladu() { return vnitrni::aktivni ? vnitrni::aktivni->cislo : 0; }
+
 void MistaVelkych(const TKomplexniZlomek* bunky, size_t pocet, std::vector<int64_t>& mista)
 {
     for (size_t i = 0; i < pocet; ++i)
@@ -487,14 +523,25 @@ void ZacniUklid()
 {
     vnitrni::TSklad& s = vnitrni::Sklad();
     vnitrni::HlidejVlakno(s);
+    // Held to DokonciUklid: no store is given to a thread or taken back while the blocks are read, so a
+    // block OznacBunky reads is written by no other thread meanwhile.
+    vnitrni::ZamekVlastniku().lock();
     ++s.kolo;
 }
 
-void OznacBunky(const void* p, size_t bajtu)
+void OznacBunky(const void* p, size_t bajtu, uint64_t sklad)
 {
     vnitrni::TSklad& s = vnitrni::Sklad();
     if (s.hodnot == 0)
         return;
+    // The blocks of a store that another thread owns now are that thread's to write, and hold none of
+    // this store's values. The main store also reads those of run stores nobody owns (a finished run's
+    // results, handed back or not).
+    if (sklad != s.cislo) {
+        const std::vector<uint64_t>& behy = vnitrni::VlastneneBehy();
+        if (s.cislo != 0 || std::find(behy.begin(), behy.end(), sklad) != behy.end())
+            return;
+    }
     const char* b = static_cast<const char*>(p);
     // The bytes may be a row's spare capacity, never written: they are read as plain bytes and count only
     // where they carry a big value's exact mark and the handle of a value in the store (a stale handle
@@ -527,6 +574,7 @@ void DokonciUklid()
     }
     s.poUklidu = s.hodnot;
     s.bajtuPoUklidu = s.bajtu;
+    vnitrni::ZamekVlastniku().unlock();
 }
 
 bool ZacniSber()

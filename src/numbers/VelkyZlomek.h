@@ -14,12 +14,15 @@
 
 namespace velorin::vnitrni {
 
-// The store of big values. A value goes in once, when an operation makes it, and is never changed; the
+// A store of big values. A value goes in once, when an operation makes it, and is never changed; the
 // fractions that carry it hold its handle: its place (TZlomek::Cela) and its generation, a number no other
-// value of the store ever had, as the magnitude of Citatel (whose sign is the value's). A value leaves only
+// value of any store ever had, as the magnitude of Citatel (whose sign is the value's). A value leaves only
 // at a clean-up (Uklid.h), when no cell refers to it, and its place is taken again by a later value: the
-// generation tells a handle of the value gone from one of the value there now. The store belongs to the
-// thread that first used it (the window's thread, a test's main thread); no other thread may touch it.
+// generation tells a handle of the value gone, or of a value of another store, from the value there now.
+// Each thread uses one store: the one a TSkladBehu::TAktivni gave it (SkladBehu.h: a computation on a
+// worker thread), otherwise the main store, which belongs to the thread that first used it (the window's
+// thread, a test's main thread). A store is touched only by the thread that owns it; the threads that share
+// a computation's row updates own none and touch no big value.
 struct TVelke {
     fmpq_t q;  // canonical: reduced, positive denominator
     int64_t generace = 0;
@@ -27,9 +30,9 @@ struct TVelke {
     uint64_t sber = 0;  // the round of a collection (Uklid.h) that found it held, or kSberTrvale
 };
 inline constexpr uint64_t kSberTrvale = UINT64_MAX;
-// The big value of a fraction with Velky. A handle whose value was freed raises Exception ("Vnitřní chyba:
-// velké číslo již bylo uvolněno"), as does a call from another thread than the store's: never another
-// number.
+// The big value of a fraction with Velky, from the calling thread's store. A handle whose value was freed, or
+// of another store, raises Exception ("Vnitřní chyba: velké číslo již bylo uvolněno"); a thread that owns no
+// store raises "Vnitřní chyba: velké číslo použito mimo vlákno, kterému patří": never another number.
 const fmpq* VelkaHodnota(const TZlomek& z);
 
 // FLINT's rational and integer as values that free themselves.

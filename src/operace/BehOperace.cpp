@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "matrix/SkladBehuVelorin.h"
+#include "matrix/PredaniBehu.h"
 #include "numbers/SkladBehu.h"
 
 namespace velorin {

@@ -52,17 +52,26 @@ class TestBezOmezeni : public QObject {
 private slots:
     void cleanup() { UklidVelkychHodnot(true); }
 
+    // The exact identity form runs on a thread of its own in one step: the gauge is Qt's busy gauge
+    // meanwhile (one long enough to be seen), and another window repaints.
+    void identityFormIsExactWithTheGaugeBusy_data()
+    {
+        QTest::addColumn<int>("rad");
+        QTest::newRow("120 unknowns, against its two passes") << 120;
+        QTest::newRow("220 unknowns, the gauge seen busy") << 220;
+    }
     void identityFormIsExactWithTheGaugeBusy()
     {
+        QFETCH(int, rad);
         Prostredi p;
         p.f.Akce(TPrikaz::mnuPresneBezOmezeni)->trigger();
         QVERIFY(PresneBezOmezeni);
         TMDIChild* jine = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "Jiné"));
-        const TVelorin S = NahodnaSoustava(120, 5);
+        const TVelorin S = NahodnaSoustava(rad, 5);
         TMDIChild* W = p.Otevri(S);
         TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
 
-        // Sampled whenever the run lets events through: a gauge with no range is Qt's busy gauge.
+        // Sampled whenever the window's thread is idle during the run: a gauge with no range is Qt's busy gauge.
         int zaneprazdneny = 0, prekresleni = 0;
         QTimer hodiny;
         hodiny.setInterval(0);
@@ -92,20 +101,23 @@ private slots:
         p.f.Akce(TPrikaz::mnuJednotkova)->trigger();
         QVERIFY(p.odpovedi.done());  // exact: no warning of rounding errors
         qInfo("busy samples %d, repaints of another window %d", zaneprazdneny, prekresleni);
-        QVERIFY(zaneprazdneny > 0);
         QVERIFY(prekresleni > 0);
         QVERIFY(Prvky(W).gauProgress->isHidden());
-
-        // The same as the two passes the form is made of, cell for cell, and exact.
         const TVelorin& R = p.f.AktivniOkno()->Obsah();
+        QVERIFY(BezRealnych(R));
+        if (rad > 200) {
+            QVERIFY(zaneprazdneny > 0);
+            return;
+        }
+
+        // The same as the two passes the form is made of, cell for cell.
         const TNastaveniVypoctu n = p.f.NastaveniVypoctu();
         const TVelorin U = HorniTrojuhelnikova(S, true, false, false, {}, nullptr, n);
         const TVelorin ocekavany = DolniTrojuhelnikova(U, false, false, false, {}, nullptr, n);
-        QVERIFY(BezRealnych(R));
         QCOMPARE(Texty(R), Texty(ocekavany));
         // Every big value, written whole in the grid.
         QCOMPARE(TextyMrizky(p.f.AktivniOkno()).at(0).split(QStringLiteral(" | ")).last(),
-                 QString::fromStdString(ocekavany.Prvky[0][120].NaText()));
+                 QString::fromStdString(ocekavany.Prvky[0][size_t(rad)].NaText()));
     }
 
     // Before any run on the cells with big values: it counts every big value of the process, and the row
