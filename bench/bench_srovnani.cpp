@@ -31,6 +31,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Pamet.h"
@@ -44,6 +45,7 @@
 #include "matrix/Reseni.h"
 #include "matrix/Vlakna.h"
 #include "matrix/uVelorin.h"
+#include "operace/Operace.h"
 
 using namespace velorin;
 using namespace velorin::bench;
@@ -88,7 +90,18 @@ Mereni Pari(std::vector<long> re, int radku, int sloupcu, int pravych, void (TPa
     };
 }
 
-// The identity form as its two passes, in the mode of `n` (by default as the program takes it without exact values).
+// What the command of the table's operation `id` makes of S, in the mode of `n`, with a log when given one.
+TVelorin Prikazem(std::string_view id, const TVelorin& S, const TNastaveniVypoctu& n = {}, TPostup* postup = nullptr)
+{
+    const TZruseni zruseni;
+    return Operace(id).Proved({{S}}, n, {}, postup, zruseni).Matice.at(0);
+}
+
+// The identity form as the program takes it without exact values (the two passes, the upper one with ones).
+TVelorin Jednotkova(const TVelorin& S) { return Prikazem("Jednotkova", S); }
+
+// The engine's two passes of the identity form run apart in the mode of `n`: what the command runs with a
+// log, without the log's cost.
 TVelorin DvaPruchody(const TVelorin& S, const TNastaveniVypoctu& n = {})
 {
     const TVelorin U = HorniTrojuhelnikova(S, true, false, false, {}, nullptr, n);
@@ -177,7 +190,7 @@ void PresnePripady()
         [](benchmark::State& state) {
             const TVelorin S = NahodnaVelorin(20, 21, 7);
             for (auto _ : state)
-                benchmark::DoNotOptimize(DvaPruchody(S).Prvky.data());
+                benchmark::DoNotOptimize(Jednotkova(S).Prvky.data());
         },
         FlintRref(20, 21, 7), benchmark::kMicrosecond);
     PridejProtejsek("Jednotkovy20x21", "PARI", Pari(NaLong(NahodnaCisla(20, 21, 7)), 20, 21, 1, &TPariMatice::Reseni),
@@ -304,7 +317,7 @@ TVelorin KomplexniVelorin(const std::vector<int>& re, const std::vector<int>& im
 }
 
 // The identity form as the program makes it: with exact values in one step where it can be.
-TVelorin JednotkovyTvarProgramu(const TVelorin& S, N n) { return velorin::JednotkovyTvar(S, {}, nullptr, n); }
+TVelorin JednotkovyTvarProgramu(const TVelorin& S, N n) { return Prikazem("Jednotkova", S, n); }
 
 // Also reports the first run of the case in this process (prvni_s) beside the later ones.
 template <class F>
@@ -386,7 +399,7 @@ void JednotkovyPripad(int n, int opakovani)
         const TVelorin S = NahodnaVelorin(n, n + 1, 8);
         const long zakladKb = NulujSpicku();
         for (auto _ : state)
-            benchmark::DoNotOptimize(DvaPruchody(S).Prvky.data());
+            benchmark::DoNotOptimize(Jednotkova(S).Prvky.data());
         const double narust = (SpickaKb() - zakladKb) * 1024.0;
         state.counters[kMatice] = VelikostMatice(S) / kMiB;
         state.counters[kNarust] = narust / kMiB;
@@ -415,11 +428,11 @@ void ReseniPripad(int n)
         pripad, "Jednotkovy",
         [S](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(ResitSoustavu(S).Partikularni.Prvky.data());
+                benchmark::DoNotOptimize(Operace("ReseniSoustavy").Proved({{S}}, {}, {}, nullptr, TZruseni{}).Reseni->Partikularni.Prvky.data());
         },
         [S](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(DvaPruchody(S).Prvky.data());
+                benchmark::DoNotOptimize(Jednotkova(S).Prvky.data());
         },
         benchmark::kMillisecond);
 }
