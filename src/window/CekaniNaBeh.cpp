@@ -41,6 +41,9 @@ TVysledekOperace TCekaniNaBeh::Pockej(TBehOperace& beh, TBehPrubehu* prubeh, con
         });
         hodiny.start();
         cekani_.exec();
+        // The waiting was ended from outside (the program quits): the run is cancelled, not waited out.
+        if (!beh.Hotovo())
+            beh.Zrus();
     }
     // The gauge ends where the run did.
     ukaz();

@@ -18,7 +18,8 @@ public:
     // this object (so that the run's thread has ended before this object goes).
     std::function<void()> Probuzeni();
     // Waits until `beh` ends, showing its progress on `prubeh` (when given) and calling `tik` at every
-    // look; then its result in the store of this thread, or what it raised.
+    // look; then its result in the store of this thread, or what it raised. When the program quits
+    // meanwhile, the run is cancelled (EZruseno).
     TVysledekOperace Pockej(TBehOperace& beh, TBehPrubehu* prubeh, const std::function<void()>& tik = {});
 
 private:
