@@ -298,7 +298,7 @@ dialog_menu $MENU_SOUBOR 100 139 matice-dialog-export
 # The rank and determinant panel, and the pop-up of its determinant.
 hlavni; klik $TB_PARAMETRY 33; odloz
 snimek matice-panel
-popup 335 135 matice-popup-determinant
+popup 335 147 matice-popup-determinant
 
 # ==== a system window over it: B, 3 unknowns, typed, active ====
 menu $MENU_SOUBOR; na_polozku 100 29; klik 250 51
