@@ -22,6 +22,8 @@ Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni)
     };
 }
 
+// `nepresny`: whether its command warns about rounding errors (the sum, the difference, the product and the
+// multiple by a constant never do).
 TVysledekOperace Matice(TVelorin R, bool nepresny)
 {
     TVysledekOperace v;
@@ -162,7 +164,7 @@ const std::vector<TOperace>& Tabulka()
                                 O::JednaVelorin, "tobNasobitK", 3},
                      .Vstup = TVstupOperace::VelorinAKonstanta,
                      .Proved = Jednoduse([](const TVstupyOperace& v) {
-                         return Matice(VynasobK(v.Matice[0], v.Konstanta));
+                         return Matice(VynasobK(v.Matice[0], v.Konstanta), false);
                      })});
         t.push_back({.Id = "HorniTrojuh", .Titulek = "Horní trojúhelníková velorin",
                      .Prikaz = {"&Horní trojúhelníková velorin",
@@ -191,15 +193,15 @@ const std::vector<TOperace>& Tabulka()
         t.push_back({.Id = "Scitat", .Titulek = "Sčítání",
                      .Prikaz = {"&Sčítat...", "Sčítat velorin|Sečte dvě velorin", 29, O::DveVelorin, "tobScitat", 8},
                      .Vstup = TVstupOperace::DveVelorin,
-                     .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Secti(v.Matice[0], v.Matice[1])); })});
+                     .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Secti(v.Matice[0], v.Matice[1]), false); })});
         t.push_back({.Id = "Odecitat", .Titulek = "Odčítání",
                      .Prikaz = {"O&dečítat...", "Odečítat velorin|Odečte dvě velorin", 30, O::DveVelorin, "tobOdcitat", 9},
                      .Vstup = TVstupOperace::DveVelorin,
-                     .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Odecti(v.Matice[0], v.Matice[1])); })});
+                     .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Odecti(v.Matice[0], v.Matice[1]), false); })});
         t.push_back({.Id = "Nasobit", .Titulek = "Násobení",
                      .Prikaz = {"&Násobit..", "Násobit velorin|Vynásobí dvě velorin", 31, O::DveVelorin, "tobNasobit", 10},
                      .Vstup = TVstupOperace::DveVelorin,
-                     .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Vynasob(v.Matice[0], v.Matice[1])); })});
+                     .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Vynasob(v.Matice[0], v.Matice[1]), false); })});
         t.push_back({.Id = "ReseniSoustavy", .Titulek = "Řešení soustavy",
                      .Prikaz = {"Řešení s&oustavy",
                                 "Řešení soustavy|Zobrazí všechna řešení soustavy rovnic vedle velorin", -1,

@@ -111,6 +111,10 @@ TEST(TabulkaOperaci, InexactMarkOfTheResult)
     EXPECT_TRUE(Proved("Transponovat", {{A}}).Nepresny);
     EXPECT_TRUE(Proved("Opacna", {{A}}).Nepresny);
     EXPECT_TRUE(Proved("HorniTrojuh", {{A}}).Nepresny);
+    // The operations of two matrices and of a constant never warn.
+    EXPECT_FALSE(Proved("Scitat", {{A, A}}).Nepresny);
+    EXPECT_FALSE(Proved("Nasobit", {{A, A}}).Nepresny);
+    EXPECT_FALSE(Proved("NasobitK", {{A}, TKomplexniZlomek::CreateInt(2)}).Nepresny);
 }
 
 TEST(TabulkaOperaci, CancelledBeforeAStepLeavesByItsException)
