@@ -180,6 +180,7 @@ set(velorin_gui_SOURCES
   src/app/MAIN_Nove.cpp
   src/app/MAIN_Nove.h
   src/app/MAIN_Okna.cpp
+  src/app/MAIN_Povoleni.cpp
   src/app/MAIN_Prikazy.cpp
   src/app/MAIN_Schranka.cpp
   src/app/MAIN_Schranka.h

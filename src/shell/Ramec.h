@@ -107,6 +107,8 @@ public:
     virtual bool ZpravaNepresne() const = 0;
     // What a computation runs with, as the check marks stand now: a command takes it once, when it starts.
     virtual TNastaveniVypoctu NastaveniVypoctu() const = 0;
+    // True while an operation of the table runs: the commands of the table wait until it ends.
+    virtual bool Pocita() const = 0;
 
     // ---- the random fills and the "new" commands ----
     // The random generator of the random fills, seeded from the clock at start.

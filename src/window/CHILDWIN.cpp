@@ -306,6 +306,7 @@ void TMDIChild::ZobrazPrubeh(int rozsah)
     gauProgress->setValue(0);
     NastavTextPrubehu(QString());
     gauProgress->show();
+    emit PrubehZmenen(true);
 }
 
 void TMDIChild::NastavTextPrubehu(const QString& text)
@@ -326,7 +327,11 @@ void TMDIChild::NastavPrubeh(int krok)
     gauProgress->setValue(krok);
 }
 
-void TMDIChild::SkryjPrubeh() { gauProgress->hide(); }
+void TMDIChild::SkryjPrubeh()
+{
+    gauProgress->hide();
+    emit PrubehZmenen(false);
+}
 
 // ---- filling and committing ----
 
@@ -448,6 +453,7 @@ void TMDIChild::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    zavreno_ = true;
     emit Zavira(this);
     e->accept();
 }
