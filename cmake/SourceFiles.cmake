@@ -276,6 +276,7 @@ set(velorin_QT_TESTS
   tests/app/tst_nove.cpp
   tests/app/tst_obrazky_akci.cpp
   tests/app/tst_nastaveni_behu.cpp
+  tests/app/tst_prikazy_tabulky.cpp
   tests/app/tst_reseni.cpp
   tests/app/tst_schranka.cpp
   tests/app/tst_soubory.cpp

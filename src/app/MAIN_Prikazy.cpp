@@ -379,7 +379,6 @@ void TMainForm::VytvorPopupMenu()
 
 void TMainForm::VytvorNastrojoveLisy()
 {
-    auto tlacitko = [](QToolBar* lista, QAction* akce, const char* jmeno) { Tlacitko(lista, akce, QLatin1String(jmeno)); };
     // A button with an action of its own, named alike.
     auto vlastni = [](QToolBar* lista, QAction* a, const char* jmeno) {
         a->setObjectName(QLatin1String(jmeno));
@@ -410,14 +409,14 @@ void TMainForm::VytvorNastrojoveLisy()
     tolNova = new QAction(Obrazek(TObrazek::NovaVelorin), QStringLiteral("Nová"), this);
     NastavHint(tolNova, QStringLiteral("New|Create a new file"));
     tlacitkoSMenu(tlbSoubor, tolNova, "tolNova", ppmNovy, QToolButton::MenuButtonPopup);
-    tlacitko(tlbSoubor, mnuOtevrit, "tobOtevrit");
-    tlacitko(tlbSoubor, mnuUlozit, "tobUlozit");
+    Tlacitko(tlbSoubor, mnuOtevrit, "tobOtevrit");
+    Tlacitko(tlbSoubor, mnuUlozit, "tobUlozit");
     tlbSoubor->addSeparator();
-    tlacitko(tlbSoubor, mnuVyjmout, "tobVyjmout");
-    tlacitko(tlbSoubor, mnuKopirovat, "tobKopirovat");
-    tlacitko(tlbSoubor, mnuVlozit, "tobVlozit");
-    tlacitko(tlbSoubor, mnuZpet, "tobZpet");
-    tlacitko(tlbSoubor, mnuZnovu, "tobZnovu");
+    Tlacitko(tlbSoubor, mnuVyjmout, "tobVyjmout");
+    Tlacitko(tlbSoubor, mnuKopirovat, "tobKopirovat");
+    Tlacitko(tlbSoubor, mnuVlozit, "tobVlozit");
+    Tlacitko(tlbSoubor, mnuZpet, "tobZpet");
+    Tlacitko(tlbSoubor, mnuZnovu, "tobZnovu");
     tlbSoubor->addSeparator();
     tobKaskadne = tlacitkoSHintem(tlbSoubor, "tobKaskadne", mnuKaskadne, TObrazek::Kaskadne, QStringLiteral("Cascade"));
     tobDlazdiceV = tlacitkoSHintem(tlbSoubor, "tobDlazdiceV", mnuDlazdiceH, TObrazek::DlazdiceH,
@@ -441,7 +440,7 @@ void TMainForm::VytvorNastrojoveLisy()
     NastrojeOperaci(tlbVelorin, TPrikazOperace::Velorin, *this);
 
     tlbRadkySloupce = Lista(this, "tlbRadkySloupce", QStringLiteral("Řádky a sloupce"));
-    tlacitko(tlbRadkySloupce, mnuNazev, "tobNazev");
+    Tlacitko(tlbRadkySloupce, mnuNazev, "tobNazev");
     // Checkable, unlike its menu item: held down while an area is being selected.
     tobVybrat = new QAction(mnuVybrat->icon(), mnuVybrat->text(), this);
     tobVybrat->setToolTip(mnuVybrat->toolTip());
@@ -449,10 +448,10 @@ void TMainForm::VytvorNastrojoveLisy()
     tobVybrat->setCheckable(true);
     connect(tobVybrat, &QAction::triggered, mnuVybrat, &QAction::trigger);
     vlastni(tlbRadkySloupce, tobVybrat, "tobVybrat");
-    tlacitko(tlbRadkySloupce, mnuRadkyPridat, "tobRadkyPridat");
-    tlacitko(tlbRadkySloupce, mnuRadkyOdebrat, "tobRadkyOdebrat");
-    tlacitko(tlbRadkySloupce, mnuSloupcePridat, "tobSloupcePridat");
-    tlacitko(tlbRadkySloupce, mnuSloupceOdebrat, "tobSloupceOdebrat");
+    Tlacitko(tlbRadkySloupce, mnuRadkyPridat, "tobRadkyPridat");
+    Tlacitko(tlbRadkySloupce, mnuRadkyOdebrat, "tobRadkyOdebrat");
+    Tlacitko(tlbRadkySloupce, mnuSloupcePridat, "tobSloupcePridat");
+    Tlacitko(tlbRadkySloupce, mnuSloupceOdebrat, "tobSloupceOdebrat");
     NastrojeOperaci(tlbRadkySloupce, TPrikazOperace::RadkySloupce, *this);
 
     for (QAction* bezHintu : {tobNahodneSoustava, tobZobrazitParametry})
