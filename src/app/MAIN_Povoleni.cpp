@@ -34,7 +34,7 @@ void PopisKroku(QAction* a, const QString& prikaz, bool povolen, const QString& 
 bool TMainForm::Pocita() const
 {
     // The operations of the table run in their dialogs, the frame's children.
-    for (const TDialogOperace* d : findChildren<TDialogOperace*>())
+    for (const TDialogOperace* d : findChildren<TDialogOperace*>(Qt::FindDirectChildrenOnly))
         if (d->Pocita())
             return true;
     return false;
