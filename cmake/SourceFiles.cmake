@@ -190,6 +190,7 @@ set(velorin_gui_SOURCES
   src/app/MAIN_Nove.cpp
   src/app/MAIN_Nove.h
   src/app/MAIN_Okna.cpp
+  src/app/MAIN_Povoleni.cpp
   src/app/MAIN_Prikazy.cpp
   src/app/MAIN_Schranka.cpp
   src/app/MAIN_Schranka.h
@@ -290,6 +291,7 @@ set(velorin_QT_TESTS
   tests/app/tst_nove.cpp
   tests/app/tst_obrazky_akci.cpp
   tests/app/tst_nastaveni_behu.cpp
+  tests/app/tst_prikazy_tabulky.cpp
   tests/app/tst_reseni.cpp
   tests/app/tst_schranka.cpp
   tests/app/tst_soubory.cpp

@@ -41,8 +41,11 @@ TMainForm::TMainForm(QWidget* rodic)
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 
     connect(plocha_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* p) { PriAktivaciPodokna(p); });
-    connect(qApp, &QApplication::focusChanged, this, [this] { AktualizujUpravy(); });
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { AktualizujUpravy(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        SledujTextovePole();
+        AktualizujPrikazy();
+    });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::AktualizujPrikazy);
 }
 
 TMainForm::~TMainForm()

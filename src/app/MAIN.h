@@ -50,6 +50,11 @@ public:
     std::mt19937& Nahoda() override { return nahoda_; }
     void NastavDruhNova(TDruhNova druh) override;
     void NastavObrazekNahodne(TObrazek obrazek) override;
+    bool Pocita() const override;
+
+    // Recomputes the enabled state of every command from the active window, the open windows, the focused
+    // text field, the clipboard and whether a computation runs; called by each event that can change one.
+    void AktualizujPrikazy();
 
     // Replaces the answerer (tests install a scripted one; nullptr restores the Qt dialogs). Not owned.
     void NastavDotazy(TDotazy* dotazy);
@@ -98,7 +103,6 @@ private:
     QMenu* mnuSloupce;
     QAction* mnuSloupcePridat;
     QAction* mnuSloupceOdebrat;
-    QAction* mnuOriznout;
     QMenu* mnuNahodne;
     QMenu* mnuNahodneSoustava;
     QAction* mnuNahodneSoustavaCisla;
@@ -110,17 +114,7 @@ private:
     QAction* mnuNahodneDesetinna;
     QAction* mnuNahodneKomplex;
     QAction* mnuZobrazitParametry;
-    QAction* mnuTransponovat;
-    QAction* mnuOpacna;
-    QAction* mnuInverzni;
-    QAction* mnuNasobitK;
-    QAction* mnuHorniTrojuh;
-    QAction* mnuDolniTrojuh;
-    QAction* mnuDiagonalni;
-    QAction* mnuJednotkova;
-    QAction* mnuScitat;
-    QAction* mnuOdecitat;
-    QAction* mnuNasobit;
+    // The operations of the table have their items (named "mnu" + Id) built from it, in their sections.
     QAction* mnuReseniSoustavy;  // enabled for a system (JeSoustavou)
     QAction* mnuJadro;
     QAction* mnuRadkovaUprava;  // the row operation dialog, for the active window
@@ -211,9 +205,8 @@ private:
     void PriAktivaciPodokna(QMdiSubWindow* podokno);
     void PriAktivaciOkna(TMDIChild* okno);
     void PriZavreniOkna(TMDIChild* okno);
-    void AktualizujReseni(const TMDIChild* okno);
-    void AktualizujSkupinuOken();
-    void AktualizujUpravy();
+    // The focused text field's selection and typing change what the edit commands can do.
+    void SledujTextovePole();
     void AktualizujSeznamOken();
     void Kaskadne();
     void Dlazdice(bool horizontalne);
@@ -237,11 +230,9 @@ private:
     std::function<bool(TMDIChild*)> ukladani_;
 
     QList<QAction*> prikazy_;  // by TPrikaz
-
-    // Enabling groups.
-    QList<QAction*> skupinaMatice_;
-    QList<QAction*> skupinaSoustava_;
-    QList<QAction*> skupinaOkna_;
+    // The random system fill follows the shape the active matrix had when its window was last activated
+    // with a matrix: a reshaping since leaves it.
+    bool tvarSoustavy_ = false;
 };
 
 } // namespace velorin::gui

@@ -1,23 +1,17 @@
 // The matrix windows of the main window: opening a matrix in a window sized to it, the active window, the
-// enabling of commands as windows come and go, and the "Okna" menu.
+// windows coming and going, and the "Okna" menu.
 #include <cmath>
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMimeData>
 #include <QStatusBar>
 #include <QStyle>
 
 #include "shell/Dotazy.h"
 #include "app/MAIN.h"
-#include "app/MAIN_Schranka.h"
 #include "shell/Obrazky.h"
 #include "app/Plocha.h"
-#include "matrix/PopisReseni.h"
 #include "window/CHILDWIN.h"
 #include "window/Geometrie.h"
 
@@ -26,15 +20,6 @@ namespace velorin::gui {
 namespace {
 
 TMDIChild* OknoPodokna(QMdiSubWindow* p) { return p ? qobject_cast<TMDIChild*>(p->widget()) : nullptr; }
-
-// "&Zpět" or "&Zpět: úprava buňky 2, 3"; the tool tip alike, without the accelerator.
-void PopisKroku(QAction* a, const QString& prikaz, bool povolen, const QString& krok)
-{
-    const QString text = krok.isEmpty() ? prikaz : prikaz + QStringLiteral(": ") + krok;
-    a->setEnabled(povolen);
-    a->setText(text);
-    a->setToolTip(QString(text).remove(u'&'));
-}
 
 } // namespace
 
@@ -87,7 +72,7 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     connect(okno, &TMDIChild::Aktivovano, this, [this](TMDIChild* o) { PriAktivaciOkna(o); });
     connect(okno, &TMDIChild::Zavira, this, [this](TMDIChild* o) { PriZavreniOkna(o); });
     connect(okno, &TMDIChild::VyberOblastiSkoncil, tobVybrat, [this] { tobVybrat->setChecked(false); });
-    connect(okno, &TMDIChild::VyberZmenen, this, [this] { AktualizujUpravy(); });
+    connect(okno, &TMDIChild::VyberZmenen, this, &TMainForm::AktualizujPrikazy);
     connect(okno, &TMDIChild::Selhani, this, [this](const QString& text) { Dotazy().Chyba(text); });
     connect(okno, &TMDIChild::Hlaseni, statusBar(),
             [this](const QString& zprava) { statusBar()->showMessage(zprava); });
@@ -96,13 +81,19 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     okno->PredNevratnouZmenou = [this] {
         return Dotazy().AnoNe(QStringLiteral("Tuto změnu nebude možné vrátit zpět. Pokračovat?"));
     };
-    connect(okno, &TMDIChild::KrokyZmeneny, this, [this, okno] {
-        if (okno == aktivni_)
-            AktualizujUpravy();
-    });
-    connect(okno, &TMDIChild::ObsahZmenen, this, [this, okno] {
-        if (okno == aktivni_)
-            AktualizujReseni(okno);
+    for (auto zmena : {&TMDIChild::KrokyZmeneny, &TMDIChild::ObsahZmenen})
+        connect(okno, zmena, this, [this, okno] {
+            if (okno == aktivni_)
+                AktualizujPrikazy();
+        });
+    // A run on the matrix shows the gauge as it begins and hides it as it ends. Its dialog counts as
+    // running (Pocita) only once the gauge shows, so the states follow when events next run; at the end
+    // the run is over before the gauge goes.
+    connect(okno, &TMDIChild::PrubehZmenen, this, [this](bool bezi) {
+        if (bezi)
+            QMetaObject::invokeMethod(this, &TMainForm::AktualizujPrikazy, Qt::QueuedConnection);
+        else
+            AktualizujPrikazy();
     });
     okno->PridejDoNabidky({mnuReseniSoustavy, mnuJadro, mnuRadkovaUprava});
 
@@ -149,7 +140,7 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
     okno->FormActivate();
 }
 
-// ---- activation and the enabling groups ----
+// ---- activation and closing ----
 
 void TMainForm::PriAktivaciPodokna(QMdiSubWindow* podokno)
 {
@@ -165,85 +156,17 @@ void TMainForm::PriAktivaciPodokna(QMdiSubWindow* podokno)
 
 void TMainForm::PriAktivaciOkna(TMDIChild* okno)
 {
-    for (QAction* a : skupinaMatice_)
-        a->setEnabled(true);
+    // A window without its matrix yet leaves the system rule as it was.
     if (okno->MaObsah())
-        mnuNahodneSoustava->menuAction()->setEnabled(okno->Obsah().PocetSloupcu == okno->Obsah().PocetRadku + 1);
-    tobNahodneSoustava->setEnabled(mnuNahodneSoustava->menuAction()->isEnabled());
-    AktualizujReseni(okno);
-    AktualizujSkupinuOken();
-    AktualizujUpravy();
-}
-
-// Unlike the random systems, kept up to date while the matrix changes shape: a system's solution is
-// asked of the matrix as it is.
-void TMainForm::AktualizujReseni(const TMDIChild* okno)
-{
-    mnuReseniSoustavy->setEnabled(okno->MaObsah() && JeSoustavou(okno->Obsah()));
+        tvarSoustavy_ = okno->Obsah().PocetSloupcu == okno->Obsah().PocetRadku + 1;
+    AktualizujPrikazy();
 }
 
 void TMainForm::PriZavreniOkna(TMDIChild* okno)
 {
-    // The closing window is still counted.
-    const bool posledni = OknaMatic().size() <= 1;
-    if (posledni)
-        for (QAction* a : skupinaMatice_ + skupinaSoustava_)
-            a->setEnabled(false);
     if (aktivni_ == okno)
         aktivni_ = nullptr;
-    for (QAction* a : skupinaOkna_)
-        a->setEnabled(!posledni);
-    mnuZavrit->setEnabled(!posledni);
-    AktualizujUpravy();
-}
-
-void TMainForm::AktualizujSkupinuOken()
-{
-    const bool nejakeOkno = !OknaMatic().isEmpty();
-    for (QAction* a : skupinaOkna_)
-        a->setEnabled(nejakeOkno);
-    mnuZavrit->setEnabled(aktivni_ != nullptr);
-}
-
-void TMainForm::AktualizujUpravy()
-{
-    // Cut, copy and paste act on the focused text field: in practice the grid's cell editor. Without one
-    // they act on blocks of cells of the active matrix.
-    QObject::disconnect(sledovaniPole_);
-    QObject::disconnect(sledovaniTextu_);
-    auto* pole = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (pole) {
-        sledovaniPole_ = connect(pole, &QLineEdit::selectionChanged, this, [this] { AktualizujUpravy(); });
-        sledovaniTextu_ = connect(pole, &QLineEdit::textChanged, this, [this] { AktualizujUpravy(); });
-    }
-    const QMimeData* schranka = QGuiApplication::clipboard()->mimeData();
-    const bool blokVeSchrance = MaBlokKVlozeni(schranka);
-    const TMDIChild* okno = pole ? nullptr : aktivni_.data();
-    const bool bunky = okno && okno->MaObsah() && okno->Obsah().PocetRadku > 0 && okno->Obsah().PocetSloupcu > 0;
-    if (pole) {
-        const bool vyber = pole->hasSelectedText();
-        mnuVyjmout->setEnabled(vyber);
-        mnuKopirovat->setEnabled(vyber);
-        mnuVlozit->setEnabled(schranka && schranka->hasText());
-    } else {
-        mnuVyjmout->setEnabled(bunky && JeVybranBlok(*okno));
-        mnuKopirovat->setEnabled(bunky);
-        mnuVlozit->setEnabled(okno && blokVeSchrance);
-    }
-    mnuKopirovatLatex->setEnabled(bunky);
-    mnuVlozitNovou->setEnabled(blokVeSchrance);
-
-    // Undo and redo likewise: the text field's typing, or the active window's steps.
-    const QString zpet = QStringLiteral("&Zpět");
-    const QString znovu = QStringLiteral("Znov&u");
-    if (pole && !pole->isReadOnly()) {
-        PopisKroku(mnuZpet, zpet, pole->isUndoAvailable(), {});
-        PopisKroku(mnuZnovu, znovu, pole->isRedoAvailable(), {});
-    } else {
-        const TMDIChild* matice = aktivni_.data();
-        PopisKroku(mnuZpet, zpet, matice && matice->MuzeZpet(), matice ? matice->TextZpet() : QString());
-        PopisKroku(mnuZnovu, znovu, matice && matice->MuzeZnovu(), matice ? matice->TextZnovu() : QString());
-    }
+    AktualizujPrikazy();
 }
 
 // ---- the "Okna" menu ----

@@ -1,5 +1,8 @@
 // The command tree of the main window: menus, tool bars and pop-up menus with their captions, shortcuts,
 // pictures and hints, and the commands the main window serves itself.
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -12,12 +15,18 @@
 #include "app/MAIN.h"
 #include "app/MAIN_Schranka.h"
 #include "app/Plocha.h"
+#include "operace/Operace.h"
 #include "shell/Obrazky.h"
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
 
 namespace {
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The command of the table's operation `id`.
+QString JmenoAkceOperace(std::string_view id) { return QStringLiteral("mnu") + Text(id); }
 
 // A hint is "short|long": the short part is the tool tip, the long part goes to the status bar; a hint
 // without "|" serves as both.
@@ -28,11 +37,11 @@ void NastavHint(QAction* a, const QString& hint)
     a->setStatusTip(delic < 0 ? hint : hint.mid(delic + 1));
 }
 
-QAction* Polozka(QMenu* menu, const char* jmeno, const QString& text, TObrazek obrazek = TObrazek::Zadny, const QString& hint = {},
-                 const QKeySequence& klavesa = {})
+QAction* Polozka(QMenu* menu, const QString& jmeno, const QString& text, TObrazek obrazek = TObrazek::Zadny,
+                 const QString& hint = {}, const QKeySequence& klavesa = {})
 {
     QAction* a = menu->addAction(text);
-    a->setObjectName(QLatin1String(jmeno));
+    a->setObjectName(jmeno);
     if (obrazek != TObrazek::Zadny)
         a->setIcon(Obrazek(obrazek));
     if (!hint.isEmpty())
@@ -80,6 +89,47 @@ QAction* PolozkaPopup(QMenu* menu, const char* jmeno, const QString& text, TObra
     return a;
 }
 
+// The table's operations of one menu section, in the table's order.
+std::vector<const TOperace*> OperaceOddilu(TPrikazOperace::TOddil oddil)
+{
+    std::vector<const TOperace*> operace;
+    for (const TOperace& o : TabulkaOperaci())
+        if (o.Prikaz.Oddil == oddil)
+            operace.push_back(&o);
+    return operace;
+}
+
+// The items of the table's operations, each with the look its entry gives.
+void PolozkyOperaci(QMenu* menu, const std::vector<const TOperace*>& operace)
+{
+    for (const TOperace* o : operace) {
+        const TPrikazOperace& p = o->Prikaz;
+        Polozka(menu, JmenoAkceOperace(o->Id), Text(p.Polozka), TObrazek(p.Obrazek), Text(p.Hint));
+    }
+}
+
+// A tool button that repeats its menu item exactly: the item's own action; the button widget is named.
+void Tlacitko(QToolBar* lista, QAction* akce, const QString& jmeno)
+{
+    lista->addAction(akce);
+    lista->widgetForAction(akce)->setObjectName(jmeno);
+}
+
+// The table's tool buttons on one tool bar, in their order there, a separator between menu sections.
+void NastrojeOperaci(QToolBar* lista, TPrikazOperace::TLista kde, const TRamec& ramec)
+{
+    std::vector<const TOperace*> operace;
+    for (const TOperace& o : TabulkaOperaci())
+        if (!o.Prikaz.Nastroj.empty() && o.Prikaz.Lista == kde)
+            operace.push_back(&o);
+    std::ranges::stable_sort(operace, {}, [](const TOperace* o) { return o->Prikaz.PoradiNastroje; });
+    for (size_t i = 0; i < operace.size(); ++i) {
+        if (i > 0 && operace[i]->Prikaz.Oddil != operace[i - 1]->Prikaz.Oddil)
+            lista->addSeparator();
+        Tlacitko(lista, ramec.AkceOperace(operace[i]->Id), Text(operace[i]->Prikaz.Nastroj));
+    }
+}
+
 QToolBar* Lista(QMainWindow* okno, const char* jmeno, const QString& titulek)
 {
     QToolBar* t = okno->addToolBar(titulek);
@@ -114,20 +164,7 @@ void TMainForm::VytvorPrikazy()
     ZaregistrujPrikazy();
     PripojVlastniPrikazy();
 
-    skupinaMatice_ = {mnuVelorin->menuAction(), mnuNazev, mnuVybrat, mnuRadky->menuAction(), mnuRadkyPridat,
-                      mnuRadkyOdebrat, mnuSloupce->menuAction(), mnuSloupcePridat, mnuSloupceOdebrat, mnuOriznout,
-                      mnuNahodne->menuAction(), mnuZobrazitParametry,
-                      mnuTransponovat, mnuOpacna, mnuInverzni, mnuNasobitK, mnuHorniTrojuh, mnuDolniTrojuh,
-                      mnuDiagonalni, mnuJednotkova, mnuScitat, mnuOdecitat, mnuNasobit, mnuUlozit, mnuUlozitJako,
-                      mnuExport, tobNahodne, tobZobrazitParametry, tobVybrat, mnuJadro,
-                      mnuRadkovaUprava};
-    skupinaSoustava_ = {mnuNahodneSoustava->menuAction(), tobNahodneSoustava, mnuReseniSoustavy};
-    skupinaOkna_ = {mnuKaskadne, mnuDlazdiceH, mnuDlazdiceV, mnuMinimalizovatVse, tobKaskadne, tobDlazdiceV,
-                    tobDlazdiceH, mnuPrizpusobitSloupce};
-    for (QAction* a : skupinaMatice_ + skupinaSoustava_ + skupinaOkna_)
-        a->setEnabled(false);
-    mnuZavrit->setEnabled(false);
-    AktualizujUpravy();
+    AktualizujPrikazy();
 }
 
 void TMainForm::ZaregistrujPrikazy()
@@ -145,8 +182,7 @@ void TMainForm::Pripoj(TPrikaz prikaz, std::function<void()> handler) { PripojAk
 
 QAction* TMainForm::AkceOperace(std::string_view id) const
 {
-    const QString jmeno = QStringLiteral("mnu") + QString::fromUtf8(id.data(), qsizetype(id.size()));
-    return findChild<QAction*>(jmeno);
+    return findChild<QAction*>(JmenoAkceOperace(id));
 }
 
 void TMainForm::PripojOperaci(std::string_view id, std::function<void()> handler)
@@ -194,7 +230,7 @@ void TMainForm::VytvorMenuVelorin()
                                QStringLiteral("Přidat sloupce|Přidá nové nulové sloupce do velorin"));
     mnuSloupceOdebrat = Polozka(mnuSloupce, "mnuSloupceOdebrat", QStringLiteral("Odebrat"), TObrazek::SloupceOdebrat,
                                 QStringLiteral("Odebrat sloupce|Odebere sloupce z velorin"));
-    mnuOriznout = Polozka(m, "mnuOriznout", QStringLiteral("Oří&znout"), TObrazek::Oriznout, QStringLiteral("Vyříznout|Vyřízne část velorin"));
+    PolozkyOperaci(m, OperaceOddilu(TPrikazOperace::Vyrez));
     m->addSeparator();
     mnuNahodne = Podmenu(m, "mnuNahodne", QStringLiteral("Vyplnit ná&hodně"), TObrazek::NahodneCisla,
                          QStringLiteral("Vyplnit náhodně|Náhodně vyplnit buňky velorin"));
@@ -221,29 +257,9 @@ void TMainForm::VytvorMenuVelorin()
     mnuZobrazitParametry =
         Polozka(m, "mnuZobrazitParametry", QStringLiteral("&Hodnost a Determinant"), TObrazek::ZobrazitParametry,
                 QStringLiteral("Zobrazit parametry|Zobrazí parametry velorin jako determinant a hodnost"));
-    mnuTransponovat =
-        Polozka(m, "mnuTransponovat", QStringLiteral("&Transponovat"), TObrazek::Transponovat,
-                QStringLiteral("Transponovat velorin|Provede převrácení velorin podle hlavní diagonály"));
-    mnuOpacna = Polozka(m, "mnuOpacna", QStringLiteral("Opačná &velorin"), TObrazek::Opacna,
-                        QStringLiteral("Opačná velorin|Vytvoří opačnou velorin"));
-    mnuInverzni = Polozka(m, "mnuInverzni", QStringLiteral("&Inverzní velorin"), TObrazek::Inverzni,
-                          QStringLiteral("Inverzní velorin|Vytvoří inverzní velorin"));
-    mnuNasobitK = Polozka(m, "mnuNasobitK", QStringLiteral("Násobit &konstantou"), TObrazek::NasobitK,
-                          QStringLiteral("Násobit konstantou|Vynásobí položky velorin konstantou"));
-    mnuHorniTrojuh = Polozka(m, "mnuHorniTrojuh", QStringLiteral("&Horní trojúhelníková velorin"), TObrazek::HorniTrojuh,
-                             QStringLiteral("Horní trojúhelníková velorin|Vytvoří nuly pod hlavní diagonálou"));
-    mnuDolniTrojuh = Polozka(m, "mnuDolniTrojuh", QStringLiteral("&Dolní trojúhelníková velorin"), TObrazek::DolniTrojuh,
-                             QStringLiteral("Dolní trojúhelníková velorin|Vytvoří nuly nad hlavní diagonálou"));
-    mnuDiagonalni = Polozka(m, "mnuDiagonalni", QStringLiteral("Diagonální velorin"), TObrazek::Diagonalni,
-                            QStringLiteral("Diagonální velorin|Nastaví nuly pod a nad hlavní diagonálou"));
-    mnuJednotkova = Polozka(
-        m, "mnuJednotkova", QStringLiteral("&Jednotková velorin"), TObrazek::Jednotkova,
-        QStringLiteral("Jednotková velorin|Vytvoří velorin,která má na hlavní diagonále jedničky a pod a nad diagonálou nuly"));
+    PolozkyOperaci(m, OperaceOddilu(TPrikazOperace::JednaVelorin));
     m->addSeparator();
-    mnuScitat = Polozka(m, "mnuScitat", QStringLiteral("&Sčítat..."), TObrazek::Scitat, QStringLiteral("Sčítat velorin|Sečte dvě velorin"));
-    mnuOdecitat = Polozka(m, "mnuOdecitat", QStringLiteral("O&dečítat..."), TObrazek::Odecitat,
-                          QStringLiteral("Odečítat velorin|Odečte dvě velorin"));
-    mnuNasobit = Polozka(m, "mnuNasobit", QStringLiteral("&Násobit.."), TObrazek::Nasobit, QStringLiteral("Násobit velorin|Vynásobí dvě velorin"));
+    PolozkyOperaci(m, OperaceOddilu(TPrikazOperace::DveVelorin));
     m->addSeparator();
     mnuReseniSoustavy = Polozka(m, "mnuReseniSoustavy", QStringLiteral("Řešení s&oustavy"), TObrazek::Zadny,
                                 QStringLiteral("Řešení soustavy|Zobrazí všechna řešení soustavy rovnic vedle velorin"));
@@ -252,6 +268,11 @@ void TMainForm::VytvorMenuVelorin()
     m->addSeparator();
     mnuRadkovaUprava = Polozka(m, "mnuRadkovaUprava", QStringLiteral("Řádková ú&prava…"), TObrazek::Zadny,
                                QStringLiteral("Řádková úprava|Provede řádkovou úpravu velorin, například ř2 := ř2 - 3/2 ř1"));
+    // Operations added later come last, after the items above.
+    if (const auto dalsi = OperaceOddilu(TPrikazOperace::Dalsi); !dalsi.empty()) {
+        m->addSeparator();
+        PolozkyOperaci(m, dalsi);
+    }
 }
 
 void TMainForm::VytvorMenuNastaveni()
@@ -281,7 +302,7 @@ void TMainForm::VytvorMenuNastaveni()
 void TMainForm::VytvorMenuUpravyOknaNapoveda()
 {
     mnuUpravy = HlavniMenu(menuBar(), "mnuUpravy", QStringLiteral("&Úpravy"), QStringLiteral("Edit commands"));
-    // Their texts name the step (AktualizujUpravy).
+    // Their texts name the step (AktualizujPrikazy).
     mnuZpet = Polozka(mnuUpravy, "mnuZpet", QStringLiteral("&Zpět"), TObrazek::Zpet,
                       QStringLiteral("Zpět|Vrátit poslední úpravu velorin"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuZnovu = Polozka(mnuUpravy, "mnuZnovu", QStringLiteral("Znov&u"), TObrazek::Znovu,
@@ -358,11 +379,6 @@ void TMainForm::VytvorPopupMenu()
 
 void TMainForm::VytvorNastrojoveLisy()
 {
-    // A button that repeats its menu item exactly: the item's own action; the button widget is named.
-    auto tlacitko = [](QToolBar* lista, QAction* akce, const char* jmeno) {
-        lista->addAction(akce);
-        lista->widgetForAction(akce)->setObjectName(QLatin1String(jmeno));
-    };
     // A button with an action of its own, named alike.
     auto vlastni = [](QToolBar* lista, QAction* a, const char* jmeno) {
         a->setObjectName(QLatin1String(jmeno));
@@ -393,14 +409,14 @@ void TMainForm::VytvorNastrojoveLisy()
     tolNova = new QAction(Obrazek(TObrazek::NovaVelorin), QStringLiteral("Nová"), this);
     NastavHint(tolNova, QStringLiteral("New|Create a new file"));
     tlacitkoSMenu(tlbSoubor, tolNova, "tolNova", ppmNovy, QToolButton::MenuButtonPopup);
-    tlacitko(tlbSoubor, mnuOtevrit, "tobOtevrit");
-    tlacitko(tlbSoubor, mnuUlozit, "tobUlozit");
+    Tlacitko(tlbSoubor, mnuOtevrit, "tobOtevrit");
+    Tlacitko(tlbSoubor, mnuUlozit, "tobUlozit");
     tlbSoubor->addSeparator();
-    tlacitko(tlbSoubor, mnuVyjmout, "tobVyjmout");
-    tlacitko(tlbSoubor, mnuKopirovat, "tobKopirovat");
-    tlacitko(tlbSoubor, mnuVlozit, "tobVlozit");
-    tlacitko(tlbSoubor, mnuZpet, "tobZpet");
-    tlacitko(tlbSoubor, mnuZnovu, "tobZnovu");
+    Tlacitko(tlbSoubor, mnuVyjmout, "tobVyjmout");
+    Tlacitko(tlbSoubor, mnuKopirovat, "tobKopirovat");
+    Tlacitko(tlbSoubor, mnuVlozit, "tobVlozit");
+    Tlacitko(tlbSoubor, mnuZpet, "tobZpet");
+    Tlacitko(tlbSoubor, mnuZnovu, "tobZnovu");
     tlbSoubor->addSeparator();
     tobKaskadne = tlacitkoSHintem(tlbSoubor, "tobKaskadne", mnuKaskadne, TObrazek::Kaskadne, QStringLiteral("Cascade"));
     tobDlazdiceV = tlacitkoSHintem(tlbSoubor, "tobDlazdiceV", mnuDlazdiceH, TObrazek::DlazdiceH,
@@ -421,21 +437,10 @@ void TMainForm::VytvorNastrojoveLisy()
     tobZobrazitParametry = new QAction(mnuZobrazitParametry->icon(), QString(), this);
     connect(tobZobrazitParametry, &QAction::triggered, mnuZobrazitParametry, &QAction::trigger);
     vlastni(tlbVelorin, tobZobrazitParametry, "tobZobrazitParametry");
-    tlacitko(tlbVelorin, mnuTransponovat, "tobTransponovat");
-    tlacitko(tlbVelorin, mnuInverzni, "tobInverzni");
-    tlacitko(tlbVelorin, mnuOpacna, "tobOpacna");
-    tlacitko(tlbVelorin, mnuNasobitK, "tobNasobitK");
-    tlacitko(tlbVelorin, mnuHorniTrojuh, "tobHorniTrojuh");
-    tlacitko(tlbVelorin, mnuDolniTrojuh, "tobDolniTrojuh");
-    tlacitko(tlbVelorin, mnuDiagonalni, "tobDiagonalni");
-    tlacitko(tlbVelorin, mnuJednotkova, "tobJednotkova");
-    tlbVelorin->addSeparator();
-    tlacitko(tlbVelorin, mnuScitat, "tobScitat");
-    tlacitko(tlbVelorin, mnuOdecitat, "tobOdcitat");
-    tlacitko(tlbVelorin, mnuNasobit, "tobNasobit");
+    NastrojeOperaci(tlbVelorin, TPrikazOperace::Velorin, *this);
 
     tlbRadkySloupce = Lista(this, "tlbRadkySloupce", QStringLiteral("Řádky a sloupce"));
-    tlacitko(tlbRadkySloupce, mnuNazev, "tobNazev");
+    Tlacitko(tlbRadkySloupce, mnuNazev, "tobNazev");
     // Checkable, unlike its menu item: held down while an area is being selected.
     tobVybrat = new QAction(mnuVybrat->icon(), mnuVybrat->text(), this);
     tobVybrat->setToolTip(mnuVybrat->toolTip());
@@ -443,11 +448,11 @@ void TMainForm::VytvorNastrojoveLisy()
     tobVybrat->setCheckable(true);
     connect(tobVybrat, &QAction::triggered, mnuVybrat, &QAction::trigger);
     vlastni(tlbRadkySloupce, tobVybrat, "tobVybrat");
-    tlacitko(tlbRadkySloupce, mnuRadkyPridat, "tobRadkyPridat");
-    tlacitko(tlbRadkySloupce, mnuRadkyOdebrat, "tobRadkyOdebrat");
-    tlacitko(tlbRadkySloupce, mnuSloupcePridat, "tobSloupcePridat");
-    tlacitko(tlbRadkySloupce, mnuSloupceOdebrat, "tobSloupceOdebrat");
-    tlacitko(tlbRadkySloupce, mnuOriznout, "tobOriznout");
+    Tlacitko(tlbRadkySloupce, mnuRadkyPridat, "tobRadkyPridat");
+    Tlacitko(tlbRadkySloupce, mnuRadkyOdebrat, "tobRadkyOdebrat");
+    Tlacitko(tlbRadkySloupce, mnuSloupcePridat, "tobSloupcePridat");
+    Tlacitko(tlbRadkySloupce, mnuSloupceOdebrat, "tobSloupceOdebrat");
+    NastrojeOperaci(tlbRadkySloupce, TPrikazOperace::RadkySloupce, *this);
 
     for (QAction* bezHintu : {tobNahodneSoustava, tobZobrazitParametry})
         if (QWidget* w = tlbVelorin->widgetForAction(bezHintu))
@@ -499,7 +504,7 @@ void TMainForm::PripojVlastniPrikazy()
         else
             VlozitBlok(*this);
         // A paste into an empty matrix gives it cells to copy.
-        AktualizujUpravy();
+        AktualizujPrikazy();
     });
     // In the cell editor the two act on its typing, elsewhere on the steps of the active window.
     PripojAkci(mnuZpet, [this] {

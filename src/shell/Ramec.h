@@ -5,7 +5,9 @@
 //
 // A new command: its action in the command tree (app/MAIN_Prikazy.cpp), named as the command; a value of
 // the same name in TPrikaz; its handler connected with Pripoj by a wiring function in src/app, called from
-// TAplikace. A tool button that repeats the menu item exactly is added with the item's own action.
+// TAplikace; its enabled state in TMainForm::AktualizujPrikazy. A tool button that repeats the menu item
+// exactly is added with the item's own action. An operation of the table gets its item, tool button and
+// enabling from its entry (TOperace::Prikaz) and is reached through AkceOperace.
 #include <functional>
 #include <random>
 #include <string_view>
@@ -107,6 +109,8 @@ public:
     virtual bool ZpravaNepresne() const = 0;
     // What a computation runs with, as the check marks stand now: a command takes it once, when it starts.
     virtual TNastaveniVypoctu NastaveniVypoctu() const = 0;
+    // True while an operation of the table runs: the commands of the table wait until it ends.
+    virtual bool Pocita() const = 0;
 
     // ---- the random fills and the "new" commands ----
     // The random generator of the random fills, seeded from the clock at start.

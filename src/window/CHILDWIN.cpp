@@ -300,6 +300,7 @@ void TMDIChild::ZobrazPrubeh(int rozsah)
     gauProgress->setValue(0);
     NastavTextPrubehu(QString());
     gauProgress->show();
+    emit PrubehZmenen(true);
 }
 
 void TMDIChild::NastavTextPrubehu(const QString& text)
@@ -320,7 +321,11 @@ void TMDIChild::NastavPrubeh(int krok)
     gauProgress->setValue(krok);
 }
 
-void TMDIChild::SkryjPrubeh() { gauProgress->hide(); }
+void TMDIChild::SkryjPrubeh()
+{
+    gauProgress->hide();
+    emit PrubehZmenen(false);
+}
 
 // ---- filling and committing ----
 
@@ -442,6 +447,7 @@ void TMDIChild::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    zavreno_ = true;
     emit Zavira(this);
     e->accept();
 }

@@ -157,6 +157,8 @@ public:
     void FormActivate();
     // The window stopped being the active one: commits the current cell.
     void FormDeactivate();
+    // The window was closed (it announced Zavira); it stays a child of the workspace until it is deleted.
+    bool Zavreno() const { return zavreno_; }
 
     // Region selection: in-place editing off until the next mouse-button release over the grid.
     void ZacitVyberOblasti();
@@ -194,6 +196,8 @@ signals:
     void Hlaseni(const QString& zprava);
     // What Zpet and Znovu would do changed, or whether the matrix differs from the saved one.
     void KrokyZmeneny();
+    // The gauge was shown (a long computation on the matrix began) or hidden (it ended).
+    void PrubehZmenen(bool bezi);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -276,6 +280,7 @@ private:
     QAction* mnuPrizpusobitSloupce;
     TModelBunek* model_;
     bool maObsah_ = false;
+    bool zavreno_ = false;
     TZasobnikKroku* kroky_;
     QString titulek_;
     bool potlacitPotvrzeni_ = false;  // the program itself moves the current cell
