@@ -115,8 +115,6 @@ private:
     QAction* mnuNahodneKomplex;
     QAction* mnuZobrazitParametry;
     // The operations of the table have their items (named "mnu" + Id) built from it, in their sections.
-    QAction* mnuReseniSoustavy;  // enabled for a system (JeSoustavou)
-    QAction* mnuJadro;
     QAction* mnuRadkovaUprava;  // the row operation dialog, for the active window
     // "Nastav&ení"
     QMenu* mnuNastaveni;

@@ -95,7 +95,7 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
         else
             AktualizujPrikazy();
     });
-    okno->PridejDoNabidky({mnuReseniSoustavy, mnuJadro, mnuRadkovaUprava});
+    okno->PridejDoNabidky({AkceOperace("ReseniSoustavy"), AkceOperace("Jadro"), mnuRadkovaUprava});
 
     const QRect umisteni = VychoziUmisteniOkna();
     QMdiSubWindow* ram = plocha_->addSubWindow(okno);

@@ -33,11 +33,12 @@ void PopisKroku(QAction* a, const QString& prikaz, bool povolen, const QString& 
 
 bool TMainForm::Pocita() const
 {
-    // The operations of the table run in their dialogs, the frame's children.
+    // The operations of the table run in their dialogs, the frame's children, or (the solution set)
+    // straight on a window, whose gauge then shows.
     for (const TDialogOperace* d : findChildren<TDialogOperace*>(Qt::FindDirectChildrenOnly))
         if (d->Pocita())
             return true;
-    return false;
+    return std::ranges::any_of(OknaMatic(), [](const TMDIChild* o) { return o->Pocita(); });
 }
 
 void TMainForm::SledujTextovePole()
@@ -62,20 +63,20 @@ void TMainForm::AktualizujPrikazy()
     for (QAction* a : {mnuVelorin->menuAction(), mnuNazev, mnuVybrat, mnuRadky->menuAction(), mnuRadkyPridat,
                        mnuRadkyOdebrat, mnuSloupce->menuAction(), mnuSloupcePridat, mnuSloupceOdebrat,
                        mnuNahodne->menuAction(), mnuZobrazitParametry, mnuUlozit, mnuUlozitJako, mnuExport,
-                       tobNahodne, tobZobrazitParametry, tobVybrat, mnuJadro, mnuRadkovaUprava, mnuZavrit,
+                       tobNahodne, tobZobrazitParametry, tobVybrat, mnuRadkovaUprava, mnuZavrit,
                        mnuKaskadne, mnuDlazdiceH, mnuDlazdiceV, mnuMinimalizovatVse, tobKaskadne, tobDlazdiceV,
                        tobDlazdiceH, mnuPrizpusobitSloupce})
         a->setEnabled(otevreno);
-    // The operations of the table: with a matrix window open, none while one of them runs.
+    // The operations of the table: with a matrix window open, none while one of them runs; one that takes
+    // only a system, for a system. Unlike the random system fill, that follows the matrix as it is now.
+    const TMDIChild* aktivni = aktivni_.data();
     const bool operace = otevreno && !Pocita();
+    const bool jeSoustava = aktivni && aktivni->MaObsah() && JeSoustavou(aktivni->Obsah());
     for (const TOperace& o : TabulkaOperaci())
-        AkceOperace(o.Id)->setEnabled(operace);
+        AkceOperace(o.Id)->setEnabled(operace && (!(o.Pozadavky & kSoustava) || jeSoustava));
     const bool soustava = otevreno && tvarSoustavy_;
     mnuNahodneSoustava->menuAction()->setEnabled(soustava);
     tobNahodneSoustava->setEnabled(soustava);
-    // Unlike the random system fill, the solution set follows the matrix as it is now.
-    const TMDIChild* aktivni = aktivni_.data();
-    mnuReseniSoustavy->setEnabled(aktivni && aktivni->MaObsah() && JeSoustavou(aktivni->Obsah()));
 
     // Cut, copy and paste act on the focused text field: in practice the grid's cell editor. Without one
     // they act on blocks of cells of the active matrix.

@@ -261,10 +261,7 @@ void TMainForm::VytvorMenuVelorin()
     m->addSeparator();
     PolozkyOperaci(m, OperaceOddilu(TPrikazOperace::DveVelorin));
     m->addSeparator();
-    mnuReseniSoustavy = Polozka(m, "mnuReseniSoustavy", QStringLiteral("Řešení s&oustavy"), TObrazek::Zadny,
-                                QStringLiteral("Řešení soustavy|Zobrazí všechna řešení soustavy rovnic vedle velorin"));
-    mnuJadro = Polozka(m, "mnuJadro", QStringLiteral("Jád&ro"), TObrazek::Zadny,
-                       QStringLiteral("Jádro|Zobrazí bázi řešení soustavy s nulovou pravou stranou vedle velorin"));
+    PolozkyOperaci(m, OperaceOddilu(TPrikazOperace::Reseni));
     m->addSeparator();
     mnuRadkovaUprava = Polozka(m, "mnuRadkovaUprava", QStringLiteral("Řádková ú&prava…"), TObrazek::Zadny,
                                QStringLiteral("Řádková úprava|Provede řádkovou úpravu velorin, například ř2 := ř2 - 3/2 ř1"));

@@ -69,11 +69,10 @@ void Umisti(const TMainForm& f, QMdiSubWindow* ram, const TMDIChild& zdroj)
     UmistiVedle(f, ram, zdroj, posun);
 }
 
-bool pocita = false;  // a run is going on: a command given meanwhile (events run) starts no second one
-
 void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
 {
-    if (pocita)
+    // A command given while a run goes on (events run meanwhile) starts no second one.
+    if (f.Pocita())
         return;
     PotvrdBunku(&zdroj);
     const TOperace& operace = Operace(jadro ? "Jadro" : "ReseniSoustavy");
@@ -90,7 +89,6 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
 
     // While it runs the matrix may change (the answer is then stale at once) or its window close (there
     // is then nothing to answer).
-    pocita = true;
     bool zmeneno = false;
     bool zavreno = false;
     const QPointer<TMDIChild> okno(&zdroj);
@@ -101,7 +99,6 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
     const auto konec = qScopeGuard([&sledovani] {
         for (const QMetaObject::Connection& c : sledovani)
             QObject::disconnect(c);
-        pocita = false;
     });
 
     TVysledekOperace v;

@@ -48,10 +48,11 @@ QStringList JmenaOddilu(TPrikazOperace::TOddil oddil)
     return j;
 }
 
+// Every operation of the table that does not take only a system (the solution set follows the matrix).
 bool VseZapnuto(TMainForm& f, bool zapnuto)
 {
     for (const TOperace& o : TabulkaOperaci())
-        if (f.AkceOperace(o.Id)->isEnabled() != zapnuto)
+        if (!(o.Pozadavky & kSoustava) && f.AkceOperace(o.Id)->isEnabled() != zapnuto)
             return false;
     return true;
 }
