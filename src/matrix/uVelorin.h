@@ -82,6 +82,11 @@ TVelorin Vynasob(const TVelorin& A, const TVelorin& B);
 TVelorin VynasobK(const TVelorin& A, const TKomplexniZlomek& k);
 TVelorin Opacna(const TVelorin& A);
 TVelorin Transponovana(const TVelorin& A);
+// A^H: the transpose with the imaginary part of every cell negated.
+TVelorin KonjugovanaTransponovana(const TVelorin& A);
+// The sum of the diagonal of a square matrix (0 for 0 x 0); ENelze with this message for another shape.
+inline constexpr const char* ZpravaStopaJenCtvercova = "Stopu lze vypočítat jen pro čtvercovou velorin n x n";
+TKomplexniZlomek Stopa(const TVelorin& A);
 
 // Gaussian elimination. Given a log (Postup.h), each appends every row operation it does to it. Each decides
 // from `nastaveni` (by default every option off) and runs with the number unit's switch of it from its first

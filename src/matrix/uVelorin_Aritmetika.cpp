@@ -77,4 +77,24 @@ TVelorin Transponovana(const TVelorin& A)
     return R;
 }
 
+TVelorin KonjugovanaTransponovana(const TVelorin& A)
+{
+    TVelorin R = Transponovana(A);
+    for (TRadekVelorin& radek : R.Prvky)
+        for (TKomplexniZlomek& z : radek)
+            if (!z.Im.JeNula())  // a zero stays the zero it was (no real -0)
+                z.Im = z.Im.Opacna();
+    return R;
+}
+
+TKomplexniZlomek Stopa(const TVelorin& A)
+{
+    if (A.PocetRadku != A.PocetSloupcu)
+        throw ENelze(ZpravaStopaJenCtvercova);
+    TKomplexniZlomek s = TKomplexniZlomek::CreateInt(0);
+    for (int32_t i = 0; i < A.PocetRadku; ++i)
+        s = s.Plus(TKomplexniZlomek::CreateCopy(A.Prvky[i][i]));
+    return s;
+}
+
 } // namespace velorin

@@ -213,6 +213,24 @@ const std::vector<TOperace>& Tabulka()
                                 "Jádro|Zobrazí bázi řešení soustavy s nulovou pravou stranou vedle velorin", -1,
                                 O::Reseni},
                      .Vystup = TVystupOperace::Jadro, .Odhad = TDruhVypoctu::Reseni, .Proved = Jadro});
+        t.push_back({.Id = "KonjugovanaTransponovana", .Titulek = "Konjugovaná transponovaná velorin",
+                     .Prikaz = {"Konju&govaná transponovaná",
+                                "Konjugovaná transponovaná velorin|Vytvoří transponovanou velorin s komplexně "
+                                "sdruženými prvky"},
+                     .Proved = Jednoduse([](const TVstupyOperace& v) {
+                         return Matice(KonjugovanaTransponovana(v.Matice[0]), v.Matice[0].Nepresna);
+                     })});
+        t.push_back({.Id = "Stopa", .Titulek = "Stopa velorin",
+                     .Prikaz = {"Stop&a", "Stopa velorin|Sečte prvky na hlavní diagonále"},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaStopaJenCtvercova,
+                     .Vystup = TVystupOperace::Hodnota,
+                     .Proved = Jednoduse([](const TVstupyOperace& v) {
+                         TVysledekOperace r;
+                         r.Hodnota = Stopa(v.Matice[0]);
+                         r.Nepresny = v.Matice[0].Nepresna || r.Hodnota->Re.Typ == TypZlomku::Realny
+                                      || r.Hodnota->Im.Typ == TypZlomku::Realny;
+                         return r;
+                     })});
         return t;
     }();
     return t;

@@ -227,6 +227,56 @@ private slots:
         QCOMPARE(p.PocetOken(), 2);
     }
 
+    // Operations beyond the first ones come through the same dialog: a matrix opens, a value is shown, a
+    // shape the operation does not take is refused with the dialog left open.
+    void dalsiOperace_data()
+    {
+        QTest::addColumn<QString>("operace");
+        QTest::addColumn<Bunky>("zdroj");
+        QTest::addColumn<Bunky>("vysledek");   // the new window's cells; none when a value is shown
+        QTest::addColumn<QString>("zprava");   // the value or the error shown
+        QTest::newRow("conjugate transpose") << QStringLiteral("KonjugovanaTransponovana")
+                                             << Bunky{{"1", "2+i"}, {"-i3", "4"}, {"5", "i"}}
+                                             << Bunky{{"1", "i3", "5"}, {"2-i", "4", "-i"}} << QString();
+        QTest::newRow("trace") << QStringLiteral("Stopa") << Bunky{{"1", "2"}, {"3", "i4"}} << Bunky{}
+                               << QStringLiteral("Stopa velorin A: 1+i4");
+        QTest::newRow("trace of a 1 x 2 matrix") << QStringLiteral("Stopa") << Bunky{{"1", "2"}} << Bunky{}
+                                                 << QStringLiteral("Stopu lze vypočítat jen pro čtvercovou velorin n x n.");
+    }
+    void dalsiOperace()
+    {
+        QFETCH(QString, operace);
+        QFETCH(Bunky, zdroj);
+        QFETCH(Bunky, vysledek);
+        QFETCH(QString, zprava);
+
+        Prostredi p;
+        p.Otevri(Matice(zdroj, "A"));
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        QSignalSpy prijato(&dlg, &QDialog::accepted);
+        const bool chyba = zprava.startsWith(QStringLiteral("Stopu"));
+        bool poleVidet = true;
+        p.odpovedi.dialog([&](QDialog&) {
+            poleVidet = !dlg.edtVysledek->isHidden();
+            dlg.btnOK->click();
+        });
+        if (!zprava.isEmpty())
+            p.odpovedi.ok();
+        QAction* a = Prikaz(p.f, operace);
+        QVERIFY(a);
+        a->trigger();
+
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(poleVidet, !vysledek.empty());
+        QCOMPARE(Otazky(p.odpovedi, ScriptedAnswers::Kind::Error), chyba ? QStringList{zprava} : QStringList());
+        QCOMPARE(Otazky(p.odpovedi, ScriptedAnswers::Kind::Information),
+                 !chyba && !zprava.isEmpty() ? QStringList{zprava} : QStringList());
+        QCOMPARE(prijato.count(), chyba ? 0 : 1);
+        QCOMPARE(p.PocetOken(), vysledek.empty() ? 1 : 2);
+        if (!vysledek.empty())
+            QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), Texty(Matice(vysledek)));
+    }
+
     // A value typed into the active window but not yet committed is what the operation sees.
     void rozepsanaBunka()
     {

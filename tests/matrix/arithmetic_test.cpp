@@ -46,6 +46,27 @@ TEST(Arithmetic, ConstantOppositeAndTranspose)
     EXPECT_EQ(TextyMatice(Transponovana(A)), (Texty{{"1", "i"}, {"-1/2", "0"}, {"2,5", "3-i"}}));
 }
 
+TEST(Arithmetic, ConjugateTransposeAndTrace)
+{
+    const TVelorin A = Matice({{"1", "-1/2+i2", "2,5"}, {"i", "0", "3-i"}, {"-i1/3", "7", "2 1/2"}});
+    EXPECT_EQ(TextyMatice(KonjugovanaTransponovana(A)),
+              (Texty{{"1", "-i", "i1/3"}, {"-1/2-i2", "0", "7"}, {"2,5", "3+i", "5/2"}}));
+    // Conjugated twice, as it was; a real matrix is its transpose.
+    EXPECT_EQ(TextyMatice(KonjugovanaTransponovana(KonjugovanaTransponovana(A))), TextyMatice(A));
+    const TVelorin R = Matice({{"1", "2"}, {"-3", "4"}, {"5", "6"}});
+    EXPECT_EQ(TextyMatice(KonjugovanaTransponovana(R)), TextyMatice(Transponovana(R)));
+
+    EXPECT_EQ(Stopa(A).NaText(), "7/2");
+    EXPECT_EQ(Stopa(Matice({{"i", "1"}, {"2", "1/2-i3"}})).NaText(), "1/2-i2");
+    EXPECT_EQ(Stopa(TVelorin::Create(0, 0, "")).NaText(), "0");
+    try {
+        Stopa(R);
+        FAIL() << "a 3 x 2 matrix has no trace";
+    } catch (const ENelze& e) {
+        EXPECT_STREQ(e.what(), ZpravaStopaJenCtvercova);
+    }
+}
+
 struct Priznaky {
     const char* nazev;
     std::function<TVelorin(const TVelorin&)> op;
