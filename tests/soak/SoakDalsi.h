@@ -80,7 +80,7 @@ inline void Dalsi(Soak& s)
     const QStringList varovani = S.Nepresna && s.f.ZpravaNepresne() ? QStringList{detail::kNepresne} : QStringList{};
     if (s.odp.Messages(Kind::Warning) != varovani)
         s.Problem(QStringLiteral("warnings [%1]").arg(s.odp.Messages(Kind::Warning).join(" | ")));
-    // Each cell is its mirror's, its imaginary part of the other sign.
+    // Each cell has its mirror's value (reduced as the transpose reduces), its imaginary part of the other sign.
     const TVelorin& M = R->Obsah();
     if (M.PocetRadku != S.PocetSloupcu || M.PocetSloupcu != S.PocetRadku)
         return s.Problem(QStringLiteral("the conjugate transpose is %1 x %2").arg(M.PocetRadku).arg(M.PocetSloupcu));
@@ -88,9 +88,10 @@ inline void Dalsi(Soak& s)
         for (int32_t c = 0; c < S.PocetSloupcu; ++c) {
             const TKomplexniZlomek& a = S.Prvky[size_t(r)][size_t(c)];
             const TKomplexniZlomek& b = M.Prvky[size_t(c)][size_t(r)];
-            TZlomek im = b.Im;
+            TZlomek re = b.Re, im = b.Im;
+            const TZlomek rozdil = re.Minus(TZlomek::CreateCopy(a.Re, false));
             const TZlomek soucet = im.Plus(TZlomek::CreateCopy(a.Im, false));
-            if (a.Re.NaText() != b.Re.NaText() || !soucet.JeNula())
+            if (!rozdil.JeNula() || !soucet.JeNula())
                 return s.Problem(QStringLiteral("cell (%1, %2) of the conjugate transpose is %3, the source's %4")
                                      .arg(c).arg(r).arg(Q(b.NaText()), Q(a.NaText())));
         }
