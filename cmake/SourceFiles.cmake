@@ -316,6 +316,7 @@ set(velorin_QT_TESTS
 
 # ---- benchmarks: bench_* link the core, benchgui_* the GUI ----
 set(velorin_BENCHMARKS_CORE
+  bench/bench_beh.cpp
   bench/bench_files.cpp
   bench/bench_matrix.cpp
   bench/bench_numbers.cpp
