@@ -51,6 +51,8 @@ public:
     void NastavDruhNova(TDruhNova druh) override;
     void NastavObrazekNahodne(TObrazek obrazek) override;
     bool Pocita() const override;
+    // A run of a table operation without a dialog (the solution set) begins or ends.
+    void ZmenBehy(int zmena);
 
     // Recomputes the enabled state of every command from the active window, the open windows, the focused
     // text field, the clipboard and whether a computation runs; called by each event that can change one.
@@ -191,6 +193,7 @@ private:
     void PripojVlastniPrikazy();
     void ZaregistrujPrikazy();
     void PripojAkci(QAction* akce, std::function<void()> handler);
+    int behyBezDialogu_ = 0;
 
     // Settings (MAIN_Nastaveni.cpp).
     void NactiNastaveni();

@@ -34,11 +34,19 @@ void PopisKroku(QAction* a, const QString& prikaz, bool povolen, const QString& 
 bool TMainForm::Pocita() const
 {
     // The operations of the table run in their dialogs, the frame's children, or (the solution set)
-    // straight on a window, whose gauge then shows.
+    // without one, counted here: a run whose source window closed meanwhile still runs until it ends.
+    if (behyBezDialogu_ > 0)
+        return true;
     for (const TDialogOperace* d : findChildren<TDialogOperace*>(Qt::FindDirectChildrenOnly))
         if (d->Pocita())
             return true;
-    return std::ranges::any_of(OknaMatic(), [](const TMDIChild* o) { return o->Pocita(); });
+    return false;
+}
+
+void TMainForm::ZmenBehy(int zmena)
+{
+    behyBezDialogu_ += zmena;
+    AktualizujPrikazy();
 }
 
 void TMainForm::SledujTextovePole()

@@ -88,26 +88,32 @@ void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
         return;
 
     // While it runs the matrix may change (the answer is then stale at once) or its window close (there
-    // is then nothing to answer).
+    // is then nothing to answer: the run is cancelled). It counts as running until it has ended.
+    const int32_t sloupcu = jadro ? MaticeJadra(S).PocetSloupcu : S.PocetSloupcu - 1;
+    f.ZmenBehy(+1);
+    const auto odpocet = qScopeGuard([&f] { f.ZmenBehy(-1); });
+    TBehPrubehu prubeh(zdroj, std::max(1, sloupcu));
+    TCekaniNaBeh cekani;
+    TBehOperace beh(operace, false, std::move(vstupy), zamek.Nastaveni(), false, cekani.Probuzeni());
     bool zmeneno = false;
     bool zavreno = false;
     const QPointer<TMDIChild> okno(&zdroj);
     const QMetaObject::Connection sledovani[] = {
         QObject::connect(&zdroj, &TMDIChild::ObsahZmenen, &zdroj, [&zmeneno] { zmeneno = true; }),
-        QObject::connect(&zdroj, &TMDIChild::Zavira, &zdroj, [&zavreno] { zavreno = true; }),
+        QObject::connect(&zdroj, &TMDIChild::Zavira, &zdroj, [&zavreno, &beh] {
+            zavreno = true;
+            beh.Zrus();
+        }),
     };
     const auto konec = qScopeGuard([&sledovani] {
         for (const QMetaObject::Connection& c : sledovani)
             QObject::disconnect(c);
     });
-
     TVysledekOperace v;
-    {
-        const int32_t sloupcu = jadro ? MaticeJadra(S).PocetSloupcu : S.PocetSloupcu - 1;
-        TBehPrubehu prubeh(zdroj, std::max(1, sloupcu));
-        TCekaniNaBeh cekani;
-        TBehOperace beh(operace, false, vstupy, zamek.Nastaveni(), false, cekani.Probuzeni());
+    try {
         v = cekani.Pockej(beh, &prubeh);
+    } catch (const EZruseno&) {
+        return;
     }
     if (!okno || zavreno)
         return;

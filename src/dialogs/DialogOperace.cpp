@@ -162,11 +162,11 @@ public:
     TBeh(const TBeh&) = delete;
     TBeh& operator=(const TBeh&) = delete;
 
-    // A run of its own begins on the same window (the partial result after a failed one): the gauge from 0.
-    void Znovu(const TOperace& operace)
+    // The partial result after a failed run begins on the same window: one pass, the gauge from 0.
+    void Znovu()
     {
         if (prubeh_)
-            prubeh_->Znovu(Casti(operace));
+            prubeh_->Znovu();
     }
 
     // Runs `operace` and waits for it, the window's events going on meanwhile.
@@ -243,7 +243,7 @@ std::optional<TVysledekOperace> TDialogOperace::Vypocitej(const TOperace& operac
     // The log shows the run that gave the partial result.
     if (postup)
         postup->clear();
-    beh.Znovu(operace);
+    beh.Znovu();
     try {
         return beh.Proved(operace, true, vstupy, n, postup);
     } catch (const EZruseno&) {

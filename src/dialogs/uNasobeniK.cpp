@@ -40,14 +40,17 @@ void TfrmNasobeniK::btnOKClick()
     // with the text as typed.
     hlavni_.Spust([this] {
         if (Operace) {
+            // Events run while it runs: the window may close and the name be retyped meanwhile.
             TMDIChild& W = Okno(cmbVelorin);
+            const QString zdroj = W.Titulek();
+            const QString N = edtVysledek->text();
             TVstupyOperace vstupy;
             vstupy.Matice.push_back(W.Obsah());
             vstupy.Konstanta = TKomplexniZlomek::CreateText(edtKonstanta->text().toStdString());
             std::optional<TVysledekOperace> vysledek = Vypocitej(*Operace, vstupy, W);
             if (!vysledek)
                 return;
-            ZobrazVysledek(*Operace, std::move(*vysledek), edtVysledek->text(), W.Titulek());
+            ZobrazVysledek(*Operace, std::move(*vysledek), N, zdroj);
         }
         accept();
     });

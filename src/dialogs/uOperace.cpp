@@ -38,13 +38,16 @@ void TfrmOperaceDvou::btnOKClick()
     // A failure (different sizes, cell arithmetic) shows the error box and leaves the dialog open.
     hlavni_.Spust([this] {
         if (Operace) {
+            // Events run while it runs: the windows may close and the name be retyped meanwhile.
             TMDIChild& A = Okno(cmbVelorin1);
+            const QString zdroj = A.Titulek();
+            const QString N = edtVysledek->text();
             TVstupyOperace vstupy;
             vstupy.Matice = {A.Obsah(), Okno(cmbVelorin2).Obsah()};
             std::optional<TVysledekOperace> vysledek = Vypocitej(*Operace, vstupy, A);
             if (!vysledek)
                 return;
-            ZobrazVysledek(*Operace, std::move(*vysledek), edtVysledek->text(), A.Titulek());
+            ZobrazVysledek(*Operace, std::move(*vysledek), N, zdroj);
         }
         accept();
     });

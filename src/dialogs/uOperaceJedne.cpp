@@ -68,7 +68,7 @@ void TfrmOperaceJedne::ProvedOperaci()
         return;  // the run or the partial result was declined: the dialog stays open
     std::optional<TDataPostupu> data;
     if (postup)
-        data = DataPostupu(zdroj, vstupy.Matice.front(), std::move(*postup));
+        data = DataPostupu(zdroj, N, vstupy.Matice.front(), std::move(*postup));
     ZobrazVysledek(operace, std::move(*vysledek), N, zdroj, [&] {
         if (data && PriPostupu)
             PriPostupu(std::move(*data));
@@ -76,13 +76,14 @@ void TfrmOperaceJedne::ProvedOperaci()
     accept();
 }
 
-TDataPostupu TfrmOperaceJedne::DataPostupu(const QString& zdroj, const TVelorin& S, TPostup postup) const
+TDataPostupu TfrmOperaceJedne::DataPostupu(const QString& zdroj, const QString& nazev, const TVelorin& S,
+                                           TPostup postup) const
 {
     const bool sJednotkovou = Operace->PostupSJednotkovou;
     // The steps change the determinant of a square matrix in a way worth following; a system has none.
     const bool ctvercova = S.PocetRadku == S.PocetSloupcu && !S.JeSoustava;
     TDataPostupu d{sJednotkovou ? SeJednotkovou(S) : S, std::move(postup), ctvercova ? S.PocetRadku : 0,
-                   windowTitle() + QLatin1Char(' ') + edtVysledek->text() + QStringLiteral(" z ") + zdroj, zdroj,
+                   windowTitle() + QLatin1Char(' ') + nazev + QStringLiteral(" z ") + zdroj, zdroj,
                    sJednotkovou ? S.PocetSloupcu : 0};
     return d;
 }

@@ -34,7 +34,7 @@ public:
 
 private:
     void ProvedOperaci();
-    TDataPostupu DataPostupu(const QString& zdroj, const TVelorin& S, TPostup postup) const;
+    TDataPostupu DataPostupu(const QString& zdroj, const QString& nazev, const TVelorin& S, TPostup postup) const;
 };
 
 } // namespace velorin::gui

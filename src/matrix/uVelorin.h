@@ -78,7 +78,8 @@ bool MaVelkeHodnoty(const TVelorin& M);
 // Arithmetic on whole matrices.
 TVelorin Secti(const TVelorin& A, const TVelorin& B);
 TVelorin Odecti(const TVelorin& A, const TVelorin& B);
-TVelorin Vynasob(const TVelorin& A, const TVelorin& B);
+// `prubeh` is called before every row of the product with the row (0-based).
+TVelorin Vynasob(const TVelorin& A, const TVelorin& B, const Prubeh& prubeh = {});
 TVelorin VynasobK(const TVelorin& A, const TKomplexniZlomek& k);
 TVelorin Opacna(const TVelorin& A);
 TVelorin Transponovana(const TVelorin& A);

@@ -35,12 +35,14 @@ TVelorin Odecti(const TVelorin& A, const TVelorin& B)
                      [](TKomplexniZlomek& a, TKomplexniZlomek& b) { return a.Minus(b); });
 }
 
-TVelorin Vynasob(const TVelorin& A, const TVelorin& B)
+TVelorin Vynasob(const TVelorin& A, const TVelorin& B, const Prubeh& prubeh)
 {
     if (A.PocetSloupcu != B.PocetRadku)
         throw ESpatneRozmery("Špatné rozměry velorin pro násobení");
     TVelorin R = TVelorin::Create(A.PocetRadku, B.PocetSloupcu, std::string());
     for (int32_t r = 0; r < R.PocetRadku; ++r) {
+        if (prubeh)
+            prubeh(r);
         for (int32_t c = 0; c < R.PocetSloupcu; ++c) {
             TKomplexniZlomek& soucet = R.Prvky[r][c];
             for (int32_t k = 0; k < B.PocetRadku; ++k) {

@@ -44,6 +44,8 @@ void TBehOperace::Bezi(const TOperace& operace, bool castecne, const TNastaveniV
         try {
             const TProvedeni& proved = castecne ? operace.ProvedCastecne : operace.Proved;
             vysledek_ = proved(vstupy_, nastaveni, prubeh, postup_ ? &*postup_ : nullptr, zruseni_);
+            // Cancelled after its last check: what it made is not wanted.
+            zruseni_.Kontroluj();
         } catch (...) {
             chyba_ = std::current_exception();
         }

@@ -42,7 +42,7 @@ public:
     int Casti() const { return casti_.load(std::memory_order_relaxed); }
 
     // Waits for the thread; then the result moved into the calling thread's store, or what the run raised
-    // (EZruseno after a cancellation). Once.
+    // (EZruseno after a cancellation, also one asked for when the run had no step left to check it). Once.
     TVysledekOperace Vysledek();
     // After Vysledek: the log, moved likewise (empty without sPostupem).
     TPostup Postup();

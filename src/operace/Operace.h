@@ -104,7 +104,7 @@ struct TOperace {
     std::string_view OtazkaPriSelhani;        // asked when the elimination failed
     bool PostupSJednotkovou = false;          // its log replays on the source joined with the identity
     TProvedeni Proved;
-    TProvedeni ProvedCastecne;                // the partial result, after a failed elimination and a Yes
+    TProvedeni ProvedCastecne;                // the partial result, after a failed elimination and a Yes: one pass
 };
 
 // Every operation, in the order of the menu.

@@ -39,13 +39,22 @@ TVysledekOperace Matice(TVelorin R)
     return Matice(std::move(R), nepresny);
 }
 
-// A run that makes a new matrix of one matrix at once, with no steps to report.
+// A run that makes its result at once, with no steps to report (a cancellation meanwhile discards it).
 template <class F>
 TProvedeni Jednoduse(F f)
 {
-    return [f](const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace&, TPostup*, const TZruseni&) {
+    return [f](const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace&, TPostup*,
+               const TZruseni& z) {
+        z.Kontroluj();
         return f(v);
     };
+}
+
+// The product, checked for its cancellation before every row.
+TVysledekOperace Soucin(const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace& p, TPostup*,
+                        const TZruseni& z)
+{
+    return Matice(Vynasob(v.Matice[0], v.Matice[1], SKontrolou(p, z)), false);
 }
 
 TVysledekOperace Horni(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p, TPostup* postup,
@@ -201,7 +210,7 @@ const std::vector<TOperace>& Tabulka()
         t.push_back({.Id = "Nasobit", .Titulek = "Násobení",
                      .Prikaz = {"&Násobit..", "Násobit velorin|Vynásobí dvě velorin", 31, O::DveVelorin, "tobNasobit", 10},
                      .Vstup = TVstupOperace::DveVelorin,
-                     .Proved = Jednoduse([](const TVstupyOperace& v) { return Matice(Vynasob(v.Matice[0], v.Matice[1]), false); })});
+                     .Proved = Soucin});
         t.push_back({.Id = "ReseniSoustavy", .Titulek = "Řešení soustavy",
                      .Prikaz = {"Řešení s&oustavy",
                                 "Řešení soustavy|Zobrazí všechna řešení soustavy rovnic vedle velorin", -1,

@@ -300,7 +300,6 @@ void TMDIChild::ZobrazPrubeh(int rozsah)
     gauProgress->setValue(0);
     NastavTextPrubehu(QString());
     gauProgress->show();
-    pocita_ = true;
     emit PrubehZmenen(true);
 }
 
@@ -325,7 +324,6 @@ void TMDIChild::NastavPrubeh(int krok)
 void TMDIChild::SkryjPrubeh()
 {
     gauProgress->hide();
-    pocita_ = false;
     emit PrubehZmenen(false);
 }
 

@@ -113,8 +113,6 @@ public:
     // The part of the run the gauge shows ("2/2: dolní tvar"); none at first.
     void NastavTextPrubehu(const QString& text);
     void SkryjPrubeh();
-    // A computation on this window's matrix runs: its gauge is shown.
-    bool Pocita() const { return pocita_; }
 
     // Sets Soubor and rebuilds the caption: the matrix name, then " (file part)" when there is a file.
     void NastavSoubor(const QString& jmeno);
@@ -283,7 +281,6 @@ private:
     TModelBunek* model_;
     bool maObsah_ = false;
     bool zavreno_ = false;
-    bool pocita_ = false;
     TZasobnikKroku* kroky_;
     QString titulek_;
     bool potlacitPotvrzeni_ = false;  // the program itself moves the current cell

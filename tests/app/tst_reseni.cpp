@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -332,6 +333,37 @@ private slots:
         QVERIFY(ukazatel->isHidden());
         QCOMPARE(OknaReseni(p.f).size(), 1);
         QVERIFY(!OknaReseni(p.f).front()->JeJadro());
+        QVERIFY(p.odpovedi.done());
+    }
+
+    // The source closed while its solution set runs: the run is cancelled and nothing opens; until the run
+    // has ended the table's commands stay off, though no window shows its gauge any more.
+    void sourceClosedCancelsTheRun()
+    {
+        Prostredi p;
+        p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
+        TMDIChild* W = p.Otevri(NahodnaSoustava(300));
+        QPointer<QMdiSubWindow> ram = W->Ram();
+        bool zavreno = false, vypnuto = true;
+        QTimer hodiny;
+        hodiny.setInterval(0);
+        connect(&hodiny, &QTimer::timeout, this, [&] {
+            if (!zavreno && ram) {
+                zavreno = true;
+                ram->close();
+                delete ram;
+            } else if (zavreno && p.f.Pocita()) {
+                vypnuto = vypnuto && !p.f.AkceOperace("Scitat")->isEnabled();
+            }
+        });
+        hodiny.start();
+        p.f.Akce(TPrikaz::mnuReseniSoustavy)->trigger();
+        hodiny.stop();
+        QVERIFY(zavreno);
+        QVERIFY(vypnuto);
+        QVERIFY(!p.f.Pocita());
+        QVERIFY(OknaReseni(p.f).isEmpty());
+        QCOMPARE(p.PocetOken(), 0);
         QVERIFY(p.odpovedi.done());
     }
 

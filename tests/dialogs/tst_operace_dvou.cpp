@@ -1,7 +1,13 @@
 // The two-matrix dialog: sum, difference and product with the operands in the order of the two lists,
-// and size errors that leave the dialog open with its choices.
+// size errors that leave the dialog open with its choices, and a long product cancelled or with its
+// source closed while it runs.
+#include <random>
+
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "gui/Prostredi.h"
 #include "dialogs/uOperace.h"
@@ -12,6 +18,18 @@ using namespace velorin::gui;
 namespace {
 
 QAction* Prikaz(TMainForm& f, const QString& operace) { return f.AkceOperace(operace.toStdString()); }
+
+// Fractions whose product is long enough to do something while it runs.
+TVelorin Zlomky(int32_t n, const std::string& nazev, unsigned seminko)
+{
+    std::mt19937 nahoda{seminko};
+    std::uniform_int_distribution<int> cislo(1, 97);
+    TVelorin m = TVelorin::Create(n, n, nazev);
+    for (TRadekVelorin& radek : m.Prvky)
+        for (TKomplexniZlomek& z : radek)
+            z = TKomplexniZlomek::CreateText(std::to_string(cislo(nahoda)) + "/" + std::to_string(cislo(nahoda)));
+    return m;
+}
 
 } // namespace
 
@@ -113,6 +131,61 @@ private slots:
         QCOMPARE(zavreno.count(), 1);
         QCOMPARE(p.PocetOken(), 3);
         QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("R"));
+    }
+
+    // While a long product runs, Cancel leaves everything as it was and the dialog open; the source window
+    // closed meanwhile does not stop the product, whose result opens under the name typed before.
+    void dlouhySoucin_data()
+    {
+        QTest::addColumn<bool>("zrusit");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("its source closed") << false;
+    }
+    void dlouhySoucin()
+    {
+        QFETCH(bool, zrusit);
+        Prostredi p;
+        p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
+        TMDIChild* P = p.Otevri(Zlomky(120, "P", 1));
+        p.Otevri(Zlomky(120, "Q", 2));
+        QPointer<QMdiSubWindow> ramP = P->Ram();
+        TfrmOperaceDvou& dlg = p.app.frmOperaceDvou;
+        bool behem = false;
+        QTimer hodiny;
+        hodiny.setInterval(0);
+        connect(&hodiny, &QTimer::timeout, this, [&] {
+            if (!dlg.Pocita() || behem)
+                return;
+            behem = true;
+            if (zrusit) {
+                dlg.btnCancel->click();
+            } else {
+                ramP->close();
+                delete ramP;
+            }
+        });
+        p.odpovedi.dialog([&](QDialog&) {
+            dlg.cmbVelorin1->setCurrentText(QStringLiteral("P"));
+            dlg.cmbVelorin2->setCurrentText(QStringLiteral("Q"));
+            dlg.edtVysledek->setText(QStringLiteral("R"));
+            hodiny.start();
+            dlg.btnOK->click();
+            hodiny.stop();
+        });
+        Prikaz(p.f, QStringLiteral("Nasobit"))->trigger();
+
+        QVERIFY(p.odpovedi.done());
+        QVERIFY(behem);
+        QVERIFY(!dlg.Pocita());
+        if (zrusit) {
+            QCOMPARE(p.PocetOken(), 2);
+            QVERIFY(dlg.result() != QDialog::Accepted);
+        } else {
+            QVERIFY(!ramP);
+            QCOMPARE(p.PocetOken(), 2);
+            QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("R"));
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        }
     }
 };
 
