@@ -44,8 +44,6 @@ void TBehOperace::Bezi(const TOperace& operace, bool castecne, const TNastaveniV
         try {
             const TProvedeni& proved = castecne ? operace.ProvedCastecne : operace.Proved;
             vysledek_ = proved(vstupy_, nastaveni, prubeh, postup_ ? &*postup_ : nullptr, zruseni_);
-            // Cancelled after its last check: what it made is not wanted.
-            zruseni_.Kontroluj();
         } catch (...) {
             chyba_ = std::current_exception();
         }
@@ -59,6 +57,9 @@ TVysledekOperace TBehOperace::Vysledek()
 {
     if (vlakno_.joinable())
         vlakno_.join();
+    // A run cancelled while it ran is cancelled, whatever it came to after its last check: a result, or a
+    // failure that would ask about a partial result.
+    zruseni_.Kontroluj();
     if (chyba_)
         std::rethrow_exception(chyba_);
     for (TVelorin& M : vysledek_.Matice)

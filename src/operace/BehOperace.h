@@ -41,8 +41,8 @@ public:
     int Cast() const { return cast_.load(std::memory_order_relaxed); }
     int Casti() const { return casti_.load(std::memory_order_relaxed); }
 
-    // Waits for the thread; then the result moved into the calling thread's store, or what the run raised
-    // (EZruseno after a cancellation, also one asked for when the run had no step left to check it). Once.
+    // Waits for the thread; then the result moved into the calling thread's store, or what the run raised;
+    // EZruseno whenever a cancellation was asked for, even after the run's last check. Once.
     TVysledekOperace Vysledek();
     // After Vysledek: the log, moved likewise (empty without sPostupem).
     TPostup Postup();

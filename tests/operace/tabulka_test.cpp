@@ -154,6 +154,21 @@ TEST(BehOperace, CancelledInTheMiddle)
     EXPECT_TRUE(konec);
 }
 
+// Cancel asked for once the run had ended, before its result was taken: the result is not given, nor a
+// failure that would ask about a partial result.
+TEST(BehOperace, CancelledAfterItsLastStep)
+{
+    for (const bool selze : {false, true}) {
+        std::atomic<bool> konec{false};
+        const TVelorin A = selze ? Matice({{"0", "0"}, {"0", "0"}}) : Nahodna(3, 3, 4);
+        TBehOperace beh(Operace("HorniTrojuh"), false, {{A}}, {}, false, [&konec] { konec = true; });
+        while (!konec)
+            std::this_thread::yield();
+        beh.Zrus();
+        EXPECT_THROW(beh.Vysledek(), EZruseno) << selze;
+    }
+}
+
 // A failure of the matrix reaches the caller as what it is, for the question about the partial result.
 TEST(BehOperace, FailureComesBackAsItself)
 {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "dialogs/uNasobeniK.h"
 #include "dialogs/uOperace.h"
@@ -111,6 +112,16 @@ inline void OperaceJedne(Soak& s, int kod)
     std::optional<bool> ano;         // the answer to the partial-result question, if asked
     bool odmitnuto = false;          // the estimate of a long run was asked about and declined
     bool postup = false;             // "Zobrazit postup" checked
+    // Now and then an elimination is cancelled as soon as it runs: Cancel while it runs changes nothing.
+    bool zrusit = false, zruseno = false;
+    QTimer zruseni;
+    zruseni.setInterval(0);
+    QObject::connect(&zruseni, &QTimer::timeout, &zruseni, [&] {
+        if (zrusit && !zruseno && d.Pocita()) {
+            zruseno = true;
+            d.btnCancel->click();
+        }
+    });
     s.odp.yesNo = [&](const SoakAnswers::Question& q) {
         // Values grown large can make even a small matrix a long run: it is declined, and nothing runs.
         if (kod >= 3 && kod <= 7 && !odmitnuto && !ano && q.text.startsWith(QStringLiteral("Výpočet potrvá odhadem"))) {
@@ -160,11 +171,24 @@ inline void OperaceJedne(Soak& s, int kod)
         postup = d.chkPostup->isEnabled() && s.Sance(0.3);
         if (d.chkPostup->isEnabled())
             d.chkPostup->setChecked(postup);
+        zrusit = operace.Eliminace && s.Sance(0.1);
+        if (zrusit)
+            zruseni.start();
         detail::PotvrdNeboZrus(d);
+        zruseni.stop();
     };
     s.f.AkceOperace(operace.Id)->trigger();
     if (s.odp.Count(Kind::Dialog) != 1)
         return s.Problem(QStringLiteral("the one-matrix dialog was not shown"));
+    if (zruseno) {
+        s.log.Dopln(QStringLiteral("cancelled while it ran"));
+        s.log.Pocitej(QStringLiteral("eliminations cancelled while they ran"));
+        if (s.Okna() != pred)
+            s.Problem(QStringLiteral("a window opened or closed after Cancel"));
+        if (!s.odp.Messages(Kind::Error).isEmpty() || s.odp.Count(Kind::Warning) != 0)
+            s.Problem(QStringLiteral("a box after Cancel"));
+        return;
+    }
 
     // A failure shows its error box, opens no window and leaves the dialog open; the eliminations turn
     // theirs into the question instead.
