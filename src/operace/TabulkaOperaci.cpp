@@ -1,6 +1,6 @@
 // The entries of the table of operations, in the order of the menu.
-#include <array>
-#include <cassert>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "operace/Operace.h"
@@ -260,7 +260,8 @@ const TOperace* NajdiOperaci(std::string_view id)
 const TOperace& Operace(std::string_view id)
 {
     const TOperace* o = NajdiOperaci(id);
-    assert(o);
+    if (!o)
+        throw std::logic_error("no operation " + std::string(id) + " in the table");
     return *o;
 }
 
