@@ -89,7 +89,7 @@ TZlomek TZlomek::Plus(TZlomek& b)
 {
     if (vnitrni::ZvlastniOperand(*this, b)) {
         if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
-            return CreateReal(vnitrni::RealneSoucet(Hodnota, b.Hodnota));
+            return CreateReal(vnitrni::RealneSoucet(vnitrni::RealnaHodnota(*this), vnitrni::RealnaHodnota(b)));
         return vnitrni::VelkySoucet(*this, b, false);
     }
     if (JePresnaNula(*this) && JePresnaNula(b))
@@ -110,7 +110,7 @@ TZlomek TZlomek::Minus(const TZlomek& b) const
 {
     if (vnitrni::ZvlastniOperand(*this, b)) {
         if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
-            return CreateReal(vnitrni::RealnyRozdil(Hodnota, b.Hodnota));
+            return CreateReal(vnitrni::RealnyRozdil(vnitrni::RealnaHodnota(*this), vnitrni::RealnaHodnota(b)));
         return vnitrni::VelkySoucet(*this, b, true);
     }
     if (JePresnaNula(*this) && JePresnaNula(b))
@@ -131,7 +131,7 @@ TZlomek TZlomek::Krat(TZlomek& b)
 {
     if (vnitrni::ZvlastniOperand(*this, b)) {
         if (Typ == TypZlomku::Realny || b.Typ == TypZlomku::Realny)
-            return CreateReal(vnitrni::RealnySoucin(Hodnota, b.Hodnota));
+            return CreateReal(vnitrni::RealnySoucin(vnitrni::RealnaHodnota(*this), vnitrni::RealnaHodnota(b)));
         return vnitrni::VelkySoucin(*this, b);
     }
     if (vnitrni::NulovySoucin(*this, b))
@@ -168,7 +168,7 @@ namespace vnitrni {
 TZlomek KratPrevracenou(TZlomek& a, TZlomek p)
 {
     if (a.Typ == TypZlomku::Realny || p.Typ == TypZlomku::Realny)
-        return TZlomek::CreateReal(RealnySoucin(a.Hodnota, p.Hodnota));
+        return TZlomek::CreateReal(RealnySoucin(RealnaHodnota(a), RealnaHodnota(p)));
     return a.Krat(p);
 }
 

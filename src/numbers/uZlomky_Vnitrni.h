@@ -94,6 +94,16 @@ long double RealnySoucin(long double a, long double b);
 long double RealnaPrevracena(long double a);
 [[noreturn]] void ChybaPreteceni();
 
+// The 80-bit value an operand takes on the real path. A big value past the real range has an infinite one,
+// which the checks of the real operations would take for an infinity carried in: the real it stands for
+// overflows, as any real does.
+inline long double RealnaHodnota(const TZlomek& z)
+{
+    if (z.Velky && __builtin_isinf(z.Hodnota)) [[unlikely]]
+        ChybaPreteceni();
+    return z.Hodnota;
+}
+
 // The text to integer conversion: blanks, one sign, digits; out of [min, max] raises
 // "'<text>' is not a valid integer value".
 int64_t NaCele(std::string_view text, int64_t min, int64_t max);

@@ -56,6 +56,25 @@ TEST_P(VelkeOperace, FallBackToARealWhenOff)
     EXPECT_EQ(z.Typ, TypZlomku::Realny);
 }
 
+// A big value past the 80-bit range, met on the real path once exact values are off: the real it would
+// make overflows, as any real that does, instead of an inf the texts cannot write back.
+TEST_F(BezOmezeni, ABigValuePastTheRealRangeOverflowsOnTheRealPath)
+{
+    const TZlomek velka = Text("1" + std::string(6000, '0'));
+    ASSERT_TRUE(velka.Velky);
+    const TPresneBehem vypnuto(false);
+    const TZlomek realna = TZlomek::CreateReal(0.5L);
+    for (auto f : {+[](TZlomek a, TZlomek b) { return a.Plus(b); }, +[](TZlomek a, TZlomek b) { return a.Minus(b); },
+                   +[](TZlomek a, TZlomek b) { return a.Krat(b); }}) {
+        try {
+            f(velka, realna);
+            FAIL() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "Floating point overflow");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tabulka, VelkeOperace, ::testing::ValuesIn(kOperace),
                          [](const auto& info) { return std::string(info.param.nazev); });
 
