@@ -113,4 +113,17 @@ private:
     std::vector<std::string> Poradi;
 };
 
+// The main of a benchmark whose cases are all registered: runs them and prints the table of ratios.
+inline int SpustSTabulkou(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TTabulkaPomeru tabulka;
+    benchmark::RunSpecifiedBenchmarks(&tabulka);
+    tabulka.VytiskniTabulku();
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace velorin::bench

@@ -64,12 +64,5 @@ int main(int argc, char** argv)
     Registruj("Jednotkova100x101", "Jednotkova", NahodnaVelorin(100, 101, 4), {}, benchmark::kMillisecond);
     // The inverse of an exact inverse: every input cell a big value.
     Registruj("PresnaInverzeVelkych40x40", "Inverzni", VelkaInverze(), kPresne, benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bench::TTabulkaPomeru tabulka;
-    benchmark::RunSpecifiedBenchmarks(&tabulka);
-    tabulka.VytiskniTabulku();
-    benchmark::Shutdown();
-    return 0;
+    return bench::SpustSTabulkou(argc, argv);
 }

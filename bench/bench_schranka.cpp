@@ -89,14 +89,4 @@ BENCHMARK(BM_VlozeniTsv)->Name("VlozeniHtml/Tsv")->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_VlozeniTsv)->Name(std::string("VlozeniTsv/") + kNase)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Ctecka)->Name("VlozeniTsv/Ctecka")->Unit(benchmark::kMillisecond)->MinTime(1);
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bench::TTabulkaPomeru tabulka;
-    benchmark::RunSpecifiedBenchmarks(&tabulka);
-    tabulka.VytiskniTabulku();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustSTabulkou(argc, argv); }
