@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -113,8 +114,9 @@ private:
     std::vector<std::string> Poradi;
 };
 
-// The main of a benchmark whose cases are all registered: runs them and prints the table of ratios.
-inline int SpustSTabulkou(int argc, char** argv)
+// The main of a benchmark whose cases are all registered: runs them, prints the table of ratios, then
+// what `potom` adds.
+inline int SpustSTabulkou(int argc, char** argv, const std::function<void()>& potom = {})
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -122,6 +124,8 @@ inline int SpustSTabulkou(int argc, char** argv)
     TTabulkaPomeru tabulka;
     benchmark::RunSpecifiedBenchmarks(&tabulka);
     tabulka.VytiskniTabulku();
+    if (potom)
+        potom();
     benchmark::Shutdown();
     return 0;
 }

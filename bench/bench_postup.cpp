@@ -66,15 +66,9 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Jednotkovy200x201/BezZaznamu", BezZaznamu)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(kVelky, PametPostupu)->Unit(benchmark::kSecond)->Iterations(1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TTabulkaPomeru tabulka;
-    benchmark::RunSpecifiedBenchmarks(&tabulka);
-    tabulka.VytiskniTabulku();
-    if (pamet.kroku > 0)
-        std::printf("%s: the log of %zu steps holds %.1f MiB = %.2fx the matrix (%.1f MiB)\n", kVelky, pamet.kroku,
-                    pamet.postup / kMiB, pamet.postup / pamet.matice, pamet.matice / kMiB);
-    benchmark::Shutdown();
-    return 0;
+    return SpustSTabulkou(argc, argv, [] {
+        if (pamet.kroku > 0)
+            std::printf("%s: the log of %zu steps holds %.1f MiB = %.2fx the matrix (%.1f MiB)\n", kVelky,
+                        pamet.kroku, pamet.postup / kMiB, pamet.postup / pamet.matice, pamet.matice / kMiB);
+    });
 }

@@ -231,6 +231,7 @@ private:
     std::function<bool(TMDIChild*)> ukladani_;
 
     QList<QAction*> prikazy_;  // by TPrikaz
+    QList<QAction*> akceOperaci_;  // by the position of their operation in the table
     // The random system fill follows the shape the active matrix had when its window was last activated
     // with a matrix: a reshaping since leaves it.
     bool tvarSoustavy_ = false;

@@ -80,8 +80,9 @@ void TMainForm::AktualizujPrikazy()
     const TMDIChild* aktivni = aktivni_.data();
     const bool operace = otevreno && !Pocita();
     const bool jeSoustava = aktivni && aktivni->MaObsah() && JeSoustavou(aktivni->Obsah());
-    for (const TOperace& o : TabulkaOperaci())
-        AkceOperace(o.Id)->setEnabled(operace && (!(o.Pozadavky & kSoustava) || jeSoustava));
+    const std::span<const TOperace> tabulka = TabulkaOperaci();
+    for (size_t i = 0; i < tabulka.size(); ++i)
+        akceOperaci_.at(qsizetype(i))->setEnabled(operace && (!(tabulka[i].Pozadavky & kSoustava) || jeSoustava));
     const bool soustava = otevreno && tvarSoustavy_;
     mnuNahodneSoustava->menuAction()->setEnabled(soustava);
     tobNahodneSoustava->setEnabled(soustava);

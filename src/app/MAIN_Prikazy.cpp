@@ -23,10 +23,8 @@ namespace velorin::gui {
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 // The command of the table's operation `id`.
-QString JmenoAkceOperace(std::string_view id) { return QStringLiteral("mnu") + Text(id); }
+QString JmenoAkceOperace(std::string_view id) { return QStringLiteral("mnu") + QString::fromUtf8(id); }
 
 // A hint is "short|long": the short part is the tool tip, the long part goes to the status bar; a hint
 // without "|" serves as both.
@@ -104,7 +102,8 @@ void PolozkyOperaci(QMenu* menu, const std::vector<const TOperace*>& operace)
 {
     for (const TOperace* o : operace) {
         const TPrikazOperace& p = o->Prikaz;
-        Polozka(menu, JmenoAkceOperace(o->Id), Text(p.Polozka), TObrazek(p.Obrazek), Text(p.Hint));
+        Polozka(menu, JmenoAkceOperace(o->Id), QString::fromUtf8(p.Polozka), TObrazek(p.Obrazek),
+                QString::fromUtf8(p.Hint));
     }
 }
 
@@ -126,7 +125,7 @@ void NastrojeOperaci(QToolBar* lista, TPrikazOperace::TLista kde, const TRamec& 
     for (size_t i = 0; i < operace.size(); ++i) {
         if (i > 0 && operace[i]->Prikaz.Oddil != operace[i - 1]->Prikaz.Oddil)
             lista->addSeparator();
-        Tlacitko(lista, ramec.AkceOperace(operace[i]->Id), Text(operace[i]->Prikaz.Nastroj));
+        Tlacitko(lista, ramec.AkceOperace(operace[i]->Id), QString::fromUtf8(operace[i]->Prikaz.Nastroj));
     }
 }
 
@@ -182,7 +181,8 @@ void TMainForm::Pripoj(TPrikaz prikaz, std::function<void()> handler) { PripojAk
 
 QAction* TMainForm::AkceOperace(std::string_view id) const
 {
-    return findChild<QAction*>(JmenoAkceOperace(id));
+    const TOperace* o = NajdiOperaci(id);
+    return o ? akceOperaci_.at(o - TabulkaOperaci().data()) : nullptr;
 }
 
 void TMainForm::PripojOperaci(std::string_view id, std::function<void()> handler)
@@ -270,6 +270,9 @@ void TMainForm::VytvorMenuVelorin()
         m->addSeparator();
         PolozkyOperaci(m, dalsi);
     }
+    // Every operation of the table has its item now: found once, by the table's order.
+    for (const TOperace& o : TabulkaOperaci())
+        akceOperaci_.append(findChild<QAction*>(JmenoAkceOperace(o.Id)));
 }
 
 void TMainForm::VytvorMenuNastaveni()

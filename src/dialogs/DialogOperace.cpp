@@ -95,7 +95,7 @@ void TDialogOperace::NastavVelikost(QSize klient, bool pevna)
         resize(velikost);
 }
 
-bool TDialogOperace::Priprav(std::initializer_list<QComboBox*> seznamy)
+bool TDialogOperace::Priprav(const TOperace& operace, std::initializer_list<QComboBox*> seznamy)
 {
     const QList<TMDIChild*> okna = hlavni_.OknaMatic();
     if (okna.isEmpty())
@@ -115,6 +115,8 @@ bool TDialogOperace::Priprav(std::initializer_list<QComboBox*> seznamy)
         if (aktivni >= 0)
             seznam->setCurrentIndex(aktivni);
     }
+    Operace = &operace;
+    setWindowTitle(QString::fromUtf8(operace.Titulek));
     return true;
 }
 
@@ -188,7 +190,7 @@ private:
     {
         QStringList casti;
         for (std::string_view c : operace.Casti)
-            casti.append(QString::fromUtf8(c.data(), qsizetype(c.size())));
+            casti.append(QString::fromUtf8(c));
         return casti;
     }
 
@@ -207,12 +209,6 @@ private:
     std::optional<TBehPrubehu> prubeh_;
     bool bezModality_ = false;
 };
-
-namespace {
-
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-} // namespace
 
 std::optional<TVysledekOperace> TDialogOperace::Vypocitej(const TOperace& operace, const TVstupyOperace& vstupy,
                                                           TMDIChild& zdroj, TPostup* postup)
@@ -238,7 +234,7 @@ std::optional<TVysledekOperace> TDialogOperace::Vypocitej(const TOperace& operac
         if (!operace.Eliminace)
             throw;
     }
-    if (!hlavni_.Dotazy().AnoNe(Text(operace.OtazkaPriSelhani)))
+    if (!hlavni_.Dotazy().AnoNe(QString::fromUtf8(operace.OtazkaPriSelhani)))
         return std::nullopt;
     // The log shows the run that gave the partial result.
     if (postup)
@@ -257,7 +253,7 @@ void TDialogOperace::ZobrazVysledek(const TOperace& operace, TVysledekOperace vy
     for (TVelorin& R : vysledek.Matice)
         Otevri(std::move(R), nazev);
     if (vysledek.Hodnota)
-        hlavni_.Dotazy().Informace(Text(operace.Titulek) + QLatin1Char(' ') + popis + QStringLiteral(": ")
+        hlavni_.Dotazy().Informace(QString::fromUtf8(operace.Titulek) + QLatin1Char(' ') + popis + QStringLiteral(": ")
                                    + QString::fromStdString(vysledek.Hodnota->NaText()));
     if (poOtevreni)
         poOtevreni();

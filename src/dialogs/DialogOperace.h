@@ -36,6 +36,9 @@ public:
     QPushButton* btnOK;      // default (Enter)
     QPushButton* btnCancel;  // Esc
 
+    // The operation the dialog was last opened for; nullptr until then.
+    const TOperace* Operace = nullptr;
+
     // True while an operation runs (on a thread of its own; OK waits, Cancel cancels the run).
     bool Pocita() const { return pocita_; }
 
@@ -57,8 +60,9 @@ protected:
     void NastavVelikost(QSize klient, bool pevna);
 
     // The opener's common steps. False (and nothing else happens) when no matrix window is open; otherwise
-    // the active window's typed cell is committed and every list holds the open windows.
-    bool Priprav(std::initializer_list<QComboBox*> seznamy);
+    // the active window's typed cell is committed, every list holds the open windows, and the dialog is for
+    // `operace`, captioned with its title.
+    bool Priprav(const TOperace& operace, std::initializer_list<QComboBox*> seznamy);
     // Shows the dialog modally.
     void Ukaz();
     // The matrix window at the list's selected position.

@@ -25,10 +25,8 @@ TfrmNasobeniK::TfrmNasobeniK(TRamec& hlavni) : TDialogOperace(hlavni, "frmNasobe
 
 void TfrmNasobeniK::Zobraz(const TOperace& operace)
 {
-    if (!Priprav({cmbVelorin}))
+    if (!Priprav(operace, {cmbVelorin}))
         return;
-    Operace = &operace;
-    setWindowTitle(QString::fromUtf8(operace.Titulek.data(), qsizetype(operace.Titulek.size())));
     Ukaz();
 }
 

@@ -17,8 +17,6 @@ public:
     QLabel* lblVysledek;
     QLineEdit* edtVysledek;
 
-    // The operation the dialog was last opened for; nullptr until then.
-    const TOperace* Operace = nullptr;
 
     // Opens the dialog for `operace`; nothing when no matrix window is open.
     void Zobraz(const TOperace& operace);

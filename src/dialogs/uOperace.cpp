@@ -24,10 +24,8 @@ TfrmOperaceDvou::TfrmOperaceDvou(TRamec& hlavni) : TDialogOperace(hlavni, "frmOp
 
 void TfrmOperaceDvou::Zobraz(const TOperace& operace)
 {
-    if (!Priprav({cmbVelorin1, cmbVelorin2}))
+    if (!Priprav(operace, {cmbVelorin1, cmbVelorin2}))
         return;
-    Operace = &operace;
-    setWindowTitle(QString::fromUtf8(operace.Titulek.data(), qsizetype(operace.Titulek.size())));
     Ukaz();
 }
 

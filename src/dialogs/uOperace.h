@@ -12,8 +12,6 @@ class TfrmOperaceDvou : public TDialogOperace {
 public:
     explicit TfrmOperaceDvou(TRamec& hlavni);
 
-    // The operation the dialog was last opened for; nullptr until then.
-    const TOperace* Operace = nullptr;
 
     QLabel* lblVelorin1;
     QComboBox* cmbVelorin1;

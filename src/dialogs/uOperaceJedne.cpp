@@ -27,10 +27,8 @@ TfrmOperaceJedne::TfrmOperaceJedne(TRamec& hlavni) : TDialogOperace(hlavni, "frm
 
 void TfrmOperaceJedne::Zobraz(const TOperace& operace)
 {
-    if (!Priprav({cmbVelorin}))
+    if (!Priprav(operace, {cmbVelorin}))
         return;
-    Operace = &operace;
-    setWindowTitle(QString::fromUtf8(operace.Titulek.data(), qsizetype(operace.Titulek.size())));
     chkPostup->setEnabled(operace.Eliminace);
     // A value needs no name of a new matrix.
     const bool matice = operace.Vystup == TVystupOperace::Velorin;

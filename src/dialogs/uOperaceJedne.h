@@ -16,8 +16,6 @@ class TfrmOperaceJedne : public TDialogOperace {
 public:
     explicit TfrmOperaceJedne(TRamec& hlavni);
 
-    // The operation the dialog was last opened for; nullptr until then.
-    const TOperace* Operace = nullptr;
 
     QLabel* lblVelorin;
     QComboBox* cmbVelorin;
