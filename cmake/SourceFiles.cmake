@@ -77,6 +77,11 @@ set(velorin_matrix_SOURCES
   src/matrix/ZapisKroku.cpp
   src/matrix/ZapisKroku.h
 )
+# The tools past elimination: spectrum, Z_p, expansions, decompositions, subspaces, polynomials.
+set(velorin_algebra_SOURCES
+  src/algebra/PresneVstupy.cpp
+  src/algebra/PresneVstupy.h
+)
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_operace_SOURCES
   src/operace/BehOperace.cpp
@@ -277,6 +282,9 @@ set(test_export_SOURCES
   tests/export/free_excel_sylk_test.cpp
   tests/export/zapis_list_test.cpp
 )
+set(test_algebra_SOURCES
+  tests/algebra/presne_vstupy_test.cpp
+)
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
 )
@@ -335,5 +343,5 @@ set(velorin_BENCHMARKS_GUI
 )
 
 # The whole core in one list, for a build that compiles it in one piece (the fuzz project).
-set(velorin_core_SOURCES ${velorin_numbers_SOURCES} ${velorin_matrix_SOURCES} ${velorin_operace_SOURCES} ${velorin_fileio_SOURCES}
+set(velorin_core_SOURCES ${velorin_numbers_SOURCES} ${velorin_matrix_SOURCES} ${velorin_algebra_SOURCES} ${velorin_operace_SOURCES} ${velorin_fileio_SOURCES}
     ${velorin_sylk_SOURCES} ${velorin_list_SOURCES} ${velorin_files_SOURCES})

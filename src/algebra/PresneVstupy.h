@@ -1,0 +1,18 @@
+#pragma once
+// The tools past elimination (the spectrum, expansions, decompositions, subspaces) answer exactly or not at
+// all: a real cell (past the exact range, or typed with exact values off) would turn every answer into a
+// guess, so they refuse it and name the cell.
+#include <optional>
+
+#include "matrix/Souradnice.h"
+#include "matrix/uVelorin.h"
+
+namespace velorin {
+
+// The first cell in row order whose real or imaginary part is a real (TypZlomku::Realny), if any.
+std::optional<TBunka> PrvniNepresnaBunka(const TVelorin& A);
+
+// Raises ENelze with a message naming that cell (rows and columns from 1).
+void OverPresnouVelorin(const TVelorin& A);
+
+} // namespace velorin
