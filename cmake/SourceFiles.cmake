@@ -81,6 +81,7 @@ set(velorin_matrix_SOURCES
 set(velorin_algebra_SOURCES
   src/algebra/PresneVstupy.cpp
   src/algebra/PresneVstupy.h
+  src/algebra/Zprava.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_operace_SOURCES

@@ -232,6 +232,7 @@ private:
 
     QList<QAction*> prikazy_;  // by TPrikaz
     QList<QAction*> akceOperaci_;  // by the position of their operation in the table
+    QList<QMenu*> podnabidkyOperaci_;  // the table's submenus of "&Velorin", repeated in the grid's pop-up
     // The random system fill follows the shape the active matrix had when its window was last activated
     // with a matrix: a reshaping since leaves it.
     bool tvarSoustavy_ = false;

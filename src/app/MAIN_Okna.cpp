@@ -96,6 +96,12 @@ void TMainForm::ZobrazVOkne(TVelorin matice)
             AktualizujPrikazy();
     });
     okno->PridejDoNabidky({AkceOperace("ReseniSoustavy"), AkceOperace("Jadro"), mnuRadkovaUprava});
+    if (!podnabidkyOperaci_.isEmpty()) {
+        QList<QAction*> skupiny;
+        for (QMenu* m : podnabidkyOperaci_)
+            skupiny.append(m->menuAction());
+        okno->PridejDoNabidky(skupiny);
+    }
 
     const QRect umisteni = VychoziUmisteniOkna();
     QMdiSubWindow* ram = plocha_->addSubWindow(okno);

@@ -1,6 +1,8 @@
 // The command tree of the main window: menus, tool bars and pop-up menus with their captions, shortcuts,
 // pictures and hints, and the commands the main window serves itself.
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -97,12 +99,24 @@ std::vector<const TOperace*> OperaceOddilu(TPrikazOperace::TOddil oddil)
     return operace;
 }
 
-// The items of the table's operations, each with the look its entry gives.
-void PolozkyOperaci(QMenu* menu, const std::vector<const TOperace*>& operace)
+// The items of the table's operations, each with the look its entry gives; an entry with a submenu goes in
+// it, the submenu made where its first item is (named "mnuSkupina" + that item's Id) and added to `podnabidky`.
+void PolozkyOperaci(QMenu* menu, const std::vector<const TOperace*>& operace, QList<QMenu*>* podnabidky = nullptr)
 {
+    std::map<std::string_view, QMenu*> skupiny;
     for (const TOperace* o : operace) {
         const TPrikazOperace& p = o->Prikaz;
-        Polozka(menu, JmenoAkceOperace(o->Id), QString::fromUtf8(p.Polozka), TObrazek(p.Obrazek),
+        QMenu* kam = menu;
+        if (!p.Podnabidka.empty()) {
+            QMenu*& m = skupiny[p.Podnabidka];
+            if (!m) {
+                m = Podmenu(menu, ("mnuSkupina" + std::string(o->Id)).c_str(), QString::fromUtf8(p.Podnabidka));
+                if (podnabidky)
+                    podnabidky->append(m);
+            }
+            kam = m;
+        }
+        Polozka(kam, JmenoAkceOperace(o->Id), QString::fromUtf8(p.Polozka), TObrazek(p.Obrazek),
                 QString::fromUtf8(p.Hint));
     }
 }
@@ -268,7 +282,7 @@ void TMainForm::VytvorMenuVelorin()
     // Operations added later come last, after the items above.
     if (const auto dalsi = OperaceOddilu(TPrikazOperace::Dalsi); !dalsi.empty()) {
         m->addSeparator();
-        PolozkyOperaci(m, dalsi);
+        PolozkyOperaci(m, dalsi, &podnabidkyOperaci_);
     }
     // Every operation of the table has its item now: found once, by the table's order.
     for (const TOperace& o : TabulkaOperaci())

@@ -19,6 +19,7 @@
 #include "matrix/OdhadVypoctu.h"
 #include "matrix/Reseni.h"
 #include "matrix/Souradnice.h"
+#include "algebra/Zprava.h"
 #include "matrix/uVelorin.h"
 #include "operace/Zruseni.h"
 
@@ -47,6 +48,7 @@ enum class TVystupOperace {
     Hodnota,  // one number, shown as a value
     Reseni,   // the solution set of a system, shown beside it
     Jadro,    // a basis of the null space (the matrix of the result), shown beside the source
+    Zprava,   // a worked answer (TZprava), shown in a window beside the source
 };
 
 struct TVstupyOperace {
@@ -60,6 +62,7 @@ struct TVysledekOperace {
     std::vector<TVelorin> Matice;
     std::optional<TKomplexniZlomek> Hodnota;
     std::optional<TReseni> Reseni;
+    std::optional<TZprava> Zprava;
     // The mark that decides the warning about rounding errors after the result is shown.
     bool Nepresny = false;
 };
@@ -86,6 +89,9 @@ struct TPrikazOperace {
     std::string_view Nastroj;
     int PoradiNastroje = -1;
     enum TLista { Velorin, RadkySloupce } Lista = Velorin;
+    // The submenu of its section the item goes in ("&Spektrum"), made where its first item is; empty: the
+    // section itself.
+    std::string_view Podnabidka;
 };
 
 struct TOperace {
