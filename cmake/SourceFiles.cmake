@@ -82,6 +82,16 @@ set(velorin_algebra_SOURCES
   src/algebra/PresneVstupy.cpp
   src/algebra/PresneVstupy.h
   src/algebra/Zprava.h
+  src/algebra/Rozvoj.cpp
+  src/algebra/Rozvoj.h
+  src/algebra/PopisRozvoje.cpp
+  src/algebra/PopisRozvoje.h
+  src/algebra/Doplnky.cpp
+  src/algebra/Doplnky.h
+  src/algebra/Cramer.cpp
+  src/algebra/Cramer.h
+  src/algebra/MaticovaRovnice.cpp
+  src/algebra/MaticovaRovnice.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_operace_SOURCES
@@ -285,6 +295,9 @@ set(test_export_SOURCES
 )
 set(test_algebra_SOURCES
   tests/algebra/presne_vstupy_test.cpp
+  tests/algebra/rozvoj_test.cpp
+  tests/algebra/doplnky_test.cpp
+  tests/algebra/maticova_rovnice_test.cpp
 )
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
