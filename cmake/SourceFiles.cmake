@@ -301,6 +301,7 @@ set(test_algebra_SOURCES
 )
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
+  tests/operace/determinanty_test.cpp
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp

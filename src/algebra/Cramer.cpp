@@ -66,11 +66,13 @@ TZprava ZpravaCramera(const TVelorin& S, const TNastaveniVypoctu& nastaveni, con
     const int32_t n = S.PocetRadku;
     TZprava z;
     z.Titulek = "Cramerovo pravidlo";
+    z.Nepresna = JeNepresne(c.Determinant) || PrvniNepresnaBunka(c.Reseni).has_value();
     z.PridejVelorin("A (velorin soustavy)", S.Vyrizni(0, 0, n, n).NastavNazev("A"));
     z.PridejOdstavec("det A = " + c.Determinant.NaText());
     if (c.Determinant.JeNula()) {
         z.PridejOdstavec("Determinant soustavy je 0: soustava nemá jediné řešení, Cramerovo pravidlo nelze použít.");
         const TReseni r = ResitSoustavu(S, {}, nullptr, nastaveni);
+        z.Nepresna = z.Nepresna || r.Nepresna;
         const TPopisReseni popis = PopisReseni(r);
         z.PridejNadpis("Řešení soustavy");
         std::string t = popis.Druh;

@@ -85,6 +85,7 @@ TZprava ZpravaInverzePresAdjungovanou(const TVelorin& A, const TNastaveniVypoctu
     const std::string a = Jmeno(A);
     TZprava z;
     z.Titulek = "Inverzní velorin přes adjungovanou";
+    z.Nepresna = PrvniNepresnaBunka(d.Doplnky).has_value() || JeNepresne(d.Determinant);
     z.PridejNadpis("Algebraické doplňky");
     std::string doplnky;
     for (int32_t r = 0; r < n; ++r)

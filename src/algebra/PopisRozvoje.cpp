@@ -1,6 +1,7 @@
 // The expansion tree in words; see PopisRozvoje.h.
 #include "algebra/PopisRozvoje.h"
 
+#include "algebra/PresneVstupy.h"
 #include "matrix/PopisPostupu.h"
 #include "matrix/PopisReseni.h"
 
@@ -115,6 +116,20 @@ void PopisRozvoje(const TPostupRozvoje& p, TZprava& z)
             break;
         }
     }
+}
+
+TZprava ZpravaRozvoje(const TVelorin& A, TVolbaRozvoje volba, const TNastaveniVypoctu& nastaveni,
+                      const Prubeh& prubeh)
+{
+    TPostupRozvoje p;
+    const TKomplexniZlomek d = DeterminantRozvojem(A, &p, volba, nastaveni, prubeh);
+    TZprava z;
+    z.Titulek = volba.Zpusob == TZpusobRozvoje::Sarrus && A.PocetRadku == 3 ? "Determinant Sarrusovým pravidlem"
+                                                                              : "Determinant rozvojem";
+    z.Nepresna = JeNepresne(d);
+    PopisRozvoje(p, z);
+    z.PridejNadpis("det " + NazevVRozvoji(p, 0) + " = " + (z.Nepresna ? "≈ " : "") + d.NaText());
+    return z;
 }
 
 } // namespace velorin

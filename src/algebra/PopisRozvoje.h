@@ -15,4 +15,9 @@ std::string NazevVRozvoji(const TPostupRozvoje& p, size_t i);
 // Appends the working of p to z.
 void PopisRozvoje(const TPostupRozvoje& p, TZprava& z);
 
+// det A by DeterminantRozvojem with its working and the value at the end, marked inexact where a value
+// fell back to a real.
+TZprava ZpravaRozvoje(const TVelorin& A, TVolbaRozvoje volba = {}, const TNastaveniVypoctu& nastaveni = {},
+                      const Prubeh& prubeh = {});
+
 } // namespace velorin

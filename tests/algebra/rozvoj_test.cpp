@@ -56,8 +56,9 @@ TEST(Rozvoj, KazdymZpusobemJakoEliminace)
                     TPostupRozvoje p;
                     const TKomplexniZlomek d = DeterminantRozvojem(A, &p, volba, test::kPresne);
                     EXPECT_TRUE(Rovno(d, test::DeterminantEliminaci(A))) << d.NaText();
-                    if (zavisla && n >= 2)
+                    if (zavisla && n >= 2) {
                         EXPECT_TRUE(d.JeNula());
+                    }
                     EXPECT_TRUE(Rovno(DeterminantRozvojem(A, nullptr, volba, test::kPresne), d));
                     ASSERT_FALSE(p.Determinanty.empty());
                     EXPECT_TRUE(Rovno(p.Determinanty[0].M, A));
