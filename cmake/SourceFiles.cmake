@@ -345,6 +345,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_numbers.cpp
   bench/bench_odhad.cpp
   bench/bench_postup.cpp
+  bench/bench_rozvoj.cpp
   bench/bench_schranka.cpp
   bench/bench_srovnani.cpp
 )
