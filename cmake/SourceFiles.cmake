@@ -5,6 +5,8 @@
 # ---- core (no Qt), one list per area ----
 set(velorin_numbers_SOURCES
   src/numbers/Exception.h
+  src/numbers/LatexCisla.cpp
+  src/numbers/LatexCisla.h
   src/numbers/Normalizace.h
   src/numbers/RozpocetVelkych.cpp
   src/numbers/RozpocetVelkych.h
