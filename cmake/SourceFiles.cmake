@@ -94,6 +94,8 @@ set(velorin_algebra_SOURCES
   src/algebra/Cramer.h
   src/algebra/MaticovaRovnice.cpp
   src/algebra/MaticovaRovnice.h
+  src/algebra/Vzorec.cpp
+  src/algebra/Vzorec.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_operace_SOURCES

@@ -2,7 +2,7 @@
 #include "algebra/Cramer.h"
 
 #include "algebra/PresneVstupy.h"
-#include "matrix/PopisPostupu.h"
+#include "algebra/Vzorec.h"
 #include "matrix/PopisReseni.h"
 #include "matrix/Reseni.h"
 
@@ -60,6 +60,39 @@ TVelorin Cramer(const TVelorin& S, const TNastaveniVypoctu& nastaveni, const Pru
     return std::move(c.Reseni);
 }
 
+namespace {
+
+// x = x₀ + t₁·v₁ + … with the free unknowns, for the solution set that Cramer's rule does not give.
+std::string Mnozina(const TReseni& r, const TVzorec& v)
+{
+    std::vector<std::string> radky;
+    if (r.Druh == TDruhReseni::Zadne)
+        return v.Radky({v.Slova("Soustava nemá řešení: " + std::to_string(r.Rozpor)
+                                + ". rovnice je ve sporu s předchozími.")});
+    std::string x = "x = " + v.Index("x", 0);
+    std::string volne;
+    for (size_t k = 0; k < r.Volne.size(); ++k) {
+        const int32_t t = int32_t(k) + 1;
+        x += " + " + v.Index("t", t) + v.Krat() + v.Index("v", t);
+        volne += (k ? ", " : "") + v.Index("x", r.Volne[k]) + " = " + v.Index("t", t);
+    }
+    radky.push_back(x);
+    if (!volne.empty())
+        radky.push_back(v.Slova("volné neznámé: ") + volne);
+    return v.Radky(radky);
+}
+
+std::string Podil(const TCramer& c, int32_t j, const TVzorec& v)
+{
+    const std::string aj = v.Index("A", j + 1);
+    const std::string zlomek = v.Latex ? "\\frac{" + v.Det(aj) + "}{\\det A}" : v.Det(aj) + " / det A";
+    const std::string cisla = v.Latex ? "\\frac{" + v.Cislo(c.Determinanty[size_t(j)]) + "}{" + v.Cislo(c.Determinant) + "}"
+                                      : v.Cinitel(c.Determinanty[size_t(j)]) + " / " + v.Cinitel(c.Determinant);
+    return v.Index("x", j + 1) + " = " + zlomek + " = " + cisla + " = " + v.Cislo(c.Reseni.Prvky[j][0]);
+}
+
+} // namespace
+
 TZprava ZpravaCramera(const TVelorin& S, const TNastaveniVypoctu& nastaveni, const Prubeh& prubeh)
 {
     const TCramer c = SpoctiCramer(S, nastaveni, prubeh);
@@ -68,37 +101,33 @@ TZprava ZpravaCramera(const TVelorin& S, const TNastaveniVypoctu& nastaveni, con
     z.Titulek = "Cramerovo pravidlo";
     z.Nepresna = JeNepresne(c.Determinant) || PrvniNepresnaBunka(c.Reseni).has_value();
     z.PridejVelorin("A (velorin soustavy)", S.Vyrizni(0, 0, n, n).NastavNazev("A"));
-    z.PridejOdstavec("det A = " + c.Determinant.NaText());
+    z.PridejOdstavec("det A = " + kText.Cislo(c.Determinant), "$\\det A = " + kLatex.Cislo(c.Determinant) + "$");
     if (c.Determinant.JeNula()) {
         z.PridejOdstavec("Determinant soustavy je 0: soustava nemá jediné řešení, Cramerovo pravidlo nelze použít.");
         const TReseni r = ResitSoustavu(S, {}, nullptr, nastaveni);
         z.Nepresna = z.Nepresna || r.Nepresna;
-        const TPopisReseni popis = PopisReseni(r);
         z.PridejNadpis("Řešení soustavy");
-        std::string t = popis.Druh;
-        for (const std::string* radek : {&popis.Vzorec, &popis.Parametry})
-            if (!radek->empty())
-                t += "\n" + *radek;
-        z.PridejOdstavec(t);
+        z.PridejOdstavec(PopisReseni(r).Druh);
+        z.PridejOdstavec(Mnozina(r, kText), Mnozina(r, kLatex));
         if (r.Druh != TDruhReseni::Zadne)
-            z.PridejVelorin("x₀", r.Partikularni);
-        if (r.Baze.PocetSloupcu > 0)
-            z.PridejVelorin(r.Druh == TDruhReseni::Zadne ? "Báze řešení soustavy s nulovou pravou stranou"
-                                                          : "v₁ … v" + DolniIndex(r.Baze.PocetSloupcu),
-                            r.Baze);
+            z.PridejVelorin("x₀", r.Partikularni, "$x_{0}$");
+        if (r.Druh == TDruhReseni::Nekonecne)
+            z.PridejVelorin("v₁" + std::string(kText.Tri()) + "v" + DolniIndex(r.Baze.PocetSloupcu), r.Baze,
+                            "$v_{1}" + std::string(kLatex.Tri()) + "v_{" + std::to_string(r.Baze.PocetSloupcu) + "}$");
         return z;
     }
-    std::string reseni;
+    std::vector<std::string> text, latex;
     for (int32_t j = 0; j < n; ++j) {
-        const std::string aj = "A" + DolniIndex(j + 1);
-        z.PridejVelorin(aj + " (" + std::to_string(j + 1) + ". sloupec nahrazen pravou stranou)", c.Matice[size_t(j)]);
-        z.PridejOdstavec("det " + aj + " = " + c.Determinanty[size_t(j)].NaText());
-        reseni += (j ? "\n" : "") + std::string("x") + DolniIndex(j + 1) + " = det " + aj + " / det A = "
-                  + Cinitel(TZnacky{}, c.Determinanty[size_t(j)]) + " / " + Cinitel(TZnacky{}, c.Determinant)
-                  + " = " + c.Reseni.Prvky[j][0].NaText();
+        const std::string aj = kText.Index("A", j + 1), ajLatex = kLatex.Index("A", j + 1);
+        const std::string popis = " (" + std::to_string(j + 1) + ". sloupec nahrazen pravou stranou)";
+        z.PridejVelorin(aj + popis, c.Matice[size_t(j)], "$" + ajLatex + "$" + popis);
+        z.PridejOdstavec(kText.Det(aj) + " = " + kText.Cislo(c.Determinanty[size_t(j)]),
+                         "$" + kLatex.Det(ajLatex) + " = " + kLatex.Cislo(c.Determinanty[size_t(j)]) + "$");
+        text.push_back(Podil(c, j, kText));
+        latex.push_back(Podil(c, j, kLatex));
     }
     z.PridejNadpis("Řešení");
-    z.PridejOdstavec(reseni);
+    z.PridejOdstavec(kText.Radky(text), kLatex.Radky(latex));
     z.PridejVelorin("x", c.Reseni);
     return z;
 }

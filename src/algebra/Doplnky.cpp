@@ -3,16 +3,11 @@
 
 #include "algebra/PresneVstupy.h"
 #include "algebra/Rozvoj.h"
-#include "matrix/PopisPostupu.h"
-#include "matrix/PopisReseni.h"
+#include "algebra/Vzorec.h"
 
 namespace velorin {
 
 namespace {
-
-std::string Cinitel(const TKomplexniZlomek& k) { return velorin::Cinitel(TZnacky{}, k); }
-
-std::string Indexy(int32_t r, int32_t s) { return DolniIndex(r + 1) + "," + DolniIndex(s + 1); }
 
 std::string Jmeno(const TVelorin& A) { return A.Nazev.empty() ? "A" : A.Nazev; }
 
@@ -78,41 +73,69 @@ TVelorin InverzniPresAdjungovanou(const TVelorin& A, const TNastaveniVypoctu& na
     return Podil(SpoctiDoplnky(A, nastaveni, prubeh), nastaveni);
 }
 
+namespace {
+
+std::string Doplnky(const TVelorin& A, const TDoplnky& d, const TVzorec& v)
+{
+    const int32_t n = A.PocetRadku;
+    const std::string a = v.Jmeno(Jmeno(A));
+    std::vector<std::string> radky{v.Index("M", 1, 1) + v.Tri() + v.Index("M", n, n) + v.Slova(" jsou minory: ") + a
+                                   + v.Slova(" bez i-tého řádku a j-tého sloupce.")};
+    for (int32_t r = 0; r < n; ++r)
+        for (int32_t s = 0; s < n; ++s)
+            radky.push_back(v.Index(a, r + 1, s + 1) + " = " + v.Znamenko(r + 1, s + 1) + v.Krat()
+                            + v.Det(v.Index("M", r + 1, s + 1)) + " = "
+                            + ((r + s) % 2 ? (v.Latex ? "-1" : "−1") + std::string(v.Krat())
+                                                 + v.Cinitel(d.Minory.Prvky[r][s]) + " = "
+                                           : "")
+                            + v.Cislo(d.Doplnky.Prvky[r][s]));
+    return v.Radky(radky);
+}
+
+std::string Determinant(const TVelorin& A, const TDoplnky& d, const TVzorec& v)
+{
+    std::string rozvoj, hodnoty;
+    for (int32_t s = 0; s < A.PocetSloupcu; ++s) {
+        rozvoj += (s ? " + " : "") + v.Cinitel(A.Prvky[0][s]) + v.Krat() + v.Index(v.Jmeno(Jmeno(A)), 1, s + 1);
+        hodnoty += (s ? " + " : "") + v.Cinitel(A.Prvky[0][s]) + v.Krat() + v.Cinitel(d.Doplnky.Prvky[0][s]);
+    }
+    return v.Radky({v.Slova("Rozvoj podle 1. řádku:"), v.Det(v.Jmeno(Jmeno(A))) + " = " + rozvoj,
+                    "= " + hodnoty + " = " + v.Cislo(d.Determinant)});
+}
+
+std::string Vzorec(const TVelorin& A, const TDoplnky& d, const TVzorec& v)
+{
+    const std::string a = v.Jmeno(Jmeno(A));
+    const std::string adj = (v.Latex ? "\\operatorname{adj} " : "adj ") + a;
+    const std::string jedna = v.Latex ? "\\frac{1}{" + v.Det(a) + "}" : "1/" + v.Det(a);
+    const std::string cislo = v.Latex ? "\\frac{1}{" + v.Cislo(d.Determinant) + "}" : "1/" + v.Cinitel(d.Determinant);
+    return v.Radky({v.Inverzni(a) + " = " + jedna + v.Krat() + adj + " = " + cislo + v.Krat() + adj});
+}
+
+} // namespace
+
 TZprava ZpravaInverzePresAdjungovanou(const TVelorin& A, const TNastaveniVypoctu& nastaveni, const Prubeh& prubeh)
 {
     const TDoplnky d = SpoctiDoplnky(A, nastaveni, prubeh);
-    const int32_t n = A.PocetRadku;
     const std::string a = Jmeno(A);
     TZprava z;
     z.Titulek = "Inverzní velorin přes adjungovanou";
     z.Nepresna = PrvniNepresnaBunka(d.Doplnky).has_value() || JeNepresne(d.Determinant);
     z.PridejNadpis("Algebraické doplňky");
-    std::string doplnky;
-    for (int32_t r = 0; r < n; ++r)
-        for (int32_t s = 0; s < n; ++s)
-            doplnky += (doplnky.empty() ? "" : "\n") + a + Indexy(r, s) + " = (−1)^(" + std::to_string(r + 1) + "+"
-                       + std::to_string(s + 1) + ")·det M" + Indexy(r, s) + " = "
-                       + ((r + s) % 2 ? "−1·" + Cinitel(d.Minory.Prvky[r][s]) + " = " : "")
-                       + d.Doplnky.Prvky[r][s].NaText();
-    z.PridejOdstavec("M" + Indexy(0, 0) + " … M" + Indexy(n - 1, n - 1) + " jsou minory: " + a
-                     + " bez i-tého řádku a j-tého sloupce.\n" + doplnky);
+    z.PridejOdstavec(Doplnky(A, d, kText), Doplnky(A, d, kLatex));
     z.PridejVelorin("Algebraické doplňky", d.Doplnky);
-    z.PridejVelorin("adj " + a + " (transponované algebraické doplňky)", d.Adjungovana);
+    z.PridejVelorin("adj " + a + " (transponované algebraické doplňky)", d.Adjungovana,
+                    "$\\operatorname{adj} " + kLatex.Jmeno(a) + "$ (transponované algebraické doplňky)");
     z.PridejNadpis("Determinant");
-    std::string rozvoj, hodnoty;
-    for (int32_t s = 0; s < n; ++s) {
-        rozvoj += (s ? " + " : "") + Cinitel(A.Prvky[0][s]) + "·" + a + Indexy(0, s);
-        hodnoty += (s ? " + " : "") + Cinitel(A.Prvky[0][s]) + "·" + Cinitel(d.Doplnky.Prvky[0][s]);
-    }
-    z.PridejOdstavec("Rozvoj podle 1. řádku:\ndet " + a + " = " + rozvoj + "\n= " + hodnoty + " = "
-                     + d.Determinant.NaText());
+    z.PridejOdstavec(Determinant(A, d, kText), Determinant(A, d, kLatex));
     z.PridejNadpis("Inverzní velorin");
     if (d.Determinant.JeNula()) {
-        z.PridejOdstavec("det " + a + " = 0: velorin je singulární, inverzní velorin neexistuje.");
+        z.PridejOdstavec("det " + a + " = 0: velorin je singulární, inverzní velorin neexistuje.",
+                         "$\\det " + kLatex.Jmeno(a) + " = 0$: velorin je singulární, inverzní velorin neexistuje.");
         return z;
     }
-    z.PridejOdstavec(a + "⁻¹ = 1/det " + a + " · adj " + a + " = 1/" + Cinitel(d.Determinant) + " · adj " + a);
-    z.PridejVelorin(a + "⁻¹", Podil(d, nastaveni));
+    z.PridejOdstavec(Vzorec(A, d, kText), Vzorec(A, d, kLatex));
+    z.PridejVelorin(kText.Inverzni(a), Podil(d, nastaveni), "$" + kLatex.Inverzni(kLatex.Jmeno(a)) + "$");
     return z;
 }
 

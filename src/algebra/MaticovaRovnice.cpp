@@ -2,8 +2,7 @@
 #include "algebra/MaticovaRovnice.h"
 
 #include "algebra/PresneVstupy.h"
-#include "algebra/Zprava.h"
-#include "matrix/PopisReseni.h"
+#include "algebra/Vzorec.h"
 
 namespace velorin {
 
@@ -73,19 +72,50 @@ TReseniRovnice ResitMaticovouRovnici(const TVelorin& A, const TVelorin& B, bool 
     return r;
 }
 
+namespace {
+
+// "A·X = B", "Aᵀ" in the notation.
+std::string Rovnice(bool zleva, const TVzorec& v)
+{
+    return zleva ? std::string("A") + v.Krat() + "X = B" : std::string("X") + v.Krat() + "A = B";
+}
+
+std::string Uvod(bool zleva, const TVzorec& v)
+{
+    if (zleva)
+        return v.Slova("Rovnice ") + Rovnice(true, v)
+               + v.Slova(": každý sloupec X řeší soustavu s velorin A a příslušným sloupcem B.");
+    return v.Slova("Rovnice ") + Rovnice(false, v) + v.Slova(" je totéž co ") + v.Transponovana("A") + v.Krat()
+           + v.Transponovana("X") + " = " + v.Transponovana("B") + v.Slova(": každý řádek X řeší soustavu s velorin ")
+           + v.Transponovana("A") + v.Slova(" a příslušným řádkem B.");
+}
+
+std::string Nekonecne(const TReseniRovnice& r, bool zleva, int32_t p, const TVzorec& v)
+{
+    std::string volne;
+    for (const int32_t i : r.Volne)
+        volne += (volne.empty() ? "" : ", ") + std::to_string(i) + ".";
+    const int32_t k = r.Baze.PocetSloupcu;
+    const std::string tvar = zleva ? std::to_string(k) + " x " + std::to_string(p) : std::to_string(p) + " x " + std::to_string(k);
+    const std::string x0 = v.Index("X", 0);
+    return v.Radky({"h(A) = " + std::to_string(r.HodnostA) + v.Slova(": rovnice má nekonečně mnoho řešení."),
+                    "X = " + x0 + " + " + (zleva ? std::string("N") + v.Krat() + "T" : std::string("T") + v.Krat() + v.Transponovana("N"))
+                        + v.Slova(", kde T je libovolná velorin " + tvar + "; volné jsou " + (zleva ? "řádky" : "sloupce")
+                                  + " X: " + volne)});
+}
+
+} // namespace
+
 TZprava ZpravaMaticoveRovnice(const TVelorin& A, const TVelorin& B, bool zleva, const TNastaveniVypoctu& nastaveni,
                               const Prubeh& prubeh)
 {
     const TReseniRovnice r = ResitMaticovouRovnici(A, B, zleva, nastaveni, prubeh);
-    const std::string rovnice = zleva ? "A·X = B" : "X·A = B";
     TZprava z;
-    z.Titulek = "Maticová rovnice " + rovnice;
+    z.Titulek = "Maticová rovnice " + Rovnice(zleva, kText);
     z.Nepresna = r.Nepresna;
-    z.PridejOdstavec(zleva ? "Rovnice A·X = B: každý sloupec X řeší soustavu s velorin A a příslušným sloupcem B."
-                           : "Rovnice X·A = B je totéž co Aᵀ·Xᵀ = Bᵀ: každý řádek X řeší soustavu s velorin Aᵀ "
-                             "a příslušným řádkem B.");
-    z.PridejVelorin(zleva ? "Redukovaný tvar [A | B]" : "Redukovaný tvar [Aᵀ | Bᵀ]", r.Redukovany);
-    const std::string hodnost = "h(A) = " + std::to_string(r.HodnostA);
+    z.PridejOdstavec(Uvod(zleva, kText), "$" + Uvod(zleva, kLatex) + "$");
+    z.PridejVelorin(zleva ? "Redukovaný tvar [A | B]" : "Redukovaný tvar [Aᵀ | Bᵀ]", r.Redukovany,
+                    zleva ? "Redukovaný tvar $[A \\mid B]$" : "Redukovaný tvar $[A^{T} \\mid B^{T}]$");
     switch (r.Druh) {
     case TDruhReseni::Zadne:
         z.PridejOdstavec("Rovnice nemá řešení: v soustavě pro " + std::to_string(r.RozporSloupec)
@@ -94,23 +124,15 @@ TZprava ZpravaMaticoveRovnice(const TVelorin& A, const TVelorin& B, bool zleva, 
                          + " ve sporu s předchozími.");
         break;
     case TDruhReseni::Jedine:
-        z.PridejOdstavec(hodnost + ": rovnice má jediné řešení.");
+        z.PridejOdstavec("h(A) = " + std::to_string(r.HodnostA) + ": rovnice má jediné řešení.");
         z.PridejVelorin("X", TVelorin::CreateCopy(r.Partikularni, "X"));
         break;
     case TDruhReseni::Nekonecne: {
-        std::string volne;
-        for (const int32_t v : r.Volne)
-            volne += (volne.empty() ? "" : ", ") + std::to_string(v) + ".";
-        const int32_t k = r.Baze.PocetSloupcu;
         const int32_t p = zleva ? B.PocetSloupcu : B.PocetRadku;
-        const std::string t = zleva ? std::to_string(k) + " x " + std::to_string(p)
-                                    : std::to_string(p) + " x " + std::to_string(k);
-        z.PridejOdstavec(hodnost + ": rovnice má nekonečně mnoho řešení.\n"
-                         + (zleva ? "X = X₀ + N·T, kde T je libovolná velorin " + t + "; volné jsou řádky X: "
-                                  : "X = X₀ + T·Nᵀ, kde T je libovolná velorin " + t + "; volné jsou sloupce X: ")
-                         + volne);
-        z.PridejVelorin("X₀", TVelorin::CreateCopy(r.Partikularni, "X₀"));
-        z.PridejVelorin(zleva ? "N (báze jádra A)" : "N (báze jádra Aᵀ)", TVelorin::CreateCopy(r.Baze, "N"));
+        z.PridejOdstavec(Nekonecne(r, zleva, p, kText), Nekonecne(r, zleva, p, kLatex));
+        z.PridejVelorin("X₀", TVelorin::CreateCopy(r.Partikularni, "X₀"), "$X_{0}$");
+        z.PridejVelorin(zleva ? "N (báze jádra A)" : "N (báze jádra Aᵀ)", TVelorin::CreateCopy(r.Baze, "N"),
+                        zleva ? "N (báze jádra A)" : "N (báze jádra $A^{T}$)");
         break;
     }
     }

@@ -102,8 +102,10 @@ TEST(Cramer, SingularniUkazeMnozinuReseni)
     EXPECT_EQ(z.Casti[1].Text, "det A = 0");
     EXPECT_EQ(z.Casti[2].Text, "Determinant soustavy je 0: soustava nemá jediné řešení, Cramerovo pravidlo nelze použít.");
     EXPECT_EQ(z.Casti[3].Text, "Řešení soustavy");
-    EXPECT_EQ(z.Casti[5].Text, "x₀");
-    EXPECT_EQ(test::TextyMatice(z.Casti[5].Matice), (test::Texty{{"3"}, {"0"}}));
+    EXPECT_EQ(z.Casti[5].Text, "x = x₀ + t₁·v₁\nvolné neznámé: x₂ = t₁");
+    EXPECT_EQ(z.Casti[6].Text, "x₀");
+    EXPECT_EQ(test::TextyMatice(z.Casti[6].Matice), (test::Texty{{"3"}, {"0"}}));
+    EXPECT_EQ(test::TextyMatice(z.Casti[7].Matice), (test::Texty{{"-2"}, {"1"}}));
     test::OcekavejChybu<ENelze>([] { Cramer(test::Matice({{"1", "2"}, {"3", "4"}})); }, ZpravaCramerTvar);
 
     const TZprava jedine = ZpravaCramera(test::Soustava({{"2", "1", "5"}, {"1", "-1", "1"}}));
