@@ -118,10 +118,13 @@ TZprava ZpravaInverzePresAdjungovanou(const TVelorin& A, const TNastaveniVypoctu
 {
     const TDoplnky d = SpoctiDoplnky(A, nastaveni, prubeh);
     const std::string a = Jmeno(A);
+    const int32_t n = A.PocetRadku;
     TZprava z;
     z.Titulek = "Inverzní velorin přes adjungovanou";
     z.Nepresna = PrvniNepresnaBunka(d.Doplnky).has_value() || JeNepresne(d.Determinant);
     z.PridejNadpis("Algebraické doplňky");
+    z.PridejVelorin("Minory (det M₁,₁ … det M" + kText.Index("", n, n) + ")", d.Minory,
+                    "Minory ($\\det M_{1,1}" + std::string(kLatex.Tri()) + "\\det M" + kLatex.Index("", n, n) + "$)");
     z.PridejOdstavec(Doplnky(A, d, kText), Doplnky(A, d, kLatex));
     z.PridejVelorin("Algebraické doplňky", d.Doplnky);
     z.PridejVelorin("adj " + a + " (transponované algebraické doplňky)", d.Adjungovana,

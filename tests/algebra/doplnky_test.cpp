@@ -61,7 +61,9 @@ TEST(Doplnky, ZnamePrikladyAOdmitnuti)
     EXPECT_EQ(test::TextyMatice(InverzniPresAdjungovanou(A)), (test::Texty{{"-2", "1"}, {"3/2", "-1/2"}}));
     EXPECT_EQ(test::TextyMatice(Adjungovana(test::Matice({{"i2"}}))), (test::Texty{{"1"}}));
     const TZprava z = ZpravaInverzePresAdjungovanou(A);
-    EXPECT_EQ(z.Casti[1].Text, "M₁,₁ … M₂,₂ jsou minory: A bez i-tého řádku a j-tého sloupce.\n"
+    EXPECT_EQ(z.Casti[1].Text, "Minory (det M₁,₁ … det M₂,₂)");
+    EXPECT_EQ(test::TextyMatice(z.Casti[1].Matice), (test::Texty{{"4", "3"}, {"2", "1"}}));
+    EXPECT_EQ(z.Casti[2].Text, "M₁,₁ … M₂,₂ jsou minory: A bez i-tého řádku a j-tého sloupce.\n"
                                "A₁,₁ = (−1)^(1+1)·det M₁,₁ = 4\n"
                                "A₁,₂ = (−1)^(1+2)·det M₁,₂ = −1·3 = -3\n"
                                "A₂,₁ = (−1)^(2+1)·det M₂,₁ = −1·2 = -2\n"
