@@ -1,7 +1,7 @@
 // What the expansion of a determinant costs: an 8 x 8 (the largest it takes) of whole numbers 0-9 beside the
 // elimination's determinant of the same matrix, the same expansion keeping its whole tree and written out as
-// a worked answer (with the count of its minors and of the answer's parts), and the adjugate of a 20 x 20
-// (400 determinants of the minors) beside the inverse.
+// a worked answer (with the count of its minors and of the answer's parts), and the adjugate of a regular
+// 20 x 20 (det A · A⁻¹) beside the inverse alone.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -22,18 +22,31 @@ TDoplnky SpoctiDoplnky(const TVelorin& A, const TNastaveniVypoctu& nastaveni, co
     const TBehSNastavenim beh(nastaveni);
     TDoplnky d{TVelorin::Create(n, n, "Minory"), TVelorin::Create(n, n, "Algebraické doplňky"), {},
                TKomplexniZlomek::CreateInt(0)};
-    for (int32_t r = 0; r < n; ++r)
-        for (int32_t s = 0; s < n; ++s) {
-            if (prubeh)
-                prubeh(r * n + s);
-            TKomplexniZlomek det = TKomplexniZlomek::CreateInt(1);  // of the empty minor of a 1 x 1
-            if (n > 1) {
-                int32_t h = 0;
-                DeterminantAHodnost(Minor(A, r, s), det, h, nullptr, nastaveni);
+    // Every minor is not needed one by one: a regular A has adj A = det A · A⁻¹ (one inversion instead of
+    // n² determinants), and below rank n − 1 every minor of order n − 1 is 0. Only rank n − 1 takes them all.
+    TKomplexniZlomek det;
+    int32_t h = 0;
+    if (n > 1)
+        DeterminantAHodnost(A, det, h, nullptr, nastaveni);
+    if (n > 1 && h == n) {
+        const TVelorin adj = VynasobK(Inverzni(A, prubeh, nullptr, nastaveni), det);
+        for (int32_t r = 0; r < n; ++r)
+            for (int32_t s = 0; s < n; ++s)
+                d.Doplnky.Prvky[r][s] = adj.Prvky[s][r];
+    } else if (n == 1 || h == n - 1) {
+        for (int32_t r = 0; r < n; ++r)
+            for (int32_t s = 0; s < n; ++s) {
+                if (prubeh)
+                    prubeh(r * n + s);
+                TKomplexniZlomek m = TKomplexniZlomek::CreateInt(1);  // of the empty minor of a 1 x 1
+                if (n > 1)
+                    DeterminantAHodnost(Minor(A, r, s), m, h, nullptr, nastaveni);
+                d.Doplnky.Prvky[r][s] = (r + s) % 2 ? m.Opacny() : m;
             }
-            d.Minory.Prvky[r][s] = det;
-            d.Doplnky.Prvky[r][s] = (r + s) % 2 ? det.Opacny() : det;
-        }
+    }
+    for (int32_t r = 0; r < n; ++r)
+        for (int32_t s = 0; s < n; ++s)
+            d.Minory.Prvky[r][s] = (r + s) % 2 ? d.Doplnky.Prvky[r][s].Opacny() : d.Doplnky.Prvky[r][s];
     for (int32_t s = 0; s < n; ++s) {
         TKomplexniZlomek a = A.Prvky[0][s];
         d.Determinant = d.Determinant.Plus(a.Krat(TKomplexniZlomek::CreateCopy(d.Doplnky.Prvky[0][s])));

@@ -1,6 +1,7 @@
 #pragma once
 // The cofactors of a square matrix, its adjugate, and the inverse as adj(A) / det A with its working.
-// Every minor's determinant comes from the elimination (exact, any size); the arithmetic is the number
+// The minors' determinants come from the elimination (exact, any size): of a regular matrix through its
+// inverse, of one of rank n − 1 one by one, of a lower rank none (all are 0). The arithmetic is the number
 // unit's under the settings snapshot. Cells must be exact (OverPresnouVelorin).
 #include <string>
 
@@ -20,8 +21,8 @@ struct TDoplnky {
     TKomplexniZlomek Determinant;  // det A = a_11·A_11 + … + a_1n·A_1n
 };
 
-// prubeh is called before every minor with its number (from 0, row by row). A matrix without rows has no
-// cofactors: refused like one that is not square.
+// prubeh is called before every step of the inverse, or before every minor with its number (from 0, row by
+// row). A matrix without rows has no cofactors: refused like one that is not square.
 TDoplnky SpoctiDoplnky(const TVelorin& A, const TNastaveniVypoctu& nastaveni = {}, const Prubeh& prubeh = {});
 
 TVelorin AlgebraickeDoplnky(const TVelorin& A, const TNastaveniVypoctu& nastaveni = {}, const Prubeh& prubeh = {});

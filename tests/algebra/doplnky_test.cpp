@@ -3,6 +3,7 @@
 #include "Nahodne.h"
 #include "algebra/Cramer.h"
 #include "algebra/Doplnky.h"
+#include "algebra/Rozvoj.h"
 #include "matrix/Matice.h"
 #include "matrix/MaticeTest.h"
 #include "matrix/Reseni.h"
@@ -26,9 +27,16 @@ TEST(Doplnky, AdjungovanaKratAJeDeterminantKratJednotkova)
     std::mt19937 nahoda(11);
     for (const TDruhNahody druh : {TDruhNahody::Cela, TDruhNahody::Zlomky, TDruhNahody::Komplex})
         for (int32_t n = 1; n <= 6; ++n)
-            for (const bool zavisla : {false, true}) {
-                SCOPED_TRACE(std::string(test::Nazev(druh)) + " n=" + std::to_string(n) + (zavisla ? " singularni" : ""));
-                const TVelorin A = test::Nahodna(n, n, druh, zavisla, nahoda);
+            for (const int zavislych : {0, 1, 2}) {
+                SCOPED_TRACE(std::string(test::Nazev(druh)) + " n=" + std::to_string(n) + " zavislych="
+                             + std::to_string(zavislych));
+                TVelorin A = test::Nahodna(n, n, druh, zavislych > 0, nahoda);
+                // Two rows the multiples of the first: rank n − 2 at most, every cofactor 0.
+                if (zavislych == 2 && n >= 3)
+                    for (int32_t s = 0; s < n; ++s) {
+                        A.Prvky[1][s] = A.Prvky[0][s];
+                        A.Prvky[n - 1][s] = A.Prvky[0][s];
+                    }
                 const TDoplnky d = SpoctiDoplnky(A, kPresne);
                 const TKomplexniZlomek det = test::DeterminantEliminaci(A);
                 EXPECT_TRUE(Rovno(d.Determinant, det));
@@ -37,6 +45,14 @@ TEST(Doplnky, AdjungovanaKratAJeDeterminantKratJednotkova)
                 EXPECT_TRUE(Rovno(Vynasob(A, d.Adjungovana), dI));
                 EXPECT_TRUE(Rovno(Vynasob(d.Adjungovana, A), dI));
                 EXPECT_TRUE(Rovno(Transponovana(d.Doplnky), d.Adjungovana));
+                // Each cofactor against the elimination's determinant of its own minor.
+                for (int32_t r = 0; r < n; ++r)
+                    for (int32_t s = 0; s < n; ++s) {
+                        const TKomplexniZlomek m = n == 1 ? TKomplexniZlomek::CreateInt(1)
+                                                          : test::DeterminantEliminaci(Minor(A, r, s));
+                        EXPECT_TRUE(Rovno(d.Minory.Prvky[r][s], m)) << r << ", " << s;
+                        EXPECT_TRUE(Rovno(d.Doplnky.Prvky[r][s], (r + s) % 2 ? m.Opacny() : m)) << r << ", " << s;
+                    }
                 if (det.JeNula()) {
                     test::OcekavejChybu<ENelze>([&] { InverzniPresAdjungovanou(A, kPresne); },
                                                 "Inverzní velorin neexistuje");
