@@ -1,5 +1,7 @@
 #include "window/OknoNapovedy.h"
 
+#include <map>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,8 +72,14 @@ TOknoNapovedy::TOknoNapovedy(const TRejstrikNapovedy& rejstrik, QWidget* rodic)
         polozka->setText(0, oddily[i].Nadpis);
         polozka->setData(0, kOddil, i);
     }
+    // A keyword of several sections names the page of each.
+    std::map<QString, int> vyskyty;
+    for (const THesloNapovedy& h : rejstrik_.Hesla())
+        ++vyskyty[h.Heslo.toLower()];
     for (const THesloNapovedy& h : rejstrik_.Hesla()) {
-        auto* polozka = new QListWidgetItem(h.Heslo, hesla_);
+        const QString stranka = rejstrik_.NazevStranky(oddily[size_t(h.Oddil)].Stranka);
+        auto* polozka = new QListWidgetItem(vyskyty[h.Heslo.toLower()] > 1 ? h.Heslo + QStringLiteral(" – ") + stranka : h.Heslo,
+                                            hesla_);
         polozka->setData(kOddil, h.Oddil);
     }
 
@@ -104,6 +112,13 @@ TOknoNapovedy::TOknoNapovedy(const TRejstrikNapovedy& rejstrik, QWidget* rodic)
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(delic);
 
+    // A card with a field is there to be typed into.
+    connect(karty_, &QTabWidget::currentChanged, this, [this](int karta) {
+        if (karta == 1)
+            hledaneHeslo_->setFocus();
+        else if (karta == 2)
+            dotaz_->setFocus();
+    });
     connect(zpet, &QPushButton::clicked, prohlizec_, &QTextBrowser::backward);
     connect(vpred, &QPushButton::clicked, prohlizec_, &QTextBrowser::forward);
     connect(prohlizec_, &QTextBrowser::backwardAvailable, zpet, &QPushButton::setEnabled);
