@@ -6,7 +6,16 @@
 #include <QMenu>
 
 #include "app/MAIN.h"
+#include "app/about.h"
+#include "dialogs/uExport.h"
+#include "dialogs/uNasobeniK.h"
+#include "dialogs/uOperace.h"
+#include "dialogs/uOperaceJedne.h"
+#include "dialogs/uPridat.h"
+#include "dialogs/uRadkovaUprava.h"
 #include "window/CHILDWIN.h"
+#include "window/OknoPostupu.h"
+#include "window/OknoReseni.h"
 
 namespace velorin::gui {
 
@@ -15,20 +24,20 @@ namespace {
 // The windows and dialogs whose class has a section; a widget whose object name is a section's anchor
 // (a menu, "mnuNastaveni") opens that one.
 struct TStranaTridy {
-    const char* Trida;
+    const QMetaObject* Trida;
     const char* Kotva;
 };
-constexpr TStranaTridy kTridy[] = {
-    {"velorin::gui::TMDIChild", "oknoVelorin"},
-    {"velorin::gui::TOknoPostupu", "oknoPostupu"},
-    {"velorin::gui::TOknoReseni", "oknoReseni"},
-    {"velorin::gui::TfrmOperaceJedne", "dialogJedne"},
-    {"velorin::gui::TfrmOperaceDvou", "dialogDvou"},
-    {"velorin::gui::TfrmNasobeniK", "mnuNasobitK"},
-    {"velorin::gui::TfrmPridat", "mnuRadkyPridat"},
-    {"velorin::gui::TfrmExport", "mnuExport"},
-    {"velorin::gui::TfrmRadkovaUprava", "mnuRadkovaUprava"},
-    {"velorin::gui::TAboutBox", "mnuOAplikaci"},
+const TStranaTridy kTridy[] = {
+    {&TMDIChild::staticMetaObject, "oknoVelorin"},
+    {&TOknoPostupu::staticMetaObject, "oknoPostupu"},
+    {&TOknoReseni::staticMetaObject, "oknoReseni"},
+    {&TfrmOperaceJedne::staticMetaObject, "dialogJedne"},
+    {&TfrmOperaceDvou::staticMetaObject, "dialogDvou"},
+    {&TfrmNasobeniK::staticMetaObject, "mnuNasobitK"},
+    {&TfrmPridat::staticMetaObject, "mnuRadkyPridat"},
+    {&TfrmExport::staticMetaObject, "mnuExport"},
+    {&TfrmRadkovaUprava::staticMetaObject, "mnuRadkovaUprava"},
+    {&TAboutBox::staticMetaObject, "mnuOAplikaci"},
 };
 
 } // namespace
@@ -42,6 +51,14 @@ TNapoveda::TNapoveda(TMainForm& f)
 }
 
 TNapoveda::~TNapoveda() { qApp->removeEventFilter(this); }
+
+QStringList TNapoveda::KotvyTrid()
+{
+    QStringList kotvy;
+    for (const TStranaTridy& t : kTridy)
+        kotvy.append(QLatin1String(t.Kotva));
+    return kotvy;
+}
 
 void TNapoveda::Otevri(const QString& kotva)
 {
@@ -64,7 +81,7 @@ QString TNapoveda::KotvaWidgetu(const QWidget* w) const
         if (rejstrik_.Najdi(w->objectName()))
             return w->objectName();
         for (const TStranaTridy& t : kTridy)
-            if (qstrcmp(w->metaObject()->className(), t.Trida) == 0)
+            if (w->metaObject() == t.Trida)
                 return QLatin1String(t.Kotva);
         if (w == &okno_)
             return {};

@@ -3,6 +3,7 @@
 // what it was pressed in (a menu item, a window, a dialog).
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "shell/RejstrikNapovedy.h"
 #include "window/OknoNapovedy.h"
@@ -25,6 +26,9 @@ public:
     // The section F1 opens in `kde` (the focused widget when null): the hovered item of an open menu, else
     // the nearest of the widget and its parents that has a section (by its object name, else by its class).
     QString KotvaPro(const QWidget* kde = nullptr) const;
+
+    // The sections that the windows and dialogs open by their class.
+    static QStringList KotvyTrid();
 
     const TRejstrikNapovedy& Rejstrik() const { return rejstrik_; }
     TOknoNapovedy& Okno() { return okno_; }

@@ -61,7 +61,7 @@ class TestNapoveda : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyMenuCommandHasItsSection()
+    void everyMenuCommandAndWindowHasItsSection()
     {
         Prostredi p;
         const TRejstrikNapovedy& r = p.app.Napoveda.Rejstrik();
@@ -77,6 +77,8 @@ private slots:
                 bez.append(a->objectName());
         }
         QVERIFY2(bez.isEmpty(), qPrintable(bez.join(u' ')));
+        for (const QString& kotva : TNapoveda::KotvyTrid())
+            QVERIFY2(r.Najdi(kotva), qPrintable(kotva));
         // The walk reached the submenus and the table's items.
         for (const char* jmeno : {"mnuNahodneSoustavaKomplex", "mnuReseniSoustavy", "mnuTemataNapovedy", "mnuImgVlastni"})
             QVERIFY(std::ranges::any_of(akce, [&](const QAction* a) { return a->objectName() == QLatin1String(jmeno); }));
