@@ -1,19 +1,22 @@
 // The help: every command of the menu bar has its section, every link and anchor of the pages resolves in the
 // browser, the search finds words as typed and without diacritics, and F1 opens the section of where it is
-// pressed (the grid, the solution window, an operation dialog shown modally, a hovered menu item).
+// pressed (the grid, the solution and the step window, an operation dialog shown modally, a hovered menu item).
 #include <set>
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include "gui/Prostredi.h"
 #include "gui/PrvkyOkna.h"
+#include "window/OknoPostupu.h"
 #include "window/OknoReseni.h"
 
 using namespace velorin;
@@ -90,6 +93,13 @@ private slots:
         const TRejstrikNapovedy r;
         QVERIFY(r.Stranky().size() >= 12);
         QCOMPARE(r.Stranky().front(), QStringLiteral("zaciname.html"));
+        // Every page written is one of the resources (napoveda.qrc).
+        QStringList vSouborech = QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR "/src/app/resources/napoveda"))
+                                     .entryList({QStringLiteral("*.html")}, QDir::Files);
+        QStringList veZdrojich = r.Stranky();
+        vSouborech.sort();
+        veZdrojich.sort();
+        QCOMPARE(veZdrojich, vSouborech);
         static const QRegularExpression odkaz(QStringLiteral("<a\\s[^>]*href=\"([^\"]*)\""));
         std::set<QString> kotvy;
         QStringList chyby;
@@ -183,6 +193,19 @@ private slots:
         auto* prepocitat = reseni->findChild<QPushButton*>();
         QTest::keyClick(prepocitat, Qt::Key_F1);
         QCOMPARE(Zobrazeno(p), QStringLiteral("oknoReseni"));
+
+        // The step window of an elimination.
+        p.Aktivuj(okno);
+        p.odpovedi.dialog([&p](QDialog&) {
+            p.app.frmOperaceJedne.chkPostup->setChecked(true);
+            p.app.frmOperaceJedne.btnOK->click();
+        });
+        p.f.Akce(TPrikaz::mnuJednotkova)->trigger();
+        QVERIFY(p.odpovedi.done());
+        auto* postup = p.f.Plocha()->findChild<TOknoPostupu*>();
+        QVERIFY(postup);
+        QTest::keyClick(postup->findChild<QTableView*>(), Qt::Key_F1);
+        QCOMPARE(Zobrazeno(p), QStringLiteral("oknoPostupu"));
 
         // An operation's dialog shown modally: the frame's shortcut does not reach it, the window goes with it.
         p.Aktivuj(okno);
