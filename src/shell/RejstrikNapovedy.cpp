@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
-// The pages are compiled into the GUI library; a static library keeps them only when named.
+// The pages are compiled into the GUI library; a static library keeps them only when named, once.
 static void NactiZdrojeNapovedy() { Q_INIT_RESOURCE(napoveda); }
 
 namespace velorin::gui {
@@ -61,7 +61,10 @@ QString TRejstrikNapovedy::BezDiakritiky(const QString& text)
 TRejstrikNapovedy::TRejstrikNapovedy(const QString& jazyk)
     : koren_(QStringLiteral("qrc:/napoveda/%1/").arg(jazyk))
 {
-    NactiZdrojeNapovedy();
+    [[maybe_unused]] static const bool zdroje = [] {
+        NactiZdrojeNapovedy();
+        return true;
+    }();
     const QDir slozka(QStringLiteral(":/napoveda/") + jazyk);
     std::vector<std::pair<int, QString>> poradi;
     std::map<QString, QString> texty;
