@@ -12,6 +12,7 @@ namespace {
 TVelorin Spojena(const TVelorin& A, const TVelorin& B)
 {
     TVelorin M = TVelorin::CreateCopy(A, std::string());
+    M.NastavSoustavu(false);  // A counts whole, a right-hand side of its own included
     M.PridejSloupce(B.PocetSloupcu);
     for (int32_t r = 0; r < A.PocetRadku; ++r)
         for (int32_t s = 0; s < B.PocetSloupcu; ++s)

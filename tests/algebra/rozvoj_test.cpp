@@ -102,6 +102,11 @@ TEST(Rozvoj, VelkeHodnotyPresne)
     const TKomplexniZlomek d = DeterminantRozvojem(A, nullptr, {}, test::kPresne);
     EXPECT_NE(d.Re.Typ, TypZlomku::Realny);
     EXPECT_TRUE(Rovno(d, test::DeterminantEliminaci(A)));
+    EXPECT_FALSE(ZpravaRozvoje(A, {}, test::kPresne).Nepresna);
+    // Without that setting they fall back to reals, and the answer says it is an approximation.
+    const TZprava z = ZpravaRozvoje(A);
+    EXPECT_TRUE(z.Nepresna);
+    EXPECT_TRUE(z.Casti.back().Text.starts_with("det A ≈ ")) << z.Casti.back().Text;
 }
 
 TEST(Rozvoj, OdmitnutiPredVypoctem)
