@@ -68,10 +68,9 @@ TVelorin Adjungovana(const TVelorin& A, const TNastaveniVypoctu& nastaveni, cons
 
 namespace {
 
+// adj A / det A, det A not 0.
 TVelorin Podil(const TDoplnky& d, const TNastaveniVypoctu& nastaveni)
 {
-    if (d.Determinant.JeNula())
-        throw ENelze("Inverzní velorin neexistuje");
     const TBehSNastavenim beh(nastaveni);
     TKomplexniZlomek jedna = TKomplexniZlomek::CreateInt(1);
     TVelorin X = VynasobK(d.Adjungovana, jedna.Deleno(TKomplexniZlomek::CreateCopy(d.Determinant)));
@@ -80,11 +79,6 @@ TVelorin Podil(const TDoplnky& d, const TNastaveniVypoctu& nastaveni)
 }
 
 } // namespace
-
-TVelorin InverzniPresAdjungovanou(const TVelorin& A, const TNastaveniVypoctu& nastaveni, const Prubeh& prubeh)
-{
-    return Podil(SpoctiDoplnky(A, nastaveni, prubeh), nastaveni);
-}
 
 namespace {
 

@@ -28,12 +28,8 @@ TDoplnky SpoctiDoplnky(const TVelorin& A, const TNastaveniVypoctu& nastaveni = {
 TVelorin AlgebraickeDoplnky(const TVelorin& A, const TNastaveniVypoctu& nastaveni = {}, const Prubeh& prubeh = {});
 TVelorin Adjungovana(const TVelorin& A, const TNastaveniVypoctu& nastaveni = {}, const Prubeh& prubeh = {});
 
-// The inverse adj(A) / det A; ENelze "Inverzní velorin neexistuje" for det A = 0.
-TVelorin InverzniPresAdjungovanou(const TVelorin& A, const TNastaveniVypoctu& nastaveni = {},
-                                  const Prubeh& prubeh = {});
-
 // The working: every cofactor from its minor, the cofactor matrix, the adjugate, det A expanded along the
-// first row, and A⁻¹ = 1/det A · adj A, or why there is none.
+// first row, and A⁻¹ = 1/det A · adj A as its last part, or why there is none.
 TZprava ZpravaInverzePresAdjungovanou(const TVelorin& A, const TNastaveniVypoctu& nastaveni = {},
                                       const Prubeh& prubeh = {});
 

@@ -158,12 +158,11 @@ TProvedeni Rozvoj(TZpusobRozvoje zpusob)
 }
 
 // A matrix of cofactors or the adjugate, marked by its own cells.
-template <class F>
-TProvedeni ZDoplnku(F f)
+TProvedeni ZDoplnku(TVelorin (*f)(const TVelorin&, const TNastaveniVypoctu&, const Prubeh&))
 {
     return [f](const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p, TPostup*,
                const TZruseni& z) {
-        TVelorin R = f(SpoctiDoplnky(v.Matice[0], n, SKontrolou(p, z)));
+        TVelorin R = f(v.Matice[0], n, SKontrolou(p, z));
         R.Nepresna = PrvniNepresnaBunka(R).has_value();
         return Matice(std::move(R));
     };
@@ -322,13 +321,13 @@ const std::vector<TOperace>& Tabulka()
                                 .Hint = "Algebraické doplňky|Vytvoří velorin algebraických doplňků",
                                 .Podnabidka = kDeterminanty},
                      .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaDoplnkyJenCtvercova,
-                     .Proved = ZDoplnku([](TDoplnky d) { return std::move(d.Doplnky); })});
+                     .Proved = ZDoplnku(AlgebraickeDoplnky)});
         t.push_back({.Id = "Adjungovana", .Titulek = "Adjungovaná velorin",
                      .Prikaz = {.Polozka = "Ad&jungovaná velorin",
                                 .Hint = "Adjungovaná velorin|Vytvoří transponovanou velorin algebraických doplňků",
                                 .Podnabidka = kDeterminanty},
                      .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaDoplnkyJenCtvercova,
-                     .Proved = ZDoplnku([](TDoplnky d) { return std::move(d.Adjungovana); })});
+                     .Proved = ZDoplnku(Adjungovana)});
         t.push_back({.Id = "InverzniAdjungovanou", .Titulek = "Inverzní velorin přes adjungovanou",
                      .Prikaz = {.Polozka = "&Inverzní velorin přes adjungovanou",
                                 .Hint = "Inverzní velorin přes adjungovanou|Vypočte inverzní velorin jako "

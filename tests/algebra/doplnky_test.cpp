@@ -53,17 +53,12 @@ TEST(Doplnky, AdjungovanaKratAJeDeterminantKratJednotkova)
                         EXPECT_TRUE(Rovno(d.Minory.Prvky[r][s], m)) << r << ", " << s;
                         EXPECT_TRUE(Rovno(d.Doplnky.Prvky[r][s], (r + s) % 2 ? m.Opacny() : m)) << r << ", " << s;
                     }
+                const TZprava z = ZpravaInverzePresAdjungovanou(A, kPresne);
                 if (det.JeNula()) {
-                    test::OcekavejChybu<ENelze>([&] { InverzniPresAdjungovanou(A, kPresne); },
-                                                "Inverzní velorin neexistuje");
-                    const TZprava z = ZpravaInverzePresAdjungovanou(A, kPresne);
                     EXPECT_EQ(z.Casti.back().Text, "det A = 0: velorin je singulární, inverzní velorin neexistuje.");
                 } else {
-                    const TVelorin X = InverzniPresAdjungovanou(A, kPresne);
-                    EXPECT_TRUE(Rovno(Vynasob(A, X), NasobekJednotkove(n, TKomplexniZlomek::CreateInt(1))));
-                    const TZprava z = ZpravaInverzePresAdjungovanou(A, kPresne);
-                    EXPECT_EQ(z.Casti.back().Druh, TCastZpravy::Velorin);
-                    EXPECT_TRUE(Rovno(z.Casti.back().Matice, X));
+                    ASSERT_EQ(z.Casti.back().Druh, TCastZpravy::Velorin);
+                    EXPECT_TRUE(Rovno(Vynasob(A, z.Casti.back().Matice), NasobekJednotkove(n, TKomplexniZlomek::CreateInt(1))));
                 }
             }
 }
@@ -74,9 +69,9 @@ TEST(Doplnky, ZnamePrikladyAOdmitnuti)
     const TVelorin A = test::Matice({{"1", "2"}, {"3", "4"}});
     EXPECT_EQ(test::TextyMatice(AlgebraickeDoplnky(A)), (test::Texty{{"4", "-3"}, {"-2", "1"}}));
     EXPECT_EQ(test::TextyMatice(Adjungovana(A)), (test::Texty{{"4", "-2"}, {"-3", "1"}}));
-    EXPECT_EQ(test::TextyMatice(InverzniPresAdjungovanou(A)), (test::Texty{{"-2", "1"}, {"3/2", "-1/2"}}));
     EXPECT_EQ(test::TextyMatice(Adjungovana(test::Matice({{"i2"}}))), (test::Texty{{"1"}}));
     const TZprava z = ZpravaInverzePresAdjungovanou(A);
+    EXPECT_EQ(test::TextyMatice(z.Casti.back().Matice), (test::Texty{{"-2", "1"}, {"3/2", "-1/2"}}));
     EXPECT_EQ(z.Casti[1].Text, "Minory (det M₁,₁ … det M₂,₂)");
     EXPECT_EQ(test::TextyMatice(z.Casti[1].Matice), (test::Texty{{"4", "3"}, {"2", "1"}}));
     EXPECT_EQ(z.Casti[2].Text, "M₁,₁ … M₂,₂ jsou minory: A bez i-tého řádku a j-tého sloupce.\n"
