@@ -121,7 +121,8 @@ TZprava ZpravaMaticoveRovnice(const TVelorin& A, const TVelorin& B, bool zleva, 
     case TDruhReseni::Zadne:
         z.PridejOdstavec("Rovnice nemá řešení: v soustavě pro " + std::to_string(r.RozporSloupec)
                          + (zleva ? ". sloupec B je " + std::to_string(r.Rozpor) + ". rovnice (řádek [A | B])"
-                                  : ". řádek B je " + std::to_string(r.Rozpor) + ". rovnice (sloupec A a B)")
+                                  : ". řádek B je " + std::to_string(r.Rozpor) + ". rovnice ("
+                                        + std::to_string(r.Rozpor) + ". sloupec A a B)")
                          + " ve sporu s předchozími.");
         break;
     case TDruhReseni::Jedine:

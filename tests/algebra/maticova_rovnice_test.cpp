@@ -105,6 +105,9 @@ TEST(MaticovaRovnice, ZnamePrikladyAOdmitnuti)
     EXPECT_EQ(z.Rozpor, 2);
     const TZprava t = ZpravaMaticoveRovnice(A, test::Matice({{"3", "1"}, {"6", "5"}}), true);
     EXPECT_EQ(t.Casti.back().Text, "Rovnice nemá řešení: v soustavě pro 2. sloupec B je 2. rovnice (řádek [A | B]) ve sporu s předchozími.");
+    // X·A = B is Aᵀ·Xᵀ = Bᵀ: its equations are the columns of A and B.
+    const TZprava zprava = ZpravaMaticoveRovnice(Transponovana(A), test::Matice({{"3", "6"}, {"1", "5"}}), false);
+    EXPECT_EQ(zprava.Casti.back().Text, "Rovnice nemá řešení: v soustavě pro 2. řádek B je 2. rovnice (2. sloupec A a B) ve sporu s předchozími.");
     // X·A = B, A regular: X = B·A⁻¹.
     const TReseniRovnice x = ResitMaticovouRovnici(test::Matice({{"2", "1"}, {"1", "1"}}), test::Matice({{"1", "0"}, {"0", "1"}, {"3", "2"}}), false);
     EXPECT_EQ(x.Druh, TDruhReseni::Jedine);
