@@ -37,7 +37,7 @@ TDoplnky SpoctiDoplnky(const TVelorin& A, const TNastaveniVypoctu& nastaveni, co
         for (int32_t r = 0; r < n; ++r)
             for (int32_t s = 0; s < n; ++s) {
                 if (prubeh)
-                    prubeh(r * n + s);
+                    prubeh(r);
                 TKomplexniZlomek m = TKomplexniZlomek::CreateInt(1);  // of the empty minor of a 1 x 1
                 if (n > 1)
                     DeterminantAHodnost(Minor(A, r, s), m, h, nullptr, nastaveni);

@@ -21,8 +21,7 @@ struct TDoplnky {
     TKomplexniZlomek Determinant;  // det A = a_11·A_11 + … + a_1n·A_1n
 };
 
-// prubeh is called before every step of the inverse, or before every minor with its number (from 0, row by
-// row). A matrix without rows has no cofactors: refused like one that is not square.
+// prubeh is called before every step of the inverse, or before every minor with its row (from 0). A matrix without rows has no cofactors: refused like one that is not square.
 TDoplnky SpoctiDoplnky(const TVelorin& A, const TNastaveniVypoctu& nastaveni = {}, const Prubeh& prubeh = {});
 
 TVelorin AlgebraickeDoplnky(const TVelorin& A, const TNastaveniVypoctu& nastaveni = {}, const Prubeh& prubeh = {});

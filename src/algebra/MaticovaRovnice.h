@@ -35,7 +35,8 @@ struct TReseniRovnice {
     bool Nepresna = false;
 };
 
-// zleva: A·X = B, otherwise X·A = B; shapes that do not fit raise ENelze with the message above.
+// zleva: A·X = B, otherwise X·A = B; shapes that do not fit raise ENelze with the message above. prubeh is
+// called before the system of every column of X (row for X·A = B) with its place, from 0.
 TReseniRovnice ResitMaticovouRovnici(const TVelorin& A, const TVelorin& B, bool zleva,
                                      const TNastaveniVypoctu& nastaveni = {}, const Prubeh& prubeh = {});
 

@@ -40,8 +40,7 @@ public:
     TKomplexniZlomek Rozvin(TVelorin M, int32_t rodic, std::optional<std::pair<TDeterminantRozvoje::TDruh, int32_t>> vynucena)
     {
         if (prubeh_)
-            prubeh_(minoru_);
-        ++minoru_;
+            prubeh_(clen_);
         TDeterminantRozvoje d;
         d.Rodic = rodic;
         const int32_t n = M.PocetRadku;
@@ -97,7 +96,11 @@ private:
                 continue;
             c.Zaporny = (c.Radek + c.Sloupec) % 2 != 0;
             c.Minor = postup_ ? static_cast<int32_t>(postup_->Determinanty.size()) : 0;
+            if (hloubka_ == 0)
+                clen_ = k;
+            ++hloubka_;
             const TKomplexniZlomek minor = Rozvin(Minor(M, c.Radek, c.Sloupec), static_cast<int32_t>(misto), {});
+            --hloubka_;
             c.Hodnota = Soucin(c.Prvek, minor);
             if (c.Zaporny)
                 c.Hodnota = c.Hodnota.Opacny();
@@ -116,7 +119,8 @@ private:
     TPostupRozvoje* postup_;
     const Prubeh& prubeh_;
     bool sarrus_;
-    int minoru_ = 0;
+    int hloubka_ = 0;  // of the expansion running: 0 for the source's own
+    int clen_ = 0;     // the source's term being expanded: the progress, as the gauge counts a matrix's rows
 };
 
 } // namespace

@@ -64,7 +64,8 @@ TVelorin Minor(const TVelorin& A, int32_t r, int32_t s);
 
 // det A of a square matrix of exact cells (OverPresnouVelorin), at most kNejvetsiRozvoj x kNejvetsiRozvoj
 // (ENelze with ZpravaRozvojVelky, before any work); a chosen line outside A raises EMimoRozsah. prubeh is
-// called before every minor with the count computed so far; with a postup the tree goes in it.
+// called before every determinant of the tree with the place (from 0) of the source's term it belongs to;
+// with a postup the tree goes in it.
 TKomplexniZlomek DeterminantRozvojem(const TVelorin& A, TPostupRozvoje* postup = nullptr, TVolbaRozvoje volba = {},
                                      const TNastaveniVypoctu& nastaveni = {}, const Prubeh& prubeh = {});
 
