@@ -1,0 +1,260 @@
+// Eliminations of small whole numbers from a fraction-free elimination; see MalaCelaCisla.h.
+//
+// With every cell reduced and whole, the cells of the rows at and below step k of the upper form are
+// b / d, where b are the entries of the fraction-free (Bareiss) elimination at level k and d the pivot of
+// level k − 1 (1 at the start): so each value's denominator divides |d| and its numerator as one fraction
+// divides |b|. From these the bounds below show, step by step, that every product, sum and quotient of the
+// fraction operations fits in 64 bits and that every result is within the limit; the operations then take
+// their exact paths, and the reduced values they reach are the values the fraction-free elimination gives.
+// No kind and no 80-bit value of a cell on the way is read by an exact step, so only the last operation that
+// makes each result needs running, on the value it is applied to.
+#include "matrix/MalaCelaCisla.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "matrix/RadkovyKrok.h"
+
+namespace velorin {
+
+namespace {
+
+using Cislo = __int128;
+
+constexpr Cislo Mez = MezZlomku;
+// A numerator or product the bounds allow: sums of two of them still fit in 64 bits.
+constexpr Cislo MezSouctu = Cislo{1} << 62;
+// An entry of the fraction-free elimination: products of two of them, and their difference, fit in Cislo.
+constexpr Cislo MezPrvku = Cislo{1} << 61;
+// The reciprocal of a pivot's square stays exact when its numerator and denominator are at most this.
+constexpr Cislo MezPivotu = 100'000;
+// Past this order the sums of products of entries could leave Cislo; the bounds fail long before it anyway.
+constexpr int32_t NejvetsiRad = 16;
+
+Cislo Abs(Cislo x) { return x < 0 ? -x : x; }
+
+int64_t NsdCisel(Cislo a, Cislo b) { return Nsd(static_cast<int64_t>(a), static_cast<int64_t>(b)); }
+
+// The cell citatel / jmenovatel (reduced, jmenovatel > 0) as the exact steps leave a computed value.
+TKomplexniZlomek Bunka(int64_t citatel, int64_t jmenovatel)
+{
+    TKomplexniZlomek z = TKomplexniZlomek::CreateInt(0);
+    z.Re.Cela = citatel / jmenovatel;
+    z.Re.Citatel = citatel % jmenovatel;
+    z.Re.Jmenovatel = z.Re.Citatel == 0 ? 1 : jmenovatel;
+    z.Re.Hodnota = static_cast<long double>(citatel) / static_cast<long double>(jmenovatel);
+    z.NastavTyp(TypZlomku::Vypocteny);
+    return z;
+}
+
+// A whole cell the bounds take: both parts exact, reduced, of a kind below a decimal, the imaginary part
+// zero, the real part a whole number of modest size.
+bool MalaCelaBunka(const TKomplexniZlomek& c)
+{
+    const TZlomek &re = c.Re, &im = c.Im;
+    return !re.Velky && !im.Velky && re.Zkracovat && im.Zkracovat && re.Typ >= TypZlomku::Vypocteny
+           && re.Typ <= TypZlomku::Cely && im.Typ >= TypZlomku::Vypocteny && im.Typ <= TypZlomku::Cely
+           && re.Citatel == 0 && re.Jmenovatel == 1 && std::llabs(re.Cela) < (int64_t{1} << 31) && im.Cela == 0
+           && im.Citatel == 0 && im.Jmenovatel == 1;
+}
+
+// Each quotient b / d divided by the pivot q / d (d ≠ 0, |d| within the limit) takes an exact path: the
+// product of the fractions and its product with the pivot's reciprocal squared fit, and the quotient b / q is
+// within the limit. bMax bounds |b|.
+bool PodilPivotemPresny(Cislo absD, Cislo bMax, Cislo q, Cislo nPiv, Cislo jPiv)
+{
+    return absD * jPiv <= Mez && absD * jPiv * nPiv * nPiv < MezSouctu && bMax * nPiv * jPiv * jPiv < MezSouctu
+           && Abs(q) <= Mez;
+}
+
+// The upper form of the square part of a whole matrix (with the identity joined on the right when asked),
+// fraction-free, as the cell steps would take it: the same pivots, searched and swapped in the same way.
+struct THorni {
+    int32_t n = 0, sloupcu = 0;
+    std::vector<Cislo> B;
+    std::vector<Cislo> pivoty;  // of each level: the denominator of the rows below it
+    bool zmenaZnamenka = false;
+    // Row k of the source that row k holds, for the cells a step never touches.
+    std::vector<int32_t> puvod;
+
+    Cislo& b(int32_t r, int32_t c) { return B[static_cast<size_t>(r) * sloupcu + c]; }
+
+    // False where the square part is singular or a bound fails. jednicky: each pivot row is then divided
+    // by its pivot, as the upper form with ones does.
+    bool Spocitej(const TVelorin& A, bool sJednotkovou, bool jednicky)
+    {
+        n = A.PocetRadku;
+        if (n > NejvetsiRad)
+            return false;
+        sloupcu = sJednotkovou ? 2 * n : n;
+        B.assign(static_cast<size_t>(n) * sloupcu, 0);
+        puvod.resize(static_cast<size_t>(n));
+        for (int32_t r = 0; r < n; ++r) {
+            puvod[static_cast<size_t>(r)] = r;
+            for (int32_t c = 0; c < n; ++c) {
+                if (!MalaCelaBunka(A.Prvky[r][c]))
+                    return false;
+                b(r, c) = A.Prvky[r][c].Re.Cela;
+            }
+            if (sJednotkovou)
+                b(r, n + r) = 1;
+        }
+        Cislo d = 1;
+        for (int32_t k = 0; k < n; ++k) {
+            if (!Krok(k, d, jednicky))
+                return false;
+            d = b(k, k);
+        }
+        return true;
+    }
+
+    void Prohod(int32_t r, int32_t s)
+    {
+        for (int32_t c = 0; c < sloupcu; ++c)
+            std::swap(b(r, c), b(s, c));
+        std::swap(puvod[static_cast<size_t>(r)], puvod[static_cast<size_t>(s)]);
+        zmenaZnamenka = !zmenaZnamenka;
+    }
+
+    bool Krok(int32_t k, Cislo d, bool jednicky)
+    {
+        // Every row below with a non-zero cell is swapped in turn: the last one met becomes the pivot.
+        if (b(k, k) == 0)
+            for (int32_t r = k + 1; r < n; ++r)
+                if (b(r, k) != 0)
+                    Prohod(r, k);
+        const Cislo q = b(k, k);
+        if (q == 0)
+            return false;
+        pivoty.push_back(q);
+        const Cislo absD = Abs(d);
+        const bool radkyPod = k + 1 < n;
+        // The pivot q / d reduced, whose reciprocal squared every division of the step uses.
+        const Cislo g = NsdCisel(q, absD);
+        const Cislo nPiv = Abs(q) / g, jPiv = absD / g;
+        if ((radkyPod || jednicky) && (nPiv > MezPivotu || jPiv > MezPivotu))
+            return false;
+        Cislo radekMax = 0;  // |b| over the pivot row
+        for (int32_t c = k; c < sloupcu; ++c)
+            radekMax = std::max(radekMax, Abs(b(k, c)));
+        if (jednicky && !PodilPivotemPresny(absD, radekMax, q, nPiv, jPiv))
+            return false;
+        if (!radkyPod)
+            return true;
+        // The multipliers −(b_ik / d) / (q / d) = −b_ik / q, and the row steps t + f·p of the rows below.
+        Cislo sloupecMax = 0;
+        for (int32_t r = k + 1; r < n; ++r)
+            sloupecMax = std::max(sloupecMax, Abs(b(r, k)));
+        if (!PodilPivotemPresny(absD, sloupecMax, q, nPiv, jPiv))
+            return false;
+        // f has a denominator dividing |q| and a numerator dividing |b_ik|; p one dividing |d| and |b_kj|.
+        const Cislo jSoucinu = absD * Abs(q);
+        if (jSoucinu > Mez || radekMax * sloupecMax >= MezSouctu / 2 || 2 * absD * jSoucinu >= MezSouctu)
+            return false;
+        for (int32_t r = k + 1; r < n; ++r) {
+            const Cislo f = b(r, k);
+            for (int32_t c = k + 1; c < sloupcu; ++c) {
+                Cislo& v = b(r, c);
+                v = (q * v - f * b(k, c)) / d;
+                if (Abs(v) >= MezPrvku)
+                    return false;
+            }
+            b(r, k) = 0;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+bool InverzeMalychCelych(const TVelorin& A, TVelorin& X)
+{
+    const int32_t n = A.PocetRadku;
+    THorni H;
+    if (n == 0 || A.PocetSloupcu != n || !H.Spocitej(A, true, true))
+        return false;
+    // The inverse times det = the last pivot D, row by row from the bottom, as the lower form clears the
+    // columns above each pivot: Y_i = (b_i,right · D − Σ_{r>i} b_ir · Y_r) / b_ii, each division exact.
+    const Cislo D = H.pivoty.back();
+    std::vector<Cislo> Y(static_cast<size_t>(n) * n);
+    auto y = [&](int32_t r, int32_t c) -> Cislo& { return Y[static_cast<size_t>(r) * n + c]; };
+    for (int32_t i = n - 1; i >= 0; --i)
+        for (int32_t j = 0; j < n; ++j) {
+            Cislo s = H.b(i, n + j) * D;
+            for (int32_t r = i + 1; r < n; ++r)
+                s -= H.b(i, r) * y(r, j);
+            if (Abs(s) >= MezPrvku * MezPrvku || s % H.b(i, i) != 0)
+                return false;
+            y(i, j) = s / H.b(i, i);
+            if (Abs(y(i, j)) >= MezPrvku)
+                return false;
+        }
+    // The lower form: at the step of pivot r, row r is e_r joined with the inverse's row r, and each row i
+    // above it adds −u_ir times it to a partial sum whose denominators divide |b_ii · D|. The products
+    // u_ir · x_rj have denominators dividing |b_ii| · jX and numerators at most |b_ir| · nX.
+    Cislo jX = 1, nX = 0;
+    std::vector<int64_t> citatele(static_cast<size_t>(n) * n), jmenovatele(static_cast<size_t>(n) * n);
+    for (int32_t r = 0; r < n; ++r)
+        for (int32_t c = 0; c < n; ++c) {
+            const Cislo v = D < 0 ? -y(r, c) : y(r, c);
+            const Cislo g = NsdCisel(v, Abs(D));
+            citatele[static_cast<size_t>(r) * n + c] = static_cast<int64_t>(v / g);
+            jmenovatele[static_cast<size_t>(r) * n + c] = static_cast<int64_t>(Abs(D) / g);
+            jX = std::max(jX, Abs(D) / g);
+            nX = std::max(nX, Abs(v) / g);
+        }
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        const Cislo pivot = Abs(H.b(i, i));
+        Cislo uMax = 0;
+        long double velikost = 0;  // bounds |values| of the partial sums
+        for (int32_t c = i + 1; c < 2 * n; ++c) {
+            if (c < n)
+                uMax = std::max(uMax, Abs(H.b(i, c)));
+            velikost += static_cast<long double>(Abs(H.b(i, c))) / static_cast<long double>(pivot);
+        }
+        velikost *= 1 + static_cast<long double>(nX);
+        const Cislo jSouctu = pivot * Abs(D), jSoucinu = pivot * jX;
+        if (jSouctu > Mez || jSoucinu > Mez || uMax * nX >= MezSouctu / 2 || 2 * jSouctu * jSoucinu >= MezSouctu
+            || velikost >= static_cast<long double>(MezSouctu / 2))
+            return false;
+    }
+    // The last step of each row is its division by the pivot 1: run as the lower form runs it.
+    X = TVelorin::Create(n, n, std::string());
+    const TKomplexniZlomek jedna = Bunka(1, 1);
+    for (int32_t r = 0; r < n; ++r) {
+        TRadekVelorin& radek = X.Prvky[r];
+        for (int32_t c = 0; c < n; ++c)
+            radek[c] = Bunka(citatele[static_cast<size_t>(r) * n + c], jmenovatele[static_cast<size_t>(r) * n + c]);
+        VydelRadekNaMiste(radek, jedna);
+    }
+    return true;
+}
+
+bool DeterminantMalychCelych(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
+{
+    const int32_t n = A.PocetRadku;
+    THorni H;
+    if (n == 0 || A.PocetSloupcu != n || !H.Spocitej(A, false, false))
+        return false;
+    // The diagonal of the upper form: the first pivot is the source's cell as its copy holds it, every later
+    // one b_kk / b_(k−1)(k−1), made by a row step. The product runs as the cell steps run it.
+    D = TKomplexniZlomek::CreateInt(1);
+    for (int32_t k = 0; k < n; ++k) {
+        TKomplexniZlomek u;
+        if (k == 0) {
+            u = TKomplexniZlomek::CreateCopy(A.Prvky[H.puvod[0]][0]);
+            u.NastavTyp(u.DejTyp());
+        } else {
+            const Cislo d = H.pivoty[static_cast<size_t>(k) - 1], q = H.pivoty[static_cast<size_t>(k)];
+            const Cislo g = NsdCisel(q, Abs(d));
+            u = Bunka(static_cast<int64_t>((d < 0 ? -q : q) / g), static_cast<int64_t>(Abs(d) / g));
+        }
+        D.KratSe(u);
+    }
+    if (H.zmenaZnamenka)
+        D.KratSe(TKomplexniZlomek::CreateInt(-1));
+    h = n;
+    return true;
+}
+
+} // namespace velorin
