@@ -67,52 +67,65 @@ bool PodilPivotemPresny(Cislo absD, Cislo bMax, Cislo q, Cislo nPiv, Cislo jPiv)
            && Abs(q) <= Mez;
 }
 
-// The upper form of the square part of a whole matrix (with the identity joined on the right when asked),
-// fraction-free, as the cell steps would take it: the same pivots, searched and swapped in the same way.
+// The upper form of a whole matrix with no more rows than columns (with the identity joined on the right when
+// asked), fraction-free, step by step as the cell steps would take them: the same pivots, searched and swapped
+// in the same way. It stops before the first step whose exactness the bounds do not show, or which would find
+// no pivot in its column or leave a zero row.
 struct THorni {
-    int32_t n = 0, sloupcu = 0;
-    std::vector<Cislo> B;
-    std::vector<Cislo> pivoty;  // of each level: the denominator of the rows below it
-    bool zmenaZnamenka = false;
-    // Row k of the source that row k holds, for the cells a step never touches.
+    int32_t m = 0, s = 0;
+    // Level k (the rows at and below k as step k finds them, the rows above as their own steps left them),
+    // level k − 1 of the same rows, and the next level as it is formed.
+    std::vector<Cislo> B, predtim, nove;
+    std::vector<Cislo> pivoty;  // of each level done: the denominator of the rows below it
+    // Row k at level k − 1: the operand of the last row step that made it.
+    std::vector<Cislo> posledni;
+    // The source row each row holds.
     std::vector<int32_t> puvod;
+    bool zmenaZnamenka = false;
 
-    Cislo& b(int32_t r, int32_t c) { return B[static_cast<size_t>(r) * sloupcu + c]; }
+    Cislo& b(int32_t r, int32_t c) { return B[static_cast<size_t>(r) * s + c]; }
+    Cislo& v(std::vector<Cislo>& X, int32_t r, int32_t c) { return X[static_cast<size_t>(r) * s + c]; }
 
-    // False where the square part is singular or a bound fails. jednicky: each pivot row is then divided
-    // by its pivot, as the upper form with ones does.
-    bool Spocitej(const TVelorin& A, bool sJednotkovou, bool jednicky)
+    bool Nacti(const TVelorin& A, bool sJednotkovou)
     {
-        n = A.PocetRadku;
-        if (n > NejvetsiRad)
+        m = A.PocetRadku;
+        s = sJednotkovou ? A.PocetSloupcu + m : A.PocetSloupcu;
+        if (m == 0 || m > A.PocetSloupcu)
             return false;
-        sloupcu = sJednotkovou ? 2 * n : n;
-        B.assign(static_cast<size_t>(n) * sloupcu, 0);
-        puvod.resize(static_cast<size_t>(n));
-        for (int32_t r = 0; r < n; ++r) {
+        B.assign(static_cast<size_t>(m) * s, 0);
+        puvod.resize(static_cast<size_t>(m));
+        for (int32_t r = 0; r < m; ++r) {
             puvod[static_cast<size_t>(r)] = r;
-            for (int32_t c = 0; c < n; ++c) {
+            for (int32_t c = 0; c < A.PocetSloupcu; ++c) {
                 if (!MalaCelaBunka(A.Prvky[r][c]))
                     return false;
                 b(r, c) = A.Prvky[r][c].Re.Cela;
             }
             if (sJednotkovou)
-                b(r, n + r) = 1;
+                b(r, A.PocetSloupcu + r) = 1;
         }
-        Cislo d = 1;
-        for (int32_t k = 0; k < n; ++k) {
-            if (!Krok(k, d, jednicky))
-                return false;
-            d = b(k, k);
-        }
+        predtim = B;
+        posledni.assign(B.size(), 0);
         return true;
     }
 
-    void Prohod(int32_t r, int32_t s)
+    // The steps that can be shown; their count. jednicky: each pivot row is then divided by its pivot, as
+    // the upper form with ones does.
+    int32_t Spocitej(bool jednicky)
     {
-        for (int32_t c = 0; c < sloupcu; ++c)
-            std::swap(b(r, c), b(s, c));
-        std::swap(puvod[static_cast<size_t>(r)], puvod[static_cast<size_t>(s)]);
+        for (int32_t k = 0; k < m; ++k)
+            if (!Krok(k, k == 0 ? 1 : pivoty.back(), jednicky))
+                return k;
+        return m;
+    }
+
+    void Prohod(int32_t r, int32_t t)
+    {
+        for (int32_t c = 0; c < s; ++c) {
+            std::swap(b(r, c), b(t, c));
+            std::swap(v(predtim, r, c), v(predtim, t, c));
+        }
+        std::swap(puvod[static_cast<size_t>(r)], puvod[static_cast<size_t>(t)]);
         zmenaZnamenka = !zmenaZnamenka;
     }
 
@@ -120,50 +133,89 @@ struct THorni {
     {
         // Every row below with a non-zero cell is swapped in turn: the last one met becomes the pivot.
         if (b(k, k) == 0)
-            for (int32_t r = k + 1; r < n; ++r)
+            for (int32_t r = k + 1; r < m; ++r)
                 if (b(r, k) != 0)
                     Prohod(r, k);
         const Cislo q = b(k, k);
         if (q == 0)
             return false;
-        pivoty.push_back(q);
         const Cislo absD = Abs(d);
-        const bool radkyPod = k + 1 < n;
+        const bool radkyPod = k + 1 < m;
         // The pivot q / d reduced, whose reciprocal squared every division of the step uses.
         const Cislo g = NsdCisel(q, absD);
         const Cislo nPiv = Abs(q) / g, jPiv = absD / g;
         if ((radkyPod || jednicky) && (nPiv > MezPivotu || jPiv > MezPivotu))
             return false;
         Cislo radekMax = 0;  // |b| over the pivot row
-        for (int32_t c = k; c < sloupcu; ++c)
+        for (int32_t c = k; c < s; ++c)
             radekMax = std::max(radekMax, Abs(b(k, c)));
         if (jednicky && !PodilPivotemPresny(absD, radekMax, q, nPiv, jPiv))
             return false;
-        if (!radkyPod)
-            return true;
-        // The multipliers −(b_ik / d) / (q / d) = −b_ik / q, and the row steps t + f·p of the rows below.
-        Cislo sloupecMax = 0;
-        for (int32_t r = k + 1; r < n; ++r)
-            sloupecMax = std::max(sloupecMax, Abs(b(r, k)));
-        if (!PodilPivotemPresny(absD, sloupecMax, q, nPiv, jPiv))
-            return false;
-        // f has a denominator dividing |q| and a numerator dividing |b_ik|; p one dividing |d| and |b_kj|.
-        const Cislo jSoucinu = absD * Abs(q);
-        if (jSoucinu > Mez || radekMax * sloupecMax >= MezSouctu / 2 || 2 * absD * jSoucinu >= MezSouctu)
-            return false;
-        for (int32_t r = k + 1; r < n; ++r) {
-            const Cislo f = b(r, k);
-            for (int32_t c = k + 1; c < sloupcu; ++c) {
-                Cislo& v = b(r, c);
-                v = (q * v - f * b(k, c)) / d;
-                if (Abs(v) >= MezPrvku)
+        nove = B;
+        if (radkyPod) {
+            // The multipliers −(b_ik / d) / (q / d) = −b_ik / q, and the row steps t + f·p of the rows below.
+            Cislo sloupecMax = 0;
+            for (int32_t r = k + 1; r < m; ++r)
+                sloupecMax = std::max(sloupecMax, Abs(b(r, k)));
+            if (!PodilPivotemPresny(absD, sloupecMax, q, nPiv, jPiv))
+                return false;
+            // f has a denominator dividing |q| and a numerator dividing |b_ik|; p one dividing |d| and |b_kj|.
+            const Cislo jSoucinu = absD * Abs(q);
+            if (jSoucinu > Mez || radekMax * sloupecMax >= MezSouctu / 2 || 2 * absD * jSoucinu >= MezSouctu)
+                return false;
+            for (int32_t r = k + 1; r < m; ++r) {
+                const Cislo f = b(r, k);
+                bool nulovy = true;
+                for (int32_t c = k + 1; c < s; ++c) {
+                    Cislo& x = v(nove, r, c);
+                    x = (q * x - f * b(k, c)) / d;
+                    if (Abs(x) >= MezPrvku)
+                        return false;
+                    nulovy = nulovy && x == 0;
+                }
+                // The cell steps would remove the row: left to them.
+                if (nulovy)
                     return false;
+                v(nove, r, k) = 0;
             }
-            b(r, k) = 0;
         }
+        for (int32_t c = 0; c < s; ++c)
+            v(posledni, k, c) = v(predtim, k, c);
+        pivoty.push_back(q);
+        predtim.swap(B);
+        B.swap(nove);
         return true;
     }
+
+    // The denominator of the rows at level k.
+    Cislo Jmenovatel(int32_t k) const { return k == 0 ? 1 : pivoty[static_cast<size_t>(k) - 1]; }
 };
+
+// Row r of X at level k as the cell steps hold it: the source's row (as its copy holds it) at level 0,
+// computed values after.
+TRadekVelorin RadekUrovne(THorni& H, std::vector<Cislo>& X, int32_t r, int32_t k, const std::vector<TRadekVelorin>& zdroj)
+{
+    if (k == 0)
+        return zdroj[static_cast<size_t>(H.puvod[static_cast<size_t>(r)])];
+    const Cislo d = H.Jmenovatel(k);
+    TRadekVelorin radek(static_cast<size_t>(H.s));
+    for (int32_t c = 0; c < H.s; ++c) {
+        const Cislo x = d < 0 ? -H.v(X, r, c) : H.v(X, r, c);
+        const Cislo g = NsdCisel(x, Abs(d));
+        radek[static_cast<size_t>(c)] = Bunka(static_cast<int64_t>(x / g), static_cast<int64_t>(Abs(d) / g));
+    }
+    return radek;
+}
+
+// The row step of step k on row t, as the elimination takes it: the multiplier from the pivot (k, k) of p.
+void KrokNaRadku(TRadekVelorin& t, TRadekVelorin& p, int32_t k)
+{
+    TKomplexniZlomek& pivot = p[static_cast<size_t>(k)];
+    TZlomek prevracena;
+    TKomplexniZlomek::PevnaPrevracena(pivot, prevracena);
+    const TKomplexniZlomek f = t[static_cast<size_t>(k)].Deleno(pivot, prevracena).Opacny();
+    PrictiNasobekRadku(t, p, f);
+}
 
 } // namespace
 
@@ -171,7 +223,7 @@ bool InverzeMalychCelych(const TVelorin& A, TVelorin& X)
 {
     const int32_t n = A.PocetRadku;
     THorni H;
-    if (n == 0 || A.PocetSloupcu != n || !H.Spocitej(A, true, true))
+    if (n > NejvetsiRad || A.PocetSloupcu != n || !H.Nacti(A, true) || H.Spocitej(true) < n)
         return false;
     // The inverse times det = the last pivot D, row by row from the bottom, as the lower form clears the
     // columns above each pivot: Y_i = (b_i,right · D − Σ_{r>i} b_ir · Y_r) / b_ii, each division exact.
@@ -234,7 +286,7 @@ bool DeterminantMalychCelych(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
 {
     const int32_t n = A.PocetRadku;
     THorni H;
-    if (n == 0 || A.PocetSloupcu != n || !H.Spocitej(A, false, false))
+    if (A.PocetSloupcu != n || !H.Nacti(A, false) || H.Spocitej(false) < n)
         return false;
     // The diagonal of the upper form: the first pivot is the source's cell as its copy holds it, every later
     // one b_kk / b_(k−1)(k−1), made by a row step. The product runs as the cell steps run it.
@@ -255,6 +307,45 @@ bool DeterminantMalychCelych(const TVelorin& A, TKomplexniZlomek& D, int32_t& h)
         D.KratSe(TKomplexniZlomek::CreateInt(-1));
     h = n;
     return true;
+}
+
+} // namespace velorin
+
+namespace velorin {
+
+int32_t HorniZacatek(const TVelorin& A, bool Jednicky, TVelorin& M)
+{
+    THorni H;
+    if (!H.Nacti(A, false))
+        return 0;
+    const int32_t kroku = H.Spocitej(Jednicky);
+    if (kroku == 0)
+        return 0;
+    const std::vector<TRadekVelorin> M0 = std::move(M.Prvky);
+    M.Prvky.resize(M0.size());
+    M.ZmenaZnamenka = H.zmenaZnamenka;
+    // The rows of the steps done: each pivot row divided by its pivot, or as the row step before it left it.
+    for (int32_t j = 0; j < kroku; ++j) {
+        TRadekVelorin& radek = M.Prvky[static_cast<size_t>(j)];
+        if (Jednicky) {
+            radek = RadekUrovne(H, H.B, j, j, M0);
+            VydelRadekNaMiste(radek, TKomplexniZlomek(radek[static_cast<size_t>(j)]));
+        } else if (j == 0) {
+            radek = RadekUrovne(H, H.B, 0, 0, M0);
+        } else {
+            radek = RadekUrovne(H, H.posledni, j, j - 1, M0);
+            TRadekVelorin pivotni = RadekUrovne(H, H.B, j - 1, j - 1, M0);
+            KrokNaRadku(radek, pivotni, j - 1);
+        }
+    }
+    // The rows below, as the last step done left them.
+    TRadekVelorin pivotni = RadekUrovne(H, H.B, kroku - 1, kroku - 1, M0);
+    for (int32_t i = kroku; i < H.m; ++i) {
+        TRadekVelorin& radek = M.Prvky[static_cast<size_t>(i)];
+        radek = RadekUrovne(H, H.predtim, i, kroku - 1, M0);
+        KrokNaRadku(radek, pivotni, kroku - 1);
+    }
+    return kroku;
 }
 
 } // namespace velorin

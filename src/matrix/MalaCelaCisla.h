@@ -15,5 +15,10 @@ namespace velorin {
 bool InverzeMalychCelych(const TVelorin& A, TVelorin& X);
 // DeterminantAHodnost(A) of such a matrix, where it is regular.
 bool DeterminantMalychCelych(const TVelorin& A, TKomplexniZlomek& D, int32_t& h);
+// The first steps of the upper form (with ones where Jednicky, never scaled to whole numbers) of a matrix of
+// such cells with no more rows than columns, as many as the bounds show: M, the copy of A the elimination
+// starts from, is left as the cell steps leave it after them, and their count is returned (0: M unchanged).
+// The steps from there on are the elimination's own.
+int32_t HorniZacatek(const TVelorin& A, bool Jednicky, TVelorin& M);
 
 } // namespace velorin

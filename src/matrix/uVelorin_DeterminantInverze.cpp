@@ -52,8 +52,17 @@ TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, cons
     const TBehSNastavenim beh(nastaveni);
     if (TVelorin X; postup == nullptr && PresnaInverzni(A, nastaveni, X, prubeh))
         return X;
-    if (TVelorin X; postup == nullptr && !nastaveni.PresneBezOmezeni && InverzeMalychCelych(A, X))
+    if (TVelorin X; postup == nullptr && !nastaveni.PresneBezOmezeni && InverzeMalychCelych(A, X)) {
+        // The progress the two passes report: the upper one before each of its n steps and once past them,
+        // the lower one before each of its steps.
+        for (int cast = 1; cast <= 2; ++cast) {
+            if (casti)
+                casti(cast, 2);
+            for (int32_t krok = 0; krok <= A.PocetRadku - (cast - 1) && prubeh; ++krok)
+                prubeh(krok);
+        }
         return X;
+    }
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu != n)
         throw ENelze(ZpravaJenCtvercova);

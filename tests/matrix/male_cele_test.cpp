@@ -1,6 +1,7 @@
-// Small whole matrices without values kept exact: the inverse and the determinant taken from the
-// fraction-free elimination are, cell by cell (fields, kind, reduction, the 80-bit value) and flag by flag,
-// what the elimination on the cells gives, in a table of 10 000 seeded matrices. The elimination with a log
+// Small whole matrices without values kept exact: the inverse, the determinant, the upper forms and the
+// identity form, taken wholly or in their first steps from the fraction-free elimination, are, cell by cell
+// (fields, kind, reduction, the 80-bit value), flag by flag and in the progress they report, what the
+// elimination on the cells gives, in a table of 10 000 seeded matrices. The elimination with a log
 // runs on the cells, so it is the reference. Whole entries of several sizes are mixed with cells the bounds
 // refuse (a fraction, a decimal, an unreduced or a complex cell), singular matrices among them.
 #include <gtest/gtest.h>
@@ -31,9 +32,9 @@ TKomplexniZlomek NahodnaBunka(Nahoda& n, int64_t rozsah)
 TVelorin NahodnaMatice(Nahoda& n)
 {
     static constexpr int64_t rozsahy[] = {1, 3, 9, 30, 200, 5000, 1'000'000};
-    const int32_t rad = static_cast<int32_t>(n.Cislo(1, 7));
+    const int32_t rad = static_cast<int32_t>(n.Cislo(1, 9));
     const int64_t rozsah = rozsahy[n.Cislo(0, 6)];
-    TVelorin A = TVelorin::Create(rad, rad, "A");
+    TVelorin A = TVelorin::Create(rad, rad + static_cast<int32_t>(n.Mince(3) ? n.Cislo(1, 2) : 0), "A");
     A.Nepresna = n.Mince(5);
     for (TRadekVelorin& radek : A.Prvky)
         for (TKomplexniZlomek& c : radek)
@@ -42,17 +43,28 @@ TVelorin NahodnaMatice(Nahoda& n)
     if (n.Mince(8))
         for (TRadekVelorin& radek : A.Prvky)
             radek[n.Cislo(0, rad - 1)] = TKomplexniZlomek::CreateInt(0);
+    // A zero where the first pivot belongs: a search and swaps at the first step.
+    if (n.Mince(8))
+        A.Prvky[0][0] = TKomplexniZlomek::CreateInt(0);
     if (rad > 1 && n.Mince(10))
         A.Prvky[1] = A.Prvky[0];
     return A;
 }
 
-// The inverse and the determinant with rank, with or without a log.
+// The inverse, the determinant with rank, the upper forms and the identity form, with or without a log.
 std::string Zaznamenej(const TVelorin& A, bool sPostupem)
 {
     Zaznam z;
     TPostup postup;
-    z.Zkus("inverze", [&] { z.Matice(Inverzni(A, {}, sPostupem ? &postup : nullptr)); });
+    for (const bool jednicky : {false, true})
+        z.Zkus("horni", [&] {
+            z.Matice(HorniTrojuhelnikova(A, jednicky, false, false, z.Kroky(), sPostupem ? &postup : nullptr));
+        });
+    z.Zkus("jednotkovy", [&] { z.Matice(JednotkovyTvar(A, z.Kroky(), sPostupem ? &postup : nullptr)); });
+    z.Zkus("inverze", [&] {
+        z.Matice(Inverzni(A, z.Kroky(), sPostupem ? &postup : nullptr, {},
+                          [&](int cast, int casti) { z.Cislo(cast * 10 + casti); }));
+    });
     z.Zkus("determinant", [&] {
         TKomplexniZlomek D;
         int32_t h = -1;
@@ -66,7 +78,7 @@ std::string Zaznamenej(const TVelorin& A, bool sPostupem)
 TEST(MalaCelaCisla, TableOfTenThousandMatchesTheCellSteps)
 {
     Nahoda n(0x5EED30);
-    int inverzi = 0, determinantu = 0;
+    int inverzi = 0, determinantu = 0, zacatku = 0;
     for (int pripad = 0; pripad < 10'000; ++pripad) {
         const TVelorin A = NahodnaMatice(n);
         TVelorin X;
@@ -74,13 +86,16 @@ TEST(MalaCelaCisla, TableOfTenThousandMatchesTheCellSteps)
         int32_t h;
         inverzi += InverzeMalychCelych(A, X);
         determinantu += DeterminantMalychCelych(A, D, h);
+        TVelorin M = TVelorin::CreateCopy(A, std::string());
+        zacatku += HorniZacatek(A, false, M) > 0;
         ASSERT_EQ(Zaznamenej(A, false), Zaznamenej(A, true)) << "case " << pripad;
     }
     // Both ways are taken often: the table says something about each.
-    EXPECT_GT(inverzi, 2000);
+    EXPECT_GT(inverzi, 1000);
     EXPECT_LT(inverzi, 8000);
-    EXPECT_GT(determinantu, 2000);
+    EXPECT_GT(determinantu, 1000);
     EXPECT_LT(determinantu, 8000);
+    EXPECT_GT(zacatku, determinantu + 1000) << inverzi << " " << determinantu << " " << zacatku;
 }
 
 } // namespace
