@@ -33,17 +33,28 @@ constexpr int32_t NejvetsiRad = 16;
 
 Cislo Abs(Cislo x) { return x < 0 ? -x : x; }
 
-int64_t NsdCisel(Cislo a, Cislo b) { return Nsd(static_cast<int64_t>(a), static_cast<int64_t>(b)); }
+int64_t NsdCisel(Cislo a, Cislo b)
+{
+    return a == 0 || b == 1 ? b : Nsd(static_cast<int64_t>(a), static_cast<int64_t>(b));
+}
 
-// The cell citatel / jmenovatel (reduced, jmenovatel > 0) as the exact steps leave a computed value.
+// x / d, exact, in 64 bits where both fit (the common case, and a division in hardware).
+Cislo Vydel(Cislo x, Cislo d)
+{
+    if (Abs(x) < MezSouctu && Abs(d) < MezSouctu)
+        return static_cast<int64_t>(x) / static_cast<int64_t>(d);
+    return x / d;
+}
+
+// The cell citatel / jmenovatel (reduced, jmenovatel > 0) as the exact steps leave a computed value; the
+// fields are the fraction's alone, and its 80-bit value is read by no exact step.
 TKomplexniZlomek Bunka(int64_t citatel, int64_t jmenovatel)
 {
-    TKomplexniZlomek z = TKomplexniZlomek::CreateInt(0);
+    TKomplexniZlomek z;  // both parts 0/1 of the computed kind, reduced
     z.Re.Cela = citatel / jmenovatel;
     z.Re.Citatel = citatel % jmenovatel;
     z.Re.Jmenovatel = z.Re.Citatel == 0 ? 1 : jmenovatel;
     z.Re.Hodnota = static_cast<long double>(citatel) / static_cast<long double>(jmenovatel);
-    z.NastavTyp(TypZlomku::Vypocteny);
     return z;
 }
 
@@ -168,7 +179,7 @@ struct THorni {
                 bool nulovy = true;
                 for (int32_t c = k + 1; c < s; ++c) {
                     Cislo& x = v(nove, r, c);
-                    x = (q * x - f * b(k, c)) / d;
+                    x = Vydel(q * x - f * b(k, c), d);
                     if (Abs(x) >= MezPrvku)
                         return false;
                     nulovy = nulovy && x == 0;

@@ -34,6 +34,8 @@ struct Pripad {
 const Pripad kPripady[] = {
     {"Whole4", Druh::Cela, 4},          {"Whole12", Druh::Cela, 12},
     {"Fractions7", Druh::Zlomky, 7},    {"Fractions12", Druh::Zlomky, 12},
+    // Past the order from which the inverse is lifted p-adically.
+    {"Whole40", Druh::Cela, 40},        {"Fractions33", Druh::Zlomky, 33},
     {"Complex6", Druh::Komplexni, 6},   {"Complex12", Druh::Komplexni, 12},
     {"ComplexWhole8", Druh::KomplexniCela, 8}, {"ComplexWhole1", Druh::KomplexniCela, 1},
     {"ComplexWhole2", Druh::KomplexniCela, 2}, {"Complex1", Druh::Komplexni, 1}, {"Complex2", Druh::Komplexni, 2},
