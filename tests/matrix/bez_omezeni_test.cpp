@@ -13,6 +13,7 @@
 #include "matrix/Postup.h"
 #include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
+#include "matrix/Vlakna.h"
 #include "matrix/uVelorin.h"
 #include "numbers/Uklid.h"
 #include "numbers/VelkyZlomek.h"
@@ -426,6 +427,21 @@ TEST(BezOmezeniVypnuto, ALargeInverseFallsBackToReals)
 {
     const TVelorin X = Inverzni(Nahodna(12, 12, Druh::Zlomky, 11));
     EXPECT_FALSE(BezRealnych(X));
+}
+
+// The inverse of a large matrix is put together from residues on the threads: the same cells on any count.
+TEST(BezOmezeniVlakna, LargeInverseIsTheSameOnAnyThreadCount)
+{
+    const TBehSNastavenim cisla{kPresne};
+    const int puvodni = PocetVlaken();
+    const TVelorin A = Nahodna(36, 36, Druh::Zlomky, 43);
+    NastavPocetVlaken(1);
+    const TVelorin X1 = Inverzni(A, {}, nullptr, kPresne);
+    for (const int vlaken : {2, 4, 8}) {
+        NastavPocetVlaken(vlaken);
+        EXPECT_TRUE(StejneBunky(X1, Inverzni(A, {}, nullptr, kPresne))) << vlaken << " threads";
+    }
+    NastavPocetVlaken(puvodni);
 }
 
 } // namespace
