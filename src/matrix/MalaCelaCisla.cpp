@@ -10,7 +10,6 @@
 // makes each result needs running, on the value it is applied to.
 #include "matrix/MalaCelaCisla.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "matrix/RadkovyKrok.h"
@@ -65,8 +64,8 @@ bool MalaCelaBunka(const TKomplexniZlomek& c)
     const TZlomek &re = c.Re, &im = c.Im;
     return !re.Velky && !im.Velky && re.Zkracovat && im.Zkracovat && re.Typ >= TypZlomku::Vypocteny
            && re.Typ <= TypZlomku::Cely && im.Typ >= TypZlomku::Vypocteny && im.Typ <= TypZlomku::Cely
-           && re.Citatel == 0 && re.Jmenovatel == 1 && std::llabs(re.Cela) < (int64_t{1} << 31) && im.Cela == 0
-           && im.Citatel == 0 && im.Jmenovatel == 1;
+           && re.Citatel == 0 && re.Jmenovatel == 1 && re.Cela > -(int64_t{1} << 31) && re.Cela < (int64_t{1} << 31)
+           && im.Cela == 0 && im.Citatel == 0 && im.Jmenovatel == 1;
 }
 
 // Each quotient b / d divided by the pivot q / d (d ≠ 0, |d| within the limit) takes an exact path: the
