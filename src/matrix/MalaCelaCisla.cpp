@@ -27,6 +27,9 @@ constexpr Cislo MezSouctu = Cislo{1} << 62;
 constexpr Cislo MezPrvku = Cislo{1} << 61;
 // The reciprocal of a pivot's square stays exact when its numerator and denominator are at most this.
 constexpr Cislo MezPivotu = 100'000;
+// Past this many cells the few steps a bound can show are little beside the rest, and the levels kept would
+// take memory the elimination does not.
+constexpr int64_t NejvicBunek = int64_t{1} << 16;
 // Past this order the sums of products of entries could leave Cislo; the bounds fail long before it anyway.
 constexpr int32_t NejvetsiRad = 16;
 
@@ -100,7 +103,7 @@ struct THorni {
     {
         m = A.PocetRadku;
         s = sJednotkovou ? A.PocetSloupcu + m : A.PocetSloupcu;
-        if (m == 0 || m > A.PocetSloupcu)
+        if (m == 0 || m > A.PocetSloupcu || int64_t{m} * s > NejvicBunek)
             return false;
         B.assign(static_cast<size_t>(m) * s, 0);
         puvod.resize(static_cast<size_t>(m));
