@@ -48,8 +48,9 @@ Cislo Vydel(Cislo x, Cislo d)
     return x / d;
 }
 
-// The cell citatel / jmenovatel (reduced, jmenovatel > 0) as the exact steps leave a computed value; the
-// fields are the fraction's alone, and its 80-bit value is read by no exact step.
+// The cell citatel / jmenovatel (reduced, jmenovatel > 0) as the exact steps leave a computed value. Its
+// 80-bit value is the quotient rounded once: what a division of exact cells gives (by any of its exact
+// routes), and read by no exact step.
 TKomplexniZlomek Bunka(int64_t citatel, int64_t jmenovatel)
 {
     TKomplexniZlomek z;  // both parts 0/1 of the computed kind, reduced
@@ -204,13 +205,9 @@ struct THorni {
     Cislo Jmenovatel(int32_t k) const { return k == 0 ? 1 : pivoty[static_cast<size_t>(k) - 1]; }
 };
 
-// Row r of X at level k as the cell steps hold it: the source's row (as its copy holds it) at level 0,
-// computed values after.
-TRadekVelorin RadekUrovne(THorni& H, std::vector<Cislo>& X, int32_t r, int32_t k, const std::vector<TRadekVelorin>& zdroj)
+// Row r of X over d, reduced, as exact steps leave computed values.
+TRadekVelorin Podil(THorni& H, std::vector<Cislo>& X, int32_t r, Cislo d)
 {
-    if (k == 0)
-        return zdroj[static_cast<size_t>(H.puvod[static_cast<size_t>(r)])];
-    const Cislo d = H.Jmenovatel(k);
     TRadekVelorin radek(static_cast<size_t>(H.s));
     for (int32_t c = 0; c < H.s; ++c) {
         const Cislo x = d < 0 ? -H.v(X, r, c) : H.v(X, r, c);
@@ -218,6 +215,15 @@ TRadekVelorin RadekUrovne(THorni& H, std::vector<Cislo>& X, int32_t r, int32_t k
         radek[static_cast<size_t>(c)] = Bunka(static_cast<int64_t>(x / g), static_cast<int64_t>(Abs(d) / g));
     }
     return radek;
+}
+
+// Row r of X at level k as the cell steps hold it: the source's row (as its copy holds it) at level 0,
+// computed values after.
+TRadekVelorin RadekUrovne(THorni& H, std::vector<Cislo>& X, int32_t r, int32_t k, const std::vector<TRadekVelorin>& zdroj)
+{
+    if (k == 0)
+        return zdroj[static_cast<size_t>(H.puvod[static_cast<size_t>(r)])];
+    return Podil(H, X, r, H.Jmenovatel(k));
 }
 
 // The row step of step k on row t, as the elimination takes it: the multiplier from the pivot (k, k) of p.
@@ -283,15 +289,11 @@ bool InverzeMalychCelych(const TVelorin& A, TVelorin& X)
             || velikost >= static_cast<long double>(MezSouctu / 2))
             return false;
     }
-    // The last step of each row is its division by the pivot 1: run as the lower form runs it.
+    // The last step of each row is its division by the pivot 1: a quotient of exact cells.
     X = TVelorin::Create(n, n, std::string());
-    const TKomplexniZlomek jedna = Bunka(1, 1);
-    for (int32_t r = 0; r < n; ++r) {
-        TRadekVelorin& radek = X.Prvky[r];
+    for (int32_t r = 0; r < n; ++r)
         for (int32_t c = 0; c < n; ++c)
-            radek[c] = Bunka(citatele[static_cast<size_t>(r) * n + c], jmenovatele[static_cast<size_t>(r) * n + c]);
-        VydelRadekNaMiste(radek, jedna);
-    }
+            X.Prvky[r][c] = Bunka(citatele[static_cast<size_t>(r) * n + c], jmenovatele[static_cast<size_t>(r) * n + c]);
     return true;
 }
 
@@ -341,8 +343,8 @@ int32_t HorniZacatek(const TVelorin& A, bool Jednicky, TVelorin& M)
     for (int32_t j = 0; j < kroku; ++j) {
         TRadekVelorin& radek = M.Prvky[static_cast<size_t>(j)];
         if (Jednicky) {
-            radek = RadekUrovne(H, H.B, j, j, M0);
-            VydelRadekNaMiste(radek, TKomplexniZlomek(radek[static_cast<size_t>(j)]));
+            // Divided by its pivot b_jj / d: each cell b_jc / b_jj, a quotient of exact cells.
+            radek = Podil(H, H.B, j, H.b(j, j));
         } else if (j == 0) {
             radek = RadekUrovne(H, H.B, 0, 0, M0);
         } else {
