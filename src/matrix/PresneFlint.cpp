@@ -422,7 +422,9 @@ int32_t KomplexniHodnost(const TVelorin& A)
 
 // From this order on the inverse is the adjugate over the determinant, both found modulo word-sized primes,
 // each prime on a thread of its own, and put together by the Chinese remainder theorem row by row on the
-// threads: below it, FLINT's inverse of the rationals is the faster.
+// threads: below it, FLINT's inverse of the rationals is the faster. The threads are the pool's, which lives
+// on: FLINT's caches on them are kept for the next run rather than freed after each task, which costs more
+// than the work on a small matrix.
 constexpr int32_t RadModularne = 32;
 
 // Y := adj(Z) and d := det(Z) of a square whole matrix; false where a prime chosen divides the determinant
@@ -464,7 +466,6 @@ bool AdjungovanaModularne(fmpz_mat_t Y, fmpz_t d, const fmpz_mat_t Z)
         }
         nmod_mat_clear(A);
         nmod_mat_clear(B);
-        flint_cleanup();  // the thread's own caches of FLINT
     });
     if (!regularni.load())
         return false;
@@ -482,7 +483,6 @@ bool AdjungovanaModularne(fmpz_mat_t Y, fmpz_t d, const fmpz_mat_t Z)
         for (slong c = 0; c < n; ++c)
             fmpz_multi_CRT_ui(fmpz_mat_entry(Y, r, c), &zbytky[static_cast<size_t>((r * n + c) * prvocisel)], soucin, t, 1);
         fmpz_comb_temp_clear(t);
-        flint_cleanup();
     });
     fmpz_comb_clear(soucin);
     return true;
@@ -509,7 +509,6 @@ bool InverzeRacionalni(fmpq_mat_t X, const fmpq_mat_t Q)
                 fmpz_mul(y, y, &jmenovatele[static_cast<size_t>(c)]);
                 fmpq_set_fmpz_frac(fmpq_mat_entry(X, r, c), y, det.x);
             }
-            flint_cleanup();
         });
     for (fmpz& j : jmenovatele)
         fmpz_clear(&j);
