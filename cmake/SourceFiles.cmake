@@ -89,6 +89,12 @@ set(velorin_operace_SOURCES
   src/operace/BehOperace.h
   src/operace/Operace.h
   src/operace/TabulkaOperaci.cpp
+  src/operace/Vyraz.cpp
+  src/operace/Vyraz.h
+  src/operace/VyrazStrom.cpp
+  src/operace/VyrazStrom.h
+  src/operace/VyrazTokeny.cpp
+  src/operace/VyrazTokeny.h
   src/operace/Zruseni.h
 )
 set(velorin_fileio_SOURCES
@@ -288,6 +294,7 @@ set(test_algebra_SOURCES
 )
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
+  tests/operace/vyraz_test.cpp
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp

@@ -132,6 +132,24 @@ TVysledekOperace Jadro(const TVstupyOperace& v, const TNastaveniVypoctu& n, cons
     return Matice(velorin::Jadro(MaticeJadra(v.Matice[0]), SKontrolou(p, z), postup, n));
 }
 
+// The determinant or the rank as a value, from the one elimination that gives both.
+template <bool determinant>
+TVysledekOperace DeterminantNeboHodnost(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace&,
+                                        TPostup* postup, const TZruseni& z)
+{
+    z.Kontroluj();
+    TKomplexniZlomek d = TKomplexniZlomek::CreateInt(0);
+    int32_t h = 0;
+    DeterminantAHodnost(v.Matice[0], d, h, postup, n);
+    z.Kontroluj();
+    TVysledekOperace r;
+    r.Hodnota = determinant ? d : TKomplexniZlomek::CreateInt(h);
+    r.Nepresny = v.Matice[0].Nepresna || d.Re.Typ == TypZlomku::Realny || d.Im.Typ == TypZlomku::Realny;
+    return r;
+}
+
+constexpr std::string_view ZpravaDeterminantJenCtvercova = "Determinant lze vypočítat jen pro čtvercovou velorin n x n";
+
 constexpr std::string_view kOtazkaGauss = "Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?";
 const std::vector<std::string_view> kDvePasaze = {"horní tvar", "dolní tvar"};
 
@@ -167,7 +185,7 @@ const std::vector<TOperace>& Tabulka()
                                 "tobInverzni", 1},
                      .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaJenCtvercova, .Eliminace = true, .Odhad = TDruhVypoctu::Inverzni,
                      .Casti = kDvePasaze, .OtazkaPriSelhani = "Inverzní velorin nelze vypočítat",
-                     .PostupSJednotkovou = true, .Proved = Inverze, .ProvedCastecne = InverzeCastecne});
+                     .PostupSJednotkovou = true, .Proved = Inverze, .ProvedCastecne = InverzeCastecne, .Nazvy = {"inv"}});
         t.push_back({.Id = "NasobitK", .Titulek = "Násobení konstantou",
                      .Prikaz = {"Násobit &konstantou", "Násobit konstantou|Vynásobí položky velorin konstantou", 24,
                                 O::JednaVelorin, "tobNasobitK", 3},
@@ -180,7 +198,7 @@ const std::vector<TOperace>& Tabulka()
                                 "Horní trojúhelníková velorin|Vytvoří nuly pod hlavní diagonálou", 25, O::JednaVelorin,
                                 "tobHorniTrojuh", 4},
                      .Eliminace = true, .Odhad = TDruhVypoctu::Horni, .OtazkaPriSelhani = kOtazkaGauss,
-                     .Proved = Horni, .ProvedCastecne = HorniCastecne});
+                     .Proved = Horni, .ProvedCastecne = HorniCastecne, .Nazvy = {"ref"}});
         t.push_back({.Id = "DolniTrojuh", .Titulek = "Dolní trojúhelníková velorin",
                      .Prikaz = {"&Dolní trojúhelníková velorin",
                                 "Dolní trojúhelníková velorin|Vytvoří nuly nad hlavní diagonálou", 26, O::JednaVelorin,
@@ -198,7 +216,8 @@ const std::vector<TOperace>& Tabulka()
                                 "diagonálou nuly",
                                 27, O::JednaVelorin, "tobJednotkova", 7},
                      .Eliminace = true, .Odhad = TDruhVypoctu::Jednotkova, .Casti = kDvePasaze,
-                     .OtazkaPriSelhani = kOtazkaGauss, .Proved = Jednotkova, .ProvedCastecne = HorniCastecne});
+                     .OtazkaPriSelhani = kOtazkaGauss, .Proved = Jednotkova, .ProvedCastecne = HorniCastecne,
+                     .Nazvy = {"rref"}});
         t.push_back({.Id = "Scitat", .Titulek = "Sčítání",
                      .Prikaz = {"&Sčítat...", "Sčítat velorin|Sečte dvě velorin", 29, O::DveVelorin, "tobScitat", 8},
                      .Vstup = TVstupOperace::DveVelorin,
@@ -239,7 +258,18 @@ const std::vector<TOperace>& Tabulka()
                          r.Nepresny = v.Matice[0].Nepresna || r.Hodnota->Re.Typ == TypZlomku::Realny
                                       || r.Hodnota->Im.Typ == TypZlomku::Realny;
                          return r;
-                     })});
+                     }),
+                     .Nazvy = {"tr"}});
+        t.push_back({.Id = "Determinant", .Titulek = "Determinant velorin",
+                     .Prikaz = {"&Determinant", "Determinant velorin|Vypočítá determinant velorin", -1, O::Dalsi, {},
+                                -1, O::Velorin, "&Hodnoty"},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaDeterminantJenCtvercova,
+                     .Vystup = TVystupOperace::Hodnota, .Proved = DeterminantNeboHodnost<true>, .Nazvy = {"det"}});
+        t.push_back({.Id = "Hodnost", .Titulek = "Hodnost velorin",
+                     .Prikaz = {"&Hodnost", "Hodnost velorin|Vypočítá hodnost velorin", -1, O::Dalsi, {}, -1,
+                                O::Velorin, "&Hodnoty"},
+                     .Vystup = TVystupOperace::Hodnota, .Proved = DeterminantNeboHodnost<false>,
+                     .Nazvy = {"hod", "rank"}});
         return t;
     }();
     return t;
