@@ -91,6 +91,8 @@ set(velorin_operace_SOURCES
   src/operace/TabulkaOperaci.cpp
   src/operace/Vyraz.cpp
   src/operace/Vyraz.h
+  src/operace/VyrazFunkce.cpp
+  src/operace/VyrazFunkce.h
   src/operace/VyrazStrom.cpp
   src/operace/VyrazStrom.h
   src/operace/VyrazTokeny.cpp

@@ -132,24 +132,6 @@ TVysledekOperace Jadro(const TVstupyOperace& v, const TNastaveniVypoctu& n, cons
     return Matice(velorin::Jadro(MaticeJadra(v.Matice[0]), SKontrolou(p, z), postup, n));
 }
 
-// The determinant or the rank as a value, from the one elimination that gives both.
-template <bool determinant>
-TVysledekOperace DeterminantNeboHodnost(const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace&,
-                                        TPostup* postup, const TZruseni& z)
-{
-    z.Kontroluj();
-    TKomplexniZlomek d = TKomplexniZlomek::CreateInt(0);
-    int32_t h = 0;
-    DeterminantAHodnost(v.Matice[0], d, h, postup, n);
-    z.Kontroluj();
-    TVysledekOperace r;
-    r.Hodnota = determinant ? d : TKomplexniZlomek::CreateInt(h);
-    r.Nepresny = v.Matice[0].Nepresna || d.Re.Typ == TypZlomku::Realny || d.Im.Typ == TypZlomku::Realny;
-    return r;
-}
-
-constexpr std::string_view ZpravaDeterminantJenCtvercova = "Determinant lze vypočítat jen pro čtvercovou velorin n x n";
-
 constexpr std::string_view kOtazkaGauss = "Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?";
 const std::vector<std::string_view> kDvePasaze = {"horní tvar", "dolní tvar"};
 
@@ -260,16 +242,6 @@ const std::vector<TOperace>& Tabulka()
                          return r;
                      }),
                      .Nazvy = {"tr"}});
-        t.push_back({.Id = "Determinant", .Titulek = "Determinant velorin",
-                     .Prikaz = {"&Determinant", "Determinant velorin|Vypočítá determinant velorin", -1, O::Dalsi, {},
-                                -1, O::Velorin, "&Hodnoty"},
-                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaDeterminantJenCtvercova,
-                     .Vystup = TVystupOperace::Hodnota, .Proved = DeterminantNeboHodnost<true>, .Nazvy = {"det"}});
-        t.push_back({.Id = "Hodnost", .Titulek = "Hodnost velorin",
-                     .Prikaz = {"&Hodnost", "Hodnost velorin|Vypočítá hodnost velorin", -1, O::Dalsi, {}, -1,
-                                O::Velorin, "&Hodnoty"},
-                     .Vystup = TVystupOperace::Hodnota, .Proved = DeterminantNeboHodnost<false>,
-                     .Nazvy = {"hod", "rank"}});
         return t;
     }();
     return t;

@@ -1,9 +1,8 @@
 #include "operace/VyrazStrom.h"
 
-#include <cctype>
 #include <utility>
 
-#include "operace/Operace.h"
+#include "operace/VyrazFunkce.h"
 
 namespace velorin {
 
@@ -15,18 +14,6 @@ using D = TDruhTokenu;
 constexpr int kNejvetsiHloubka = 200;
 
 std::string Znak(int32_t pozice) { return " (znak " + std::to_string(pozice) + ")"; }
-
-bool StejneBezVelikosti(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x != y && !(x < 0x80 && y < 0x80 && std::tolower(x) == std::tolower(y)))
-            return false;
-    }
-    return true;
-}
 
 class TParser {
 public:
@@ -330,17 +317,5 @@ private:
 } // namespace
 
 TStrom Rozeber(const std::vector<TToken>& tokeny) { return TParser(tokeny).Radek(); }
-
-const TOperace* FunkceVyrazu(std::string_view jmeno)
-{
-    for (const TOperace& o : TabulkaOperaci()) {
-        if (StejneBezVelikosti(o.Id, jmeno))
-            return &o;
-        for (const std::string_view n : o.Nazvy)
-            if (StejneBezVelikosti(n, jmeno))
-                return &o;
-    }
-    return nullptr;
-}
 
 } // namespace velorin

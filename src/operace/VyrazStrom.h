@@ -46,8 +46,4 @@ struct TStrom {
 // The tree of the line; EChybaVyrazu where it breaks the language.
 TStrom Rozeber(const std::vector<TToken>& tokeny);
 
-// The operation of the table called by `jmeno` in an expression: its Id or one of its short names, letter case
-// aside; nullptr for none.
-const TOperace* FunkceVyrazu(std::string_view jmeno);
-
 } // namespace velorin
