@@ -87,6 +87,8 @@ set(velorin_algebra_SOURCES
 set(velorin_operace_SOURCES
   src/operace/BehOperace.cpp
   src/operace/BehOperace.h
+  src/operace/BehVyrazu.cpp
+  src/operace/BehVyrazu.h
   src/operace/Operace.h
   src/operace/TabulkaOperaci.cpp
   src/operace/Vyraz.cpp
@@ -171,6 +173,8 @@ set(velorin_gui_SOURCES
   src/window/ModelPostupu.h
   src/window/OknoPostupu.cpp
   src/window/OknoPostupu.h
+  src/window/RadekVyrazu.cpp
+  src/window/RadekVyrazu.h
   src/window/OknoReseni.cpp
   src/window/OknoReseni.h
   src/window/SloupceReseni.cpp
@@ -223,8 +227,11 @@ set(velorin_gui_SOURCES
   src/app/PrikazyPostupu.h
   src/app/PrikazyReseni.cpp
   src/app/PrikazyReseni.h
+  src/app/PrikazyVyrazu.cpp
+  src/app/PrikazyVyrazu.h
   src/app/UmisteniVedle.cpp
   src/app/UmisteniVedle.h
+  src/app/Uloziste.h
   src/app/UklidHodnot.cpp
   src/app/UklidHodnot.h
 
@@ -314,6 +321,7 @@ set(velorin_QT_TESTS
   tests/app/tst_schranka.cpp
   tests/app/tst_soubory.cpp
   tests/app/tst_upravy.cpp
+  tests/app/tst_vyraz.cpp
   tests/app/tst_zavirani.cpp
   tests/app/tst_zpet.cpp
   tests/dialogs/tst_export.cpp

@@ -8,6 +8,7 @@
 #include "app/PrikazyOperaci.h"
 #include "app/PrikazyPostupu.h"
 #include "app/PrikazyReseni.h"
+#include "app/PrikazyVyrazu.h"
 
 namespace velorin::gui {
 
@@ -28,6 +29,7 @@ TAplikace::TAplikace()
     PripojPostup(MainForm, frmOperaceJedne, frmRadkovaUprava);
     PripojExport(MainForm, frmExport);
     PripojReseni(MainForm);
+    PripojRadekVyrazu(MainForm);
     PripojRadkovouUpravu(MainForm, frmRadkovaUprava);
 }
 

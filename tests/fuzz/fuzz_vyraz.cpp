@@ -6,6 +6,7 @@
 
 #include "Porovnani.h"
 #include "numbers/RozpocetVelkych.h"
+#include "numbers/SkladBehu.h"
 #include "operace/Vyraz.h"
 #include "operace/VyrazTokeny.h"
 
@@ -20,24 +21,25 @@ velorin::TVelorin Matice(int32_t radku, int32_t sloupcu, const char* const* text
     return M;
 }
 
-const std::map<std::string, velorin::TVelorin>& Okna()
+// Made afresh in the store of each input, which frees every value the line made when it goes.
+std::map<std::string, velorin::TVelorin> Okna()
 {
-    static const std::map<std::string, velorin::TVelorin> m = [] {
-        static const char* const a[] = {"1", "2", "3", "4"};
-        static const char* const s[] = {"1", "2", "2", "4"};
-        static const char* const c[] = {"1", "0", "1/2", "0", "-1", "1,5"};
-        static const char* const k[] = {"i", "1", "0", "2-i3"};
-        static const char* const v[] = {"7", "-2"};
-        std::map<std::string, velorin::TVelorin> m;
-        m["A"] = Matice(2, 2, a);
-        m["S"] = Matice(2, 2, s);
-        m["C"] = Matice(2, 3, c);
-        m["K"] = Matice(2, 2, k);
-        m["v"] = Matice(2, 1, v);
-        m["#2"] = Matice(2, 2, a);
-        m["A b"] = Matice(1, 1, v);
-        return m;
-    }();
+    static const char* const a[] = {"1", "2", "3", "4"};
+    static const char* const s[] = {"1", "2", "2", "4"};
+    static const char* const c[] = {"1", "0", "1/2", "0", "-1", "1,5"};
+    static const char* const v[] = {"7", "-2"};
+    std::map<std::string, velorin::TVelorin> m;
+    m["A"] = Matice(2, 2, a);
+    m["S"] = Matice(2, 2, s);
+    m["C"] = Matice(2, 3, c);
+    // Complex cells made from their parts, whichever symbol the input picked.
+    velorin::TVelorin K = Matice(2, 2, a);
+    K.Prvky[0][0] = velorin::TKomplexniZlomek::CreateInts(0, 1);
+    K.Prvky[1][1] = velorin::TKomplexniZlomek::CreateInts(2, -3);
+    m["K"] = K;
+    m["v"] = Matice(2, 1, v);
+    m["#2"] = Matice(2, 2, a);
+    m["A b"] = Matice(1, 1, v);
     return m;
 }
 
@@ -56,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     n.GaussCela = (data[0] & 8) != 0;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
+    velorin::TSkladBehu sklad;
+    const velorin::TSkladBehu::TAktivni aktivni(sklad);
     velorin::TKontextVyrazu k;
     k.NejvicePrace = 2e5;
     k.Nejednoznacne["B"] = {"#2", "#3"};
