@@ -29,6 +29,9 @@ TRadekVyrazu::TRadekVyrazu(QWidget* rodic)
 {
     setObjectName(QStringLiteral("RadekVyrazu"));
     pole_->setObjectName(QStringLiteral("edtVyraz"));
+    // Reached by a click or Ctrl+L only: focus that leaves a closed window must not land here, where the
+    // edit commands would then act on the line instead of the matrices.
+    pole_->setFocusPolicy(Qt::ClickFocus);
     pole_->setPlaceholderText(QStringLiteral("Výraz, např. X = A⁻¹·B + 2·Cᵀ"));
     pole_->setToolTip(QStringLiteral("Výraz s názvy otevřených velorin; Enter jej vypočítá"));
     vysledek_->setObjectName(QStringLiteral("lblVysledekVyrazu"));
