@@ -1,9 +1,9 @@
 #include "operace/Vyraz.h"
 
-#include <cmath>
 #include <new>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "matrix/Velikost.h"
