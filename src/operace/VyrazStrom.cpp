@@ -1,5 +1,6 @@
 #include "operace/VyrazStrom.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "operace/VyrazFunkce.h"
@@ -71,7 +72,17 @@ private:
         u.Od = deti.front().Od;
         u.Do = deti.back().Do;
         u.Deti = std::move(deti);
+        Zanor(u, op);
         return u;
+    }
+
+    // A chain as long as "A'''…'" or "A + A + … + A" nests as deep as parentheses would.
+    static void Zanor(TUzel& u, const TToken& op)
+    {
+        for (const TUzel& d : u.Deti)
+            u.Hloubka = std::max(u.Hloubka, d.Hloubka + 1);
+        if (u.Hloubka > kNejvetsiHloubka)
+            throw EChybaVyrazu("Výraz je vnořen příliš hluboko" + Znak(op.Pozice), op.Pozice, op.Delka);
     }
 
     struct THloubka {
@@ -307,6 +318,7 @@ private:
         }
         Zavri(leva);
         u.Do = t_[i_ - 1].Pozice;
+        Zanor(u, leva);
     }
 
     const std::vector<TToken>& t_;

@@ -32,6 +32,7 @@ struct TUzel {
     int32_t Pozice = 0;  // the word that makes it (the operator, the name), from 1
     int32_t Delka = 0;
     int32_t Od = 0, Do = 0;  // the characters of the whole part, [Od, Do) from 0
+    int32_t Hloubka = 1;     // of the tree below it, itself included (bounded: it is walked recursively)
     TKomplexniZlomek Hodnota;
     std::string Jmeno;
     const TOperace* Operace = nullptr;

@@ -229,6 +229,20 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, VyrazChyba, ::testing::Values(
     TChybny{"I(100000)", "Velorin této velikosti se nevejde do paměti počítače (znak 3)", 3, 6},
     TChybny{"Dvojí + A", "Název „Dvojí“ nesou okna #2, #5; napište číslo okna (znak 1)", 1, 5}));
 
+// Nesting of every kind is bounded, so that no line can use up the stack of the evaluation.
+TEST(Vyraz, RefusesNestingPastItsBound)
+{
+    const std::string apostrofy = "A" + std::string(2000, '\'');
+    EXPECT_EQ(Vyhodnot(apostrofy, Okna()).Chyba, "Výraz je vnořen příliš hluboko (znak 201)");
+    std::string soucet = "A";
+    for (int i = 0; i < 300; ++i)
+        soucet += "+A";
+    EXPECT_EQ(Vyhodnot(soucet, Okna()).Chyba, "Výraz je vnořen příliš hluboko (znak 400)");
+    EXPECT_EQ(Vyhodnot(std::string(300, '(') + "A" + std::string(300, ')'), Okna()).Chyba,
+              "Výraz je vnořen příliš hluboko (znak 101)");
+    EXPECT_EQ(Vyhodnot(std::string(90, '(') + "A" + std::string(90, ')') + std::string(40, '\''), Okna()).Chyba, "");
+}
+
 TEST(Vyraz, NamesTheResultOfAnAssignment)
 {
     const TVysledekVyrazu v = Vyhodnot("Y = B·A⁻¹", Okna());
