@@ -103,8 +103,18 @@ set(velorin_algebra_SOURCES
 set(velorin_operace_SOURCES
   src/operace/BehOperace.cpp
   src/operace/BehOperace.h
+  src/operace/BehVyrazu.cpp
+  src/operace/BehVyrazu.h
   src/operace/Operace.h
   src/operace/TabulkaOperaci.cpp
+  src/operace/Vyraz.cpp
+  src/operace/Vyraz.h
+  src/operace/VyrazFunkce.cpp
+  src/operace/VyrazFunkce.h
+  src/operace/VyrazStrom.cpp
+  src/operace/VyrazStrom.h
+  src/operace/VyrazTokeny.cpp
+  src/operace/VyrazTokeny.h
   src/operace/Zruseni.h
 )
 set(velorin_fileio_SOURCES
@@ -185,6 +195,8 @@ set(velorin_gui_SOURCES
   src/window/OknoNapovedy.h
   src/window/OknoPostupu.cpp
   src/window/OknoPostupu.h
+  src/window/RadekVyrazu.cpp
+  src/window/RadekVyrazu.h
   src/window/OknoReseni.cpp
   src/window/OknoReseni.h
   src/window/OknoZpravy.cpp
@@ -247,8 +259,11 @@ set(velorin_gui_SOURCES
   src/app/PrikazyZpravy.h
   src/app/SchrankaExportu.cpp
   src/app/SchrankaExportu.h
+  src/app/PrikazyVyrazu.cpp
+  src/app/PrikazyVyrazu.h
   src/app/UmisteniVedle.cpp
   src/app/UmisteniVedle.h
+  src/app/Uloziste.h
   src/app/UklidHodnot.cpp
   src/app/UklidHodnot.h
 
@@ -328,6 +343,7 @@ set(test_algebra_SOURCES
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
   tests/operace/determinanty_test.cpp
+  tests/operace/vyraz_test.cpp
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp
@@ -346,6 +362,7 @@ set(velorin_QT_TESTS
   tests/app/tst_schranka.cpp
   tests/app/tst_soubory.cpp
   tests/app/tst_upravy.cpp
+  tests/app/tst_vyraz.cpp
   tests/app/tst_zavirani.cpp
   tests/app/tst_zpet.cpp
   tests/app/tst_zpravy.cpp

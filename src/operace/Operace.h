@@ -111,6 +111,8 @@ struct TOperace {
     bool PostupSJednotkovou = false;          // its log replays on the source joined with the identity
     TProvedeni Proved;
     TProvedeni ProvedCastecne;                // the partial result, after a failed elimination and a Yes: one pass
+    // Short names an expression may call it by besides its Id ("inv"), letter case aside.
+    std::vector<std::string_view> Nazvy;
 };
 
 // Every operation, in the order of the menu.

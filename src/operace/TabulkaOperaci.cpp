@@ -211,7 +211,7 @@ const std::vector<TOperace>& Tabulka()
                                 "tobInverzni", 1},
                      .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaJenCtvercova, .Eliminace = true, .Odhad = TDruhVypoctu::Inverzni,
                      .Casti = kDvePasaze, .OtazkaPriSelhani = "Inverzní velorin nelze vypočítat",
-                     .PostupSJednotkovou = true, .Proved = Inverze, .ProvedCastecne = InverzeCastecne});
+                     .PostupSJednotkovou = true, .Proved = Inverze, .ProvedCastecne = InverzeCastecne, .Nazvy = {"inv"}});
         t.push_back({.Id = "NasobitK", .Titulek = "Násobení konstantou",
                      .Prikaz = {"Násobit &konstantou", "Násobit konstantou|Vynásobí položky velorin konstantou", 24,
                                 O::JednaVelorin, "tobNasobitK", 3},
@@ -224,7 +224,7 @@ const std::vector<TOperace>& Tabulka()
                                 "Horní trojúhelníková velorin|Vytvoří nuly pod hlavní diagonálou", 25, O::JednaVelorin,
                                 "tobHorniTrojuh", 4},
                      .Eliminace = true, .Odhad = TDruhVypoctu::Horni, .OtazkaPriSelhani = kOtazkaGauss,
-                     .Proved = Horni, .ProvedCastecne = HorniCastecne});
+                     .Proved = Horni, .ProvedCastecne = HorniCastecne, .Nazvy = {"ref"}});
         t.push_back({.Id = "DolniTrojuh", .Titulek = "Dolní trojúhelníková velorin",
                      .Prikaz = {"&Dolní trojúhelníková velorin",
                                 "Dolní trojúhelníková velorin|Vytvoří nuly nad hlavní diagonálou", 26, O::JednaVelorin,
@@ -242,7 +242,8 @@ const std::vector<TOperace>& Tabulka()
                                 "diagonálou nuly",
                                 27, O::JednaVelorin, "tobJednotkova", 7},
                      .Eliminace = true, .Odhad = TDruhVypoctu::Jednotkova, .Casti = kDvePasaze,
-                     .OtazkaPriSelhani = kOtazkaGauss, .Proved = Jednotkova, .ProvedCastecne = HorniCastecne});
+                     .OtazkaPriSelhani = kOtazkaGauss, .Proved = Jednotkova, .ProvedCastecne = HorniCastecne,
+                     .Nazvy = {"rref"}});
         t.push_back({.Id = "Scitat", .Titulek = "Sčítání",
                      .Prikaz = {"&Sčítat...", "Sčítat velorin|Sečte dvě velorin", 29, O::DveVelorin, "tobScitat", 8},
                      .Vstup = TVstupOperace::DveVelorin,
@@ -283,7 +284,8 @@ const std::vector<TOperace>& Tabulka()
                          r.Nepresny = v.Matice[0].Nepresna || r.Hodnota->Re.Typ == TypZlomku::Realny
                                       || r.Hodnota->Im.Typ == TypZlomku::Realny;
                          return r;
-                     })});
+                     }),
+                     .Nazvy = {"tr"}});
         constexpr std::string_view kDeterminanty = "&Determinanty";
         constexpr std::string_view kRovnice = "&Maticové rovnice";
         t.push_back({.Id = "DeterminantRozvojem", .Titulek = "Determinant rozvojem",
