@@ -79,8 +79,22 @@ set(velorin_matrix_SOURCES
 )
 # The tools past elimination: spectrum, Z_p, expansions, decompositions, subspaces, polynomials.
 set(velorin_algebra_SOURCES
+  src/algebra/GramSchmidt.cpp
+  src/algebra/GramSchmidt.h
+  src/algebra/Odmocniny.cpp
+  src/algebra/Odmocniny.h
+  src/algebra/Podprostory.cpp
+  src/algebra/Podprostory.h
+  src/algebra/PresneCislo.cpp
+  src/algebra/PresneCislo.h
   src/algebra/PresneVstupy.cpp
   src/algebra/PresneVstupy.h
+  src/algebra/Redukce.cpp
+  src/algebra/Redukce.h
+  src/algebra/RozkladLDL.cpp
+  src/algebra/RozkladLDL.h
+  src/algebra/RozkladLU.cpp
+  src/algebra/RozkladLU.h
   src/algebra/Zprava.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
@@ -285,6 +299,8 @@ set(test_export_SOURCES
 )
 set(test_algebra_SOURCES
   tests/algebra/presne_vstupy_test.cpp
+  tests/algebra/rozklady_test.cpp
+  tests/algebra/podprostory_test.cpp
 )
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
