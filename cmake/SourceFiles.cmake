@@ -103,6 +103,8 @@ set(velorin_operace_SOURCES
   src/operace/BehOperace.h
   src/operace/Operace.h
   src/operace/TabulkaOperaci.cpp
+  src/operace/TabulkaRozkladu.cpp
+  src/operace/TabulkaRozkladu.h
   src/operace/Zruseni.h
 )
 set(velorin_fileio_SOURCES

@@ -191,7 +191,7 @@ TVelorin MaticePrechodu(const TVelorin& B1, const TVelorin& B2)
 TZprava ZpravaPrechodu(const TVelorin& B1, const TVelorin& B2)
 {
     TZprava z;
-    z.Titulek = "Matice přechodu";
+    z.Titulek = "Velorin přechodu";
     z.PridejOdstavec("Sloupce T jsou souřadnice vektorů první báze ve druhé: B₁ = B₂·T, tedy [x]_B₂ = T·[x]_B₁.",
                      "$B_1 = B_2 T,\\quad [x]_{B_2} = T\\,[x]_{B_1}$");
     z.PridejVelorin("T", MaticePrechodu(B1, B2));

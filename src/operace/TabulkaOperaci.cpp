@@ -4,15 +4,13 @@
 #include <utility>
 
 #include "operace/Operace.h"
+#include "operace/TabulkaRozkladu.h"
 #include "matrix/Blok.h"
 #include "matrix/PopisReseni.h"
 #include "matrix/Postup.h"
 
 namespace velorin {
 
-namespace {
-
-// The progress of a run with its cancellation checked before every step it reports.
 Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni)
 {
     return [&prubeh, &zruseni](int krok) {
@@ -21,6 +19,8 @@ Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni)
             prubeh.Kroky(krok);
     };
 }
+
+namespace {
 
 // `nepresny`: whether its command warns about rounding errors (the sum, the difference, the product and the
 // multiple by a constant never do).
@@ -240,6 +240,7 @@ const std::vector<TOperace>& Tabulka()
                                       || r.Hodnota->Im.Typ == TypZlomku::Realny;
                          return r;
                      })});
+        PridejRozklady(t);
         return t;
     }();
     return t;
