@@ -1,6 +1,7 @@
 #include "algebra/Odmocniny.h"
 
 #include <flint/fmpz_factor.h>
+#include <flint/ulong_extras.h>
 
 #include "numbers/VelkyZlomek.h"
 
@@ -18,22 +19,43 @@ std::string Cele(const fmpz_t x)
     return t;
 }
 
-// n = s²·t with t square-free (n > 0).
+void PridejMocninu(const fmpz_t p, ulong exponent, fmpz_t s, fmpz_t t)
+{
+    TCele mocnina;
+    fmpz_pow_ui(mocnina.x, p, exponent / 2);
+    fmpz_mul(s, s, mocnina.x);
+    if (exponent % 2)
+        fmpz_mul(t, t, p);
+}
+
+// n = s²·t (n > 0), t square-free where n is factored whole: numbers of up to 96 bits. A larger one is
+// not factored (that could take hours): only its prime factors below 2¹⁶ and a square cofactor come out.
 void BezCtvercu(const fmpz_t n, fmpz_t s, fmpz_t t)
 {
-    fmpz_factor_t f;
-    fmpz_factor_init(f);
-    fmpz_factor(f, n);
     fmpz_one(s);
     fmpz_one(t);
-    TCele mocnina;
-    for (slong i = 0; i < f->num; ++i) {
-        fmpz_pow_ui(mocnina.x, f->p + i, f->exp[i] / 2);
-        fmpz_mul(s, s, mocnina.x);
-        if (f->exp[i] % 2)
-            fmpz_mul(t, t, f->p + i);
+    if (fmpz_bits(n) <= 96) {
+        fmpz_factor_t f;
+        fmpz_factor_init(f);
+        fmpz_factor(f, n);
+        for (slong i = 0; i < f->num; ++i)
+            PridejMocninu(f->p + i, f->exp[i], s, t);
+        fmpz_factor_clear(f);
+        return;
     }
-    fmpz_factor_clear(f);
+    TCele zbytek, p;
+    fmpz_set(zbytek.x, n);
+    for (ulong q = 2; q < (1u << 16) && !fmpz_is_one(zbytek.x); q = n_nextprime(q, 1)) {
+        fmpz_set_ui(p.x, q);
+        const slong e = fmpz_remove(zbytek.x, zbytek.x, p.x);
+        if (e > 0)
+            PridejMocninu(p.x, static_cast<ulong>(e), s, t);
+    }
+    if (fmpz_is_square(zbytek.x)) {
+        fmpz_sqrt(zbytek.x, zbytek.x);
+        fmpz_mul(s, s, zbytek.x);
+    } else
+        fmpz_mul(t, t, zbytek.x);
 }
 
 // a·√t (√t alone for a = 1, a alone for t = 1), as text or in LaTeX.

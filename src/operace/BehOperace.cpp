@@ -1,5 +1,6 @@
 #include "operace/BehOperace.h"
 
+#include <memory>
 #include <utility>
 
 #include "matrix/PredaniBehu.h"
@@ -70,6 +71,16 @@ TVysledekOperace TBehOperace::Vysledek()
     }
     if (vysledek_.Hodnota)
         Vrat(*sklad_, &*vysledek_.Hodnota, 1);
+    if (vysledek_.Zprava)
+        for (TCastZpravy& c : vysledek_.Zprava->Casti) {
+            VratVelorin(*sklad_, c.Matice);
+            VratVelorin(*sklad_, c.ZdrojPostupu);
+            if (c.Postup) {
+                auto postup = std::make_shared<TPostup>(*c.Postup);
+                VratPostup(*sklad_, *postup);
+                c.Postup = std::move(postup);
+            }
+        }
     if (postup_)
         VratPostup(*sklad_, *postup_);
     vydano_ = true;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "matrix/Matice.h"
+#include "matrix/PametRadku.h"
 #include "matrix/Postup.h"
 #include "operace/BehOperace.h"
 #include "operace/Operace.h"
@@ -167,6 +168,23 @@ TEST(BehOperace, CancelledAfterItsLastStep)
         beh.Zrus();
         EXPECT_THROW(beh.Vysledek(), EZruseno) << selze;
     }
+}
+
+// A worked answer's matrices hold values past the 64-bit fields made in the run's own store: they come back
+// into the caller's, and a clean-up there keeps them.
+TEST(BehOperace, WorkedAnswerComesBackWithItsBigValues)
+{
+    const TVelorin A = Matice({{"1/9999999967", "1"}, {"1/9999999943", "2"}, {"1", "1/9999999929"}});
+    TBehOperace beh(Operace("GramSchmidt"), false, {{A}}, {}, false);
+    const TVysledekOperace v = beh.Vysledek();
+    ASSERT_TRUE(v.Zprava.has_value());
+    UklidVelkychHodnot(true);
+    bool velke = false;
+    for (const TCastZpravy& c : v.Zprava->Casti) {
+        velke = velke || MaVelkeHodnoty(c.Matice);
+        EXPECT_NO_THROW(Texty(c.Matice)) << c.Text;
+    }
+    EXPECT_TRUE(velke);
 }
 
 // A failure of the matrix reaches the caller as what it is, for the question about the partial result.
