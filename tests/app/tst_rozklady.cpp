@@ -1,0 +1,96 @@
+// The decompositions and the subspaces from their menu items: a worked answer beside the matrix with its
+// steps, its factors opening as matrix windows; a two-matrix command through the two-matrix dialog; a
+// refusal as an error box and no window.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "dialogs/uOperace.h"
+#include "gui/Prostredi.h"
+#include "window/OknoZpravy.h"
+
+using namespace velorin;
+using namespace velorin::gui;
+
+namespace {
+
+QList<TOknoZpravy*> OknaZprav(TMainForm& f) { return f.Plocha()->findChildren<TOknoZpravy*>(); }
+
+QString Text(const TOknoZpravy* o) { return o->findChild<QTextBrowser*>(QStringLiteral("txtZprava"))->toPlainText(); }
+
+} // namespace
+
+class TestRozklady : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gramSchmidtSKroky()
+    {
+        Prostredi p;
+        TMDIChild* zdroj = p.Otevri(Matice({{"1", "1", "0"}, {"1", "0", "1"}, {"0", "1", "1"}}, "A"));
+        p.f.AkceOperace("GramSchmidt")->trigger();
+        QTRY_COMPARE(OknaZprav(p.f).size(), 1);
+        TOknoZpravy* o = OknaZprav(p.f).front();
+        QCOMPARE(o->Zdroj(), zdroj);
+        const QString text = Text(o);
+        for (const char* krok : {"v₁ = a₁ = (1, 1, 0)ᵀ", "v₂ = a₂ − (1/2)·v₁ = (1/2, -1/2, 1)ᵀ",
+                                 "v₃ = a₃ − (1/2)·v₁ − (1/3)·v₂ = (-2/3, 2/3, 2/3)ᵀ", "q₁ = 1/√2 · (1, 1, 0)ᵀ",
+                                 "‖v₁‖ = √2, ‖v₂‖ = √6/2, ‖v₃‖ = 2√3/3"})
+            QVERIFY2(text.contains(QString::fromUtf8(krok)), krok);
+        // V, then R̃: each opens as a matrix window of its own.
+        const int oken = p.PocetOken();
+        o->OtevriMatici(0);
+        QCOMPARE(p.PocetOken(), oken + 1);
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), (QStringList{"1 | 1/2 | -2/3", "1 | -1/2 | 2/3", "0 | 1 | 2/3"}));
+        o->OtevriMatici(1);
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), (QStringList{"1 | 1/2 | 1/2", "0 | 1 | 1/3", "0 | 0 | 1"}));
+        QVERIFY(p.odpovedi.done());
+    }
+
+    void luAOdmitnuti()
+    {
+        Prostredi p;
+        p.Otevri(Matice({{"0", "2"}, {"1", "3"}}, "A"));
+        p.f.AkceOperace("RozkladLU")->trigger();
+        QTRY_COMPARE(OknaZprav(p.f).size(), 1);
+        TOknoZpravy* o = OknaZprav(p.f).front();
+        QVERIFY(Text(o).contains(QStringLiteral("Výměna řádků ř₁ ↔ ř₂")));
+        o->OtevriMatici(0);
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), (QStringList{"0 | 1", "1 | 0"}));
+        o->OtevriMatici(2);
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), (QStringList{"1 | 3", "0 | 2"}));
+
+        // Not Hermitian: the error box with the reason, no second answer.
+        p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "B"));
+        p.odpovedi.ok();
+        p.f.AkceOperace("RozkladLDL")->trigger();
+        QTRY_VERIFY(p.odpovedi.done());
+        QCOMPARE(p.odpovedi.asked.last().kind, ScriptedAnswers::Kind::Error);
+        QVERIFY2(p.odpovedi.asked.last().text.contains(
+                     QStringLiteral("Rozklad L·D·Lᴴ lze spočítat jen pro symetrickou nebo hermitovskou velorin")),
+                 qPrintable(p.odpovedi.asked.last().text));
+        QCOMPARE(OknaZprav(p.f).size(), 1);
+    }
+
+    void soucetAPrunikZeDvou()
+    {
+        Prostredi p;
+        p.Otevri(Matice({{"1", "0"}, {"0", "1"}, {"0", "0"}}, "U"));
+        p.Otevri(Matice({{"0", "0"}, {"1", "0"}, {"0", "1"}}, "V"));
+        TfrmOperaceDvou& dlg = p.app.frmOperaceDvou;
+        p.odpovedi.dialog([&](QDialog&) {
+            dlg.cmbVelorin1->setCurrentText(QStringLiteral("U"));
+            dlg.cmbVelorin2->setCurrentText(QStringLiteral("V"));
+            dlg.btnOK->click();
+        });
+        p.f.AkceOperace("SoucetAPrunik")->trigger();
+        QTRY_COMPARE(OknaZprav(p.f).size(), 1);
+        QVERIFY(p.odpovedi.done());
+        const QString text = Text(OknaZprav(p.f).front());
+        QVERIFY2(text.contains(QStringLiteral("dim(U + V) + dim(U ∩ V) = 3 + 1 = 2 + 2 = dim U + dim V")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("U ∩ V (dimenze 1)")));
+    }
+};
+
+QTEST_MAIN(TestRozklady)
+#include "tst_rozklady.moc"
