@@ -62,6 +62,13 @@ TZassenhaus Zassenhaus(const TVelorin& U, const TVelorin& V)
 
 std::string Sloupec(int32_t s) { return "s" + DolniIndex(s + 1); }
 
+// Which matrices the answer took, by their names: "U: sloupce velorin „A“, V: sloupce velorin „B“."
+std::string Vstupy(const char* prvni, const TVelorin& A, const char* druhy, const TVelorin& B)
+{
+    auto jmeno = [](const TVelorin& M) { return M.Nazev.empty() ? std::string() : " „" + M.Nazev + "“"; };
+    return std::string(prvni) + ": sloupce velorin" + jmeno(A) + ", " + druhy + ": sloupce velorin" + jmeno(B) + ".";
+}
+
 // C with B·C = X, refusing dependent columns of B and columns of X outside their span.
 TPresnaMatice ResitVBazi(const TPresnaMatice& B, const TPresnaMatice& X, const char* coNelezi)
 {
@@ -141,6 +148,7 @@ TZprava ZpravaSouctuAPruniku(const TVelorin& U, const TVelorin& V)
     const TZassenhaus t = Zassenhaus(U, V);
     TZprava z;
     z.Titulek = "Součet a průnik podprostorů";
+    z.PridejOdstavec(Vstupy("U", U, "V", V));
     z.PridejOdstavec("Zassenhausův algoritmus: redukovaný tvar řádků (Uᵀ Uᵀ; Vᵀ 0). Řádky s pivotem vlevo dávají bázi "
                      "U + V, zbylé nenulové řádky vpravo bázi U ∩ V.");
     z.PridejNadpis("U + V (dimenze " + std::to_string(t.Soucet.Sloupcu) + ")");
@@ -171,6 +179,7 @@ TZprava ZpravaSouradnic(const TVelorin& B, const TVelorin& X)
 {
     TZprava z;
     z.Titulek = "Souřadnice v bázi";
+    z.PridejOdstavec(Vstupy("Báze", B, "vektory", X));
     z.PridejOdstavec("Souřadnice c vektoru x v bázi b₁ … bₖ (sloupce první velorin) řeší B·c = x; každý sloupec druhé "
                      "velorin zvlášť.");
     z.PridejVelorin("Souřadnice (ve sloupcích)", Souradnice(B, X));
@@ -192,6 +201,7 @@ TZprava ZpravaPrechodu(const TVelorin& B1, const TVelorin& B2)
 {
     TZprava z;
     z.Titulek = "Velorin přechodu";
+    z.PridejOdstavec(Vstupy("B₁", B1, "B₂", B2));
     z.PridejOdstavec("Sloupce T jsou souřadnice vektorů první báze ve druhé: B₁ = B₂·T, tedy [x]_B₂ = T·[x]_B₁.",
                      "$B_1 = B_2 T,\\quad [x]_{B_2} = T\\,[x]_{B_1}$");
     z.PridejVelorin("T", MaticePrechodu(B1, B2));

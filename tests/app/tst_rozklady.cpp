@@ -89,6 +89,7 @@ private slots:
         const QString text = Text(OknaZprav(p.f).front());
         QVERIFY2(text.contains(QStringLiteral("dim(U + V) + dim(U ∩ V) = 3 + 1 = 2 + 2 = dim U + dim V")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("U ∩ V (dimenze 1)")));
+        QVERIFY(text.contains(QStringLiteral("U: sloupce velorin „U“, V: sloupce velorin „V“.")));
     }
 };
 
