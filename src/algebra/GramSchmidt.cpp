@@ -103,9 +103,9 @@ TPresnaMatice Sloupce(const std::vector<TPresnaMatice>& V, int32_t radku)
     return M;
 }
 
-TPresnaMatice Projekce(const TPresnaMatice& A)
+TPresnaMatice Projekce(const TPresnaMatice& A, const Prubeh& prubeh)
 {
-    const TProces p = Proces(A, nullptr, {});
+    const TProces p = Proces(A, nullptr, prubeh);
     TPresnaMatice P(A.Radku, A.Radku);
     for (size_t k = 0; k < p.V.size(); ++k)
         for (int32_t r = 0; r < A.Radku; ++r)
@@ -114,7 +114,10 @@ TPresnaMatice Projekce(const TPresnaMatice& A)
     return P;
 }
 
-TPresnaMatice Doplnek(const TPresnaMatice& A) { return BazeJadra(Redukuj(A.Hermitovska())); }
+TPresnaMatice Doplnek(const TPresnaMatice& A, const Prubeh& prubeh)
+{
+    return BazeJadra(Redukuj(A.Hermitovska(), prubeh));
+}
 
 } // namespace
 
@@ -160,11 +163,17 @@ TGramSchmidt GramSchmidt(const TVelorin& A, const Prubeh& prubeh)
     return v;
 }
 
-TVelorin Projekce(const TVelorin& A) { return Projekce(TPresnaMatice::ZVelorin(A)).NaVelorin("P"); }
+TVelorin Projekce(const TVelorin& A, const Prubeh& prubeh)
+{
+    return Projekce(TPresnaMatice::ZVelorin(A), prubeh).NaVelorin("P");
+}
 
-TVelorin OrtogonalniDoplnek(const TVelorin& A) { return Doplnek(TPresnaMatice::ZVelorin(A)).NaVelorin("W"); }
+TVelorin OrtogonalniDoplnek(const TVelorin& A, const Prubeh& prubeh)
+{
+    return Doplnek(TPresnaMatice::ZVelorin(A), prubeh).NaVelorin("W");
+}
 
-TZprava ZpravaProjekce(const TVelorin& A)
+TZprava ZpravaProjekce(const TVelorin& A, const Prubeh& prubeh)
 {
     TZprava z;
     z.Titulek = "Ortogonální projekce";
@@ -172,16 +181,16 @@ TZprava ZpravaProjekce(const TVelorin& A)
     z.PridejOdstavec("P = Σ vᵢ·vᵢᴴ / ⟨vᵢ, vᵢ⟩ přes ortogonální bázi v₁ … v_r prostoru sloupců (Gramova–Schmidtova "
                      "ortogonalizace); P·x je ortogonální projekce vektoru x.",
                      "$P = \\sum_i \\frac{v_i v_i^{H}}{\\langle v_i, v_i\\rangle}$");
-    z.PridejVelorin("P", Projekce(A));
+    z.PridejVelorin("P", Projekce(A, prubeh));
     return z;
 }
 
-TZprava ZpravaDoplnku(const TVelorin& A)
+TZprava ZpravaDoplnku(const TVelorin& A, const Prubeh& prubeh)
 {
     TZprava z;
     z.Titulek = "Ortogonální doplněk";
     z.PridejNadpis("Ortogonální doplněk prostoru sloupců");
-    const TVelorin W = OrtogonalniDoplnek(A);
+    const TVelorin W = OrtogonalniDoplnek(A, prubeh);
     z.PridejOdstavec("Doplněk je jádro Aᴴ (vektory kolmé na všechny sloupce), dimenze " + std::to_string(W.PocetSloupcu)
                      + ".");
     if (W.PocetSloupcu == 0)
@@ -191,7 +200,7 @@ TZprava ZpravaDoplnku(const TVelorin& A)
     return z;
 }
 
-TNejmensiCtverce NejmensiCtverce(const TVelorin& S)
+TNejmensiCtverce NejmensiCtverce(const TVelorin& S, const Prubeh& prubeh)
 {
     const TPresnaMatice M = TPresnaMatice::ZVelorin(S);
     if (M.Sloupcu < 2)
@@ -202,7 +211,7 @@ TNejmensiCtverce NejmensiCtverce(const TVelorin& S)
     const TPresnaMatice A = M.Sloupce(leve), b = M.Sloupec(M.Sloupcu - 1);
     const TPresnaMatice Ah = A.Hermitovska();
     const TPresnaMatice normalni = VedleSebe(Ah * A, Ah * b);
-    const TRedukovanyTvar t = Redukuj(normalni);
+    const TRedukovanyTvar t = Redukuj(normalni, prubeh);
     const int32_t n = A.Sloupcu;
     if (static_cast<int32_t>(t.Pivotni.size()) < n || t.Pivotni.back() >= n)
         throw ENelze("Metoda nejmenších čtverců potřebuje lineárně nezávislé sloupce: hodnost je "

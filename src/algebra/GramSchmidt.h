@@ -20,11 +20,12 @@ struct TGramSchmidt {
 TGramSchmidt GramSchmidt(const TVelorin& A, const Prubeh& prubeh = {});
 
 // The orthogonal projection onto the column space of A (m × m): Σ vᵢ·vᵢᴴ / ⟨vᵢ, vᵢ⟩ over the orthogonal basis.
-TVelorin Projekce(const TVelorin& A);
+TVelorin Projekce(const TVelorin& A, const Prubeh& prubeh = {});
 // A basis of the orthogonal complement of the column space, the null space of Aᴴ, as columns (m × (m − rank)).
-TVelorin OrtogonalniDoplnek(const TVelorin& A);
-TZprava ZpravaProjekce(const TVelorin& A);
-TZprava ZpravaDoplnku(const TVelorin& A);
+// `prubeh` as for the process.
+TVelorin OrtogonalniDoplnek(const TVelorin& A, const Prubeh& prubeh = {});
+TZprava ZpravaProjekce(const TVelorin& A, const Prubeh& prubeh = {});
+TZprava ZpravaDoplnku(const TVelorin& A, const Prubeh& prubeh = {});
 
 struct TNejmensiCtverce {
     TVelorin X;        // n × 1: the solution of Aᴴ·A·x = Aᴴ·b
@@ -34,7 +35,7 @@ struct TNejmensiCtverce {
 };
 
 // S = [A | b] (the last column the right-hand side); ENelze where A's columns are dependent (the normal
-// equations would not fix one solution) or a cell is real.
-TNejmensiCtverce NejmensiCtverce(const TVelorin& S);
+// equations would not fix one solution) or a cell is real. `prubeh`: the column of each elimination step.
+TNejmensiCtverce NejmensiCtverce(const TVelorin& S, const Prubeh& prubeh = {});
 
 } // namespace velorin

@@ -34,7 +34,7 @@ struct TZassenhaus {
     int32_t DimU = 0, DimV = 0;
 };
 
-TZassenhaus Zassenhaus(const TVelorin& U, const TVelorin& V)
+TZassenhaus Zassenhaus(const TVelorin& U, const TVelorin& V, const Prubeh& prubeh)
 {
     StejnaVyska(U, V);
     const TPresnaMatice u = TPresnaMatice::ZVelorin(U), w = TPresnaMatice::ZVelorin(V);
@@ -48,15 +48,15 @@ TZassenhaus Zassenhaus(const TVelorin& U, const TVelorin& V)
     for (int32_t s = 0; s < w.Sloupcu; ++s)
         for (int32_t r = 0; r < m; ++r)
             Z(u.Sloupcu + s, r) = w(r, s);
-    const TRedukovanyTvar t = Redukuj(std::move(Z));
+    const TRedukovanyTvar t = Redukuj(std::move(Z), prubeh);
     int32_t vlevo = 0;
     while (vlevo < static_cast<int32_t>(t.Pivotni.size()) && t.Pivotni[static_cast<size_t>(vlevo)] < m)
         ++vlevo;
     TZassenhaus z;
     z.Soucet = RadkyDoSloupcu(t.R, 0, vlevo, 0, m);
     z.Prunik = RadkyDoSloupcu(t.R, vlevo, static_cast<int32_t>(t.Pivotni.size()), m, m);
-    z.DimU = static_cast<int32_t>(Redukuj(u).Pivotni.size());
-    z.DimV = static_cast<int32_t>(Redukuj(w).Pivotni.size());
+    z.DimU = static_cast<int32_t>(Redukuj(u, prubeh).Pivotni.size());
+    z.DimV = static_cast<int32_t>(Redukuj(w, prubeh).Pivotni.size());
     return z;
 }
 
@@ -70,9 +70,9 @@ std::string Vstupy(const char* prvni, const TVelorin& A, const char* druhy, cons
 }
 
 // C with B·C = X, refusing dependent columns of B and columns of X outside their span.
-TPresnaMatice ResitVBazi(const TPresnaMatice& B, const TPresnaMatice& X, const char* coNelezi)
+TPresnaMatice ResitVBazi(const TPresnaMatice& B, const TPresnaMatice& X, const char* coNelezi, const Prubeh& prubeh)
 {
-    const TRedukovanyTvar t = Redukuj(VedleSebe(B, X));
+    const TRedukovanyTvar t = Redukuj(VedleSebe(B, X), prubeh);
     int32_t hodnost = 0;
     while (hodnost < static_cast<int32_t>(t.Pivotni.size()) && t.Pivotni[static_cast<size_t>(hodnost)] < B.Sloupcu)
         ++hodnost;
@@ -91,27 +91,30 @@ TPresnaMatice ResitVBazi(const TPresnaMatice& B, const TPresnaMatice& X, const c
 
 } // namespace
 
-TBazeSloupcu BazeSloupcu(const TVelorin& A)
+TBazeSloupcu BazeSloupcu(const TVelorin& A, const Prubeh& prubeh)
 {
     const TPresnaMatice M = TPresnaMatice::ZVelorin(A);
     TBazeSloupcu b;
-    b.Sloupce = Redukuj(M).Pivotni;
+    b.Sloupce = Redukuj(M, prubeh).Pivotni;
     b.B = M.Sloupce(b.Sloupce).NaVelorin("B");
     return b;
 }
 
-TVelorin BazeRadku(const TVelorin& A)
+TVelorin BazeRadku(const TVelorin& A, const Prubeh& prubeh)
 {
-    const TRedukovanyTvar t = Redukuj(TPresnaMatice::ZVelorin(A));
+    const TRedukovanyTvar t = Redukuj(TPresnaMatice::ZVelorin(A), prubeh);
     const int32_t h = static_cast<int32_t>(t.Pivotni.size());
     return RadkyDoSloupcu(t.R, 0, h, 0, t.R.Sloupcu).Transponovana().NaVelorin("R");
 }
 
-TVelorin BazeJadra(const TVelorin& A) { return BazeJadra(Redukuj(TPresnaMatice::ZVelorin(A))).NaVelorin("N"); }
-
-TZprava ZpravaBazi(const TVelorin& A)
+TVelorin BazeJadra(const TVelorin& A, const Prubeh& prubeh)
 {
-    const TBazeSloupcu s = BazeSloupcu(A);
+    return BazeJadra(Redukuj(TPresnaMatice::ZVelorin(A), prubeh)).NaVelorin("N");
+}
+
+TZprava ZpravaBazi(const TVelorin& A, const Prubeh& prubeh)
+{
+    const TBazeSloupcu s = BazeSloupcu(A, prubeh);
     const int32_t h = static_cast<int32_t>(s.Sloupce.size());
     TZprava z;
     z.Titulek = "Báze prostorů";
@@ -129,8 +132,8 @@ TZprava ZpravaBazi(const TVelorin& A)
     }
     z.PridejNadpis("Prostor řádků (dimenze " + std::to_string(h) + ")");
     if (h > 0)
-        z.PridejVelorin("Báze prostoru řádků (nenulové řádky redukovaného tvaru)", BazeRadku(A));
-    const TVelorin N = BazeJadra(A);
+        z.PridejVelorin("Báze prostoru řádků (nenulové řádky redukovaného tvaru)", BazeRadku(A, prubeh));
+    const TVelorin N = BazeJadra(A, prubeh);
     z.PridejNadpis("Jádro (dimenze " + std::to_string(N.PocetSloupcu) + ")");
     if (N.PocetSloupcu == 0)
         z.PridejOdstavec("Sloupce jsou lineárně nezávislé: jádro je {o}.");
@@ -139,13 +142,19 @@ TZprava ZpravaBazi(const TVelorin& A)
     return z;
 }
 
-TVelorin Soucet(const TVelorin& U, const TVelorin& V) { return Zassenhaus(U, V).Soucet.NaVelorin("U + V"); }
-
-TVelorin Prunik(const TVelorin& U, const TVelorin& V) { return Zassenhaus(U, V).Prunik.NaVelorin("U ∩ V"); }
-
-TZprava ZpravaSouctuAPruniku(const TVelorin& U, const TVelorin& V)
+TVelorin Soucet(const TVelorin& U, const TVelorin& V, const Prubeh& prubeh)
 {
-    const TZassenhaus t = Zassenhaus(U, V);
+    return Zassenhaus(U, V, prubeh).Soucet.NaVelorin("U + V");
+}
+
+TVelorin Prunik(const TVelorin& U, const TVelorin& V, const Prubeh& prubeh)
+{
+    return Zassenhaus(U, V, prubeh).Prunik.NaVelorin("U ∩ V");
+}
+
+TZprava ZpravaSouctuAPruniku(const TVelorin& U, const TVelorin& V, const Prubeh& prubeh)
+{
+    const TZassenhaus t = Zassenhaus(U, V, prubeh);
     TZprava z;
     z.Titulek = "Součet a průnik podprostorů";
     z.PridejOdstavec(Vstupy("U", U, "V", V));
@@ -169,42 +178,42 @@ TZprava ZpravaSouctuAPruniku(const TVelorin& U, const TVelorin& V)
     return z;
 }
 
-TVelorin Souradnice(const TVelorin& B, const TVelorin& X)
+TVelorin Souradnice(const TVelorin& B, const TVelorin& X, const Prubeh& prubeh)
 {
     StejnaVyska(B, X);
-    return ResitVBazi(TPresnaMatice::ZVelorin(B), TPresnaMatice::ZVelorin(X), "Sloupec").NaVelorin("[x]");
+    return ResitVBazi(TPresnaMatice::ZVelorin(B), TPresnaMatice::ZVelorin(X), "Sloupec", prubeh).NaVelorin("[x]");
 }
 
-TZprava ZpravaSouradnic(const TVelorin& B, const TVelorin& X)
+TZprava ZpravaSouradnic(const TVelorin& B, const TVelorin& X, const Prubeh& prubeh)
 {
     TZprava z;
     z.Titulek = "Souřadnice v bázi";
     z.PridejOdstavec(Vstupy("Báze", B, "vektory", X));
     z.PridejOdstavec("Souřadnice c vektoru x v bázi b₁ … bₖ (sloupce první velorin) řeší B·c = x; každý sloupec druhé "
                      "velorin zvlášť.");
-    z.PridejVelorin("Souřadnice (ve sloupcích)", Souradnice(B, X));
+    z.PridejVelorin("Souřadnice (ve sloupcích)", Souradnice(B, X, prubeh));
     return z;
 }
 
-TVelorin MaticePrechodu(const TVelorin& B1, const TVelorin& B2)
+TVelorin MaticePrechodu(const TVelorin& B1, const TVelorin& B2, const Prubeh& prubeh)
 {
     StejnaVyska(B1, B2);
     const TPresnaMatice b1 = TPresnaMatice::ZVelorin(B1), b2 = TPresnaMatice::ZVelorin(B2);
-    if (static_cast<int32_t>(Redukuj(b1).Pivotni.size()) < b1.Sloupcu)
+    if (static_cast<int32_t>(Redukuj(b1, prubeh).Pivotni.size()) < b1.Sloupcu)
         throw ENelze("Sloupce první velorin jsou lineárně závislé, netvoří bázi.");
     if (b1.Sloupcu != b2.Sloupcu)
         throw ENelze("Báze mají různý počet vektorů: nejsou to báze jednoho podprostoru.");
-    return ResitVBazi(b2, b1, "Vektor první báze").NaVelorin("T");
+    return ResitVBazi(b2, b1, "Vektor první báze", prubeh).NaVelorin("T");
 }
 
-TZprava ZpravaPrechodu(const TVelorin& B1, const TVelorin& B2)
+TZprava ZpravaPrechodu(const TVelorin& B1, const TVelorin& B2, const Prubeh& prubeh)
 {
     TZprava z;
     z.Titulek = "Velorin přechodu";
     z.PridejOdstavec(Vstupy("B₁", B1, "B₂", B2));
     z.PridejOdstavec("Sloupce T jsou souřadnice vektorů první báze ve druhé: B₁ = B₂·T, tedy [x]_B₂ = T·[x]_B₁.",
                      "$B_1 = B_2 T,\\quad [x]_{B_2} = T\\,[x]_{B_1}$");
-    z.PridejVelorin("T", MaticePrechodu(B1, B2));
+    z.PridejVelorin("T", MaticePrechodu(B1, B2, prubeh));
     return z;
 }
 

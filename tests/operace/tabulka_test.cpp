@@ -187,6 +187,20 @@ TEST(BehOperace, WorkedAnswerComesBackWithItsBigValues)
     EXPECT_TRUE(velke);
 }
 
+// The decompositions and the subspaces stop between the columns of their eliminations.
+TEST(BehOperace, WorkedAnswersCancelledInTheMiddle)
+{
+    for (const char* id : {"GramSchmidt", "BazeProstoru"}) {
+        TBehOperace beh(Operace(id), false, {{Nahodna(150, 150, 5)}}, {}, false);
+        while (beh.Krok() < 3 && !beh.Hotovo())
+            std::this_thread::yield();
+        ASSERT_FALSE(beh.Hotovo()) << id << " ended before it could be cancelled";
+        beh.Zrus();
+        EXPECT_THROW(beh.Vysledek(), EZruseno) << id;
+        EXPECT_LT(beh.Krok(), 149) << id << " went on to its last column";
+    }
+}
+
 // A failure of the matrix reaches the caller as what it is, for the question about the partial result.
 TEST(BehOperace, FailureComesBackAsItself)
 {
