@@ -34,7 +34,7 @@ std::string IndexLatex(const char* pismeno, int32_t i) { return std::string(pism
 TPresnaMatice Kombinace(TPresnaMatice v, const TPresneCislo& k, const TPresnaMatice& w)
 {
     for (int32_t r = 0; r < v.Radku; ++r)
-        v(r, 0) = v(r, 0) - k * w(r, 0);
+        v(r, 0).OdectiSoucin(k, w(r, 0));
     return v;
 }
 
@@ -108,9 +108,11 @@ TPresnaMatice Projekce(const TPresnaMatice& A, const Prubeh& prubeh)
     const TProces p = Proces(A, nullptr, prubeh);
     TPresnaMatice P(A.Radku, A.Radku);
     for (size_t k = 0; k < p.V.size(); ++k)
-        for (int32_t r = 0; r < A.Radku; ++r)
+        for (int32_t r = 0; r < A.Radku; ++r) {
+            const TPresneCislo vr = p.V[k](r, 0) / p.Normy[k];
             for (int32_t s = 0; s < A.Radku; ++s)
-                P(r, s) = P(r, s) + p.V[k](r, 0) * p.V[k](s, 0).Sdruzene() / p.Normy[k];
+                P(r, s).PrictiSoucin(vr, p.V[k](s, 0).Sdruzene());
+        }
     return P;
 }
 

@@ -119,6 +119,26 @@ TPresneCislo TPresneCislo::operator-() const
     return z;
 }
 
+void TPresneCislo::OdectiSoucin(const TPresneCislo& a, const TPresneCislo& b)
+{
+    fmpq_submul(Re, a.Re, b.Re);
+    if (a.JeRealne() && b.JeRealne())
+        return;
+    fmpq_addmul(Re, a.Im, b.Im);
+    fmpq_submul(Im, a.Re, b.Im);
+    fmpq_submul(Im, a.Im, b.Re);
+}
+
+void TPresneCislo::PrictiSoucin(const TPresneCislo& a, const TPresneCislo& b)
+{
+    fmpq_addmul(Re, a.Re, b.Re);
+    if (a.JeRealne() && b.JeRealne())
+        return;
+    fmpq_submul(Re, a.Im, b.Im);
+    fmpq_addmul(Im, a.Re, b.Im);
+    fmpq_addmul(Im, a.Im, b.Re);
+}
+
 bool operator==(const TPresneCislo& a, const TPresneCislo& b)
 {
     return fmpq_equal(a.Re, b.Re) && fmpq_equal(a.Im, b.Im);
@@ -235,7 +255,7 @@ TPresnaMatice operator*(const TPresnaMatice& A, const TPresnaMatice& B)
             if (A(r, k).JeNula())
                 continue;
             for (int32_t s = 0; s < B.Sloupcu; ++s)
-                C(r, s) = C(r, s) + A(r, k) * B(k, s);
+                C(r, s).PrictiSoucin(A(r, k), B(k, s));
         }
     return C;
 }
@@ -252,7 +272,7 @@ TPresneCislo SkalarniSoucin(const TPresnaMatice& x, const TPresnaMatice& y)
 {
     TPresneCislo s;
     for (int32_t r = 0; r < x.Radku; ++r)
-        s = s + y(r, 0).Sdruzene() * x(r, 0);
+        s.PrictiSoucin(y(r, 0).Sdruzene(), x(r, 0));
     return s;
 }
 

@@ -42,6 +42,9 @@ public:
     // b is not zero.
     friend TPresneCislo operator/(const TPresneCislo& a, const TPresneCislo& b);
     TPresneCislo operator-() const;
+    // self ∓= a·b in place, the one step every elimination repeats (a and b are not self).
+    void OdectiSoucin(const TPresneCislo& a, const TPresneCislo& b);
+    void PrictiSoucin(const TPresneCislo& a, const TPresneCislo& b);
     friend bool operator==(const TPresneCislo& a, const TPresneCislo& b);
 
     // As the grid writes the cell.

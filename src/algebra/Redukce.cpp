@@ -19,15 +19,17 @@ TRedukovanyTvar Redukuj(TPresnaMatice M, const Prubeh& prubeh)
         if (p != radek)
             for (int32_t j = 0; j < M.Sloupcu; ++j)
                 std::swap(M(p, j), M(radek, j));
-        const TPresneCislo pivot = M(radek, s);
+        const TPresneCislo prevracena = TPresneCislo(1) / M(radek, s);
         for (int32_t j = s; j < M.Sloupcu; ++j)
-            M(radek, j) = M(radek, j) / pivot;
+            if (!M(radek, j).JeNula())
+                M(radek, j) = M(radek, j) * prevracena;
         for (int32_t r = 0; r < M.Radku; ++r) {
             if (r == radek || M(r, s).JeNula())
                 continue;
             const TPresneCislo k = M(r, s);
             for (int32_t j = s; j < M.Sloupcu; ++j)
-                M(r, j) = M(r, j) - k * M(radek, j);
+                if (!M(radek, j).JeNula())
+                    M(r, j).OdectiSoucin(k, M(radek, j));
         }
         t.Pivotni.push_back(s);
         ++radek;

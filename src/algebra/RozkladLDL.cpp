@@ -70,7 +70,7 @@ TRozkladLDL RozkladLDL(const TVelorin& A, const Prubeh& prubeh)
         for (int32_t r = k + 1; r < n; ++r)
             for (int32_t s = k + 1; s < n; ++s)
                 if (!L(r, k).JeNula() && !W(k, s).JeNula())
-                    W(r, s) = W(r, s) - L(r, k) * W(k, s);
+                    W(r, s).OdectiSoucin(L(r, k), W(k, s));
     }
 
     // The leading minors: A's leading block is L's times D's times its conjugate transpose.

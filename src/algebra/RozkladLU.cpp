@@ -56,7 +56,8 @@ TRozkladLU RozkladLU(const TVelorin& A, const Prubeh& prubeh)
                 continue;
             const TPresneCislo l = U(r, s) / U(k, s);
             for (int32_t j = s; j < n; ++j)
-                U(r, j) = U(r, j) - l * U(k, j);
+                if (!U(k, j).JeNula())
+                    U(r, j).OdectiSoucin(l, U(k, j));
             v.Zprava.PridejOdstavec(
                 Radek(r) + " − (" + l.Text() + ")·" + Radek(k) + " → " + Radek(r) + ",  l" + DolniIndex(r + 1)
                     + "," + DolniIndex(k + 1) + " = " + l.Text(),
