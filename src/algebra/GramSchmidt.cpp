@@ -162,6 +162,20 @@ TGramSchmidt GramSchmidt(const TVelorin& A, const Prubeh& prubeh)
                             "$A = V\\tilde{R} = QR,\\quad Q = V\\operatorname{diag}(1/\\|v_i\\|),\\quad R = "
                             "\\operatorname{diag}(\\|v_i\\|)\\,\\tilde{R}$\n$" + normyLatex + "$");
     v.Zprava.PridejVelorin("R̃ (A = V·R̃)", v.R);
+    // The rows of R, each row of R̃ times its norm, written as the columns of Q are.
+    std::string radky, radkyLatex;
+    for (int32_t k = 0; k < r; ++k) {
+        const TZapisOdmocniny norma = Odmocnina(p.Normy[static_cast<size_t>(k)].Re);
+        TPresnaMatice radek(M.Sloupcu, 1);
+        for (int32_t j = 0; j < M.Sloupcu; ++j)
+            radek(j, 0) = R(k, j);
+        std::string t = Text(radek);
+        t.erase(t.size() - std::string("ᵀ").size());
+        radky += (k ? "\n" : "") + std::to_string(k + 1) + ". řádek R = " + norma.Text + " · " + t;
+        radkyLatex += (k ? "\n" : "") + std::string("$R_{") + std::to_string(k + 1) + ",\ast} = " + norma.Latex + " "
+                      + Latex(radek) + "^{T}$";
+    }
+    v.Zprava.PridejOdstavec(radky, radkyLatex);
     return v;
 }
 

@@ -248,6 +248,7 @@ TEST(GramSchmidt, TriKratTriSOrtonormalniBaziAQR)
     EXPECT_TRUE(ObsahujeOdstavec(r.Zprava, "q₁ = 1/√2 · (1, 1, 0)ᵀ"));
     EXPECT_TRUE(ObsahujeOdstavec(r.Zprava, "q_{1} = \\frac{1}{\\sqrt{2}}"));
     EXPECT_TRUE(ObsahujeOdstavec(r.Zprava, "‖v₁‖ = √2, ‖v₂‖ = √6/2, ‖v₃‖ = 2√3/3"));
+    EXPECT_TRUE(ObsahujeOdstavec(r.Zprava, "2. řádek R = √6/2 · (0, 1, 1/3)"));
     const TGramSchmidt nulove = GramSchmidt(Cela({{0, 0}, {0, 0}}));
     EXPECT_EQ(nulove.V.PocetSloupcu, 0);
     EXPECT_EQ(nulove.Vynechane, (std::vector<int32_t>{0, 1}));
