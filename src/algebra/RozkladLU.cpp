@@ -1,5 +1,6 @@
 #include "algebra/RozkladLU.h"
 
+#include <memory>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -32,6 +33,9 @@ TRozkladLU RozkladLU(const TVelorin& A, const Prubeh& prubeh)
     std::iota(poradi.begin(), poradi.end(), 0);
 
     TRozkladLU v;
+    auto postup = std::make_shared<TPostup>();
+    // Row steps that touch neither the sign flag nor the marks: the log replays the values alone.
+    postup->ZacniPruchod(TPruchod::Redukce);
     v.Zprava.Titulek = "Rozklad LU";
     v.Zprava.PridejNadpis("Eliminace");
     int32_t k = 0;
@@ -48,6 +52,7 @@ TRozkladLU RozkladLU(const TVelorin& A, const Prubeh& prubeh)
             // The multipliers found so far move with their rows.
             ProhodRadky(L, p, k, k);
             std::swap(poradi[static_cast<size_t>(p)], poradi[static_cast<size_t>(k)]);
+            postup->push_back({.Druh = TKrok::Prohozeni, .Radek = k + 1, .Zdroj = p + 1});
             v.Zprava.PridejOdstavec("Výměna řádků " + Radek(k) + " ↔ " + Radek(p),
                                     "Výměna řádků $" + RadekLatex(k) + " \\leftrightarrow " + RadekLatex(p) + "$");
         }
@@ -63,6 +68,8 @@ TRozkladLU RozkladLU(const TVelorin& A, const Prubeh& prubeh)
                     + "," + DolniIndex(k + 1) + " = " + l.Text(),
                 "$" + RadekLatex(r) + " - \\left(" + l.Latex() + "\\right) " + RadekLatex(k) + " \\to " + RadekLatex(r)
                     + ",\\quad l_{" + std::to_string(r + 1) + "," + std::to_string(k + 1) + "} = " + l.Latex() + "$");
+            postup->push_back({.Druh = TKrok::Pricteni, .Radek = r + 1, .Zdroj = k + 1, .K = (-l).NaBunku(),
+                               .Sloupec = s + 1});
             L(r, k) = l;
         }
         ++k;
@@ -82,6 +89,9 @@ TRozkladLU RozkladLU(const TVelorin& A, const Prubeh& prubeh)
     v.Zprava.PridejVelorin("P (permutační)", v.P);
     v.Zprava.PridejVelorin("L (dolní trojúhelníková s jedničkami na diagonále)", v.L);
     v.Zprava.PridejVelorin("U (odstupňovaný tvar)", v.U);
+    v.Postup = postup;
+    v.Zprava.Casti.back().Postup = std::move(postup);
+    v.Zprava.Casti.back().ZdrojPostupu = TVelorin::CreateCopy(A, A.Nazev);
     return v;
 }
 

@@ -78,6 +78,8 @@ TEST_P(Rozklady, LUSeRovnaPASTvaryAJednickami)
             predchozi = vedouci;
         }
         EXPECT_TRUE(Rovne(Vynasob(r.P, A), Vynasob(r.L, r.U)));
+        ASSERT_TRUE(r.Postup);
+        EXPECT_TRUE(Rovne(Prehraj(A, *r.Postup, r.Postup->size()), r.U));
     }
 }
 

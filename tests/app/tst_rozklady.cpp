@@ -1,5 +1,5 @@
 // The decompositions and the subspaces from their menu items: a worked answer beside the matrix with its
-// steps, its factors opening as matrix windows; a two-matrix command through the two-matrix dialog; a
+// steps, its factors opening as matrix windows (U of LU with its elimination in the step window); a two-matrix command through the two-matrix dialog; a
 // refusal as an error box and no window.
 #include <QComboBox>
 #include <QPushButton>
@@ -7,6 +7,7 @@
 
 #include "dialogs/uOperace.h"
 #include "gui/Prostredi.h"
+#include "window/OknoPostupu.h"
 #include "window/OknoZpravy.h"
 
 using namespace velorin;
@@ -59,6 +60,13 @@ private slots:
         QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), (QStringList{"0 | 1", "1 | 0"}));
         o->OtevriMatici(2);
         QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), (QStringList{"1 | 3", "0 | 2"}));
+        // U with its elimination in the step window, replayed on A.
+        o->ZobrazPostup(2);
+        const auto postupy = p.f.Plocha()->findChildren<TOknoPostupu*>();
+        QCOMPARE(postupy.size(), 1);
+        QVERIFY(postupy.front()->Vysledek());
+        QCOMPARE(Texty(postupy.front()->Vysledek()->Obsah()), (QStringList{"1 | 3", "0 | 2"}));
+        QCOMPARE(postupy.front()->Data().Postup.size(), size_t(1));
 
         // Not Hermitian: the error box with the reason, no second answer.
         p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "B"));
