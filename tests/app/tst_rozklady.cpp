@@ -1,6 +1,6 @@
 // The decompositions and the subspaces from their menu items: a worked answer beside the matrix with its
-// steps, its factors opening as matrix windows (U of LU with its elimination in the step window); a two-matrix command through the two-matrix dialog; a
-// refusal as an error box and no window.
+// steps, its factors opening as matrix windows (U of LU with its elimination in the step window); a
+// two-matrix command through the two-matrix dialog; a refusal as an error box and no window.
 #include <QComboBox>
 #include <QPushButton>
 #include <QTextBrowser>
