@@ -31,7 +31,6 @@ public:
 
     bool JeNula() const { return fmpq_is_zero(Re) && fmpq_is_zero(Im); }
     bool JeRealne() const { return fmpq_is_zero(Im); }
-    bool JeJedna() const { return fmpq_is_one(Re) && fmpq_is_zero(Im); }
     TPresneCislo Sdruzene() const;
     // |z|², a rational.
     TPresneCislo Norma() const;
@@ -74,7 +73,6 @@ struct TPresnaMatice {
     TPresnaMatice Hermitovska() const;  // Aᴴ
     TPresnaMatice Transponovana() const;
     bool JeNulova() const;
-    friend bool operator==(const TPresnaMatice& a, const TPresnaMatice& b) = default;
 };
 
 TPresnaMatice operator*(const TPresnaMatice& A, const TPresnaMatice& B);
