@@ -157,6 +157,8 @@ set(velorin_gui_SOURCES
   src/shell/OtazkaOdhadu.cpp
   src/shell/OtazkaOdhadu.h
   src/shell/Ramec.h
+  src/shell/RejstrikNapovedy.cpp
+  src/shell/RejstrikNapovedy.h
   src/shell/SouborovyDialog.cpp
   src/shell/SouborovyDialog.h
   src/shell/ZamekNastaveni.cpp
@@ -179,6 +181,8 @@ set(velorin_gui_SOURCES
   src/window/MaticeKroku.h
   src/window/ModelPostupu.cpp
   src/window/ModelPostupu.h
+  src/window/OknoNapovedy.cpp
+  src/window/OknoNapovedy.h
   src/window/OknoPostupu.cpp
   src/window/OknoPostupu.h
   src/window/OknoReseni.cpp
@@ -227,6 +231,8 @@ set(velorin_gui_SOURCES
   src/app/MAIN_Upravy.cpp
   src/app/MAIN_Upravy.h
   src/app/MAIN_Zavirani.cpp
+  src/app/Napoveda.cpp
+  src/app/Napoveda.h
   src/app/Plocha.cpp
   src/app/Plocha.h
   src/app/PrekladQt.cpp
@@ -248,6 +254,8 @@ set(velorin_gui_SOURCES
 
   # Pictures and icons, compiled in; the main window calls Q_INIT_RESOURCE so that the linker keeps them.
   src/app/resources/obrazky.qrc
+  # The help's pages, one folder of the resources per language.
+  src/app/resources/napoveda.qrc
 )
 set(velorin2_SOURCES
   src/app/main.cpp
@@ -326,6 +334,7 @@ set(test_identita_SOURCES
 set(velorin_QT_TESTS
   tests/app/tst_about.cpp
   tests/app/tst_mainform.cpp
+  tests/app/tst_napoveda.cpp
   tests/app/tst_nove.cpp
   tests/app/tst_obrazky_akci.cpp
   tests/app/tst_nastaveni_behu.cpp
