@@ -3,6 +3,7 @@
 #include <flint/fmpz_factor.h>
 #include <flint/ulong_extras.h>
 
+#include "algebra/PresneCislo.h"
 #include "numbers/VelkyZlomek.h"
 
 namespace velorin {
@@ -10,14 +11,6 @@ namespace velorin {
 namespace {
 
 using vnitrni::TCele;
-
-std::string Cele(const fmpz_t x)
-{
-    char* s = fmpz_get_str(nullptr, 10, x);
-    std::string t(s);
-    flint_free(s);
-    return t;
-}
 
 void PridejMocninu(const fmpz_t p, ulong exponent, fmpz_t s, fmpz_t t)
 {
@@ -62,16 +55,15 @@ void BezCtvercu(const fmpz_t n, fmpz_t s, fmpz_t t)
 std::string Cast(const fmpz_t a, const fmpz_t t, bool latex)
 {
     if (fmpz_is_one(t))
-        return Cele(a);
-    const std::string koren = latex ? "\\sqrt{" + Cele(t) + "}" : "√" + Cele(t);
-    return fmpz_is_one(a) ? koren : Cele(a) + koren;
+        return CeleNaText(a);
+    const std::string koren = latex ? "\\sqrt{" + CeleNaText(t) + "}" : "√" + CeleNaText(t);
+    return fmpz_is_one(a) ? koren : CeleNaText(a) + koren;
 }
 
 // a·√ta / (b·√tb), the factors 1 left out.
 TZapisOdmocniny Zapis(const fmpz_t a, const fmpz_t ta, const fmpz_t b, const fmpz_t tb)
 {
     TZapisOdmocniny z;
-    z.Racionalni = fmpz_is_one(ta) && fmpz_is_one(tb);
     if (fmpz_is_one(b) && fmpz_is_one(tb)) {
         z.Text = Cast(a, ta, false);
         z.Latex = Cast(a, ta, true);

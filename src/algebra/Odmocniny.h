@@ -11,7 +11,6 @@ namespace velorin {
 struct TZapisOdmocniny {
     std::string Text;
     std::string Latex;
-    bool Racionalni = false;  // no root is left: x is a square of a rational
 };
 
 // √x (x ≥ 0).

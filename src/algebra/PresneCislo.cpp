@@ -76,14 +76,6 @@ TPresneCislo TPresneCislo::Norma() const
     return z;
 }
 
-TPresneCislo operator+(const TPresneCislo& a, const TPresneCislo& b)
-{
-    TPresneCislo z;
-    fmpq_add(z.Re, a.Re, b.Re);
-    fmpq_add(z.Im, a.Im, b.Im);
-    return z;
-}
-
 TPresneCislo operator-(const TPresneCislo& a, const TPresneCislo& b)
 {
     TPresneCislo z;
@@ -146,9 +138,7 @@ bool operator==(const TPresneCislo& a, const TPresneCislo& b)
 
 std::string TPresneCislo::Text() const { return NaBunku().NaText(); }
 
-namespace {
-
-std::string Cele(const fmpz_t x)
+std::string CeleNaText(const fmpz_t x)
 {
     char* s = fmpz_get_str(nullptr, 10, x);
     std::string t(s);
@@ -156,14 +146,16 @@ std::string Cele(const fmpz_t x)
     return t;
 }
 
+namespace {
+
 // |q| in math mode, "" for a coefficient 1 of the imaginary unit when `jednaPrazdna`.
 std::string AbsolutniLatex(const fmpq_t q, bool jednaPrazdna)
 {
     vnitrni::TCele c;
     fmpz_abs(c.x, fmpq_numref(q));
     if (fmpz_is_one(fmpq_denref(q)))
-        return jednaPrazdna && fmpz_is_one(c.x) ? std::string() : Cele(c.x);
-    return "\\frac{" + Cele(c.x) + "}{" + Cele(fmpq_denref(q)) + "}";
+        return jednaPrazdna && fmpz_is_one(c.x) ? std::string() : CeleNaText(c.x);
+    return "\\frac{" + CeleNaText(c.x) + "}{" + CeleNaText(fmpq_denref(q)) + "}";
 }
 
 } // namespace

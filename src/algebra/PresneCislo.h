@@ -35,7 +35,6 @@ public:
     // |z|², a rational.
     TPresneCislo Norma() const;
 
-    friend TPresneCislo operator+(const TPresneCislo& a, const TPresneCislo& b);
     friend TPresneCislo operator-(const TPresneCislo& a, const TPresneCislo& b);
     friend TPresneCislo operator*(const TPresneCislo& a, const TPresneCislo& b);
     // b is not zero.
@@ -74,6 +73,9 @@ struct TPresnaMatice {
     TPresnaMatice Transponovana() const;
     bool JeNulova() const;
 };
+
+// The decimal digits of a FLINT integer, a minus first.
+std::string CeleNaText(const fmpz_t x);
 
 TPresnaMatice operator*(const TPresnaMatice& A, const TPresnaMatice& B);
 TPresnaMatice operator-(const TPresnaMatice& A, const TPresnaMatice& B);
