@@ -160,7 +160,7 @@ TGramSchmidt GramSchmidt(const TVelorin& A, const Prubeh& prubeh)
     v.Zprava.PridejOdstavec("A = V·R̃ = Q·R, Q = (q₁ … q" + DolniIndex(r) + ") = V·diag(1/‖vᵢ‖), R = diag(‖vᵢ‖)·R̃\n"
                                 + normy,
                             "$A = V\\tilde{R} = QR,\\quad Q = V\\operatorname{diag}(1/\\|v_i\\|),\\quad R = "
-                            "\\operatorname{diag}(\\|v_i\\|)\\,\\tilde{R}$\n$" + normyLatex + "$");
+                            "\\operatorname{diag}(\\|v_i\\|)\\,\\tilde{R}$\\\\\n$" + normyLatex + "$");
     v.Zprava.PridejVelorin("R̃ (A = V·R̃)", v.R);
     // The rows of R, each row of R̃ times its norm, written as the columns of Q are.
     std::string radky, radkyLatex;
@@ -172,7 +172,7 @@ TGramSchmidt GramSchmidt(const TVelorin& A, const Prubeh& prubeh)
         std::string t = Text(radek);
         t.erase(t.size() - std::string("ᵀ").size());
         radky += (k ? "\n" : "") + std::to_string(k + 1) + ". řádek R = " + norma.Text + " · " + t;
-        radkyLatex += (k ? "\n" : "") + std::string("$R_{") + std::to_string(k + 1) + ",\ast} = " + norma.Latex + " "
+        radkyLatex += (k ? "\\\\\n" : "") + std::string("$R_{") + std::to_string(k + 1) + ",\\ast} = " + norma.Latex + " "
                       + Latex(radek) + "^{T}$";
     }
     v.Zprava.PridejOdstavec(radky, radkyLatex);

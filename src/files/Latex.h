@@ -24,7 +24,8 @@ int32_t SloupcuPredCarou(const TVelorin& A);
 // The bar before a system's right-hand side.
 std::string MaticeNaLatex(const TVelorin& A);
 
-// Text for text mode (\text{…}, a heading): the characters LaTeX reserves escaped.
+// Text for text mode (\text{…}, a heading): the characters LaTeX reserves escaped, and the signs of the
+// working that the input encoding does not take (subscripts, ᴴ, √, ‖, ⟨⟩, ∩, →, Δ, −, ·, R̃) written in LaTeX.
 std::string LatexText(std::string_view s);
 
 } // namespace velorin

@@ -1,6 +1,7 @@
 // The decompositions and the subspaces from their menu items: a worked answer beside the matrix with its
 // steps, its factors opening as matrix windows (U of LU with its elimination in the step window); a
-// two-matrix command through the two-matrix dialog; a refusal as an error box and no window.
+// two-matrix command through the two-matrix dialog; a refusal as an error box and no window; their LaTeX
+// within what the document's encoding takes.
 #include <QComboBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -9,6 +10,11 @@
 #include "gui/Prostredi.h"
 #include "window/OknoPostupu.h"
 #include "window/OknoZpravy.h"
+#include "algebra/GramSchmidt.h"
+#include "algebra/Podprostory.h"
+#include "algebra/RozkladLDL.h"
+#include "algebra/RozkladLU.h"
+#include "files/ExportZpravy.h"
 
 using namespace velorin;
 using namespace velorin::gui;
@@ -25,6 +31,28 @@ class TestRozklady : public QObject {
     Q_OBJECT
 
 private slots:
+    // The LaTeX of the answers takes only what the document's input encoding takes: ASCII, Czech letters,
+    // the en dash and the closing quote.
+    void latexVeZnacichDokumentu()
+    {
+        TVelorin S = Matice({{"0", "1", "1"}, {"1", "1", "2"}, {"2", "1", "4"}}, "S");
+        S.NastavSoustavu(true);
+        const TVelorin A = Matice({{"1", "1", "0"}, {"1", "0", "1"}, {"0", "1", "1"}}, "A");
+        const TVelorin U = Matice({{"1", "0"}, {"0", "1"}, {"0", "0"}}, "U"), V = Matice({{"0", "0"}, {"1", "0"}, {"0", "1"}}, "V");
+        const TZprava zpravy[] = {GramSchmidt(Matice({{"1", "2+i"}, {"0", "3/2"}}, "C")).Zprava, GramSchmidt(A).Zprava,
+                                  RozkladLU(A).Zprava, RozkladLDL(Matice({{"2", "1"}, {"1", "2"}}, "B")).Zprava,
+                                  NejmensiCtverce(S).Zprava, ZpravaBazi(A), ZpravaSouctuAPruniku(U, V),
+                                  ZpravaSouradnic(U, U), ZpravaPrechodu(U, U), ZpravaProjekce(A), ZpravaDoplnku(U)};
+        const QString povolene = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ–“");
+        for (const TZprava& z : zpravy) {
+            const QString latex = QString::fromStdString(ExportujZpravu(z, z.Titulek + " – A", TFormatPostupu::Latex));
+            for (const QChar c : latex)
+                QVERIFY2(c.unicode() < 128 || povolene.contains(c),
+                         qPrintable(QStringLiteral("%1 in %2").arg(c).arg(QString::fromStdString(z.Titulek))));
+        }
+    }
+
+
     void gramSchmidtSKroky()
     {
         Prostredi p;
