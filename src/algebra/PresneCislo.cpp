@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "algebra/PresneVstupy.h"
+#include "numbers/LatexCisla.h"
 #include "numbers/VelkyZlomek.h"
 
 namespace velorin {
@@ -146,34 +147,7 @@ std::string CeleNaText(const fmpz_t x)
     return t;
 }
 
-namespace {
-
-// |q| in math mode, "" for a coefficient 1 of the imaginary unit when `jednaPrazdna`.
-std::string AbsolutniLatex(const fmpq_t q, bool jednaPrazdna)
-{
-    vnitrni::TCele c;
-    fmpz_abs(c.x, fmpq_numref(q));
-    if (fmpz_is_one(fmpq_denref(q)))
-        return jednaPrazdna && fmpz_is_one(c.x) ? std::string() : CeleNaText(c.x);
-    return "\\frac{" + CeleNaText(c.x) + "}{" + CeleNaText(fmpq_denref(q)) + "}";
-}
-
-} // namespace
-
-std::string TPresneCislo::Latex() const
-{
-    std::string t;
-    if (!fmpq_is_zero(Re) || fmpq_is_zero(Im))
-        t = (fmpq_sgn(Re) < 0 ? "-" : "") + AbsolutniLatex(Re, false);
-    if (!fmpq_is_zero(Im)) {
-        if (fmpq_sgn(Im) < 0)
-            t += "-";
-        else if (!t.empty())
-            t += "+";
-        t += AbsolutniLatex(Im, true) + "i";
-    }
-    return t;
-}
+std::string TPresneCislo::Latex() const { return CisloNaLatex(NaBunku()); }
 
 TPresnaMatice TPresnaMatice::Jednotkova(int32_t n)
 {

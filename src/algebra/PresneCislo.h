@@ -47,7 +47,7 @@ public:
 
     // As the grid writes the cell.
     std::string Text() const;
-    // In math mode: -\frac{3}{2}+4i, \frac{1}{2}i, i.
+    // In math mode, as the export writes the cell.
     std::string Latex() const;
 };
 
