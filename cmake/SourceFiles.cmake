@@ -83,8 +83,22 @@ set(velorin_matrix_SOURCES
 )
 # The tools past elimination: spectrum, Z_p, expansions, decompositions, subspaces, polynomials.
 set(velorin_algebra_SOURCES
+  src/algebra/GramSchmidt.cpp
+  src/algebra/GramSchmidt.h
+  src/algebra/Odmocniny.cpp
+  src/algebra/Odmocniny.h
+  src/algebra/Podprostory.cpp
+  src/algebra/Podprostory.h
+  src/algebra/PresneCislo.cpp
+  src/algebra/PresneCislo.h
   src/algebra/PresneVstupy.cpp
   src/algebra/PresneVstupy.h
+  src/algebra/Redukce.cpp
+  src/algebra/Redukce.h
+  src/algebra/RozkladLDL.cpp
+  src/algebra/RozkladLDL.h
+  src/algebra/RozkladLU.cpp
+  src/algebra/RozkladLU.h
   src/algebra/Zprava.h
   src/algebra/Rozvoj.cpp
   src/algebra/Rozvoj.h
@@ -115,6 +129,8 @@ set(velorin_operace_SOURCES
   src/operace/VyrazStrom.h
   src/operace/VyrazTokeny.cpp
   src/operace/VyrazTokeny.h
+  src/operace/TabulkaRozkladu.cpp
+  src/operace/TabulkaRozkladu.h
   src/operace/Zruseni.h
 )
 set(velorin_fileio_SOURCES
@@ -336,6 +352,8 @@ set(test_export_SOURCES
 )
 set(test_algebra_SOURCES
   tests/algebra/presne_vstupy_test.cpp
+  tests/algebra/rozklady_test.cpp
+  tests/algebra/podprostory_test.cpp
   tests/algebra/rozvoj_test.cpp
   tests/algebra/doplnky_test.cpp
   tests/algebra/maticova_rovnice_test.cpp
@@ -366,6 +384,7 @@ set(velorin_QT_TESTS
   tests/app/tst_zavirani.cpp
   tests/app/tst_zpet.cpp
   tests/app/tst_zpravy.cpp
+  tests/app/tst_rozklady.cpp
   tests/app/tst_determinanty.cpp
   tests/dialogs/tst_export.cpp
   tests/dialogs/tst_nasobeni_k.cpp

@@ -125,4 +125,7 @@ const TOperace& Operace(std::string_view id);
 // Refuses inputs the operation does not take (a non-square matrix for the inverse) with its message (ENelze).
 void OverPozadavky(const TOperace& operace, const TVstupyOperace& vstupy);
 
+// The progress of a run with its cancellation checked before every step it reports.
+Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni);
+
 } // namespace velorin

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "operace/Operace.h"
+#include "operace/TabulkaRozkladu.h"
 #include "algebra/Cramer.h"
 #include "algebra/Doplnky.h"
 #include "algebra/MaticovaRovnice.h"
@@ -15,9 +16,6 @@
 
 namespace velorin {
 
-namespace {
-
-// The progress of a run with its cancellation checked before every step it reports.
 Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni)
 {
     return [&prubeh, &zruseni](int krok) {
@@ -26,6 +24,8 @@ Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni)
             prubeh.Kroky(krok);
     };
 }
+
+namespace {
 
 // `nepresny`: whether its command warns about rounding errors (the sum, the difference, the product and the
 // multiple by a constant never do).
@@ -364,6 +364,7 @@ const std::vector<TOperace>& Tabulka()
                                 .Podnabidka = kRovnice},
                      .Vstup = TVstupOperace::DveVelorin, .Vystup = TVystupOperace::Zprava,
                      .Proved = MaticovaRovnice(false)});
+        PridejRozklady(t);
         return t;
     }();
     return t;
