@@ -76,11 +76,19 @@ set(velorin_matrix_SOURCES
   src/matrix/Vlakna.h
   src/matrix/ZapisKroku.cpp
   src/matrix/ZapisKroku.h
+  src/matrix/ZpBunky.cpp
+  src/matrix/ZpBunky.h
 )
 # The tools past elimination: spectrum, Z_p, expansions, decompositions, subspaces, polynomials.
 set(velorin_algebra_SOURCES
   src/algebra/PresneVstupy.cpp
   src/algebra/PresneVstupy.h
+  src/algebra/ZpAritmetika.cpp
+  src/algebra/ZpAritmetika.h
+  src/algebra/ZpEliminace.cpp
+  src/algebra/ZpEliminace.h
+  src/algebra/ZpTeleso.cpp
+  src/algebra/ZpTeleso.h
   src/algebra/Zprava.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
@@ -285,6 +293,7 @@ set(test_export_SOURCES
 )
 set(test_algebra_SOURCES
   tests/algebra/presne_vstupy_test.cpp
+  tests/algebra/zp_test.cpp
 )
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp

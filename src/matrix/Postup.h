@@ -144,6 +144,9 @@ public:
     bool empty() const { return zaznamy.size() == 0; }
     TKrok operator[](size_t i) const;
     void clear();
+    // The prime p of a log made over Z_p (0 over the Gaussian rationals): its multipliers are whole numbers
+    // 0 ... p - 1 and its replay computes modulo p.
+    uint32_t Modul = 0;
     // Called by an elimination as it copies its source, before its first step.
     void ZacniPruchod(TPruchod druh) { pruchody.push_back({size(), druh}); }
     // In order; several may begin at one step (a pass without steps).
@@ -206,7 +209,8 @@ private:
 };
 
 // One step on M in place, with the elimination's own row operations and the flags as the pass keeps
-// them. A step naming a row or column outside M raises EMimoRozsah and leaves M as it was.
+// them (modulo M.Modul for a matrix over Z_p). A step naming a row or column outside M raises EMimoRozsah
+// and leaves M as it was.
 void PouzijKrok(TVelorin& M, const TKrok& k, TPruchod pruchod = TPruchod::Horni);
 // The matrix after the first kroku steps of p (all of them when kroku >= p.size()) on the source A: a copy
 // of A as its first pass makes it, the steps, and the copy of every pass begun by then.

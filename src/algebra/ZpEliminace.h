@@ -1,0 +1,31 @@
+#pragma once
+// Elimination over Z_p: the reduced form, the inverse, rank and determinant, the solution set and the null
+// space of matrices whose cells are whole numbers 0 ... p - 1 (p prime, algebra/ZpTeleso.h), in the
+// conventions of their counterparts over the Gaussian rationals (matrix/Reseni.h, matrix/uVelorin.h).
+// Without a log FLINT's nmod_mat computes; with one, a Gauss-Jordan elimination logs every row operation,
+// its multipliers cells of Z_p (the log's Modul is p): the pivot is the first row with a non-zero cell, made
+// 1 by a division, and every other cell of its column cleared by adding a multiple of it. The log replays
+// (Prehraj) to the result bit for bit. Every result is marked with Modul = p; a cell that is not an element
+// of Z_p raises ENelze.
+#include <cstdint>
+
+#include "matrix/Postup.h"
+#include "matrix/Reseni.h"
+#include "matrix/uVelorin.h"
+
+namespace velorin {
+
+// Pivot rows first, each pivot 1 and alone in its column, then the zero rows: A's shape.
+TVelorin ZpRedukovanyTvar(const TVelorin& A, uint32_t p, TPostup* postup = nullptr);
+// ENelze(ZpravaJenCtvercova) for a matrix that is not square, "Inverzní velorin neexistuje" for a singular one.
+// A log replays on SeJednotkovou(A), and its result's right half is the inverse.
+TVelorin ZpInverzni(const TVelorin& A, uint32_t p, TPostup* postup = nullptr);
+// h the rank; D the determinant of a square A, 0 for another shape.
+void ZpDeterminantAHodnost(const TVelorin& A, uint32_t p, TKomplexniZlomek& D, int32_t& h, TPostup* postup = nullptr);
+// As ResitSoustavu: soustava m x (n + 1), ENeniSoustava without columns; Rozpor the first equation that
+// contradicts those before it.
+TReseni ZpResitSoustavu(const TVelorin& soustava, uint32_t p, TPostup* postup = nullptr);
+// As Jadro: n x (n - rank), column j sets the free unknown Volne[j] to 1 and the other free unknowns 0.
+TVelorin ZpJadro(const TVelorin& A, uint32_t p, TPostup* postup = nullptr);
+
+} // namespace velorin
