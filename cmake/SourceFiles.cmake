@@ -342,6 +342,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_postup.cpp
   bench/bench_schranka.cpp
   bench/bench_srovnani.cpp
+  bench/bench_zp.cpp
 )
 # The peers that bench_srovnani alone links.
 set(velorin_BENCHMARK_PEERS

@@ -219,9 +219,27 @@ void ZpDeterminantAHodnost(const TVelorin& A, uint32_t p, TKomplexniZlomek& D, i
 {
     const bool ctvercova = A.PocetRadku == A.PocetSloupcu;
     if (postup == nullptr) {
-        const TNmod F(Nacti(A, p), p);
-        h = int32_t(nmod_mat_rank(F.M));
-        D = ZpBunka(ctvercova ? nmod_mat_det(F.M) : 0);
+        // One LU decomposition gives both: the rank, and for a regular matrix the determinant as the product
+        // of the pivots with the sign of the row permutation.
+        TNmod F(Nacti(A, p), p);
+        std::vector<slong> P(size_t(A.PocetRadku));
+        h = int32_t(nmod_mat_lu(P.data(), F.M, 0));
+        uint64_t d = 0;
+        if (ctvercova && h == A.PocetRadku) {
+            d = 1;
+            for (int32_t j = 0; j < h; ++j)
+                d = ZpSoucin(d, nmod_mat_entry(F.M, j, j), p);
+            std::vector<bool> videno(P.size());
+            for (size_t i = 0; i < P.size(); ++i)
+                if (!videno[i]) {
+                    size_t delka = 0;
+                    for (size_t j = i; !videno[j]; j = size_t(P[j]), ++delka)
+                        videno[j] = true;
+                    if (delka % 2 == 0)
+                        d = ZpOpacne(d, p);
+                }
+        }
+        D = ZpBunka(d);
         return;
     }
     const TRedukce R = Redukuj(Nacti(A, p), p, A.PocetSloupcu, postup);
