@@ -97,6 +97,8 @@ set(velorin_operace_SOURCES
   src/operace/BehOperace.h
   src/operace/Operace.h
   src/operace/TabulkaOperaci.cpp
+  src/operace/ZpOperace.cpp
+  src/operace/ZpOperace.h
   src/operace/Zruseni.h
 )
 set(velorin_fileio_SOURCES

@@ -135,6 +135,55 @@ TRedukce Redukuj(TZp M, uint32_t p, int32_t sloupcu, TPostup* postup)
     return R;
 }
 
+// The upper form on the residues, every step logged where a log is given.
+TZp Horni(TZp M, uint32_t p, bool jednicky, TPostup* postup)
+{
+    const auto zapis = [&](const TKrok& k) {
+        if (postup)
+            postup->push_back(k);
+    };
+    if (postup) {
+        postup->Modul = p;
+        postup->ZacniPruchod(TPruchod::Horni);
+    }
+    int32_t r = 0;
+    for (int32_t c = 0; c < M.n && r < M.m; ++c) {
+        int32_t i = r;
+        while (i < M.m && M.Radek(i)[c] == 0)
+            ++i;
+        if (i == M.m)
+            continue;
+        if (i != r) {
+            std::swap_ranges(M.Radek(r), M.Radek(r) + M.n, M.Radek(i));
+            zapis({TKrok::Prohozeni, r + 1, i + 1, {}, c + 1});
+        }
+        uint64_t* pivot = M.Radek(r);
+        if (const uint64_t k = pivot[c]; jednicky && k != 1) {
+            const uint64_t inv = ZpPrevracena(k, p);
+            for (int32_t s = c; s < M.n; ++s)
+                pivot[s] = ZpSoucin(pivot[s], inv, p);
+            zapis({TKrok::Deleni, r + 1, 0, ZpBunka(k), c + 1});
+        }
+        const uint64_t inv = ZpPrevracena(pivot[c], p);
+        for (int32_t k = r + 1; k < M.m; ++k) {
+            uint64_t* radek = M.Radek(k);
+            if (radek[c] == 0)
+                continue;
+            const uint64_t f = ZpOpacne(ZpSoucin(radek[c], inv, p), p);
+            for (int32_t s = c; s < M.n; ++s)
+                radek[s] = (radek[s] + ZpSoucin(f, pivot[s], p)) % p;
+            zapis({TKrok::Pricteni, k + 1, r + 1, ZpBunka(f), c + 1});
+        }
+        ++r;
+    }
+    // The rows past the pivots are zero.
+    for (int32_t k = M.m; k > r; --k)
+        zapis({TKrok::Odebrani, k, 0, {}, 0});
+    M.a.resize(size_t(r) * size_t(M.n));
+    M.m = r;
+    return M;
+}
+
 std::vector<int32_t> Volne(const std::vector<int32_t>& pivotni, int32_t n)
 {
     std::vector<int32_t> volne;
@@ -190,6 +239,11 @@ int32_t PrvniRozpor(const TZp& S, uint32_t p)
 }
 
 } // namespace
+
+TVelorin ZpHorniTrojuhelnikova(const TVelorin& A, uint32_t p, bool jednicky, TPostup* postup)
+{
+    return Zapis(Horni(Nacti(A, p), p, jednicky, postup), p);
+}
 
 TVelorin ZpRedukovanyTvar(const TVelorin& A, uint32_t p, TPostup* postup)
 {

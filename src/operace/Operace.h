@@ -111,6 +111,7 @@ struct TOperace {
     bool PostupSJednotkovou = false;          // its log replays on the source joined with the identity
     TProvedeni Proved;
     TProvedeni ProvedCastecne;                // the partial result, after a failed elimination and a Yes: one pass
+    TProvedeni ProvedZp;                      // the run over Z_p (operace/ZpOperace.h); none: disabled there
 };
 
 // Every operation, in the order of the menu.

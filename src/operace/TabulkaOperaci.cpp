@@ -7,6 +7,7 @@
 #include "matrix/Blok.h"
 #include "matrix/PopisReseni.h"
 #include "matrix/Postup.h"
+#include "operace/ZpOperace.h"
 
 namespace velorin {
 
@@ -240,6 +241,7 @@ const std::vector<TOperace>& Tabulka()
                                       || r.Hodnota->Im.Typ == TypZlomku::Realny;
                          return r;
                      })});
+        PridejProvedeniZp(t);
         return t;
     }();
     return t;

@@ -109,6 +109,25 @@ TEST_P(ZpNahodne, ObeCestySeShoduji)
             EXPECT_EQ(Hodnoty(R), Hodnoty(ZpRedukovanyTvar(A, p)));
             OcekavejStejneBity(Prehraj(A, log, log.size()), R);
 
+            // The upper form: its rows span the same space (the same reduced form less the zero rows), zeros
+            // below each pivot, the pivots 1 when asked.
+            for (const bool jednicky : {false, true}) {
+                log.clear();
+                const TVelorin U = ZpHorniTrojuhelnikova(A, p, jednicky, &log);
+                OcekavejStejneBity(Prehraj(A, log, log.size()), U);
+                const Radky u = Hodnoty(U), rref = Hodnoty(R);
+                EXPECT_EQ(Hodnoty(ZpRedukovanyTvar(U, p)), Radky(rref.begin(), rref.begin() + U.PocetRadku));
+                for (size_t i = u.size(); i < rref.size(); ++i)
+                    EXPECT_EQ(rref[i], std::vector<uint64_t>(t.n, 0));
+                for (size_t i = 0; i < u.size(); ++i) {
+                    size_t c = 0;
+                    while (u[i][c] == 0) ++c;
+                    if (jednicky) EXPECT_EQ(u[i][c], 1u);
+                    for (size_t k = i + 1; k < u.size(); ++k)
+                        for (size_t s = 0; s <= c; ++s) EXPECT_EQ(u[k][s], 0u);
+                }
+            }
+
             TKomplexniZlomek D1, D2;
             int32_t h1 = -1, h2 = -1;
             TPostup logDet;
