@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "algebra/ZpEliminace.h"
 #include "matrix/KontrolaTvaru.h"
 #include "matrix/ZapisKroku.h"
 #include "shell/Ramec.h"
@@ -198,7 +199,10 @@ void TfrmRadkovaUprava::btnPouzitClick()
 void TfrmRadkovaUprava::btnZkontrolovatClick()
 {
     SAktivnimOknem([this](TMDIChild& okno) {
-        const TKontrolaTvaru k = ZkontrolujTvar(okno.Obsah(), okno.PredUpravami(), hlavni_.NastaveniVypoctu());
+        const uint32_t p = okno.Obsah().Modul;
+        const auto redukceZp = [p](const TVelorin& A) { return ZpRedukovanyTvar(A, p); };
+        const TKontrolaTvaru k = ZkontrolujTvar(okno.Obsah(), okno.PredUpravami(), hlavni_.NastaveniVypoctu(),
+                                                p ? std::function<TVelorin(const TVelorin&)>(redukceZp) : nullptr);
         lblVysledek->setText(QString::fromStdString(PopisKontroly(k)));
     });
 }

@@ -65,6 +65,9 @@ public:
         mnuRadkovaUprava,
         // "Nastav&ení", after the items above: exact values of any size
         mnuPresneBezOmezeni,
+        // Matrices over Z_p: a new one ("&Nová", after the items above), the field of the active one
+        // ("&Velorin", after the row operation)
+        mnuNovaZp, mnuTeleso,
     };
     Q_ENUM(TPrikaz)
 };

@@ -214,7 +214,7 @@ void TOknoPostupu::Prehravej()
     if (hotovo && kam == data_.Postup.size() && kDeterminantu) {
         const auto d = DeterminantPostupu(data_.Determinant, prehravac_.Matice(), data_.Postup);
         const std::string matice = data_.Matice.toStdString();
-        determinant_ = d ? velorin::TextDeterminantu(*d, matice) : NazevDeterminantu(matice) + " nelze z postupu určit";
+        determinant_ = d ? velorin::TextDeterminantu(*d, matice, TZnacky{.Modul = data_.Postup.Modul}) : NazevDeterminantu(matice) + " nelze z postupu určit";
         lblDeterminant->setText(QString::fromStdString(*determinant_));
         lblDeterminant->show();
     }
