@@ -318,6 +318,7 @@ set(velorin_QT_TESTS
   tests/app/tst_upravy.cpp
   tests/app/tst_zavirani.cpp
   tests/app/tst_zpet.cpp
+  tests/app/tst_zp.cpp
   tests/dialogs/tst_export.cpp
   tests/dialogs/tst_nasobeni_k.cpp
   tests/dialogs/tst_operace_dvou.cpp
