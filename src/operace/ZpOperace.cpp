@@ -52,7 +52,7 @@ uint32_t TelesoVstupu(const TVstupyOperace& vstupy)
     uint32_t p = vstupy.Matice.empty() ? 0 : vstupy.Matice.front().Modul;
     for (const TVelorin& M : vstupy.Matice)
         if (M.Modul != p)
-            throw ENelze("Velorin nejsou nad stejným tělesem (" + Teleso(p) + " a " + Teleso(M.Modul) + ")");
+            throw ENelze("Každá velorin je nad jiným tělesem (" + Teleso(p) + " a " + Teleso(M.Modul) + "), nelze je spojit");
     return p;
 }
 
@@ -62,7 +62,7 @@ const TProvedeni& ProvedeniPro(const TOperace& operace, const TVstupyOperace& vs
     if (p == 0)
         return castecne ? operace.ProvedCastecne : operace.Proved;
     if (!operace.ProvedZp)
-        throw ENelze(std::string(operace.Titulek) + " nemá nad " + NazevTelesa(p) + " smysl");
+        throw Exception(std::string(operace.Titulek) + " nemá nad " + NazevTelesa(p) + " smysl");
     return operace.ProvedZp;
 }
 

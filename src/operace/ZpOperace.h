@@ -14,8 +14,8 @@ void PridejProvedeniZp(std::vector<TOperace>& tabulka);
 
 // The field of the inputs: 0 for the Gaussian rationals, p for Z_p; ENelze for matrices over two fields.
 uint32_t TelesoVstupu(const TVstupyOperace& vstupy);
-// The run for these inputs: ProvedZp over Z_p, the partial or the whole run otherwise. ENelze for an
-// operation without a run over Z_p, and for matrices over two fields.
+// The run for these inputs: ProvedZp over Z_p, the partial or the whole run otherwise. ENelze for matrices
+// over two fields; an operation without a run over Z_p raises Exception (no partial result to offer).
 const TProvedeni& ProvedeniPro(const TOperace& operace, const TVstupyOperace& vstupy, bool castecne);
 
 } // namespace velorin

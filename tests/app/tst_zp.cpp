@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "algebra/ZpEliminace.h"
+#include "dialogs/uOperace.h"
 #include "dialogs/uRadkovaUprava.h"
 #include "gui/Prostredi.h"
 #include "gui/PrvkyOkna.h"
@@ -161,6 +162,35 @@ private slots:
         p.Otevri(Matice({{"1"}}));
         QVERIFY(p.f.AkceOperace("KonjugovanaTransponovana")->isEnabled());
         QVERIFY(p.odpovedi.done());
+    }
+
+    // The two-matrix dialog: matrices over two fields refused with the box, the dialog kept for a try that
+    // fits; the result over the field, named with it.
+    void dveTelesa()
+    {
+        Prostredi p;
+        p.Otevri(Z7({{"6", "1"}}, "P"));
+        p.Otevri(Matice({{"1", "1"}}, "Q"));
+        TfrmOperaceDvou& dlg = p.app.frmOperaceDvou;
+        QStringList nabidka;
+        p.odpovedi.dialog([&](QDialog&) {
+            for (int i = 0; i < dlg.cmbVelorin1->count(); ++i)
+                nabidka.append(dlg.cmbVelorin1->itemText(i));
+            dlg.cmbVelorin1->setCurrentText(QStringLiteral("P (ℤ₇)"));
+            dlg.cmbVelorin2->setCurrentText(QStringLiteral("Q"));
+            dlg.edtVysledek->setText(QStringLiteral("R"));
+            dlg.btnOK->click();
+            dlg.cmbVelorin2->setCurrentText(QStringLiteral("P (ℤ₇)"));
+            dlg.btnOK->click();
+        });
+        p.odpovedi.ok();
+        p.f.AkceOperace("Scitat")->trigger();
+        QVERIFY(p.odpovedi.done());
+        QCOMPARE(nabidka, (QStringList{"Q", "P (ℤ₇)"}));
+        QCOMPARE(p.odpovedi.errors(), QStringList{QStringLiteral("Každá velorin je nad jiným tělesem (ℤ₇ a ℚ(i)), nelze je spojit.")});
+        QCOMPARE(p.PocetOken(), 3);
+        QCOMPARE(p.f.AktivniOkno()->Titulek(), QStringLiteral("R (ℤ₇)"));
+        QCOMPARE(Texty(p.f.AktivniOkno()->Obsah()), QStringList{"5 | 2"});
     }
 
     void kroky()

@@ -219,13 +219,15 @@ TEST(TabulkaOperaci, NadZpSeVolaBehVTelese)
         ProvedeniPro(Operace("Scitat"), dve, false);
         ADD_FAILURE() << "two fields passed";
     } catch (const ENelze& e) {
-        EXPECT_STREQ(e.what(), "Velorin nejsou nad stejným tělesem (ℤ₇ a ℚ(i))");
+        EXPECT_STREQ(e.what(), "Každá velorin je nad jiným tělesem (ℤ₇ a ℚ(i)), nelze je spojit");
     }
     const TVstupyOperace jedna{{A}};
     try {
         ProvedeniPro(Operace("KonjugovanaTransponovana"), jedna, false);
         ADD_FAILURE() << "an operation without a run over Z_p passed";
-    } catch (const ENelze& e) {
+    } catch (const ENelze&) {
+        ADD_FAILURE() << "a refusal that would offer a partial result";
+    } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), "Konjugovaná transponovaná velorin nemá nad ℤ₇ smysl");
     }
     const TVstupyOperace singularni{{Z7({{"1", "2"}, {"3", "6"}})}};
