@@ -1,5 +1,6 @@
 #include "algebra/ZpEliminace.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -184,6 +185,57 @@ TZp Horni(TZp M, uint32_t p, bool jednicky, TPostup* postup)
     return M;
 }
 
+TZp Dolni(TZp M, uint32_t p, bool jednicky, TPostup* postup)
+{
+    const auto zapis = [&](const TKrok& k) {
+        if (postup)
+            postup->push_back(k);
+    };
+    if (postup) {
+        postup->Modul = p;
+        postup->ZacniPruchod(TPruchod::Dolni);
+    }
+    int32_t r = M.m - 1;
+    for (int32_t c = std::min(M.m, M.n) - 1; c >= 0 && r >= 0; --c) {
+        int32_t i = r;
+        while (i >= 0 && M.Radek(i)[c] == 0)
+            --i;
+        if (i < 0)
+            continue;
+        if (i != r) {
+            std::swap_ranges(M.Radek(r), M.Radek(r) + M.n, M.Radek(i));
+            zapis({TKrok::Prohozeni, r + 1, i + 1, {}, c + 1});
+        }
+        uint64_t* pivot = M.Radek(r);
+        if (const uint64_t k = pivot[c]; jednicky && k != 1) {
+            const uint64_t inv = ZpPrevracena(k, p);
+            for (int32_t s = 0; s < M.n; ++s)
+                pivot[s] = ZpSoucin(pivot[s], inv, p);
+            zapis({TKrok::Deleni, r + 1, 0, ZpBunka(k), c + 1});
+        }
+        const uint64_t inv = ZpPrevracena(pivot[c], p);
+        for (int32_t k = r - 1; k >= 0; --k) {
+            uint64_t* radek = M.Radek(k);
+            if (radek[c] == 0)
+                continue;
+            const uint64_t f = ZpOpacne(ZpSoucin(radek[c], inv, p), p);
+            for (int32_t s = 0; s < M.n; ++s)
+                radek[s] = (radek[s] + ZpSoucin(f, pivot[s], p)) % p;
+            zapis({TKrok::Pricteni, k + 1, r + 1, ZpBunka(f), c + 1});
+        }
+        --r;
+    }
+    // Rows above the last pivot that are zero go, from the top one's neighbour down, so that the indices of
+    // the rows still to be tested do not move.
+    for (int32_t k = r; k >= 0; --k)
+        if (std::all_of(M.Radek(k), M.Radek(k) + M.n, [](uint64_t x) { return x == 0; })) {
+            M.a.erase(M.a.begin() + ptrdiff_t(k) * M.n, M.a.begin() + ptrdiff_t(k + 1) * M.n);
+            --M.m;
+            zapis({TKrok::Odebrani, k + 1, 0, {}, 0});
+        }
+    return M;
+}
+
 std::vector<int32_t> Volne(const std::vector<int32_t>& pivotni, int32_t n)
 {
     std::vector<int32_t> volne;
@@ -243,6 +295,16 @@ int32_t PrvniRozpor(const TZp& S, uint32_t p)
 TVelorin ZpHorniTrojuhelnikova(const TVelorin& A, uint32_t p, bool jednicky, TPostup* postup)
 {
     return Zapis(Horni(Nacti(A, p), p, jednicky, postup), p);
+}
+
+TVelorin ZpDolniTrojuhelnikova(const TVelorin& A, uint32_t p, bool jednicky, TPostup* postup)
+{
+    return Zapis(Dolni(Nacti(A, p), p, jednicky, postup), p);
+}
+
+TVelorin ZpDiagonalni(const TVelorin& A, uint32_t p, TPostup* postup)
+{
+    return Zapis(Dolni(Horni(Nacti(A, p), p, false, postup), p, false, postup), p);
 }
 
 TVelorin ZpRedukovanyTvar(const TVelorin& A, uint32_t p, TPostup* postup)

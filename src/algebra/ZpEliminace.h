@@ -18,6 +18,11 @@ namespace velorin {
 // The upper form: below each pivot (the first row with a non-zero cell) zeros, the pivot made 1 with
 // `jednicky`; rows left zero are removed, as the forms over the Gaussian rationals remove them.
 TVelorin ZpHorniTrojuhelnikova(const TVelorin& A, uint32_t p, bool jednicky, TPostup* postup = nullptr);
+// The lower form, the mirror of the upper one: pivot rows from the last one up, pivot columns from the last
+// of the leading square part leftwards (the pivot the nearest row above with a non-zero cell there), zeros
+// above each pivot; rows left zero are removed. The diagonal form is the lower form of the upper form.
+TVelorin ZpDolniTrojuhelnikova(const TVelorin& A, uint32_t p, bool jednicky, TPostup* postup = nullptr);
+TVelorin ZpDiagonalni(const TVelorin& A, uint32_t p, TPostup* postup = nullptr);
 // Pivot rows first, each pivot 1 and alone in its column, then the zero rows: A's shape.
 TVelorin ZpRedukovanyTvar(const TVelorin& A, uint32_t p, TPostup* postup = nullptr);
 // ENelze(ZpravaJenCtvercova) for a matrix that is not square, "Inverzní velorin neexistuje" for a singular one.

@@ -83,6 +83,10 @@ void PridejProvedeniZp(std::vector<TOperace>& tabulka)
     nastav("HorniTrojuh", NadZp([](V v, uint32_t p, N n, TPostup* l) {
         return Matice(ZpHorniTrojuhelnikova(v.Matice[0], p, n.GaussJednicky, l));
     }));
+    nastav("DolniTrojuh", NadZp([](V v, uint32_t p, N n, TPostup* l) {
+        return Matice(ZpDolniTrojuhelnikova(v.Matice[0], p, n.GaussJednicky, l));
+    }));
+    nastav("Diagonalni", NadZp([](V v, uint32_t p, N, TPostup* l) { return Matice(ZpDiagonalni(v.Matice[0], p, l)); }));
     // The identity form of a regular matrix is its reduced form; the reduced form answers a singular one too.
     nastav("Jednotkova", NadZp([](V v, uint32_t p, N, TPostup* l) { return Matice(ZpRedukovanyTvar(v.Matice[0], p, l)); }));
     nastav("Scitat", NadZp([](V v, uint32_t p, N, TPostup*) { return Matice(ZpSecti(v.Matice[0], v.Matice[1], p)); }));

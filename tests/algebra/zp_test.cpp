@@ -128,6 +128,28 @@ TEST_P(ZpNahodne, ObeCestySeShoduji)
                 }
             }
 
+            // The lower and the diagonal form: the same row space; for a regular square matrix zeros above
+            // (and below) the diagonal.
+            const bool regularni = t.m == t.n && Hodnoty(R).back() != std::vector<uint64_t>(t.n, 0);
+            for (const int forma : {0, 1, 2}) {
+                log.clear();
+                const TVelorin L = forma == 2 ? ZpDiagonalni(A, p, &log) : ZpDolniTrojuhelnikova(A, p, forma == 1, &log);
+                OcekavejStejneBity(Prehraj(A, log, log.size()), L);
+                const Radky l = Hodnoty(L), rref = Hodnoty(R);
+                EXPECT_EQ(Hodnoty(ZpRedukovanyTvar(L, p)), Radky(rref.begin(), rref.begin() + L.PocetRadku));
+                for (size_t i = l.size(); i < rref.size(); ++i)
+                    EXPECT_EQ(rref[i], std::vector<uint64_t>(t.n, 0));
+                if (!regularni)
+                    continue;
+                for (size_t i = 0; i < t.n; ++i)
+                    for (size_t j = 0; j < t.n; ++j) {
+                        if (j > i || (forma == 2 && j < i))
+                            EXPECT_EQ(l[i][j], 0u) << "form " << forma << " at " << i << "," << j;
+                        if (j == i)
+                            EXPECT_EQ(forma == 1 ? l[i][j] == 1 : l[i][j] != 0, true);
+                    }
+            }
+
             TKomplexniZlomek D1, D2;
             int32_t h1 = -1, h2 = -1;
             TPostup logDet;

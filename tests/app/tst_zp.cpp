@@ -139,7 +139,7 @@ private slots:
         QVERIFY(p.f.AkceOperace("ReseniSoustavy")->isEnabled());
         QVERIFY(p.f.AkceOperace("Jadro")->isEnabled());
         QVERIFY(!p.f.AkceOperace("KonjugovanaTransponovana")->isEnabled());
-        QVERIFY(!p.f.AkceOperace("DolniTrojuh")->isEnabled());
+        QVERIFY(p.f.AkceOperace("DolniTrojuh")->isEnabled());
         p.f.AkceOperace("ReseniSoustavy")->trigger();
         const QList<TOknoReseni*> reseni = p.f.Plocha()->findChildren<TOknoReseni*>();
         QCOMPARE(reseni.size(), 1);

@@ -200,9 +200,9 @@ TEST(TabulkaOperaci, NadZpSeVolaBehVTelese)
     for (const TOperace& o : TabulkaOperaci())
         if (o.ProvedZp)
             sBehem.insert(std::string(o.Id));
-    EXPECT_EQ(sBehem, (std::set<std::string>{"Oriznout", "Transponovat", "Opacna", "Inverzni", "NasobitK", "HorniTrojuh",
-                                             "Jednotkova", "Scitat", "Odecitat", "Nasobit", "ReseniSoustavy", "Jadro",
-                                             "Stopa"}));
+    EXPECT_EQ(sBehem, (std::set<std::string>{"Oriznout", "Transponovat", "Opacna", "Inverzni", "NasobitK",
+                                             "HorniTrojuh", "DolniTrojuh", "Diagonalni", "Jednotkova", "Scitat",
+                                             "Odecitat", "Nasobit", "ReseniSoustavy", "Jadro", "Stopa"}));
 
     const TVelorin A = Z7({{"2", "1"}, {"2", "3"}});
     TBehOperace beh(Operace("Inverzni"), false, {{A}}, {}, true);
