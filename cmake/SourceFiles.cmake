@@ -87,6 +87,8 @@ set(velorin_algebra_SOURCES
   src/algebra/ZpAritmetika.h
   src/algebra/ZpEliminace.cpp
   src/algebra/ZpEliminace.h
+  src/algebra/ZpPolynom.cpp
+  src/algebra/ZpPolynom.h
   src/algebra/ZpTeleso.cpp
   src/algebra/ZpTeleso.h
   src/algebra/Zprava.h

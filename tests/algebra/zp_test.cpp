@@ -6,6 +6,7 @@
 
 #include "algebra/ZpAritmetika.h"
 #include "algebra/ZpEliminace.h"
+#include "algebra/ZpPolynom.h"
 #include "algebra/ZpTeleso.h"
 #include "matrix/MaticeTest.h"
 #include "matrix/PopisPostupu.h"
@@ -241,6 +242,67 @@ TEST_P(ZpNahodne, SoustavyMajiReseniNeboRozpor)
             const int32_t n = int32_t(t.n) + (rozpor ? 0 : 1);
             OcekavejStejneBity(R.Vyrizni(0, 0, n, R.PocetRadku), plna.Vyrizni(0, 0, n, plna.PocetRadku));
         }
+}
+
+// The characteristic polynomial against det(λI − A) by the determinant, at every λ of a small field (its
+// roots are then the λ where that determinant is 0) and at random λ of a large one.
+TEST_P(ZpNahodne, CharakteristickyPolynomAJehoKoreny)
+{
+    const uint32_t p = GetParam();
+    const bool kazde = p <= 101;
+    std::mt19937_64 g(p + 2);
+    std::uniform_int_distribution<uint64_t> d(0, p - 1);
+    const auto hodnota = [p](const std::vector<uint64_t>& f, uint64_t l) {
+        uint64_t v = 0;
+        for (size_t k = f.size(); k-- > 0;)
+            v = (v * l + f[k]) % p;
+        return v;
+    };
+    for (const size_t n : {1u, 3u, 4u}) {
+        const Radky a = Nahodna(g, n, n, n, p);
+        const std::vector<uint64_t> f = ZpCharakteristickyPolynom(Zp(a, p), p);
+        ASSERT_EQ(f.size(), n + 1);
+        EXPECT_EQ(f[n], 1u);
+        std::vector<std::pair<uint64_t, int32_t>> nuly;
+        for (uint64_t i = 0; i < (kazde ? p : 20u); ++i) {
+            const uint64_t l = kazde ? i : d(g);
+            Radky b = a;
+            for (size_t i = 0; i < n; ++i)
+                for (size_t j = 0; j < n; ++j)
+                    b[i][j] = ((i == j ? l : 0) + p - a[i][j]) % p;
+            TKomplexniZlomek D;
+            int32_t h = 0;
+            ZpDeterminantAHodnost(Zp(b, p), p, D, h);
+            EXPECT_EQ(hodnota(f, l), Cela(D)) << "at " << l;
+            if (hodnota(f, l) == 0)
+                nuly.emplace_back(l, 0);
+        }
+        const auto koreny = ZpKorenyPolynomu(f, p);
+        if (kazde)
+            ASSERT_EQ(koreny.size(), nuly.size());
+        for (size_t i = 0; i < koreny.size(); ++i) {
+            if (kazde)
+                EXPECT_EQ(koreny[i].first, nuly[i].first);
+            EXPECT_EQ(hodnota(f, koreny[i].first), 0u);
+            EXPECT_GE(koreny[i].second, 1);
+        }
+    }
+}
+
+TEST(ZpPolynom, TextAZprava)
+{
+    EXPECT_EQ(ZpTextPolynomu({2, 6, 0, 1}), "x³ + 6x + 2");
+    EXPECT_EQ(ZpTextPolynomu({0, 1, 1}), "x² + x");
+    EXPECT_EQ(ZpTextPolynomu({0, 0}), "0");
+    // (x − 1)² (x − 3) over Z_5 as [[1, 1, 0], [0, 1, 0], [0, 0, 3]]: 1 twice, 3 once.
+    const TZprava z = ZpVlastniCisla(Zp({{1, 1, 0}, {0, 1, 0}, {0, 0, 3}}, 5), 5);
+    EXPECT_EQ(z.Titulek, "Vlastní čísla v ℤ₅");
+    ASSERT_EQ(z.Casti.size(), 4u);
+    EXPECT_EQ(z.Casti[1].Text, "det(x·I − A) = x³ + 2x + 2 v ℤ₅");
+    EXPECT_EQ(z.Casti[3].Text, "λ = 1 (násobnost 2), λ = 3");
+    // x² + 1 has no root in Z_3.
+    EXPECT_EQ(ZpVlastniCisla(Zp({{0, 2}, {1, 0}}, 3), 3).Casti[3].Text, "Polynom nemá v ℤ₃ žádný kořen.");
+    EXPECT_THROW(ZpCharakteristickyPolynom(Zp({{1, 2}}, 3), 3), ENelze);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prvocisla, ZpNahodne, ::testing::Values(2u, 3u, 5u, 7u, 101u, 2147483647u),
