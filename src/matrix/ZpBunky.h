@@ -12,7 +12,7 @@ TKomplexniZlomek ZpBunka(uint64_t v);
 uint64_t ZpHodnota(const TKomplexniZlomek& b, uint32_t p);
 inline uint64_t ZpSoucin(uint64_t a, uint64_t b, uint32_t p) { return a * b % p; }  // both below 2^31
 inline uint64_t ZpOpacne(uint64_t a, uint32_t p) { return a == 0 ? 0 : p - a; }
-// a^-1 for 0 < a < p, p prime.
+// a^-1 for a not divisible by p, p prime; ENulovyJmenovatel otherwise.
 uint64_t ZpPrevracena(uint64_t a, uint32_t p);
 // "ℤ₇"
 std::string NazevTelesa(uint32_t p);

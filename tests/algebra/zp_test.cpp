@@ -402,6 +402,12 @@ TEST(ZpPostup, KrokyRikajiJakSeDelilo)
     EXPECT_EQ(Hodnoty(R), (Radky{{1, 0, 5}, {0, 1, 5}, {0, 0, 0}}));
     EXPECT_EQ(ZapisKroku(log[0], z), "ř₁ ↔ ř₂");
     EXPECT_EQ(ZapisKroku(log[1], z), "ř₁ := ř₁ · 6 (1/6 = 6 v ℤ₇)");
+
+    // A damaged log that divides by 0 is refused, never computed.
+    TPostup spatny;
+    spatny.Modul = 7;
+    spatny.push_back({TKrok::Deleni, 1, 0, ZpBunka(7), 1});
+    EXPECT_THROW(Prehraj(A, spatny, 1), ENulovyJmenovatel);
 }
 
 } // namespace
