@@ -13,10 +13,12 @@
 
 #include "algebra/ZpEliminace.h"
 #include "dialogs/uOperace.h"
+#include "dialogs/uOperaceJedne.h"
 #include "dialogs/uRadkovaUprava.h"
 #include "gui/Prostredi.h"
 #include "gui/PrvkyOkna.h"
 #include "matrix/PopisPostupu.h"
+#include "window/OknoPostupu.h"
 #include "window/OknoReseni.h"
 
 using namespace velorin;
@@ -162,6 +164,35 @@ private slots:
         p.Otevri(Matice({{"1"}}));
         QVERIFY(p.f.AkceOperace("KonjugovanaTransponovana")->isEnabled());
         QVERIFY(p.odpovedi.done());
+    }
+
+    // The worked Z_7 system by the identity form with its steps: the result over the field, and the step
+    // window saying how each subtraction was done there.
+    void postupEliminace()
+    {
+        Prostredi p;
+        p.f.resize(1200, 760);
+        TVelorin S = Z7({{"1", "2", "3", "0"}, {"2", "1", "5", "5"}, {"3", "0", "1", "6"}}, "S");
+        S.NastavSoustavu(true);
+        p.Otevri(S);
+        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+        p.odpovedi.dialog([&dlg](QDialog&) {
+            dlg.chkPostup->setChecked(true);
+            dlg.btnOK->click();
+        });
+        p.f.AkceOperace("Jednotkova")->trigger();
+        QVERIFY(p.odpovedi.done());
+        const QList<TOknoPostupu*> okna = p.f.Plocha()->findChildren<TOknoPostupu*>();
+        QCOMPARE(okna.size(), 1);
+        const TMDIChild* vysledek = okna.front()->Vysledek();
+        QCOMPARE(vysledek->Titulek(), QStringLiteral("V (ℤ₇)"));
+        QCOMPARE(Texty(vysledek->Obsah()), (QStringList{"1 | 0 | 0 | 1", "0 | 1 | 0 | 2", "0 | 0 | 1 | 3"}));
+        const QAbstractItemModel* kroky = okna.front()->findChild<QTableView*>(QStringLiteral("tabKroky"))->model();
+        QCOMPARE(kroky->index(1, 1).data().toString(), QStringLiteral("ř₂ := ř₂ + 5·ř₁ (−2 = 5 v ℤ₇)"));
+        QCOMPARE(kroky->index(2, 1).data().toString(), QStringLiteral("ř₃ := ř₃ + 4·ř₁ (−3 = 4 v ℤ₇)"));
+        QCOMPARE(kroky->index(1, 2).data().toString(), QStringLiteral("nulujeme prvek pod pivotem"));
+        QCOMPARE(Texty(Prehraj(okna.front()->Data().Zdroj, okna.front()->Data().Postup, okna.front()->Data().Postup.size())),
+                 Texty(vysledek->Obsah()));
     }
 
     // The two-matrix dialog: matrices over two fields refused with the box, the dialog kept for a try that
