@@ -120,7 +120,8 @@ void VyplnitNahodne(TMainForm& f, TDruhNahody druh)
     TMDIChild* okno = f.AktivniOkno();
     if (!okno)
         return;
-    const uint32_t rozsah = CtiMaximum(f.Dotazy());
+    // Over Z_p the draws take the whole field: there is no range to ask for.
+    const uint32_t rozsah = okno->Obsah().Modul ? 0 : CtiMaximum(f.Dotazy());
     okno->VyplnNahodne(f.Nahoda(), rozsah, druh);
 }
 
@@ -131,7 +132,7 @@ void VyplnitSoustavu(TMainForm& f, TDruhNahody druh)
         return;
     // Before the box: a matrix of the wrong shape ends the command with nothing asked.
     OverSoustavu(okno->Obsah());
-    const uint32_t rozsah = CtiMaximum(f.Dotazy());
+    const uint32_t rozsah = okno->Obsah().Modul ? 0 : CtiMaximum(f.Dotazy());
     okno->VyplnSoustavu(f.Nahoda(), rozsah, druh);
     if (druh == TDruhNahody::Komplex)
         f.NastavObrazekNahodne(TObrazek::NahodneSoustava);

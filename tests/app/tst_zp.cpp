@@ -123,6 +123,11 @@ private slots:
             QCOMPARE(p.f.statusBar()->currentMessage(), QString::fromUtf8(hlaseni) + QStringLiteral(" — buňka ponechána beze změny"));
             QCOMPARE(TextyMrizky(o), QStringList{"6 | 4 | 4"});
         }
+        // A random fill asks for no range: it draws from the field.
+        p.f.Akce(TPrikaz::mnuNahodneZlomky)->trigger();
+        for (const TKomplexniZlomek& b : o->Obsah().Prvky[0])
+            QVERIFY(b.Re.Citatel == 0 && b.Re.Cela >= 0 && b.Re.Cela < 7);
+        o->VlozBlok(Matice({{"6", "4", "4"}}), {0, 0}, false);
         // A pasted block reduces as typing does.
         o->VlozBlok(Matice({{"-3/2", "10"}}), {0, 1}, false);
         QCOMPARE(TextyMrizky(o), QStringList{"6 | 2 | 3"});
