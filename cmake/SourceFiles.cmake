@@ -122,6 +122,8 @@ set(velorin_list_SOURCES
 set(velorin_files_SOURCES
   src/files/ExportPostupu.cpp
   src/files/ExportPostupu.h
+  src/files/ExportZpravy.cpp
+  src/files/ExportZpravy.h
   src/files/HodnotaBunky.cpp
   src/files/HodnotaBunky.h
   src/files/HtmlTabulka.cpp
@@ -151,6 +153,8 @@ set(velorin_gui_SOURCES
   src/shell/OtazkaOdhadu.cpp
   src/shell/OtazkaOdhadu.h
   src/shell/Ramec.h
+  src/shell/RejstrikNapovedy.cpp
+  src/shell/RejstrikNapovedy.h
   src/shell/SouborovyDialog.cpp
   src/shell/SouborovyDialog.h
   src/shell/ZamekNastaveni.cpp
@@ -173,10 +177,14 @@ set(velorin_gui_SOURCES
   src/window/MaticeKroku.h
   src/window/ModelPostupu.cpp
   src/window/ModelPostupu.h
+  src/window/OknoNapovedy.cpp
+  src/window/OknoNapovedy.h
   src/window/OknoPostupu.cpp
   src/window/OknoPostupu.h
   src/window/OknoReseni.cpp
   src/window/OknoReseni.h
+  src/window/OknoZpravy.cpp
+  src/window/OknoZpravy.h
   src/window/SloupceReseni.cpp
   src/window/SloupceReseni.h
   src/window/ZavreniVedle.h
@@ -202,6 +210,8 @@ set(velorin_gui_SOURCES
   src/app/about.h
   src/app/Aplikace.cpp
   src/app/Aplikace.h
+  src/app/BehVedle.cpp
+  src/app/BehVedle.h
   src/app/MAIN.cpp
   src/app/MAIN.h
   src/app/MAIN_Nastaveni.cpp
@@ -217,6 +227,8 @@ set(velorin_gui_SOURCES
   src/app/MAIN_Upravy.cpp
   src/app/MAIN_Upravy.h
   src/app/MAIN_Zavirani.cpp
+  src/app/Napoveda.cpp
+  src/app/Napoveda.h
   src/app/Plocha.cpp
   src/app/Plocha.h
   src/app/PrekladQt.cpp
@@ -227,6 +239,10 @@ set(velorin_gui_SOURCES
   src/app/PrikazyPostupu.h
   src/app/PrikazyReseni.cpp
   src/app/PrikazyReseni.h
+  src/app/PrikazyZpravy.cpp
+  src/app/PrikazyZpravy.h
+  src/app/SchrankaExportu.cpp
+  src/app/SchrankaExportu.h
   src/app/UmisteniVedle.cpp
   src/app/UmisteniVedle.h
   src/app/UklidHodnot.cpp
@@ -234,6 +250,8 @@ set(velorin_gui_SOURCES
 
   # Pictures and icons, compiled in; the main window calls Q_INIT_RESOURCE so that the linker keeps them.
   src/app/resources/obrazky.qrc
+  # The help's pages, one folder of the resources per language.
+  src/app/resources/napoveda.qrc
 )
 set(velorin2_SOURCES
   src/app/main.cpp
@@ -276,6 +294,7 @@ set(test_files_SOURCES
   tests/files/binarni_soubor_test.cpp
   tests/files/docasne_soubory_test.cpp
   tests/files/export_postupu_test.cpp
+  tests/files/export_zpravy_test.cpp
   tests/files/kodovani_test.cpp
   tests/files/latex_test.cpp
   tests/files/schranka_test.cpp
@@ -310,6 +329,7 @@ set(test_identita_SOURCES
 set(velorin_QT_TESTS
   tests/app/tst_about.cpp
   tests/app/tst_mainform.cpp
+  tests/app/tst_napoveda.cpp
   tests/app/tst_nove.cpp
   tests/app/tst_obrazky_akci.cpp
   tests/app/tst_nastaveni_behu.cpp
@@ -321,6 +341,7 @@ set(velorin_QT_TESTS
   tests/app/tst_zavirani.cpp
   tests/app/tst_zpet.cpp
   tests/app/tst_zp.cpp
+  tests/app/tst_zpravy.cpp
   tests/dialogs/tst_export.cpp
   tests/dialogs/tst_nasobeni_k.cpp
   tests/dialogs/tst_operace_dvou.cpp

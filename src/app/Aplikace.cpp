@@ -8,6 +8,7 @@
 #include "app/PrikazyOperaci.h"
 #include "app/PrikazyPostupu.h"
 #include "app/PrikazyReseni.h"
+#include "app/PrikazyZpravy.h"
 
 namespace velorin::gui {
 
@@ -19,15 +20,17 @@ TAplikace::TAplikace()
       frmPridat(MainForm),
       frmExport(MainForm),
       frmRadkovaUprava(MainForm),
-      SouborovePrikazy(MainForm)
+      SouborovePrikazy(MainForm),
+      Napoveda(MainForm)
 {
     MainForm.Pripoj(TPrikaz::mnuOAplikaci, [this] { MainForm.Dotazy().Modalne(AboutBox); });
     PripojNoveANahodne(MainForm);
     PripojUpravy(MainForm, frmPridat);
     PripojOperace(MainForm, frmOperaceDvou, frmNasobeniK, frmOperaceJedne);
-    PripojPostup(MainForm, frmOperaceJedne, frmRadkovaUprava);
+    const TOtevreniPostupu otevriPostup = PripojPostup(MainForm, frmOperaceJedne, frmRadkovaUprava);
     PripojExport(MainForm, frmExport);
     PripojReseni(MainForm);
+    PripojZpravy(MainForm, otevriPostup);
     PripojRadkovouUpravu(MainForm, frmRadkovaUprava);
 }
 
