@@ -87,10 +87,12 @@ std::vector<int32_t> PivotniSloupce(const TZp& M, int32_t sloupcu)
 
 // The reduced form with pivots in the first `sloupcu` columns. FLINT's form, where no log is asked, may take a
 // pivot past them (an inconsistent system): the columns before are the same either way.
-TRedukce Redukuj(TZp M, uint32_t p, int32_t sloupcu, TPostup* postup)
+TRedukce Redukuj(TZp M, uint32_t p, int32_t sloupcu, TPostup* postup, const Prubeh& prubeh)
 {
     TRedukce R;
     if (postup == nullptr) {
+        if (prubeh)
+            prubeh(-1);
         TNmod F(M, p);
         nmod_mat_rref(F.M);
         F.Do(M);
@@ -102,6 +104,8 @@ TRedukce Redukuj(TZp M, uint32_t p, int32_t sloupcu, TPostup* postup)
     postup->ZacniPruchod(TPruchod::Redukce);
     int32_t r = 0;
     for (int32_t c = 0; c < sloupcu && r < M.m; ++c) {
+        if (prubeh)
+            prubeh(c);
         int32_t i = r;
         while (i < M.m && M.Radek(i)[c] == 0)
             ++i;
@@ -137,7 +141,7 @@ TRedukce Redukuj(TZp M, uint32_t p, int32_t sloupcu, TPostup* postup)
 }
 
 // The upper form on the residues, every step logged where a log is given.
-TZp Horni(TZp M, uint32_t p, bool jednicky, TPostup* postup)
+TZp Horni(TZp M, uint32_t p, bool jednicky, TPostup* postup, const Prubeh& prubeh)
 {
     const auto zapis = [&](const TKrok& k) {
         if (postup)
@@ -149,6 +153,8 @@ TZp Horni(TZp M, uint32_t p, bool jednicky, TPostup* postup)
     }
     int32_t r = 0;
     for (int32_t c = 0; c < M.n && r < M.m; ++c) {
+        if (prubeh)
+            prubeh(c);
         int32_t i = r;
         while (i < M.m && M.Radek(i)[c] == 0)
             ++i;
@@ -185,7 +191,7 @@ TZp Horni(TZp M, uint32_t p, bool jednicky, TPostup* postup)
     return M;
 }
 
-TZp Dolni(TZp M, uint32_t p, bool jednicky, TPostup* postup)
+TZp Dolni(TZp M, uint32_t p, bool jednicky, TPostup* postup, const Prubeh& prubeh)
 {
     const auto zapis = [&](const TKrok& k) {
         if (postup)
@@ -197,6 +203,8 @@ TZp Dolni(TZp M, uint32_t p, bool jednicky, TPostup* postup)
     }
     int32_t r = M.m - 1;
     for (int32_t c = std::min(M.m, M.n) - 1; c >= 0 && r >= 0; --c) {
+        if (prubeh)
+            prubeh(M.m - 1 - r);
         int32_t i = r;
         while (i >= 0 && M.Radek(i)[c] == 0)
             --i;
@@ -292,32 +300,34 @@ int32_t PrvniRozpor(const TZp& S, uint32_t p)
 
 } // namespace
 
-TVelorin ZpHorniTrojuhelnikova(const TVelorin& A, uint32_t p, bool jednicky, TPostup* postup)
+TVelorin ZpHorniTrojuhelnikova(const TVelorin& A, uint32_t p, bool jednicky, TPostup* postup, const Prubeh& prubeh)
 {
-    return Zapis(Horni(Nacti(A, p), p, jednicky, postup), p);
+    return Zapis(Horni(Nacti(A, p), p, jednicky, postup, prubeh), p);
 }
 
-TVelorin ZpDolniTrojuhelnikova(const TVelorin& A, uint32_t p, bool jednicky, TPostup* postup)
+TVelorin ZpDolniTrojuhelnikova(const TVelorin& A, uint32_t p, bool jednicky, TPostup* postup, const Prubeh& prubeh)
 {
-    return Zapis(Dolni(Nacti(A, p), p, jednicky, postup), p);
+    return Zapis(Dolni(Nacti(A, p), p, jednicky, postup, prubeh), p);
 }
 
-TVelorin ZpDiagonalni(const TVelorin& A, uint32_t p, TPostup* postup)
+TVelorin ZpDiagonalni(const TVelorin& A, uint32_t p, TPostup* postup, const Prubeh& prubeh)
 {
-    return Zapis(Dolni(Horni(Nacti(A, p), p, false, postup), p, false, postup), p);
+    return Zapis(Dolni(Horni(Nacti(A, p), p, false, postup, prubeh), p, false, postup, prubeh), p);
 }
 
-TVelorin ZpRedukovanyTvar(const TVelorin& A, uint32_t p, TPostup* postup)
+TVelorin ZpRedukovanyTvar(const TVelorin& A, uint32_t p, TPostup* postup, const Prubeh& prubeh)
 {
-    return Zapis(Redukuj(Nacti(A, p), p, A.PocetSloupcu, postup).M, p);
+    return Zapis(Redukuj(Nacti(A, p), p, A.PocetSloupcu, postup, prubeh).M, p);
 }
 
-TVelorin ZpInverzni(const TVelorin& A, uint32_t p, TPostup* postup)
+TVelorin ZpInverzni(const TVelorin& A, uint32_t p, TPostup* postup, const Prubeh& prubeh)
 {
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu != n)
         throw ENelze(ZpravaJenCtvercova);
     if (postup == nullptr) {
+        if (prubeh)
+            prubeh(-1);
         TZp M = Nacti(A, p);
         TNmod F(M, p), X(M, p);
         if (!nmod_mat_inv(X.M, F.M))
@@ -325,16 +335,19 @@ TVelorin ZpInverzni(const TVelorin& A, uint32_t p, TPostup* postup)
         X.Do(M);
         return Zapis(M, p);
     }
-    const TRedukce R = Redukuj(Nacti(SeJednotkovou(A), p), p, n, postup);
+    const TRedukce R = Redukuj(Nacti(SeJednotkovou(A), p), p, n, postup, prubeh);
     if (int32_t(R.Pivotni.size()) < n)
         throw ENelze("Inverzní velorin neexistuje");
     return Zapis(R.M, p, n, n);
 }
 
-void ZpDeterminantAHodnost(const TVelorin& A, uint32_t p, TKomplexniZlomek& D, int32_t& h, TPostup* postup)
+void ZpDeterminantAHodnost(const TVelorin& A, uint32_t p, TKomplexniZlomek& D, int32_t& h, TPostup* postup,
+                           const Prubeh& prubeh)
 {
     const bool ctvercova = A.PocetRadku == A.PocetSloupcu;
     if (postup == nullptr) {
+        if (prubeh)
+            prubeh(-1);
         // One LU decomposition gives both: the rank, and for a regular matrix the determinant as the product
         // of the pivots with the sign of the row permutation.
         TNmod F(Nacti(A, p), p);
@@ -358,19 +371,19 @@ void ZpDeterminantAHodnost(const TVelorin& A, uint32_t p, TKomplexniZlomek& D, i
         D = ZpBunka(d);
         return;
     }
-    const TRedukce R = Redukuj(Nacti(A, p), p, A.PocetSloupcu, postup);
+    const TRedukce R = Redukuj(Nacti(A, p), p, A.PocetSloupcu, postup, prubeh);
     h = int32_t(R.Pivotni.size());
     // The reduced form of a regular matrix is the identity: det A times the steps' factors is 1.
     D = ZpBunka(ctvercova && h == A.PocetRadku ? ZpPrevracena(R.Nasobek, p) : 0);
 }
 
-TReseni ZpResitSoustavu(const TVelorin& soustava, uint32_t p, TPostup* postup)
+TReseni ZpResitSoustavu(const TVelorin& soustava, uint32_t p, TPostup* postup, const Prubeh& prubeh)
 {
     if (soustava.PocetSloupcu < 1)
         throw ENeniSoustava("Soustava musí mít sloupec pravých stran");
     const int32_t n = soustava.PocetSloupcu - 1;
     const TZp S = Nacti(soustava, p);
-    const TRedukce R = Redukuj(S, p, n, postup);
+    const TRedukce R = Redukuj(S, p, n, postup, prubeh);
 
     TReseni v;
     v.HodnostA = int32_t(R.Pivotni.size());
@@ -395,9 +408,9 @@ TReseni ZpResitSoustavu(const TVelorin& soustava, uint32_t p, TPostup* postup)
     return v;
 }
 
-TVelorin ZpJadro(const TVelorin& A, uint32_t p, TPostup* postup)
+TVelorin ZpJadro(const TVelorin& A, uint32_t p, TPostup* postup, const Prubeh& prubeh)
 {
-    const TRedukce R = Redukuj(Nacti(A, p), p, A.PocetSloupcu, postup);
+    const TRedukce R = Redukuj(Nacti(A, p), p, A.PocetSloupcu, postup, prubeh);
     return Baze(R, p, A.PocetSloupcu, Volne(R.Pivotni, A.PocetSloupcu));
 }
 

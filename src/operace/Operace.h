@@ -73,6 +73,9 @@ struct TPrubehOperace {
     PrubehCasti Casti;
 };
 
+// The progress of a run with its cancellation checked before every step it reports.
+Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni);
+
 using TProvedeni = std::function<TVysledekOperace(const TVstupyOperace& vstupy, const TNastaveniVypoctu& nastaveni,
                                                   const TPrubehOperace& prubeh, TPostup* postup,
                                                   const TZruseni& zruseni)>;

@@ -11,9 +11,6 @@
 
 namespace velorin {
 
-namespace {
-
-// The progress of a run with its cancellation checked before every step it reports.
 Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni)
 {
     return [&prubeh, &zruseni](int krok) {
@@ -22,6 +19,8 @@ Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni)
             prubeh.Kroky(krok);
     };
 }
+
+namespace {
 
 // `nepresny`: whether its command warns about rounding errors (the sum, the difference, the product and the
 // multiple by a constant never do).

@@ -97,8 +97,10 @@ TOknoPostupu::TOknoPostupu(TMDIChild& vysledek, TDataPostupu data, QWidget* rodi
     // Over Z_p a step says how it divided, with numbers as long as p's.
     if (const uint32_t p = data_.Postup.Modul; p != 0) {
         const TZnacky z{.Modul = p};
-        for (const TKrok& k : {TKrok{TKrok::Deleni, 10, 0, ZpBunka(p - 1), 1}, TKrok{TKrok::Pricteni, 10, 10, ZpBunka(p - 1), 1}})
-            uprava = std::max(uprava, m.horizontalAdvance(QString::fromStdString(ZapisKroku(k, z)) + QStringLiteral("  ")));
+        for (const TKrok& k : {TKrok{TKrok::Deleni, 10, 0, ZpBunka(p - 1), 1},
+                               TKrok{TKrok::Pricteni, 10, 10, ZpBunka(p - 1), 1}})
+            uprava = std::max(uprava,
+                              m.horizontalAdvance(QString::fromStdString(ZapisKroku(k, z)) + QStringLiteral("  ")));
     }
     hlavicka->resizeSection(TModelPostupu::Uprava, uprava);
     hlavicka->resizeSection(TModelPostupu::Duvod, m.horizontalAdvance(QStringLiteral("nulujeme prvek pod pivotem  ")));

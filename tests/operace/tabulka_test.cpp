@@ -240,6 +240,25 @@ TEST(TabulkaOperaci, NadZpSeVolaBehVTelese)
         EXPECT_STREQ(e.what(), "Inverzní velorin neexistuje");
     }
     EXPECT_EQ(&ProvedeniPro(Operace("Inverzni"), {{Matice({{"1"}})}}, true), &Operace("Inverzni").ProvedCastecne);
+
+    // A run over Z_p reports every column step and stops at the first check after a cancellation.
+    TVelorin B = Nahodna(8, 8, 5);
+    for (TRadekVelorin& radek : B.Prvky)
+        for (TKomplexniZlomek& z : radek)
+            z = TKomplexniZlomek::CreateInt(int32_t((z.Re.Cela % 7 + 7) % 7));
+    B.Modul = 7;
+    TZruseni zruseni;
+    std::vector<int> kroky;
+    TPrubehOperace prubeh;
+    prubeh.Kroky = [&](int k) {
+        kroky.push_back(k);
+        if (k == 3)
+            zruseni.Zrus();
+    };
+    TPostup log;
+    EXPECT_THROW(Operace("Jednotkova").ProvedZp({{B}}, {}, prubeh, &log, zruseni), EZruseno);
+    EXPECT_EQ(kroky, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(log.empty());
 }
 
 } // namespace
