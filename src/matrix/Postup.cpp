@@ -48,6 +48,21 @@ TKomplexniZlomek RealnaBunka(const unsigned char* bity, bool zapornaIm)
     return z;
 }
 
+bool StejneBity(const TZlomek& a, const TZlomek& b)
+{
+    return a.Cela == b.Cela && a.Citatel == b.Citatel && a.Jmenovatel == b.Jmenovatel && a.Zkracovat == b.Zkracovat
+        && a.Velky == b.Velky && a.Typ == b.Typ && std::memcmp(&a.Hodnota, &b.Hodnota, 10) == 0;
+}
+
+// k is CreateInts(v, 0) in every field, so that v alone gives it back.
+bool JakoCele(const TKomplexniZlomek& k)
+{
+    if (k.Re.Velky || k.Im.Velky)
+        return false;
+    const TKomplexniZlomek c = TKomplexniZlomek::CreateInts(k.Re.Cela, 0);
+    return StejneBity(c.Re, k.Re) && StejneBity(c.Im, k.Im);
+}
+
 // A scaling by exactly 1 or the adding of 0 times a row.
 bool BezZmeny(const TKrok& k)
 {
@@ -178,6 +193,9 @@ void TPostup::push_back(const TKrok& k)
     } else if (vychoziPole && re.Typ == TypZlomku::Realny && im.Typ == TypZlomku::Realny && znamenkoIm >= 0) {
         z.Forma = znamenkoIm ? RealnaZaporna : Realna;
         std::memcpy(z.Hodnota.data(), &re.Hodnota, 10);
+    } else if (JakoCele(k.K)) {
+        z.Forma = Cela;
+        std::memcpy(z.Hodnota.data(), &re.Cela, sizeof re.Cela);
     } else {
         const uint64_t i = jine.size();
         std::memcpy(z.Hodnota.data(), &i, sizeof i);
@@ -197,6 +215,12 @@ TKrok TPostup::operator[](size_t i) const
     case RealnaZaporna:
         k.K = RealnaBunka(z.Hodnota.data(), z.Forma == RealnaZaporna);
         break;
+    case Cela: {
+        int64_t v;
+        std::memcpy(&v, z.Hodnota.data(), sizeof v);
+        k.K = TKomplexniZlomek::CreateInts(v, 0);
+        break;
+    }
     default: {
         uint64_t j;
         std::memcpy(&j, z.Hodnota.data(), sizeof j);

@@ -11,7 +11,8 @@
 // TPostup is not a std::vector<TKrok>: a step with its multiplier as a whole cell takes over 100 bytes,
 // and the identity form of 1000 x 1001 logs about a million steps, more than the matrix itself. It keeps
 // fixed 24-byte records in blocks instead, the multiplier inside the record when it is a real with a zero
-// imaginary part (what a large elimination almost only meets), and any other multiplier in a side store;
+// imaginary part (what a large elimination almost only meets) or a plain whole number (what an elimination
+// over Z_p only meets), and any other multiplier in a side store;
 // a step is read back as a TKrok, bit for bit what was logged.
 #include <array>
 #include <cstddef>
@@ -186,6 +187,7 @@ private:
         Realna,         // a real, imaginary part +0: the 80-bit value in the record
         RealnaZaporna,  // the same with an imaginary part -0
         Jina,           // any other: the record holds its index in jine
+        Cela,           // a whole number as CreateInts(v, 0) makes it (every multiplier over Z_p): v in the record
     };
     static constexpr uint8_t kSkryty = 0x80;  // in Druh
     // Hidden steps are counted per stretch of this many steps, so that finding a visible step reads
