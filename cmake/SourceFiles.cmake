@@ -5,6 +5,8 @@
 # ---- core (no Qt), one list per area ----
 set(velorin_numbers_SOURCES
   src/numbers/Exception.h
+  src/numbers/LatexCisla.cpp
+  src/numbers/LatexCisla.h
   src/numbers/Normalizace.h
   src/numbers/RozpocetVelkych.cpp
   src/numbers/RozpocetVelkych.h
@@ -92,6 +94,18 @@ set(velorin_algebra_SOURCES
   src/algebra/ZpTeleso.cpp
   src/algebra/ZpTeleso.h
   src/algebra/Zprava.h
+  src/algebra/Rozvoj.cpp
+  src/algebra/Rozvoj.h
+  src/algebra/PopisRozvoje.cpp
+  src/algebra/PopisRozvoje.h
+  src/algebra/Doplnky.cpp
+  src/algebra/Doplnky.h
+  src/algebra/Cramer.cpp
+  src/algebra/Cramer.h
+  src/algebra/MaticovaRovnice.cpp
+  src/algebra/MaticovaRovnice.h
+  src/algebra/Vzorec.cpp
+  src/algebra/Vzorec.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_operace_SOURCES
@@ -317,9 +331,13 @@ set(test_export_SOURCES
 set(test_algebra_SOURCES
   tests/algebra/presne_vstupy_test.cpp
   tests/algebra/zp_test.cpp
+  tests/algebra/rozvoj_test.cpp
+  tests/algebra/doplnky_test.cpp
+  tests/algebra/maticova_rovnice_test.cpp
 )
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
+  tests/operace/determinanty_test.cpp
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp
@@ -342,6 +360,7 @@ set(velorin_QT_TESTS
   tests/app/tst_zpet.cpp
   tests/app/tst_zp.cpp
   tests/app/tst_zpravy.cpp
+  tests/app/tst_determinanty.cpp
   tests/dialogs/tst_export.cpp
   tests/dialogs/tst_nasobeni_k.cpp
   tests/dialogs/tst_operace_dvou.cpp
@@ -366,6 +385,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_numbers.cpp
   bench/bench_odhad.cpp
   bench/bench_postup.cpp
+  bench/bench_rozvoj.cpp
   bench/bench_schranka.cpp
   bench/bench_srovnani.cpp
   bench/bench_zp.cpp

@@ -39,12 +39,20 @@ QStringList Jmena(const QList<QAction*>& akce)
     return j;
 }
 
+// The section's items in the menu itself: an entry with a submenu stands there by its submenu, named after
+// the submenu's first entry, once.
 QStringList JmenaOddilu(TPrikazOperace::TOddil oddil)
 {
-    QStringList j;
+    QStringList j, podnabidky;
     for (const TOperace& o : TabulkaOperaci())
-        if (o.Prikaz.Oddil == oddil)
-            j.append(QStringLiteral("mnu") + Text(o.Id));
+        if (o.Prikaz.Oddil == oddil) {
+            if (o.Prikaz.Podnabidka.empty())
+                j.append(QStringLiteral("mnu") + Text(o.Id));
+            else if (!podnabidky.contains(Text(o.Prikaz.Podnabidka))) {
+                podnabidky.append(Text(o.Prikaz.Podnabidka));
+                j.append(QStringLiteral("mnuSkupina") + Text(o.Id));
+            }
+        }
     return j;
 }
 
@@ -89,7 +97,16 @@ private slots:
         for (const TOperace& o : TabulkaOperaci()) {
             const QString jmeno = QStringLiteral("mnu") + Text(o.Id);
             const QAction* a = p.f.AkceOperace(o.Id);
-            QVERIFY2(a && a->objectName() == jmeno && menu->actions().contains(a), qPrintable(jmeno));
+            // An entry with a submenu is in the submenu of that title.
+            const QMenu* kde = menu;
+            if (!o.Prikaz.Podnabidka.empty()) {
+                kde = nullptr;
+                for (const QAction* s : menu->actions())
+                    if (s->menu() && s->menu()->title() == Text(o.Prikaz.Podnabidka))
+                        kde = s->menu();
+                QVERIFY2(kde, qPrintable(jmeno));
+            }
+            QVERIFY2(a && a->objectName() == jmeno && kde->actions().contains(a), qPrintable(jmeno));
             const QStringList hint = Text(o.Prikaz.Hint).split(u'|');
             QCOMPARE(a->text(), Text(o.Prikaz.Polozka));
             QCOMPARE(a->toolTip(), hint.first());

@@ -576,9 +576,17 @@ private slots:
         QApplication::sendEvent(vp, &menu);
         QVERIFY(Prvky(o).ppmMrizka->isVisible());
         // The window's own item, then after a separator the frame's solution set, null space and row
-        // operation.
+        // operation, then after another the table's submenus of "&Velorin", in their order there.
         const QList<QAction*> polozky = Prvky(o).ppmMrizka->actions();
-        QCOMPARE(polozky.size(), 5);
+        QList<QAction*> skupiny;
+        for (QAction* a : f_->findChild<QMenu*>(QStringLiteral("mnuVelorin"))->actions())
+            if (a->menu() && a->menu()->objectName().startsWith(QStringLiteral("mnuSkupina")))
+                skupiny.append(a);
+        QCOMPARE(polozky.size(), 5 + (skupiny.isEmpty() ? 0 : 1 + skupiny.size()));
+        for (qsizetype i = 0; i < skupiny.size(); ++i) {
+            QVERIFY(polozky[5]->isSeparator());
+            QCOMPARE(polozky[6 + i], skupiny[i]);
+        }
         QCOMPARE(polozky[0], Prvky(o).mnuPrizpusobitSloupce);
         QVERIFY(polozky[1]->isSeparator());
         QCOMPARE(polozky[2], f_->Akce(TPrikaz::mnuReseniSoustavy));
