@@ -190,8 +190,14 @@ void TfrmRadkovaUprava::btnPouzitClick()
     // box; the matrix and the typed text stay as they were.
     SAktivnimOknem([this](TMDIChild& okno) {
         const TKrok krok = CtiKrok(edtUprava->text().toStdString(), okno.Obsah().PocetRadku);
+        const size_t pred = okno.PostupUprav().size();
         okno.UpravRadky(krok);
-        lblVysledek->setText(QStringLiteral("Provedeno: ") + QString::fromStdString(ZapisKroku(krok)));
+        // Over Z_p the step done is the one in the field, said with how its number became a cell there.
+        const TPostup& log = okno.PostupUprav();
+        const bool vTelese = log.Modul != 0 && log.size() > pred;
+        lblVysledek->setText(QStringLiteral("Provedeno: ")
+                             + QString::fromStdString(vTelese ? ZapisKroku(log[log.size() - 1], TZnacky{.Modul = log.Modul})
+                                                              : ZapisKroku(krok)));
         edtUprava->selectAll();
     });
 }

@@ -238,6 +238,7 @@ private slots:
         Proved(d, QStringLiteral("ř1 := ř1 / 2"));
         Proved(d, QStringLiteral("ř2 := ř2 - 2 ř1"));
         QCOMPARE(TextyMrizky(o), (QStringList{"1 | 4", "0 | 2"}));
+        QCOMPARE(d.lblVysledek->text(), QStringLiteral("Provedeno: ř₂ := ř₂ + 5·ř₁ (−2 = 5 v ℤ₇)"));
         QCOMPARE(o->PostupUprav().Modul, 7u);
         const TZnacky z{.Modul = 7};
         QCOMPARE(ZapisKroku(o->PostupUprav()[1], z), std::string("ř₂ := ř₂ + 5·ř₁ (−2 = 5 v ℤ₇)"));
