@@ -80,6 +80,8 @@ set(velorin_matrix_SOURCES
   src/matrix/Vlakna.h
   src/matrix/ZapisKroku.cpp
   src/matrix/ZapisKroku.h
+  src/matrix/ZpBunky.cpp
+  src/matrix/ZpBunky.h
 )
 # The tools past elimination: spectrum, Z_p, expansions, decompositions, subspaces, polynomials.
 set(velorin_algebra_SOURCES
@@ -99,6 +101,14 @@ set(velorin_algebra_SOURCES
   src/algebra/RozkladLDL.h
   src/algebra/RozkladLU.cpp
   src/algebra/RozkladLU.h
+  src/algebra/ZpAritmetika.cpp
+  src/algebra/ZpAritmetika.h
+  src/algebra/ZpEliminace.cpp
+  src/algebra/ZpEliminace.h
+  src/algebra/ZpPolynom.cpp
+  src/algebra/ZpPolynom.h
+  src/algebra/ZpTeleso.cpp
+  src/algebra/ZpTeleso.h
   src/algebra/Zprava.h
   src/algebra/Rozvoj.cpp
   src/algebra/Rozvoj.h
@@ -131,6 +141,8 @@ set(velorin_operace_SOURCES
   src/operace/VyrazTokeny.h
   src/operace/TabulkaRozkladu.cpp
   src/operace/TabulkaRozkladu.h
+  src/operace/ZpOperace.cpp
+  src/operace/ZpOperace.h
   src/operace/Zruseni.h
 )
 set(velorin_fileio_SOURCES
@@ -354,6 +366,7 @@ set(test_algebra_SOURCES
   tests/algebra/presne_vstupy_test.cpp
   tests/algebra/rozklady_test.cpp
   tests/algebra/podprostory_test.cpp
+  tests/algebra/zp_test.cpp
   tests/algebra/rozvoj_test.cpp
   tests/algebra/doplnky_test.cpp
   tests/algebra/maticova_rovnice_test.cpp
@@ -383,6 +396,7 @@ set(velorin_QT_TESTS
   tests/app/tst_vyraz.cpp
   tests/app/tst_zavirani.cpp
   tests/app/tst_zpet.cpp
+  tests/app/tst_zp.cpp
   tests/app/tst_zpravy.cpp
   tests/app/tst_rozklady.cpp
   tests/app/tst_determinanty.cpp
@@ -413,6 +427,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_rozvoj.cpp
   bench/bench_schranka.cpp
   bench/bench_srovnani.cpp
+  bench/bench_zp.cpp
 )
 # The peers that bench_srovnani alone links.
 set(velorin_BENCHMARK_PEERS

@@ -120,6 +120,8 @@ private:
     QAction* mnuZobrazitParametry;
     // The operations of the table have their items (named "mnu" + Id) built from it, in their sections.
     QAction* mnuRadkovaUprava;  // the row operation dialog, for the active window
+    QAction* mnuNovaZp;         // a new matrix over Z_p
+    QAction* mnuTeleso;         // the field of the active window's matrix
     // "Nastav&ení"
     QMenu* mnuNastaveni;
     QMenu* mnuNastaveniGauss;

@@ -1,7 +1,11 @@
 #include "app/MAIN_Nove.h"
 
+#include <optional>
+#include <string>
+
 #include <QAction>
 
+#include "algebra/ZpTeleso.h"
 #include "shell/Dotazy.h"
 #include "app/MAIN.h"
 #include "matrix/Nahodne.h"
@@ -56,6 +60,51 @@ void mnuNovaSoustavaClick(TMainForm& f)
     f.NastavDruhNova(TDruhNova::Soustava);
 }
 
+// The prime of a field: Cancel gives nothing; an answer that is no prime is refused with its reason (a
+// factor), ending the command. With `sRacionalnimi`, 0 stands for the Gaussian rationals.
+std::optional<uint32_t> CtiModul(TDotazy& dotazy, QString text, bool sRacionalnimi)
+{
+    const QString vyzva = sRacionalnimi ? QStringLiteral("Zadejte prvočíslo p (0 pro ℚ(i))") : QStringLiteral("Zadejte prvočíslo p");
+    if (!dotazy.Vstup(QStringLiteral("Těleso ℤ_p"), vyzva, text))
+        return std::nullopt;
+    bool cislo = false;
+    const qlonglong p = text.trimmed().toLongLong(&cislo);
+    if (!cislo)
+        throw ENelze("Řád tělesa musí být prvočíslo od 2 do " + std::to_string(NejvetsiModul));
+    if (sRacionalnimi && p == 0)
+        return 0;
+    return OverPrvocislo(p);
+}
+
+void mnuNovaZpClick(TMainForm& f)
+{
+    const int32_t radky = CtiPocet(f.Dotazy(), QStringLiteral("Počet řádků"), QStringLiteral("Zadejte počet řádků"),
+                                   QStringLiteral("3"));
+    if (radky == 0)
+        return;
+    const int32_t sloupce = CtiPocet(f.Dotazy(), QStringLiteral("Počet sloupců"),
+                                     QStringLiteral("Zadejte počet sloupců"), QString::number(radky));
+    if (sloupce == 0)
+        return;
+    const auto p = CtiModul(f.Dotazy(), QStringLiteral("7"), false);
+    if (!p)
+        return;
+    TVelorin M = TVelorin::Create(radky, sloupce, NazevNove(f));
+    M.Modul = *p;
+    f.ZobrazVOkne(std::move(M));
+}
+
+void mnuTelesoClick(TMainForm& f)
+{
+    TMDIChild* okno = f.AktivniOkno();
+    if (!okno)
+        return;
+    PotvrdBunku(okno);
+    const uint32_t nyni = okno->Obsah().Modul;
+    if (const auto p = CtiModul(f.Dotazy(), QString::number(nyni ? nyni : 7), true))
+        okno->ZmenTeleso(*p);
+}
+
 // The range of the draws. Cancel keeps the proposed "10"; an answer that is no whole number counts as 10.
 uint32_t CtiMaximum(TDotazy& dotazy)
 {
@@ -71,7 +120,8 @@ void VyplnitNahodne(TMainForm& f, TDruhNahody druh)
     TMDIChild* okno = f.AktivniOkno();
     if (!okno)
         return;
-    const uint32_t rozsah = CtiMaximum(f.Dotazy());
+    // Over Z_p the draws take the whole field: there is no range to ask for.
+    const uint32_t rozsah = okno->Obsah().Modul ? 0 : CtiMaximum(f.Dotazy());
     okno->VyplnNahodne(f.Nahoda(), rozsah, druh);
 }
 
@@ -82,7 +132,7 @@ void VyplnitSoustavu(TMainForm& f, TDruhNahody druh)
         return;
     // Before the box: a matrix of the wrong shape ends the command with nothing asked.
     OverSoustavu(okno->Obsah());
-    const uint32_t rozsah = CtiMaximum(f.Dotazy());
+    const uint32_t rozsah = okno->Obsah().Modul ? 0 : CtiMaximum(f.Dotazy());
     okno->VyplnSoustavu(f.Nahoda(), rozsah, druh);
     if (druh == TDruhNahody::Komplex)
         f.NastavObrazekNahodne(TObrazek::NahodneSoustava);
@@ -101,6 +151,8 @@ void PripojNoveANahodne(TMainForm& f)
 {
     f.Pripoj(TPrikaz::mnuNovaVelorin, [&f] { mnuNovaVelorinClick(f); });
     f.Pripoj(TPrikaz::mnuNovaSoustava, [&f] { mnuNovaSoustavaClick(f); });
+    f.Pripoj(TPrikaz::mnuNovaZp, [&f] { mnuNovaZpClick(f); });
+    f.Pripoj(TPrikaz::mnuTeleso, [&f] { mnuTelesoClick(f); });
 
     const std::pair<TPrikaz, TDruhNahody> vyplne[] = {
         {TPrikaz::mnuNahodneCisla, TDruhNahody::Cela},

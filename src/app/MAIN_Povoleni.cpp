@@ -82,7 +82,7 @@ void TMainForm::AktualizujPrikazy()
     for (QAction* a : {mnuVelorin->menuAction(), mnuNazev, mnuVybrat, mnuRadky->menuAction(), mnuRadkyPridat,
                        mnuRadkyOdebrat, mnuSloupce->menuAction(), mnuSloupcePridat, mnuSloupceOdebrat,
                        mnuNahodne->menuAction(), mnuZobrazitParametry, mnuUlozit, mnuUlozitJako, mnuExport,
-                       tobNahodne, tobZobrazitParametry, tobVybrat, mnuRadkovaUprava, mnuZavrit,
+                       tobNahodne, tobZobrazitParametry, tobVybrat, mnuRadkovaUprava, mnuTeleso, mnuZavrit,
                        mnuKaskadne, mnuDlazdiceH, mnuDlazdiceV, mnuMinimalizovatVse, tobKaskadne, tobDlazdiceV,
                        tobDlazdiceH, mnuPrizpusobitSloupce})
         a->setEnabled(otevreno);
@@ -91,9 +91,12 @@ void TMainForm::AktualizujPrikazy()
     const TMDIChild* aktivni = aktivni_.data();
     const bool operace = otevreno && !Pocita();
     const bool jeSoustava = aktivni && aktivni->MaObsah() && JeSoustavou(aktivni->Obsah());
+    // Over Z_p, only those with a run in the field.
+    const bool nadZp = aktivni && aktivni->MaObsah() && aktivni->Obsah().Modul != 0;
     const std::span<const TOperace> tabulka = TabulkaOperaci();
     for (size_t i = 0; i < tabulka.size(); ++i)
-        akceOperaci_.at(qsizetype(i))->setEnabled(operace && (!(tabulka[i].Pozadavky & kSoustava) || jeSoustava));
+        akceOperaci_.at(qsizetype(i))->setEnabled(operace && (!(tabulka[i].Pozadavky & kSoustava) || jeSoustava)
+                                                  && (!nadZp || tabulka[i].ProvedZp));
     const bool soustava = otevreno && tvarSoustavy_;
     mnuNahodneSoustava->menuAction()->setEnabled(soustava);
     tobNahodneSoustava->setEnabled(soustava);

@@ -212,6 +212,9 @@ void TMainForm::VytvorMenuSoubor()
     mnuNovaVelorin = Polozka(mnuNova, "mnuNovaVelorin", QStringLiteral("&Velorin"), TObrazek::NovaVelorin,
                              QStringLiteral("New|Create a new file"), QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuNovaSoustava = Polozka(mnuNova, "mnuNovaSoustava", QStringLiteral("&Soustava"), TObrazek::NovaSoustava);
+    mnuNova->addSeparator();
+    mnuNovaZp = Polozka(mnuNova, "mnuNovaZp", QStringLiteral("Nová velorin nad ℤ_p…"), TObrazek::Zadny,
+                        QStringLiteral("Nová velorin nad ℤ_p|Vytvoří velorin, jejíž prvky jsou zbytky modulo prvočíslo p"));
     mnuOtevrit = Polozka(mnuSoubor, "mnuOtevrit", QStringLiteral("&Otevřít"), TObrazek::Otevrit,
                          QStringLiteral("Otevřít|Otevřít existující velorin"), QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuZavrit = Polozka(mnuSoubor, "mnuZavrit", QStringLiteral("&Zavřít"), TObrazek::Zadny,
@@ -279,6 +282,8 @@ void TMainForm::VytvorMenuVelorin()
     m->addSeparator();
     mnuRadkovaUprava = Polozka(m, "mnuRadkovaUprava", QStringLiteral("Řádková ú&prava…"), TObrazek::Zadny,
                                QStringLiteral("Řádková úprava|Provede řádkovou úpravu velorin, například ř2 := ř2 - 3/2 ř1"));
+    mnuTeleso = Polozka(m, "mnuTeleso", QStringLiteral("Těleso…"), TObrazek::Zadny,
+                        QStringLiteral("Těleso|Převede velorin do tělesa ℤ_p nebo zpět do ℚ(i)"));
     // Operations added later come last, after the items above.
     if (const auto dalsi = OperaceOddilu(TPrikazOperace::Dalsi); !dalsi.empty()) {
         m->addSeparator();

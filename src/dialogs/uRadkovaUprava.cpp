@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "algebra/ZpEliminace.h"
 #include "matrix/KontrolaTvaru.h"
 #include "matrix/ZapisKroku.h"
 #include "shell/Ramec.h"
@@ -189,8 +190,14 @@ void TfrmRadkovaUprava::btnPouzitClick()
     // box; the matrix and the typed text stay as they were.
     SAktivnimOknem([this](TMDIChild& okno) {
         const TKrok krok = CtiKrok(edtUprava->text().toStdString(), okno.Obsah().PocetRadku);
+        const size_t pred = okno.PostupUprav().size();
         okno.UpravRadky(krok);
-        lblVysledek->setText(QStringLiteral("Provedeno: ") + QString::fromStdString(ZapisKroku(krok)));
+        // Over Z_p the step done is the one in the field, said with how its number became a cell there.
+        const TPostup& log = okno.PostupUprav();
+        const bool vTelese = log.Modul != 0 && log.size() > pred;
+        lblVysledek->setText(QStringLiteral("Provedeno: ")
+                             + QString::fromStdString(vTelese ? ZapisKroku(log[log.size() - 1], TZnacky{.Modul = log.Modul})
+                                                              : ZapisKroku(krok)));
         edtUprava->selectAll();
     });
 }
@@ -198,7 +205,10 @@ void TfrmRadkovaUprava::btnPouzitClick()
 void TfrmRadkovaUprava::btnZkontrolovatClick()
 {
     SAktivnimOknem([this](TMDIChild& okno) {
-        const TKontrolaTvaru k = ZkontrolujTvar(okno.Obsah(), okno.PredUpravami(), hlavni_.NastaveniVypoctu());
+        const uint32_t p = okno.Obsah().Modul;
+        const auto redukceZp = [p](const TVelorin& A) { return ZpRedukovanyTvar(A, p); };
+        const TKontrolaTvaru k = ZkontrolujTvar(okno.Obsah(), okno.PredUpravami(), hlavni_.NastaveniVypoctu(),
+                                                p ? std::function<TVelorin(const TVelorin&)>(redukceZp) : nullptr);
         lblVysledek->setText(QString::fromStdString(PopisKontroly(k)));
     });
 }

@@ -30,7 +30,8 @@ int32_t PredCarou(const TVelorin& M, int32_t predCarou) { return predCarou > 0 ?
 
 class TZapisovac {
 public:
-    TZapisovac(const TZadaniExportu& z) : z_(z) {}
+    // `znacky` with the log's field.
+    TZapisovac(const TZadaniExportu& z, TZnacky znacky) : z_(z), znacky_(std::move(znacky)) {}
     virtual ~TZapisovac() = default;
     virtual void Zacatek(const std::string& nadpis) = 0;
     virtual void Vychozi(const TVelorin& M) = 0;
@@ -40,9 +41,12 @@ public:
 
 protected:
     int32_t Cara(const TVelorin& M) const { return PredCarou(M, z_.PredCarou); }
-    std::string Det(const TDeterminantPostupu& d, const TZnacky& z = {}) const { return TextDeterminantu(d, z_.Matice, z); }
+    std::string Det(const TDeterminantPostupu& d) const { return TextDeterminantu(d, z_.Matice, znacky_); }
+    std::string Krok(const TKrok& k) const { return ZapisKroku(k, znacky_); }
+    std::string Ucinek(const TKrok& k) const { return UcinekNaDeterminant(k, znacky_); }
 
     const TZadaniExportu& z_;
+    const TZnacky znacky_;
     std::string t_;
 };
 
@@ -55,9 +59,9 @@ public:
     void Vychozi(const TVelorin& M) override { t_ += "Výchozí velorin:\n" + ZarovnanaMatice(M, Cara(M)) + "\n"; }
     void Polozka(const TPolozka& p, const TVelorin& M) override
     {
-        t_ += "Krok " + std::to_string(p.Cislo) + ": " + ZapisKroku(p.Krok) + " (" + p.Duvod;
+        t_ += "Krok " + std::to_string(p.Cislo) + ": " + Krok(p.Krok) + " (" + p.Duvod;
         if (p.Determinant)
-            t_ += "; " + UcinekNaDeterminant(p.Krok);
+            t_ += "; " + Ucinek(p.Krok);
         t_ += ")\n" + ZarovnanaMatice(M, Cara(M)) + "\n";
     }
     void Determinant(const TDeterminantPostupu& d) override { t_ += Det(d) + "\n"; }
@@ -82,10 +86,10 @@ public:
     void Vychozi(const TVelorin& M) override { t_ += "<p><b>Výchozí velorin</b></p>\n" + Tabulka(M); }
     void Polozka(const TPolozka& p, const TVelorin& M) override
     {
-        t_ += "<p><b>Krok " + std::to_string(p.Cislo) + ":</b> " + HtmlEscapovany(ZapisKroku(p.Krok))
+        t_ += "<p><b>Krok " + std::to_string(p.Cislo) + ":</b> " + HtmlEscapovany(Krok(p.Krok))
             + " <span class=\"duvod\">(" + HtmlEscapovany(p.Duvod);
         if (p.Determinant)
-            t_ += "; " + HtmlEscapovany(UcinekNaDeterminant(p.Krok));
+            t_ += "; " + HtmlEscapovany(Ucinek(p.Krok));
         t_ += ")</span></p>\n" + Tabulka(M);
     }
     void Determinant(const TDeterminantPostupu& d) override
@@ -106,9 +110,11 @@ private:
 
 // ---- LaTeX: a document that compiles with the base packages alone ----
 
-TZnacky ZnackyLatex()
+TZnacky ZnackyLatex(uint32_t modul)
 {
     TZnacky z;
+    z.Modul = modul;
+    z.Teleso = [](uint32_t p) { return "\\mathbb{Z}_{" + std::to_string(p) + "}"; };
     z.Minus = "-";
     z.Krat = "\\cdot";
     z.Prohodit = " \\leftrightarrow ";
@@ -132,32 +138,31 @@ public:
     void Vychozi(const TVelorin& M) override { t_ += "\\noindent\\textbf{Výchozí velorin}\n" + Matice(M); }
     void Polozka(const TPolozka& p, const TVelorin& M) override
     {
-        t_ += "\\noindent\\textbf{Krok " + std::to_string(p.Cislo) + ":} $" + ZapisKroku(p.Krok, znacky_) + "$ ("
+        t_ += "\\noindent\\textbf{Krok " + std::to_string(p.Cislo) + ":} $" + Krok(p.Krok) + "$ ("
             + LatexText(p.Duvod);
         if (p.Determinant)
-            t_ += "; $" + UcinekNaDeterminant(p.Krok, znacky_) + "$";
+            t_ += "; $" + Ucinek(p.Krok) + "$";
         t_ += ")\n" + Matice(M);
     }
     void Determinant(const TDeterminantPostupu& d) override
     {
-        t_ += "\\noindent $" + Det(d, znacky_) + "$\n";
+        t_ += "\\noindent $" + Det(d) + "$\n";
     }
     // No newline after the end, as no LaTeX the program hands out has one.
     std::string Konec() override { return std::move(t_) + "\\end{document}"; }
 
 private:
     std::string Matice(const TVelorin& M) const { return "\\[\n" + MaticeNaLatex(M, Cara(M)) + "\n\\]\n"; }
-    TZnacky znacky_ = ZnackyLatex();
 };
 
-std::unique_ptr<TZapisovac> Zapisovac(TFormatPostupu f, const TZadaniExportu& z)
+std::unique_ptr<TZapisovac> Zapisovac(TFormatPostupu f, const TZadaniExportu& z, uint32_t modul)
 {
     switch (f) {
-    case TFormatPostupu::Html: return std::make_unique<THtml>(z);
-    case TFormatPostupu::Latex: return std::make_unique<TLatex>(z);
+    case TFormatPostupu::Html: return std::make_unique<THtml>(z, TZnacky{.Modul = modul});
+    case TFormatPostupu::Latex: return std::make_unique<TLatex>(z, ZnackyLatex(modul));
     case TFormatPostupu::Text: break;
     }
-    return std::make_unique<TText>(z);
+    return std::make_unique<TText>(z, TZnacky{.Modul = modul});
 }
 
 } // namespace
@@ -199,7 +204,7 @@ std::vector<size_t> CelyPostup(const TPostup& p)
 
 std::string ExportujPostup(const TVelorin& zdroj, const TPostup& p, const TZadaniExportu& z, TFormatPostupu f)
 {
-    const auto w = Zapisovac(f, z);
+    const auto w = Zapisovac(f, z, p.Modul);
     w->Zacatek(z.Nadpis);
     TPrehravac prehravac(zdroj, p);
     const bool determinant = z.Determinant > 0;

@@ -7,10 +7,14 @@
 // but for such a value: its record has Cela, Citatel and Jmenovatel 0 (no other record has a zero
 // denominator) and is followed by its reduced numerator and denominator as decimal digit texts, each after
 // its length (int32). The body is then longer than the cells' fixed size.
+// Version 3 (byte 4 = 3), written only for a matrix over Z_p, is version 1 with the prime p (int32) after the
+// columns; every cell is then a whole number 0 ... p - 1.
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#include <flint/ulong_extras.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -50,6 +54,13 @@ template <class V> void MistoProDalsi(V& v, size_t nejvic)
 {
     if (v.size() == v.capacity())
         v.reserve(std::min(nejvic, std::max<size_t>(2 * v.capacity(), 16)));
+}
+
+// A cell of a Z_p file: a whole number 0 ... p - 1 with a zero imaginary part; any other is damage.
+bool PrvekZp(const TKomplexniZlomek& z, int32_t p)
+{
+    return z.Re.Typ != TypZlomku::Realny && z.Re.Citatel == 0 && z.Re.Jmenovatel == 1 && z.Re.Cela >= 0
+        && z.Re.Cela < p && z.Im.Typ != TypZlomku::Realny && z.Im.Cela == 0 && z.Im.Citatel == 0;
 }
 
 // A stored kind is one of the five; any other code is damage.
@@ -267,9 +278,10 @@ TVelorin Nacti(const std::string& path)
     TSoubor f(path);
     unsigned char zacatek[5];
     f.Cti(zacatek, sizeof zacatek);
-    if (std::memcmp(zacatek, kZnacka, sizeof kZnacka) != 0 || (zacatek[4] != 1 && zacatek[4] != 2))
+    if (std::memcmp(zacatek, kZnacka, sizeof kZnacka) != 0 || zacatek[4] < 1 || zacatek[4] > 3)
         throw Poskozeny();
     const bool verze2 = zacatek[4] == 2;
+    const bool verze3 = zacatek[4] == 3;
     bool velke = false;
 
     int32_t delkaJmena = f.Cti32();
@@ -280,6 +292,9 @@ TVelorin Nacti(const std::string& path)
     int32_t m = f.Cti32();
     int32_t n = f.Cti32();
     if (m < 0 || n < 0 || (n == 0 && m > kNejviceRadkuBezSloupcu))
+        throw Poskozeny();
+    const int32_t modul = verze3 ? f.Cti32() : 0;
+    if (verze3 && (modul < 2 || !n_is_prime(uint64_t(modul))))
         throw Poskozeny();
     const unsigned __int128 delkaTela = static_cast<unsigned __int128>(m) * static_cast<unsigned>(n) * kBunka;
     if (delkaTela > kNejvetsiPomer * f.Zbyvajici())
@@ -307,7 +322,7 @@ TVelorin Nacti(const std::string& path)
                 const unsigned char* p = telo.Dalsi(kBunka);
                 radek.push_back(TKomplexniZlomek{zaznam::Cti(p), zaznam::Cti(p + zaznam::kDelka)});
             }
-            if (!PlatnyTyp(radek.back()))
+            if (!PlatnyTyp(radek.back()) || (verze3 && !PrvekZp(radek.back(), modul)))
                 throw Poskozeny();
         }
         MistoProDalsi(M.Prvky, static_cast<size_t>(m));
@@ -318,6 +333,7 @@ TVelorin Nacti(const std::string& path)
     // Version 2 is written only for a value beyond the fields.
     if (verze2 && !velke)
         throw Poskozeny();
+    M.Modul = uint32_t(modul);
     return M;
 }
 
@@ -362,16 +378,18 @@ void Uloz(const TVelorin& M, const std::string& path)
 {
     TNovySoubor f(path);
     const std::string jmeno = Utf8NaCp1250(M.Nazev);
-    std::string hlavicka(kHlavickaBezJmena + jmeno.size(), '\0');
+    std::string hlavicka(kHlavickaBezJmena + jmeno.size() + (M.Modul != 0 ? 4 : 0), '\0');
     auto* h = reinterpret_cast<unsigned char*>(hlavicka.data());
     std::memcpy(h, kZnacka, sizeof kZnacka);
-    const bool verze2 = MaVelkeHodnoty(M);
+    const bool verze2 = M.Modul == 0 && MaVelkeHodnoty(M);
     h[3] = 1;
-    h[4] = verze2 ? 2 : 1;
+    h[4] = M.Modul != 0 ? 3 : verze2 ? 2 : 1;
     zaznam::ZapisCele(h + 5, static_cast<int32_t>(jmeno.size()));
     std::memcpy(h + 9, jmeno.data(), jmeno.size());
     zaznam::ZapisCele(h + 9 + jmeno.size(), M.PocetRadku);
     zaznam::ZapisCele(h + 13 + jmeno.size(), M.PocetSloupcu);
+    if (M.Modul != 0)
+        zaznam::ZapisCele(h + 17 + jmeno.size(), static_cast<int32_t>(M.Modul));
     f.Zapis(hlavicka);
 
     TKomprese telo(f);

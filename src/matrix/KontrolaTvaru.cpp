@@ -63,7 +63,8 @@ std::vector<int32_t> Zacatky(const TVelorin& M)
 
 } // namespace
 
-TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni, const TNastaveniVypoctu& nastaveni)
+TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni, const TNastaveniVypoctu& nastaveni,
+                              const std::function<TVelorin(const TVelorin&)>& redukuj)
 {
     TKontrolaTvaru k;
     const std::vector<int32_t> z = Zacatky(M);
@@ -81,7 +82,7 @@ TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni, const 
     }
     k.Nepresna = MaRealne(M);
     try {
-        const TVelorin redukce = RedukovanyTvar(puvodni, nastaveni);
+        const TVelorin redukce = redukuj ? redukuj(puvodni) : RedukovanyTvar(puvodni, nastaveni);
         k.JakoRedukce = Rovne(M, redukce);
         k.Nepresna = k.Nepresna || redukce.Nepresna;
     } catch (const std::exception& e) {

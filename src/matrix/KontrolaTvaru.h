@@ -3,6 +3,7 @@
 // identity (reduced row echelon) form, and is it the program's own reduced form of the matrix it started
 // from. The user's steps never drop a row, so zero rows count as part of both forms, provided they come
 // last.
+#include <functional>
 #include <string>
 
 #include "matrix/uVelorin.h"
@@ -23,8 +24,10 @@ struct TKontrolaTvaru {
     std::string ChybaRedukce;
 };
 
-// The reduced form of the original is computed as `nastaveni` says (by default every option off).
-TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni, const TNastaveniVypoctu& nastaveni = {});
+// The reduced form of the original is computed as `nastaveni` says (by default every option off), or by
+// `redukuj` where given (the reduced form in another field).
+TKontrolaTvaru ZkontrolujTvar(const TVelorin& M, const TVelorin& puvodni, const TNastaveniVypoctu& nastaveni = {},
+                              const std::function<TVelorin(const TVelorin&)>& redukuj = {});
 
 // The verdict as the program says it, in Czech sentences.
 std::string PopisKontroly(const TKontrolaTvaru& k);

@@ -1,5 +1,7 @@
 #include "matrix/Nahodne.h"
 
+#include "matrix/ZpBunky.h"
+
 namespace velorin {
 
 namespace {
@@ -54,12 +56,24 @@ TKomplexniZlomek NahodneReseni(std::mt19937& nahoda, uint32_t rozsah, TDruhNahod
     return TKomplexniZlomek::CreateInt(PlusJedna(Tah(nahoda, rozsah)));
 }
 
+// A uniform element of Z_p from `od` on.
+uint64_t TahZp(std::mt19937& nahoda, uint32_t p, uint32_t od = 0)
+{
+    return std::uniform_int_distribution<uint32_t>(od, p - 1)(nahoda);
+}
+
 } // namespace
 
 uint32_t RozsahZMaxima(int64_t maximum) { return static_cast<uint32_t>(static_cast<uint64_t>(maximum)); }
 
 void VyplnNahodne(TVelorin& M, std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh)
 {
+    if (M.Modul != 0) {
+        for (int32_t j = 0; j < M.PocetSloupcu; ++j)
+            for (int32_t i = 0; i < M.PocetRadku; ++i)
+                M.Prvky[i][j] = ZpBunka(TahZp(nahoda, M.Modul));
+        return;
+    }
     for (int32_t j = 0; j < M.PocetSloupcu; ++j)
         for (int32_t i = 0; i < M.PocetRadku; ++i)
             M.Prvky[i][j] = NahodnaBunka(nahoda, rozsah, druh, false);
@@ -75,6 +89,21 @@ void VyplnSoustavu(TVelorin& M, std::mt19937& nahoda, uint32_t rozsah, TDruhNaho
 {
     OverSoustavu(M);
     const int32_t k = M.PocetSloupcu - 1;
+    if (const uint32_t p = M.Modul; p != 0) {
+        std::vector<uint64_t> x;
+        for (int32_t j = 0; j < k; ++j)
+            x.push_back(TahZp(nahoda, p, 1));
+        for (TRadekVelorin& radek : M.Prvky) {
+            uint64_t soucet = 0;
+            for (int32_t j = 0; j < k; ++j) {
+                const uint64_t a = TahZp(nahoda, p);
+                radek[j] = ZpBunka(a);
+                soucet = (soucet + ZpSoucin(a, x[size_t(j)], p)) % p;
+            }
+            radek[k] = ZpBunka(soucet);
+        }
+        return;
+    }
     std::vector<TKomplexniZlomek> x;
     x.reserve(static_cast<size_t>(k));
     for (int32_t j = 0; j < k; ++j)

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "matrix/PopisReseni.h"
+#include "matrix/ZpBunky.h"
 
 namespace velorin {
 
@@ -14,6 +15,33 @@ namespace {
 std::string Radek(const TZnacky& z, int32_t r) { return z.Radek ? z.Radek(r) : "ř" + DolniIndex(r); }
 std::string Cislo(const TZnacky& z, const TKomplexniZlomek& k) { return z.Cislo ? z.Cislo(k) : k.NaText(); }
 std::string Slovo(const TZnacky& z, const std::string& t) { return z.Slovo ? z.Slovo(t) : t; }
+std::string Teleso(const TZnacky& z) { return z.Teleso ? z.Teleso(z.Modul) : NazevTelesa(z.Modul); }
+std::string CisloZp(const TZnacky& z, uint64_t v) { return Cislo(z, ZpBunka(v)); }
+
+// " (1/2 = 4 v ℤ₇)": how a value of ℚ became the cell that the step uses.
+std::string VTelese(const TZnacky& z, const std::string& hodnota, uint64_t bunka)
+{
+    return " " + z.Leva + hodnota + " = " + CisloZp(z, bunka) + " " + Slovo(z, "v") + " " + Teleso(z) + z.Prava;
+}
+
+// The steps of a Z_p log that read otherwise than in ℚ: the pivot to one as a product by its inverse, and
+// an added multiple that stands for a subtraction with that subtraction beside it.
+std::string ZapisKrokuZp(const TKrok& k, const TZnacky& z, const std::string& r)
+{
+    const uint32_t p = z.Modul;
+    const uint64_t K = ZpHodnota(k.K, p);
+    if (k.Druh == TKrok::Deleni) {
+        const uint64_t inv = ZpPrevracena(K, p);
+        return r + " := " + r + " " + z.Krat + " " + CisloZp(z, inv)
+            + VTelese(z, z.Podil ? z.Podil(CisloZp(z, 1), CisloZp(z, K)) : "1/" + CisloZp(z, K), inv);
+    }
+    // Pricteni
+    const std::string nasobek = K == 1 ? std::string() : CisloZp(z, K) + z.Krat;
+    std::string t = r + " := " + r + " + " + nasobek + Radek(z, k.Zdroj);
+    if (p - K < K)
+        t += VTelese(z, z.Minus + CisloZp(z, p - K), K);
+    return t;
+}
 
 bool JeZaporne(const TKomplexniZlomek& k)
 {
@@ -71,8 +99,34 @@ std::string DeleniCinitelem(const TZnacky& z, const TKomplexniZlomek& k)
     }
 }
 
+// The same in Z_p: every product modulo p, the quotient by the inverse.
+std::optional<TDeterminantPostupu> DeterminantZp(int32_t n, const TVelorin& vysledek, const TPostup& p)
+{
+    const uint32_t m = p.Modul;
+    TDeterminantPostupu d{ZpBunka(1), ZpBunka(1), ZpBunka(0)};
+    uint64_t nasobek = 1, soucin = 1;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const TKrok k = p[i];
+        if (k.Druh == TKrok::Odebrani) {
+            d.NulovyRadek = true;
+            return d;
+        }
+        nasobek = ZpSoucin(nasobek, ZpHodnota(NasobekDeterminantu(k, m), m), m);
+    }
+    if (vysledek.PocetRadku != n || vysledek.PocetSloupcu < n)
+        return std::nullopt;
+    for (int32_t j = 0; j < n; ++j)
+        soucin = ZpSoucin(soucin, ZpHodnota(vysledek.Prvky[size_t(j)][size_t(j)], m), m);
+    d.SoucinDiagonaly = ZpBunka(soucin);
+    d.Nasobek = ZpBunka(nasobek);
+    d.Determinant = ZpBunka(ZpSoucin(soucin, ZpPrevracena(nasobek, m), m));
+    return d;
+}
+
 std::optional<TDeterminantPostupu> Determinant(int32_t n, const TVelorin& vysledek, const TPostup& p)
 {
+    if (p.Modul != 0)
+        return DeterminantZp(n, vysledek, p);
     TDeterminantPostupu d{TKomplexniZlomek::CreateInt(1), TKomplexniZlomek::CreateInt(1),
                           TKomplexniZlomek::CreateInt(0)};
     for (size_t i = 0; i < p.size(); ++i) {
@@ -100,6 +154,8 @@ std::optional<TDeterminantPostupu> Determinant(int32_t n, const TVelorin& vysled
 std::string ZapisKroku(const TKrok& k, const TZnacky& z)
 {
     const std::string r = Radek(z, k.Radek);
+    if (z.Modul != 0 && ((k.Druh == TKrok::Deleni && k.Sloupec > 0) || k.Druh == TKrok::Pricteni))
+        return ZapisKrokuZp(k, z, r);
     switch (k.Druh) {
     case TKrok::Prohozeni:
         // A swap reads the same both ways: the upper row first, as textbooks write it.
@@ -153,8 +209,17 @@ std::string DuvodKroku(const TPostup& p, size_t i)
     return {};
 }
 
-TKomplexniZlomek NasobekDeterminantu(const TKrok& k)
+TKomplexniZlomek NasobekDeterminantu(const TKrok& k, uint32_t modul)
 {
+    if (modul != 0) {
+        switch (k.Druh) {
+        case TKrok::Prohozeni: return ZpBunka(modul - 1);
+        case TKrok::Nasobeni: return ZpBunka(ZpHodnota(k.K, modul));
+        case TKrok::Deleni: return ZpBunka(ZpPrevracena(ZpHodnota(k.K, modul), modul));
+        case TKrok::Pricteni: return ZpBunka(1);
+        case TKrok::Odebrani: return ZpBunka(0);
+        }
+    }
     switch (k.Druh) {
     case TKrok::Prohozeni: return TKomplexniZlomek::CreateInt(-1);
     case TKrok::Nasobeni: return k.K;
@@ -171,7 +236,10 @@ std::string UcinekNaDeterminant(const TKrok& k, const TZnacky& z)
     switch (k.Druh) {
     case TKrok::Prohozeni: return det + " " + z.Krat + " " + z.Leva + z.Minus + "1" + z.Prava;
     case TKrok::Nasobeni: return det + " " + z.Krat + " " + Cinitel(z, k.K);
-    case TKrok::Deleni: return det + DeleniCinitelem(z, k.K);
+    case TKrok::Deleni:
+        if (z.Modul != 0)
+            return det + " " + z.Krat + " " + CisloZp(z, ZpHodnota(NasobekDeterminantu(k, z.Modul), z.Modul));
+        return det + DeleniCinitelem(z, k.K);
     case TKrok::Pricteni: return Slovo(z, "det se nemění");
     case TKrok::Odebrani: return det + " = 0";
     }
@@ -207,7 +275,8 @@ std::string TextDeterminantu(const TDeterminantPostupu& d, const std::string& ma
         t += Podil(z, Slovo(z, "součin diagonály"), Slovo(z, "součin činitelů úprav")) + " = " + cisla;
     }
     // Last in the line a value needs no parentheses; after the notation's own minus a mixed one keeps them.
-    return t + " = " + (JeZaporne(d.Determinant) ? z.Minus + Zavorkuj(z, d.Determinant.Opacny()) : Cislo(z, d.Determinant));
+    t += " = " + (JeZaporne(d.Determinant) ? z.Minus + Zavorkuj(z, d.Determinant.Opacny()) : Cislo(z, d.Determinant));
+    return z.Modul != 0 ? t + " " + Slovo(z, "v") + " " + Teleso(z) : t;
 }
 
 } // namespace velorin

@@ -26,6 +26,10 @@ struct TZnacky {
     // A quotient of two terms, each given whole with its sign; default "a / b", a divisor in parentheses
     // where its own fraction bar or sign would read as the quotient's.
     std::function<std::string(const std::string&, const std::string&)> Podil;
+    // The prime of a log over Z_p (0: the Gaussian rationals). Its multipliers are cells 0 ... p - 1, and a
+    // step says how it divided or subtracted there: "ř₂ := ř₂ · 4 (1/2 = 4 v ℤ₇)", "ř₃ := ř₃ + 5·ř₁ (−2 = 5 v ℤ₇)".
+    uint32_t Modul = 0;
+    std::function<std::string(uint32_t)> Teleso;  // default "ℤ₇"
 };
 
 // A value as a factor: a negative or two-part number in parentheses ("(−2)", "(1+i2)"), as the steps write it.
@@ -40,7 +44,8 @@ std::string DuvodKroku(const TPostup& p, size_t i);
 
 // The factor a step multiplies the determinant by: −1 for a swap, K for a scaling, 1/K for a division,
 // 1 for adding a multiple, 0 for removing a row (it was zero, so is the determinant).
-TKomplexniZlomek NasobekDeterminantu(const TKrok& k);
+// Over Z_p (modul a prime) the same factor as a cell of Z_p.
+TKomplexniZlomek NasobekDeterminantu(const TKrok& k, uint32_t modul = 0);
 // "det · (−1)", "det · 1/4", "det se nemění", "det = 0"
 std::string UcinekNaDeterminant(const TKrok& k, const TZnacky& z = {});
 
@@ -57,7 +62,7 @@ std::string TextDeterminantu(const TDeterminantPostupu& d, const std::string& ma
 // "det B", or "det" for a matrix without a name.
 std::string NazevDeterminantu(const std::string& matice);
 // Nothing when the source is not square; `vysledek` is the source after every step of p. For a source
-// joined with the identity (the inverse), only its first n columns count.
+// joined with the identity (the inverse), only its first n columns count. A log over Z_p computes in Z_p.
 std::optional<TDeterminantPostupu> DeterminantPostupu(int32_t n, const TVelorin& vysledek, const TPostup& p);
 
 } // namespace velorin

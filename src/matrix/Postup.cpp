@@ -7,6 +7,7 @@
 
 #include "matrix/BaleneRadky.h"
 #include "matrix/RadkovyKrok.h"
+#include "matrix/ZpBunky.h"
 #include "numbers/Uklid.h"
 
 namespace velorin {
@@ -45,6 +46,21 @@ TKomplexniZlomek RealnaBunka(const unsigned char* bity, bool zapornaIm)
     z.Im.Typ = TypZlomku::Realny;
     z.Im.Hodnota = zapornaIm ? -0.0L : 0.0L;
     return z;
+}
+
+bool StejneBity(const TZlomek& a, const TZlomek& b)
+{
+    return a.Cela == b.Cela && a.Citatel == b.Citatel && a.Jmenovatel == b.Jmenovatel && a.Zkracovat == b.Zkracovat
+        && a.Velky == b.Velky && a.Typ == b.Typ && std::memcmp(&a.Hodnota, &b.Hodnota, 10) == 0;
+}
+
+// k is CreateInts(v, 0) in every field, so that v alone gives it back.
+bool JakoCele(const TKomplexniZlomek& k)
+{
+    if (k.Re.Velky || k.Im.Velky)
+        return false;
+    const TKomplexniZlomek c = TKomplexniZlomek::CreateInts(k.Re.Cela, 0);
+    return StejneBity(c.Re, k.Re) && StejneBity(c.Im, k.Im);
 }
 
 // A scaling by exactly 1 or the adding of 0 times a row.
@@ -107,6 +123,47 @@ void KopiePruchodu(TVelorin& M, TPruchod druh)
         M = TVelorin::CreateCopy(M, M.Nazev);
 }
 
+// A step of a Z_p log: the same row operations modulo p, on the cells (a division multiplies by the
+// inverse). Neither flag changes: a swap says nothing about signs in a field where -1 is a cell value.
+void ProvedZp(TVelorin& M, const TKrok& k, uint32_t p)
+{
+    Over(M, k);
+    auto& radek = M.Prvky[size_t(k.Radek - 1)];
+    const auto nasob = [&](uint64_t f) {
+        for (TKomplexniZlomek& b : radek)
+            b = ZpBunka(ZpSoucin(ZpHodnota(b, p), f, p));
+    };
+    switch (k.Druh) {
+    case TKrok::Prohozeni:
+        std::swap(radek, M.Prvky[size_t(k.Zdroj - 1)]);
+        break;
+    case TKrok::Nasobeni:
+        nasob(ZpHodnota(k.K, p));
+        break;
+    case TKrok::Deleni:
+        nasob(ZpPrevracena(ZpHodnota(k.K, p), p));
+        break;
+    case TKrok::Pricteni: {
+        const uint64_t f = ZpHodnota(k.K, p);
+        const auto& zdroj = M.Prvky[size_t(k.Zdroj - 1)];
+        for (size_t j = 0; j < radek.size(); ++j)
+            radek[j] = ZpBunka((ZpHodnota(radek[j], p) + ZpSoucin(f, ZpHodnota(zdroj[j], p), p)) % p);
+        break;
+    }
+    case TKrok::Odebrani:
+        M.OdeberRadek(k.Radek - 1);
+        break;
+    }
+}
+
+// What a Z_p elimination does to its source first: every cell made as its results are.
+void KopiePruchoduZp(TVelorin& M, uint32_t p)
+{
+    for (auto& radek : M.Prvky)
+        for (TKomplexniZlomek& b : radek)
+            b = ZpBunka(ZpHodnota(b, p));
+}
+
 } // namespace
 
 TPruchod TPostup::PruchodKroku(size_t i) const
@@ -136,6 +193,9 @@ void TPostup::push_back(const TKrok& k)
     } else if (vychoziPole && re.Typ == TypZlomku::Realny && im.Typ == TypZlomku::Realny && znamenkoIm >= 0) {
         z.Forma = znamenkoIm ? RealnaZaporna : Realna;
         std::memcpy(z.Hodnota.data(), &re.Hodnota, 10);
+    } else if (JakoCele(k.K)) {
+        z.Forma = Cela;
+        std::memcpy(z.Hodnota.data(), &re.Cela, sizeof re.Cela);
     } else {
         const uint64_t i = jine.size();
         std::memcpy(z.Hodnota.data(), &i, sizeof i);
@@ -155,6 +215,12 @@ TKrok TPostup::operator[](size_t i) const
     case RealnaZaporna:
         k.K = RealnaBunka(z.Hodnota.data(), z.Forma == RealnaZaporna);
         break;
+    case Cela: {
+        int64_t v;
+        std::memcpy(&v, z.Hodnota.data(), sizeof v);
+        k.K = TKomplexniZlomek::CreateInts(v, 0);
+        break;
+    }
     default: {
         uint64_t j;
         std::memcpy(&j, z.Hodnota.data(), sizeof j);
@@ -168,6 +234,7 @@ void TPostup::clear()
 {
     zaznamy.clear();
     jine.clear();
+    Modul = 0;
     pruchody.clear();
     skrytychPredUsekem.clear();
     skrytych = 0;
@@ -216,6 +283,8 @@ size_t TPostup::ViditelnychPred(size_t n) const
 
 void PouzijKrok(TVelorin& M, const TKrok& k, TPruchod pruchod)
 {
+    if (M.Modul != 0)
+        return ProvedZp(M, k, M.Modul);
     Over(M, k);
     TBaleneRadky b{M};
     Proved(M, b, k, pruchod);
@@ -227,7 +296,7 @@ TVelorin Prehraj(const TVelorin& A, const TPostup& p, size_t kroku)
     TVelorin M = TVelorin::CreateCopy(A, A.Nazev);
     for (const TZacatekPruchodu& z : p.Pruchody())
         if (z.Krok == 0)
-            KopiePruchodu(M, z.Druh);
+            p.Modul != 0 ? KopiePruchoduZp(M, p.Modul) : KopiePruchodu(M, z.Druh);
     Pokracuj(M, p, 0, kroku);
     return M;
 }
@@ -236,6 +305,16 @@ void Pokracuj(TVelorin& M, const TPostup& p, size_t od, size_t kroku)
 {
     const size_t n = std::min(kroku, p.size());
     const auto& z = p.Pruchody();
+    if (p.Modul != 0) {
+        for (size_t i = od; i < n; ++i) {
+            // a pass begun here, after the first step
+            if (i > 0 && std::binary_search(z.begin(), z.end(), TZacatekPruchodu{i, {}},
+                                            [](const auto& a, const auto& b) { return a.Krok < b.Krok; }))
+                KopiePruchoduZp(M, p.Modul);
+            ProvedZp(M, p[i], p.Modul);
+        }
+        return;
+    }
     auto dalsi = std::upper_bound(z.begin(), z.end(), od, [](size_t k, const TZacatekPruchodu& a) { return k < a.Krok; });
     size_t i = od;
     for (;;) {

@@ -11,7 +11,8 @@
 // TPostup is not a std::vector<TKrok>: a step with its multiplier as a whole cell takes over 100 bytes,
 // and the identity form of 1000 x 1001 logs about a million steps, more than the matrix itself. It keeps
 // fixed 24-byte records in blocks instead, the multiplier inside the record when it is a real with a zero
-// imaginary part (what a large elimination almost only meets), and any other multiplier in a side store;
+// imaginary part (what a large elimination almost only meets) or a plain whole number (what an elimination
+// over Z_p only meets), and any other multiplier in a side store;
 // a step is read back as a TKrok, bit for bit what was logged.
 #include <array>
 #include <cstddef>
@@ -144,6 +145,9 @@ public:
     bool empty() const { return zaznamy.size() == 0; }
     TKrok operator[](size_t i) const;
     void clear();
+    // The prime p of a log made over Z_p (0 over the Gaussian rationals): its multipliers are whole numbers
+    // 0 ... p - 1 and its replay computes modulo p.
+    uint32_t Modul = 0;
     // Called by an elimination as it copies its source, before its first step.
     void ZacniPruchod(TPruchod druh) { pruchody.push_back({size(), druh}); }
     // In order; several may begin at one step (a pass without steps).
@@ -183,6 +187,7 @@ private:
         Realna,         // a real, imaginary part +0: the 80-bit value in the record
         RealnaZaporna,  // the same with an imaginary part -0
         Jina,           // any other: the record holds its index in jine
+        Cela,           // a whole number as CreateInts(v, 0) makes it (every multiplier over Z_p): v in the record
     };
     static constexpr uint8_t kSkryty = 0x80;  // in Druh
     // Hidden steps are counted per stretch of this many steps, so that finding a visible step reads
@@ -206,7 +211,8 @@ private:
 };
 
 // One step on M in place, with the elimination's own row operations and the flags as the pass keeps
-// them. A step naming a row or column outside M raises EMimoRozsah and leaves M as it was.
+// them (modulo M.Modul for a matrix over Z_p). A step naming a row or column outside M raises EMimoRozsah
+// and leaves M as it was.
 void PouzijKrok(TVelorin& M, const TKrok& k, TPruchod pruchod = TPruchod::Horni);
 // The matrix after the first kroku steps of p (all of them when kroku >= p.size()) on the source A: a copy
 // of A as its first pass makes it, the steps, and the copy of every pass begun by then.

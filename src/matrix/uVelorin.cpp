@@ -73,6 +73,7 @@ TVelorin TVelorin::CreateCopy(const TVelorin& source, std::string name)
     M.PocetSloupcu = source.PocetSloupcu;
     M.Nazev = std::move(name);
     M.Nepresna = source.Nepresna;
+    M.Modul = source.Modul;
     // Each cell is written once, as the copy of its source cell. A large copy is mostly the system handing
     // out fresh memory, hence on every core.
     M.Prvky.resize(static_cast<size_t>(M.PocetRadku));
@@ -92,6 +93,7 @@ TVelorin TVelorin::CreateCopy(TVelorin&& source, std::string name)
     M.PocetSloupcu = source.PocetSloupcu;
     M.Nazev = std::move(name);
     M.Nepresna = source.Nepresna;
+    M.Modul = source.Modul;
     M.Prvky = std::move(source.Prvky);
     source = TVelorin();
     ProKazdyRadek(M, [&](int32_t r) {

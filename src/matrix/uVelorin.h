@@ -43,6 +43,9 @@ public:
     bool ZmenaZnamenka = false;
     std::string Nazev;  // UTF-8
     bool Nepresna = false;
+    // The field of the cells: 0 for the Gaussian rationals, a prime p for Z_p, whose cells are whole
+    // numbers 0 ... p - 1. Copies keep it.
+    uint32_t Modul = 0;
 
     static TVelorin Create(int32_t rows, int32_t cols, std::string name);
     static TVelorin CreateCopy(const TVelorin& source, std::string name);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "matrix/PredaniBehu.h"
+#include "operace/ZpOperace.h"
 #include "numbers/SkladBehu.h"
 
 namespace velorin {
@@ -43,7 +44,7 @@ void TBehOperace::Bezi(const TOperace& operace, bool castecne, const TNastaveniV
             krok_.store(0, std::memory_order_relaxed);
         };
         try {
-            const TProvedeni& proved = castecne ? operace.ProvedCastecne : operace.Proved;
+            const TProvedeni& proved = ProvedeniPro(operace, vstupy_, castecne);
             vysledek_ = proved(vstupy_, nastaveni, prubeh, postup_ ? &*postup_ : nullptr, zruseni_);
         } catch (...) {
             chyba_ = std::current_exception();

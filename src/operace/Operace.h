@@ -73,6 +73,9 @@ struct TPrubehOperace {
     PrubehCasti Casti;
 };
 
+// The progress of a run with its cancellation checked before every step it reports.
+Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni);
+
 using TProvedeni = std::function<TVysledekOperace(const TVstupyOperace& vstupy, const TNastaveniVypoctu& nastaveni,
                                                   const TPrubehOperace& prubeh, TPostup* postup,
                                                   const TZruseni& zruseni)>;
@@ -113,6 +116,7 @@ struct TOperace {
     TProvedeni ProvedCastecne;                // the partial result, after a failed elimination and a Yes: one pass
     // Short names an expression may call it by besides its Id ("inv"), letter case aside.
     std::vector<std::string_view> Nazvy;
+    TProvedeni ProvedZp;                      // the run over Z_p (operace/ZpOperace.h); none: disabled there
 };
 
 // Every operation, in the order of the menu.

@@ -13,6 +13,7 @@
 #include "matrix/Blok.h"
 #include "matrix/PopisReseni.h"
 #include "matrix/Postup.h"
+#include "operace/ZpOperace.h"
 
 namespace velorin {
 
@@ -365,6 +366,7 @@ const std::vector<TOperace>& Tabulka()
                      .Vstup = TVstupOperace::DveVelorin, .Vystup = TVystupOperace::Zprava,
                      .Proved = MaticovaRovnice(false)});
         PridejRozklady(t);
+        PridejProvedeniZp(t);
         return t;
     }();
     return t;

@@ -72,6 +72,9 @@ public:
         mnuPresneBezOmezeni,
         // "&Nápověda", before the about box: the help window
         mnuTemataNapovedy,
+        // Matrices over Z_p: a new one ("&Nová", after the items above), the field of the active one
+        // ("&Velorin", after the row operation)
+        mnuNovaZp, mnuTeleso,
     };
     Q_ENUM(TPrikaz)
 };

@@ -21,7 +21,10 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "algebra/ZpEliminace.h"
+#include "algebra/ZpTeleso.h"
 #include "matrix/Blok.h"
+#include "matrix/ZpBunky.h"
 #include "matrix/ZapisKroku.h"
 #include "shell/Chyby.h"
 #include "window/CHILDWIN_Model.h"
@@ -228,6 +231,8 @@ void TMDIChild::NastavSoubor(const QString& jmeno)
     QString titulek = titulek_;
     if (maObsah_)
         titulek = NaQString(obsah_.Nazev);
+    if (maObsah_ && obsah_.Modul != 0)
+        titulek += QStringLiteral(" (") + NaQString(NazevTelesa(obsah_.Modul)) + u')';
     if (!Soubor.isEmpty())
         titulek += QStringLiteral(" (") + QFileInfo(Soubor).fileName() + u')';
     NastavTitulek(titulek);
@@ -249,6 +254,9 @@ void TMDIChild::NastavObsah(TVelorin obsah)
 
 void TMDIChild::VlozBlok(TVelorin blok, TBunka kde, bool rozsirit)
 {
+    // Pasted values reduce as typed ones do; a cell without an image refuses the whole paste.
+    if (obsah_.Modul != 0)
+        blok = ZpZVelorin(blok, obsah_.Modul);
     const QString text = QStringLiteral("vložení");
     auto zmena = [&](TVelorin& M) { velorin::VlozBlok(M, std::move(blok), kde, rozsirit); };
     if (rozsirit && BlokPresahuje(obsah_, blok, kde))
@@ -275,9 +283,32 @@ void TMDIChild::VyplnSoustavu(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody
     ZmenCelou(QStringLiteral("náhodná soustava"), [&](TVelorin& M) { velorin::VyplnSoustavu(M, nahoda, rozsah, druh); });
 }
 
+void TMDIChild::ZmenTeleso(uint32_t p)
+{
+    if (p == obsah_.Modul)
+        return;
+    ZmenCelou(QStringLiteral("změna tělesa"), [p](TVelorin& M) {
+        if (p != 0) {
+            M = ZpZVelorin(M, p);
+            return;
+        }
+        M.Modul = 0;  // whole numbers keep their values
+    });
+    NastavSoubor(Soubor);
+}
+
 void TMDIChild::UpravRadky(TKrok krok)
 {
     krok.Sloupec = 0;  // the user's own arithmetic: nothing is forced
+    // Over Z_p the number typed is taken into the field, as a typed cell is.
+    if (obsah_.Modul != 0 && krok.Druh != TKrok::Prohozeni) {
+        try {
+            krok.K = ZpZBunky(krok.K, obsah_.Modul);
+        } catch (const ENelze& e) {
+            throw ESpatnyKrok(e.what());
+        }
+        postupUprav_.Modul = obsah_.Modul;
+    }
     OverKrok(krok, obsah_.PocetRadku);
     TVelorin pred = postupUprav_.empty() ? obsah_ : TVelorin();
     upravujeRadky_ = true;
@@ -371,7 +402,13 @@ std::optional<TKomplexniZlomek> TMDIChild::PrectiRozepsanou()
 {
     const std::string& text = model_->Text(Aktualni());
     try {
+        if (obsah_.Modul != 0)
+            return ZpZTextu(text, obsah_.Modul);
         return TKomplexniZlomek::CreateText(text);
+    } catch (const ENelze& e) {
+        // Over Z_p: a value without an image there (a denominator p divides, an imaginary part).
+        emit Hlaseni(ZpravaVyjimky(e) + QStringLiteral(" — buňka ponechána beze změny"));
+        return std::nullopt;
     } catch (const EOdmitnuti& e) {
         // A number that would not fit in memory is no typing error: said as what it is.
         emit Hlaseni(ZpravaVyjimky(e) + QStringLiteral(" — buňka ponechána beze změny"));
@@ -522,7 +559,10 @@ void TMDIChild::btnPrepocitatClick()
     int32_t h = 0;
     QString hodnost, selhani;
     try {
-        DeterminantAHodnost(obsah_, d, h, nullptr, NastaveniVypoctu ? NastaveniVypoctu() : TNastaveniVypoctu{});
+        if (obsah_.Modul != 0)
+            ZpDeterminantAHodnost(obsah_, obsah_.Modul, d, h);
+        else
+            DeterminantAHodnost(obsah_, d, h, nullptr, NastaveniVypoctu ? NastaveniVypoctu() : TNastaveniVypoctu{});
         hodnost = QString::number(h);
     } catch (const std::exception& e) {
         // Not an answer about the matrix (numbers too large for memory, say): said where the value would

@@ -98,6 +98,9 @@ public:
     // Random values of the kind in every cell; a random system with exact right-hand sides.
     void VyplnNahodne(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh);
     void VyplnSoustavu(std::mt19937& nahoda, uint32_t rozsah, TDruhNahody druh);
+    // The field of the cells: 0 for the Gaussian rationals, a prime p for Z_p, every cell converted
+    // (algebra/ZpTeleso.h: a cell without an image refuses the change, naming it). One undoable step.
+    void ZmenTeleso(uint32_t p);
     // One row operation of the user's, checked first (matrix/ZapisKroku.h: a step that would not keep
     // the matrix equivalent raises ESpatnyKrok and changes nothing); it joins the log below.
     void UpravRadky(TKrok krok);

@@ -108,6 +108,7 @@ public:
     {
         std::swap(okno_.obsah_, jina_);
         okno_.Obnov();
+        okno_.NastavSoubor(okno_.Soubor);  // the caption names the field
     }
 
     size_t Pamet() const override

@@ -34,9 +34,9 @@ QVariant TModelPostupu::data(const QModelIndex& i, int role) const
     const TKrok k = postup_[krok];
     switch (i.column()) {
     case Cislo: return QString::number(qulonglong(radek));
-    case Uprava: return QString::fromStdString(ZapisKroku(k));
+    case Uprava: return QString::fromStdString(ZapisKroku(k, TZnacky{.Modul = postup_.Modul}));
     case Duvod: return QString::fromStdString(DuvodKroku(postup_, krok));
-    case Determinant: return QString::fromStdString(UcinekNaDeterminant(k));
+    case Determinant: return QString::fromStdString(UcinekNaDeterminant(k, TZnacky{.Modul = postup_.Modul}));
     }
     return {};
 }

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "matrix/PopisPostupu.h"
+#include "matrix/ZpBunky.h"
 #include "window/CHILDWIN.h"
 #include "window/MaticeKroku.h"
 #include "window/ModelPostupu.h"
@@ -92,7 +93,16 @@ TOknoPostupu::TOknoPostupu(TMDIChild& vysledek, TDataPostupu data, QWidget* rodi
     const QFontMetrics m = tabKroky->fontMetrics();
     hlavicka->resizeSection(TModelPostupu::Cislo,
                             m.horizontalAdvance(QString::number(qulonglong(data_.Postup.PocetViditelnych())) + QStringLiteral("Krok")));
-    hlavicka->resizeSection(TModelPostupu::Uprava, m.horizontalAdvance(QStringLiteral("ř₁₀ := ř₁₀ − 123/456·ř₁₀")));
+    int uprava = m.horizontalAdvance(QStringLiteral("ř₁₀ := ř₁₀ − 123/456·ř₁₀"));
+    // Over Z_p a step says how it divided, with numbers as long as p's.
+    if (const uint32_t p = data_.Postup.Modul; p != 0) {
+        const TZnacky z{.Modul = p};
+        for (const TKrok& k : {TKrok{TKrok::Deleni, 10, 0, ZpBunka(p - 1), 1},
+                               TKrok{TKrok::Pricteni, 10, 10, ZpBunka(p - 1), 1}})
+            uprava = std::max(uprava,
+                              m.horizontalAdvance(QString::fromStdString(ZapisKroku(k, z)) + QStringLiteral("  ")));
+    }
+    hlavicka->resizeSection(TModelPostupu::Uprava, uprava);
     hlavicka->resizeSection(TModelPostupu::Duvod, m.horizontalAdvance(QStringLiteral("nulujeme prvek pod pivotem  ")));
 
     tabMatice->setModel(matice_);
@@ -214,7 +224,7 @@ void TOknoPostupu::Prehravej()
     if (hotovo && kam == data_.Postup.size() && kDeterminantu) {
         const auto d = DeterminantPostupu(data_.Determinant, prehravac_.Matice(), data_.Postup);
         const std::string matice = data_.Matice.toStdString();
-        determinant_ = d ? velorin::TextDeterminantu(*d, matice) : NazevDeterminantu(matice) + " nelze z postupu určit";
+        determinant_ = d ? velorin::TextDeterminantu(*d, matice, TZnacky{.Modul = data_.Postup.Modul}) : NazevDeterminantu(matice) + " nelze z postupu určit";
         lblDeterminant->setText(QString::fromStdString(*determinant_));
         lblDeterminant->show();
     }

@@ -133,9 +133,10 @@ private slots:
             QVERIFY(i >= pred.size());
             QCOMPARE(polozky.mid(i - pred.size(), pred.size() + jmena.size() + po.size()), pred + jmena + po);
         }
-        // Operations added later close the menu after a separator; without any, the menu ends as before.
+        // Operations added later close the menu after a separator; without any, the menu ends as before
+        // (the row operation, then the field).
         const QStringList dalsi = JmenaOddilu(TPrikazOperace::Dalsi);
-        const QStringList konec{"|", "mnuRadkovaUprava"};
+        const QStringList konec{"|", "mnuRadkovaUprava", "mnuTeleso"};
         QCOMPARE(polozky.mid(polozky.size() - konec.size() - dalsi.size() - (dalsi.isEmpty() ? 0 : 1)),
                  konec + (dalsi.isEmpty() ? QStringList{} : QStringList{"|"} + dalsi));
     }

@@ -491,3 +491,50 @@ TEST(BinarniSoubor, ReadOnlyTargetRefusesTheSave)
     EXPECT_EQ(CtiSoubor(cil), "chraneny");
     EXPECT_EQ(d.Obsah(), std::vector<std::string>{"jen-cist.vl2"});
 }
+
+// A matrix over Z_p: version 3, the prime after the dimensions, the cells as version 1 writes them; read
+// back over the same field. Anything but a prime and cells 0 ... p - 1 is damage.
+TEST(BinarniSoubor, MaticeNadZpMaVerziTriAPrvocislo)
+{
+    TDocasnaSlozka d;
+    TVelorin A = TVelorin::Create(1, 2, "A");
+    A.Modul = 7;
+    A.Prvky[0][1] = TKomplexniZlomek::CreateInt(6);
+    UlozBinarni(A, d / "a.vl2");
+    const std::string f = CtiSoubor(d / "a.vl2");
+    const std::string hlavicka = std::string("VLR\x01\x03", 5) + Le32(1) + "A" + Le32(1) + Le32(2) + Le32(7);
+    ASSERT_GE(f.size(), hlavicka.size());
+    EXPECT_EQ(f.substr(0, hlavicka.size()), hlavicka);
+    const std::string sest = Zaznam(6, 0, 1, 2, Bajty10(6));
+    EXPECT_EQ(Rozbal(f.substr(hlavicka.size())), kNulaZaznam + kNulaZaznam + sest + kNulaZaznam);
+
+    const TVelorin B = NactiBinarni(d / "a.vl2");
+    EXPECT_EQ(B.Modul, 7u);
+    EXPECT_EQ(B.Prvky[0][1].Re.Cela, 6);
+    A.Modul = 0;
+    UlozBinarni(A, d / "q.vl2");
+    EXPECT_EQ(CtiSoubor(d / "q.vl2")[4], '\x01');
+    EXPECT_EQ(NactiBinarni(d / "q.vl2").Modul, 0u);
+
+    auto sBunkou = [&](int32_t p, const std::string& re) {
+        return std::string("VLR\x01\x03", 5) + Le32(1) + "A" + Le32(1) + Le32(1) + Le32(p) + Zlib(re + kNulaZaznam);
+    };
+    struct Pripad {
+        const char* nazev;
+        std::string obsah;
+    } pripady[] = {
+        {"p = 8", sBunkou(8, kNulaZaznam)},
+        {"p = 1", sBunkou(1, kNulaZaznam)},
+        {"p negative", sBunkou(-7, kNulaZaznam)},
+        {"cell p", sBunkou(7, Zaznam(7, 0, 1, 2, Bajty10(7)))},
+        {"cell -1", sBunkou(7, Zaznam(-1, 0, 1, 2, Bajty10(-1)))},
+        {"cell 1/2", sBunkou(7, Zaznam(0, 1, 2, 0, Bajty10(0.5L)))},
+        {"no prime", (std::string("VLR\x01\x03", 5) + Le32(1) + "A" + Le32(1) + Le32(1)).append(Zlib(kNulaZaznam + kNulaZaznam))},
+    };
+    for (const auto& p : pripady) {
+        ZapisSoubor(d / "x.vl2", p.obsah);
+        OcekavejChybuCteni(d / "x.vl2", p.nazev);
+    }
+    ZapisSoubor(d / "x.vl2", sBunkou(2147483647, Zaznam(5, 0, 1, 2, Bajty10(5))));
+    EXPECT_EQ(NactiBinarni(d / "x.vl2").Modul, 2147483647u);
+}

@@ -155,3 +155,22 @@ TEST(StepExport, BarBeforeTheRightHandSide)
 }
 
 } // namespace
+
+// A log over Z_7: the steps and the determinant say the field, in LaTeX as \mathbb{Z}_{7}.
+TEST(StepExport, KrokyNadZpRikajiTeleso)
+{
+    TVelorin A = velorin::test::Matice({{"2", "1"}, {"2", "3"}});
+    A.Modul = 7;
+    TPostup p;
+    p.Modul = 7;
+    p.ZacniPruchod(TPruchod::Redukce);
+    p.push_back({TKrok::Deleni, 1, 0, K("2"), 1});
+    p.push_back({TKrok::Pricteni, 2, 1, K("5"), 1});
+    const TZadaniExportu z{"Postup", CelyPostup(p), 2, "A"};
+    const std::string t = ExportujPostup(A, p, z, TFormatPostupu::Text);
+    EXPECT_NE(t.find("Krok 1: ř₁ := ř₁ · 4 (1/2 = 4 v ℤ₇) (pivot na jedničku; det · 4)\n  1  4\n  2  3\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("Krok 2: ř₂ := ř₂ + 5·ř₁ (−2 = 5 v ℤ₇)"), std::string::npos) << t;
+    EXPECT_NE(t.find("  1  4\n  0  2\n"), std::string::npos) << t;
+    const std::string l = ExportujPostup(A, p, z, TFormatPostupu::Latex);
+    EXPECT_NE(l.find("\\cdot 4 \\left(\\frac{1}{2} = 4 \\text{v} \\mathbb{Z}_{7}\\right)"), std::string::npos) << l;
+}

@@ -420,6 +420,9 @@ TEST(Postup, KeepsEveryMultiplierExactly)
         TKomplexniZlomek::CreateText("2+i5/3"),
         TKomplexniZlomek::CreateInts(6, 0),
         TKomplexniZlomek::CreateInt(0),
+        TKomplexniZlomek::CreateInts(-2147483646, 0),
+        TKomplexniZlomek::CreateText("5"),  // whole, of another kind
+        TKomplexniZlomek::CreateInts(5, -0),
     };
     TPostup p;
     for (int i = 0; i < 3000; ++i) {
@@ -439,6 +442,11 @@ TEST(Postup, KeepsEveryMultiplierExactly)
     EXPECT_EQ(i, 3000u);
     p.clear();
     EXPECT_TRUE(p.empty());
+
+    // Whole multipliers, all an elimination over Z_p logs, stay in the records.
+    for (int j = 0; j < 10000; ++j)
+        p.push_back({TKrok::Pricteni, 1, 2, TKomplexniZlomek::CreateInts(j, 0), 1});
+    EXPECT_LT(p.Pamet(), size_t(10000) * 32);
 }
 
 // An elimination's scaling by exactly 1 and its adding of 0 times a row are kept but hidden; the

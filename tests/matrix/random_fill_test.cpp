@@ -275,3 +275,41 @@ TEST(RandomFill, SystemFillNeedsOneMoreColumn)
 
 } // namespace
 } // namespace velorin::test
+
+namespace velorin::test {
+namespace {
+
+// Over Z_p every cell is an element of the field, each drawn (all p values met in a large fill), and a
+// random system's right-hand side is A·x modulo p for a hidden non-zero x: checked here by finding one.
+TEST(RandomFill, NadZpBereZTelesa)
+{
+    std::mt19937 nahoda(3);
+    TVelorin M = TVelorin::Create(20, 20, "A");
+    M.Modul = 5;
+    VyplnNahodne(M, nahoda, 1000, TDruhNahody::Zlomky);
+    std::vector<int> pocty(5);
+    ProKazdou(M, [&](const TKomplexniZlomek& z) {
+        ASSERT_TRUE(z.Re.Citatel == 0 && z.Im.JeNula() && z.Re.Cela >= 0 && z.Re.Cela < 5);
+        ++pocty[size_t(z.Re.Cela)];
+    });
+    EXPECT_EQ(std::count(pocty.begin(), pocty.end(), 0), 0);
+
+    TVelorin S = TVelorin::Create(5, 6, "S");
+    S.Modul = 3;
+    VyplnSoustavu(S, nahoda, 1000, TDruhNahody::Komplex);
+    bool nalezeno = false;
+    for (int x = 0; x < 32; ++x) {  // every x in {1, 2}^5
+        bool plati = true;
+        for (const TRadekVelorin& r : S.Prvky) {
+            int64_t soucet = 0;
+            for (int j = 0; j < 5; ++j)
+                soucet += r[size_t(j)].Re.Cela * (1 + ((x >> j) & 1));
+            plati = plati && r[5].Re.Cela < 3 && (soucet - r[5].Re.Cela) % 3 == 0;
+        }
+        nalezeno = nalezeno || plati;
+    }
+    EXPECT_TRUE(nalezeno);
+}
+
+} // namespace
+} // namespace velorin::test

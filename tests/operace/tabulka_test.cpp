@@ -16,6 +16,7 @@
 #include "matrix/Postup.h"
 #include "operace/BehOperace.h"
 #include "operace/Operace.h"
+#include "operace/ZpOperace.h"
 
 namespace velorin {
 namespace {
@@ -235,6 +236,88 @@ TEST(BehOperace, WorkedAnswerKeepsItsBigValues)
     ASSERT_EQ(v->Zprava->Casti.size(), primo.Zprava->Casti.size());
     for (size_t i = 0; i < primo.Zprava->Casti.size(); ++i)
         EXPECT_EQ(Texty(v->Zprava->Casti[i].Matice), Texty(primo.Zprava->Casti[i].Matice)) << i;
+}
+
+} // namespace
+} // namespace velorin
+
+namespace velorin {
+namespace {
+
+TVelorin Z7(const test::Texty& t)
+{
+    TVelorin M = Matice(t);
+    M.Modul = 7;
+    return M;
+}
+
+// A run over Z_p goes to the entry's run in the field, on the run's thread too; one without it, and inputs
+// over two fields, are refused; a singular matrix's refusal comes back with no partial result to offer.
+TEST(TabulkaOperaci, NadZpSeVolaBehVTelese)
+{
+    std::set<std::string> sBehem;
+    for (const TOperace& o : TabulkaOperaci())
+        if (o.ProvedZp)
+            sBehem.insert(std::string(o.Id));
+    EXPECT_EQ(sBehem, (std::set<std::string>{"Oriznout", "Transponovat", "Opacna", "Inverzni", "NasobitK",
+                                             "HorniTrojuh", "DolniTrojuh", "Diagonalni", "Jednotkova", "Scitat",
+                                             "Odecitat", "Nasobit", "ReseniSoustavy", "Jadro", "Stopa"}));
+
+    const TVelorin A = Z7({{"2", "1"}, {"2", "3"}});
+    TBehOperace beh(Operace("Inverzni"), false, {{A}}, {}, true);
+    const TVysledekOperace r = beh.Vysledek();
+    EXPECT_EQ(Texty(r.Matice.at(0)), (std::vector<std::string>{"6", "5", "3", "4"}));
+    EXPECT_EQ(r.Matice[0].Modul, 7u);
+    EXPECT_EQ(beh.Postup().Modul, 7u);
+
+    TVstupyOperace dve{{A, A}};
+    EXPECT_EQ(Texty(ProvedeniPro(Operace("Nasobit"), dve, false)(dve, {}, {}, nullptr, {}).Matice.at(0)),
+              (std::vector<std::string>{"6", "5", "3", "4"}));
+    dve.Matice[1].Modul = 0;
+    try {
+        ProvedeniPro(Operace("Scitat"), dve, false);
+        ADD_FAILURE() << "two fields passed";
+    } catch (const ENelze& e) {
+        EXPECT_STREQ(e.what(), "Každá velorin je nad jiným tělesem (ℤ₇ a ℚ(i)), nelze je spojit");
+    }
+    const TVstupyOperace jedna{{A}};
+    try {
+        ProvedeniPro(Operace("KonjugovanaTransponovana"), jedna, false);
+        ADD_FAILURE() << "an operation without a run over Z_p passed";
+    } catch (const ENelze&) {
+        ADD_FAILURE() << "a refusal that would offer a partial result";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Konjugovaná transponovaná velorin nemá nad ℤ₇ smysl");
+    }
+    const TVstupyOperace singularni{{Z7({{"1", "2"}, {"3", "6"}})}};
+    try {
+        ProvedeniPro(Operace("Inverzni"), singularni, false)(singularni, {}, {}, nullptr, {});
+        ADD_FAILURE() << "a singular matrix passed";
+    } catch (const ENelze&) {
+        ADD_FAILURE() << "a refusal that would offer a partial result";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Inverzní velorin neexistuje");
+    }
+    EXPECT_EQ(&ProvedeniPro(Operace("Inverzni"), {{Matice({{"1"}})}}, true), &Operace("Inverzni").ProvedCastecne);
+
+    // A run over Z_p reports every column step and stops at the first check after a cancellation.
+    TVelorin B = Nahodna(8, 8, 5);
+    for (TRadekVelorin& radek : B.Prvky)
+        for (TKomplexniZlomek& z : radek)
+            z = TKomplexniZlomek::CreateInt(int32_t((z.Re.Cela % 7 + 7) % 7));
+    B.Modul = 7;
+    TZruseni zruseni;
+    std::vector<int> kroky;
+    TPrubehOperace prubeh;
+    prubeh.Kroky = [&](int k) {
+        kroky.push_back(k);
+        if (k == 3)
+            zruseni.Zrus();
+    };
+    TPostup log;
+    EXPECT_THROW(Operace("Jednotkova").ProvedZp({{B}}, {}, prubeh, &log, zruseni), EZruseno);
+    EXPECT_EQ(kroky, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(log.empty());
 }
 
 } // namespace
