@@ -44,6 +44,19 @@ QList<TMDIChild*> OknaPoPoradi(const TMainForm& f)
 
 QString Nazev(const TMDIChild* o) { return QString::fromStdString(o->Obsah().Nazev); }
 
+// What the window of a line's working belongs to: no entry of the table, so it is not computed again there.
+const TOperace& PostupVyrazu()
+{
+    static const TOperace o = [] {
+        TOperace p;
+        p.Id = "PostupVyrazu";
+        p.Titulek = "Postup výrazu";
+        p.Vystup = TVystupOperace::Zprava;
+        return p;
+    }();
+    return o;
+}
+
 // What the line names, read from the open windows: a caption (the matrix's name or the window's title), or a
 // window's number; a caption two windows share is ambiguous.
 struct TVstupyRadku {
@@ -151,7 +164,8 @@ private:
         const auto odpocet = qScopeGuard([this] { f_.ZmenBehy(-1); });
         radek_->ZobrazStav(QStringLiteral("Počítá se… (Esc výpočet zruší)"));
         TCekaniNaBeh cekani;
-        TBehOperace beh(operace, false, std::move(v.Vstupy), zamek.Nastaveni(), false, cekani.Probuzeni());
+        TBehOperace beh(operace, false, std::move(v.Vstupy), zamek.Nastaveni(), radek_->SPostupem(),
+                        cekani.Probuzeni());
         beh_ = &beh;
         const auto konec = qScopeGuard([this] { beh_ = nullptr; });
         TVysledekOperace r;
@@ -165,6 +179,7 @@ private:
             f_.statusBar()->showMessage(QString::fromUtf8(e.what()));
             return;
         }
+        TMDIChild* vedle = f_.AktivniOkno();
         if (r.Hodnota) {
             const QString text = QString::fromStdString(r.Hodnota->NaText());
             radek_->ZobrazHodnotu(text);
@@ -176,8 +191,12 @@ private:
             const QString nazev = QString::fromStdString(M.Nazev);
             const QString rozmer = QStringLiteral("%1 × %2").arg(M.PocetRadku).arg(M.PocetSloupcu);
             f_.ZobrazVOkne(std::move(M));
+            vedle = f_.AktivniOkno();
             radek_->ZobrazStav(QStringLiteral("%1 (%2) v novém okně").arg(nazev, rozmer));
         }
+        // The working of its eliminations beside the result (beside the active matrix for a value).
+        if (r.Zprava && vedle)
+            f_.ZobrazZpravu(*vedle, PostupVyrazu(), std::move(*r.Zprava));
         if (r.Nepresny && f_.ZpravaNepresne())
             f_.Dotazy().Varovani(QStringLiteral("Při počítání došlo k zaokrouhlovacím chybám, výsledek bude nepřesný."));
     }

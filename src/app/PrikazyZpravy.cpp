@@ -79,8 +79,9 @@ TOknoZpravy* NoveOkno(TMainForm& f, const TSdilene& s, TMDIChild& zdroj, const T
             s->Ulozeni.Zdarilo(soubor);
         });
     };
-    // Only an answer on one matrix is computed again here; one of two matrices comes from its dialog.
-    if (operace.Vstup == TVstupOperace::Velorin)
+    // Only an answer of the table on one matrix is computed again here; one of two matrices comes from its
+    // dialog, and the working of an expression from its line.
+    if (operace.Vstup == TVstupOperace::Velorin && NajdiOperaci(operace.Id) == &operace)
         okno->PriPrepocitani = [&f, s, okno, &operace] {
             f.Spust([&] {
                 if (TMDIChild* z = okno->Zdroj())

@@ -21,13 +21,19 @@ TOperace OperaceVyrazu(std::string vyraz, std::map<std::string, std::vector<std:
         TKontextVyrazu k;
         k.Zruseni = &z;
         k.Prubeh = p;
-        k.Postup = postup;
+        TZprava kroky;
+        if (postup)
+            k.Kroky = &kroky;
         k.Nejednoznacne = nejednoznacne;
         TVysledekVyrazu r = Vyhodnot(vyraz, matice, n, k);
         z.Kontroluj();
         if (!r.Chyba.empty())
             throw EChybaVyrazu(r.Chyba, r.Pozice, r.Delka);
         TVysledekOperace vysledek;
+        if (!kroky.Casti.empty()) {
+            kroky.Titulek = "Postup výrazu";
+            vysledek.Zprava = std::move(kroky);
+        }
         if (r.JeMatice) {
             vysledek.Nepresny = r.Matice.Nepresna;
             vysledek.Matice.push_back(std::move(r.Matice));

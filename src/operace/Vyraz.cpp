@@ -1,5 +1,6 @@
 #include "operace/Vyraz.h"
 
+#include <memory>
 #include <new>
 #include <optional>
 #include <set>
@@ -150,7 +151,17 @@ private:
     {
         try {
             OverPozadavky(o, v);
-            return o.Proved(v, nastaveni_, kontext_.Prubeh, kontext_.Postup, zruseni_);
+            if (!kontext_.Kroky || !o.Eliminace)
+                return o.Proved(v, nastaveni_, kontext_.Prubeh, nullptr, zruseni_);
+            auto postup = std::make_shared<TPostup>();
+            TVysledekOperace r = o.Proved(v, nastaveni_, kontext_.Prubeh, postup.get(), zruseni_);
+            if (!r.Matice.empty()) {
+                TCastZpravy& c = kontext_.Kroky->PridejVelorin(std::string(o.Titulek) + " z " + Text(u), r.Matice[0])
+                                     .Casti.back();
+                c.Postup = std::move(postup);
+                c.ZdrojPostupu = o.PostupSJednotkovou ? SeJednotkovou(v.Matice[0]) : v.Matice[0];
+            }
+            return r;
         } catch (const EZruseno&) {
             throw;
         } catch (const EChybaVyrazu&) {

@@ -26,7 +26,9 @@ struct TVysledekVyrazu {
 struct TKontextVyrazu {
     const TZruseni* Zruseni = nullptr;  // none: it runs to its end
     TPrubehOperace Prubeh;              // the progress of each operation it runs
-    TPostup* Postup = nullptr;          // the log of the eliminations it runs
+    // With "Zobrazit postup": each elimination it runs, as a matrix part with the log that made it and the
+    // matrix that log replays on.
+    TZprava* Kroky = nullptr;
     // Captions that several windows share, with the names of those windows ("#2", "#5"): refused as ambiguous.
     std::map<std::string, std::vector<std::string>> Nejednoznacne;
     // The bounds of what one line may ask for: the largest power, and the cell operations of its products,

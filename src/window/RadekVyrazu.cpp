@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCompleter>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ TRadekVyrazu::TRadekVyrazu(QWidget* rodic)
     : QWidget(rodic),
       pole_(new QLineEdit(this)),
       vysledek_(new QLabel(this)),
+      postup_(new QCheckBox(QStringLiteral("Zobrazit postup"), this)),
       kopirovat_(new QAction(QStringLiteral("Kopírovat"), vysledek_)),
       doplnovani_(new QCompleter(this)),
       jmena_(new QStringListModel(this))
@@ -34,6 +36,10 @@ TRadekVyrazu::TRadekVyrazu(QWidget* rodic)
     pole_->setFocusPolicy(Qt::ClickFocus);
     pole_->setPlaceholderText(QStringLiteral("Výraz, např. X = A⁻¹·B + 2·Cᵀ"));
     pole_->setToolTip(QStringLiteral("Výraz s názvy otevřených velorin; Enter jej vypočítá"));
+    postup_->setObjectName(QStringLiteral("chkPostupVyrazu"));
+    postup_->setToolTip(QStringLiteral("Zobrazí postup eliminací, které výraz provede, vedle výsledku"));
+    // Like the line itself, reached by a click: focus passing by must not stop here.
+    postup_->setFocusPolicy(Qt::ClickFocus);
     vysledek_->setObjectName(QStringLiteral("lblVysledekVyrazu"));
     vysledek_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     vysledek_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -46,6 +52,7 @@ TRadekVyrazu::TRadekVyrazu(QWidget* rodic)
     auto* rozvrzeni = new QHBoxLayout(this);
     rozvrzeni->setContentsMargins(2, 1, 2, 1);
     rozvrzeni->addWidget(pole_, 3);
+    rozvrzeni->addWidget(postup_);
     rozvrzeni->addWidget(vysledek_, 1);
 
     doplnovani_->setModel(jmena_);
@@ -133,6 +140,8 @@ void TRadekVyrazu::Dopln(const QString& jmeno)
     pole_->setText(t);
     pole_->setCursorPosition(od + int(vlozit.size()));
 }
+
+bool TRadekVyrazu::SPostupem() const { return postup_->isChecked(); }
 
 void TRadekVyrazu::ZobrazHodnotu(const QString& text)
 {

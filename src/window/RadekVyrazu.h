@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QAction;
+class QCheckBox;
 class QCompleter;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,8 @@ public:
     std::function<void()> PriZruseni;
 
     QLineEdit* Pole() const { return pole_; }
+    // "Zobrazit postup": the eliminations the line runs are shown with their working beside the result.
+    bool SPostupem() const;
     // The names completion offers, asked for at every word typed (the open windows change meanwhile).
     std::function<QStringList()> Jmena;
     // The lines entered, the oldest first; at most kDelkaHistorie are kept.
@@ -55,6 +58,7 @@ private:
 
     QLineEdit* pole_;
     QLabel* vysledek_;
+    QCheckBox* postup_;
     QAction* kopirovat_;
     QCompleter* doplnovani_;
     QStringListModel* jmena_;

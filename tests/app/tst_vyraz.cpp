@@ -4,18 +4,22 @@
 // matrices' names, the check item and Ctrl+L, and a cancelled evaluation.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
 #include "gui/Prostredi.h"
 #include "gui/PrvkyOkna.h"
+#include "window/OknoPostupu.h"
+#include "window/OknoZpravy.h"
 #include "window/RadekVyrazu.h"
 
 using namespace velorin;
@@ -185,6 +189,43 @@ private slots:
         QCOMPARE(Vysledek(p.f), QStringLiteral("Výpočet byl zrušen"));
         QCOMPARE(p.PocetOken(), 1);
         QVERIFY(!p.f.Pocita());
+    }
+
+    // "Zobrazit postup": the working of each elimination beside the result (beside the active matrix for a
+    // value), opening with its step window; off, nothing beside.
+    void postupEliminaci()
+    {
+        Prostredi p;
+        TMDIChild* a = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "A"));
+        Zadej(p.f, QStringLiteral("X = inv(A)"));
+        QVERIFY(p.f.Plocha()->findChildren<TOknoZpravy*>().isEmpty());
+
+        p.Aktivuj(a);
+        p.f.findChild<QCheckBox*>(QStringLiteral("chkPostupVyrazu"))->setChecked(true);
+        Zadej(p.f, QStringLiteral("Y = inv(A) + ref(A)"));
+        TMDIChild* y = nullptr;
+        for (TMDIChild* o : p.f.OknaMatic())
+            if (o->Titulek() == QStringLiteral("Y"))
+                y = o;
+        QVERIFY(y);
+        auto zpravy = p.f.Plocha()->findChildren<TOknoZpravy*>();
+        QCOMPARE(zpravy.size(), 1);
+        QCOMPARE(zpravy.front()->Zdroj(), y);
+        QCOMPARE(zpravy.front()->windowTitle(), QStringLiteral("Postup výrazu – Y"));
+        QCOMPARE(zpravy.front()->Zprava()->Casti.size(), 2u);
+        // Not a tool of the table: computed again from the line, not from here.
+        QVERIFY(!zpravy.front()->findChild<QPushButton*>(QStringLiteral("btnPrepocitat"))->isEnabled());
+        zpravy.front()->ZobrazPostup(0);
+        QCOMPARE(p.f.Plocha()->findChildren<TOknoPostupu*>().size(), 1);
+
+        p.Aktivuj(a);
+        Zadej(p.f, QStringLiteral("det(ref(A))"));
+        QCOMPARE(Vysledek(p.f), QStringLiteral("= -2"));
+        bool vedleA = false;
+        for (TOknoZpravy* z : p.f.Plocha()->findChildren<TOknoZpravy*>())
+            vedleA = vedleA || z->Zdroj() == a;
+        QVERIFY(vedleA);
+        QVERIFY(p.odpovedi.done());
     }
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "matrix/Matice.h"
+#include "matrix/Postup.h"
 #include "operace/Vyraz.h"
 
 namespace velorin {
@@ -251,6 +252,32 @@ TEST(Vyraz, NamesTheResultOfAnAssignment)
     EXPECT_EQ(v.Matice.Nazev, "Y");
     EXPECT_EQ(Vyhodnot("„Nový výsledek“ = A", Okna()).Nazev, "Nový výsledek");
     EXPECT_EQ(Vyhodnot("A + B", Okna()).Nazev, "");
+}
+
+// With the working asked for, each elimination the line runs is a matrix part with its log, which replays on
+// its source to exactly that matrix; arithmetic and solving add none.
+TEST(Vyraz, LogsTheEliminationsItRuns)
+{
+    TZprava kroky;
+    TKontextVyrazu k;
+    k.Kroky = &kroky;
+    const TVysledekVyrazu v = Vyhodnot("inv(A) + ref(B) + A·B", Okna(), {}, k);
+    ASSERT_EQ(v.Chyba, "");
+    ASSERT_EQ(kroky.Casti.size(), 2u);
+    EXPECT_EQ(kroky.Casti[0].Text, "Inverzní velorin z inv(A)");
+    for (const TCastZpravy& c : kroky.Casti) {
+        ASSERT_EQ(c.Druh, TCastZpravy::Velorin);
+        ASSERT_TRUE(c.Postup);
+        EXPECT_GT(c.Postup->size(), 0u) << c.Text;
+        const TVelorin R = Prehraj(c.ZdrojPostupu, *c.Postup, c.Postup->size());
+        // The inverse's log runs on [A | I]; its right half is the inverse.
+        const TVelorin vysledek = R.PocetSloupcu == c.Matice.PocetSloupcu
+            ? R : R.Vyrizni(c.Matice.PocetSloupcu, 0, c.Matice.PocetSloupcu, c.Matice.PocetRadku);
+        EXPECT_EQ(TextyBunek(vysledek), TextyBunek(c.Matice)) << c.Text;
+    }
+    kroky.Casti.clear();
+    ASSERT_EQ(Vyhodnot("A·B - 2*A'", Okna(), {}, k).Chyba, "");
+    EXPECT_TRUE(kroky.Casti.empty());
 }
 
 TEST(Vyraz, ACancelledEvaluationGivesNothing)
