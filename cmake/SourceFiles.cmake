@@ -82,6 +82,17 @@ set(velorin_algebra_SOURCES
   src/algebra/PresneVstupy.cpp
   src/algebra/PresneVstupy.h
   src/algebra/Zprava.h
+  src/algebra/AlgebraickeCislo.cpp
+  src/algebra/AlgebraickeCislo.h
+  src/algebra/CharakteristickyPolynom.cpp
+  src/algebra/JordanuvTvar.cpp
+  src/algebra/Koreny.cpp
+  src/algebra/Koreny.h
+  src/algebra/Mocnina.cpp
+  src/algebra/Polynom.cpp
+  src/algebra/Polynom.h
+  src/algebra/Spektrum.h
+  src/algebra/VlastniCisla.cpp
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_operace_SOURCES
@@ -285,6 +296,7 @@ set(test_export_SOURCES
 )
 set(test_algebra_SOURCES
   tests/algebra/presne_vstupy_test.cpp
+  tests/algebra/spektrum_test.cpp
 )
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp

@@ -1,0 +1,224 @@
+// Eigenvalues with their eigenspaces: exact null spaces of A − λI through the solution-set code, over ℚ(√d)
+// or ℚ[x]/(f) for an algebraic eigenvalue of a rational matrix, approximate only for an approximate
+// eigenvalue of a Gaussian-rational one.
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <map>
+
+#include "algebra/Koreny.h"
+#include "algebra/Spektrum.h"
+#include "matrix/Reseni.h"
+
+namespace velorin {
+
+namespace {
+
+using TCislo = std::complex<long double>;
+
+// The null space of A − λI over λ's field, in the convention of Jadro: one vector per free column j, that
+// column 1, the pivot unknowns read off the reduced form.
+std::vector<std::vector<TAlgebraickeCislo>> JadroNadTelesem(const TVelorin& A, const TAlgebraickeCislo& lambda,
+                                                            const Prubeh& prubeh)
+{
+    const int32_t n = A.PocetRadku;
+    const auto& teleso = lambda.Teleso();
+    std::vector<std::vector<TAlgebraickeCislo>> M;
+    for (int32_t r = 0; r < n; ++r) {
+        std::vector<TAlgebraickeCislo> radek;
+        for (int32_t s = 0; s < n; ++s) {
+            TAlgebraickeCislo x(teleso, A.Prvky[r][s]);
+            radek.push_back(r == s ? x - lambda : x);
+        }
+        M.push_back(std::move(radek));
+    }
+    std::vector<int32_t> pivotni;
+    int32_t radek = 0;
+    for (int32_t s = 0; s < n && radek < n; ++s) {
+        if (prubeh)
+            prubeh(s);
+        int32_t p = radek;
+        while (p < n && M[p][s].JeNula())
+            ++p;
+        if (p == n)
+            continue;
+        std::swap(M[p], M[radek]);
+        const TAlgebraickeCislo pivot = M[radek][s];
+        for (TAlgebraickeCislo& x : M[radek])
+            x = x / pivot;
+        for (int32_t r = 0; r < n; ++r)
+            if (r != radek && !M[r][s].JeNula()) {
+                const TAlgebraickeCislo k = M[r][s];
+                for (int32_t c = s; c < n; ++c)
+                    M[r][c] = M[r][c] - k * M[radek][c];
+            }
+        pivotni.push_back(s);
+        ++radek;
+    }
+    std::vector<std::vector<TAlgebraickeCislo>> baze;
+    for (int32_t j = 0; j < n; ++j) {
+        if (std::find(pivotni.begin(), pivotni.end(), j) != pivotni.end())
+            continue;
+        std::vector<TAlgebraickeCislo> v(static_cast<size_t>(n), TAlgebraickeCislo(teleso));
+        v[j] = TAlgebraickeCislo(teleso, TKomplexniZlomek::CreateInt(1));
+        for (size_t i = 0; i < pivotni.size(); ++i)
+            v[pivotni[i]] = M[i][j].Opacne();
+        baze.push_back(std::move(v));
+    }
+    return baze;
+}
+
+TKomplexniZlomek PriblizneBunka(TCislo z)
+{
+    return TKomplexniZlomek::CreateParts(TZlomek::CreateReal(z.real()), TZlomek::CreateReal(z.imag()));
+}
+
+TVelorin PribliznaBaze(const std::vector<std::vector<TCislo>>& baze, int32_t n)
+{
+    TVelorin V = TVelorin::Create(n, static_cast<int32_t>(baze.size()), std::string());
+    for (size_t j = 0; j < baze.size(); ++j)
+        for (int32_t r = 0; r < n; ++r)
+            V.Prvky[r][j] = PriblizneBunka(baze[j][r]);
+    V.Nepresna = true;
+    return V;
+}
+
+// The null space of A − λI for an approximate λ: elimination in complex long doubles, a pivot below a
+// tolerance relative to the matrix taken for zero.
+std::vector<std::vector<TCislo>> PribliznyJadro(const TVelorin& A, TCislo lambda)
+{
+    const int32_t n = A.PocetRadku;
+    std::vector<std::vector<TCislo>> M(n, std::vector<TCislo>(n));
+    long double velikost = 0;
+    for (int32_t r = 0; r < n; ++r)
+        for (int32_t s = 0; s < n; ++s) {
+            M[r][s] = TCislo(A.Prvky[r][s].Re.NaRealne(), A.Prvky[r][s].Im.NaRealne()) - (r == s ? lambda : 0);
+            velikost = std::max(velikost, std::abs(M[r][s]));
+        }
+    const long double mez = 1e-10L * std::max(velikost, 1.0L);
+    std::vector<int32_t> pivotni;
+    int32_t radek = 0;
+    for (int32_t s = 0; s < n && radek < n; ++s) {
+        int32_t p = radek;
+        for (int32_t r = radek + 1; r < n; ++r)
+            if (std::abs(M[r][s]) > std::abs(M[p][s]))
+                p = r;
+        if (std::abs(M[p][s]) <= mez)
+            continue;
+        std::swap(M[p], M[radek]);
+        const TCislo pivot = M[radek][s];
+        for (TCislo& x : M[radek])
+            x /= pivot;
+        for (int32_t r = 0; r < n; ++r)
+            if (r != radek) {
+                const TCislo k = M[r][s];
+                for (int32_t c = 0; c < n; ++c)
+                    M[r][c] -= k * M[radek][c];
+            }
+        pivotni.push_back(s);
+        ++radek;
+    }
+    std::vector<std::vector<TCislo>> baze;
+    for (int32_t j = 0; j < n; ++j) {
+        if (std::find(pivotni.begin(), pivotni.end(), j) != pivotni.end())
+            continue;
+        std::vector<TCislo> v(static_cast<size_t>(n));
+        v[j] = 1;
+        for (size_t i = 0; i < pivotni.size(); ++i)
+            v[pivotni[i]] = -M[i][j];
+        baze.push_back(std::move(v));
+    }
+    return baze;
+}
+
+} // namespace
+
+TVelorin PosunutaVelorin(const TVelorin& A, const TKomplexniZlomek& lambda)
+{
+    TVelorin M = TVelorin::CreateCopy(A, std::string());
+    M.JeSoustava = false;
+    for (int32_t i = 0; i < M.PocetRadku; ++i)
+        M.Prvky[i][i] = Rozdil(M.Prvky[i][i], lambda);
+    return M;
+}
+
+std::vector<TVlastniCislo> VlastniCisla(const TVelorin& A) { return VlastniCisla(A, {}, nullptr); }
+
+std::vector<TVlastniCislo> VlastniCisla(const TVelorin& A, const Prubeh& prubeh,
+                                        std::vector<std::shared_ptr<const TPostup>>* postupy)
+{
+    OverSpektrum(A);
+    TBehSNastavenim beh(kPresneVypocty);
+    const int32_t n = A.PocetRadku;
+    std::vector<TVlastniCislo> v;
+    if (n == 0)
+        return v;
+    if (prubeh)
+        prubeh(-1);
+    // The conjugate roots of one factor of degree ≥ 3 share their field, and so their exact null space.
+    std::map<const TCiselneTeleso*, std::vector<std::vector<TAlgebraickeCislo>>> jadra;
+    for (const TKoren& k : KorenyPolynomu(CharakteristickyPolynom(A))) {
+        TVlastniCislo c{.Presne = k.Druh == TKoren::Presny, .Hodnota = k.Hodnota, .Text = k.Text, .Faktor = k.Faktor,
+                        .Algebraicka = k.Nasobnost, .Geometricka = 0, .Vektory = {}, .Latex = k.Latex,
+                        .Algebraicke = {}, .PresneVektory = {}};
+        std::shared_ptr<TPostup> postup;
+        if (c.Presne) {
+            if (postupy)
+                postup = std::make_shared<TPostup>();
+            c.Vektory = Jadro(PosunutaVelorin(A, k.Hodnota), prubeh, postup.get(), kPresneVypocty);
+        } else if (k.Algebraicky) {
+            auto& baze = jadra[k.Algebraicky->Teleso().get()];
+            if (k.Druh == TKoren::Kvadraticky || baze.empty())
+                baze = JadroNadTelesem(A, *k.Algebraicky, prubeh);
+            std::vector<std::vector<TCislo>> priblizne;
+            const TCislo g = k.Druh == TKoren::Kvadraticky ? k.Algebraicky->Teleso()->HodnotaGeneratoru() : k.Priblizne;
+            for (const auto& sloupec : baze) {
+                priblizne.emplace_back();
+                for (const TAlgebraickeCislo& x : sloupec)
+                    priblizne.back().push_back(x.Priblizne(g));
+            }
+            c.Vektory = PribliznaBaze(priblizne, n);
+            if (k.Druh == TKoren::Kvadraticky) {
+                c.Algebraicke = k.Algebraicky;
+                c.PresneVektory = baze;
+            }
+        } else
+            c.Vektory = PribliznaBaze(PribliznyJadro(A, k.Priblizne), n);
+        c.Geometricka = c.Vektory.PocetSloupcu;
+        if (postupy)
+            postupy->push_back(postup);
+        v.push_back(std::move(c));
+    }
+    return v;
+}
+
+namespace {
+
+const char* JmenoTelesa(TTeleso t) { return t == TTeleso::Q ? "ℚ" : t == TTeleso::Qi ? "ℚ(i)" : "ℂ"; }
+
+bool VTelese(const TVlastniCislo& c, TTeleso t)
+{
+    return t == TTeleso::C || (c.Presne && (t == TTeleso::Qi || c.Hodnota.Im.JeNula()));
+}
+
+} // namespace
+
+bool JeDiagonalizovatelna(const std::vector<TVlastniCislo>& v, TTeleso teleso, std::string* duvod)
+{
+    for (const TVlastniCislo& c : v) {
+        if (!VTelese(c, teleso)) {
+            if (duvod)
+                *duvod = "vlastní číslo " + c.Text + " neleží v " + JmenoTelesa(teleso);
+            return false;
+        }
+        if (c.Geometricka < c.Algebraicka) {
+            if (duvod)
+                *duvod = "vlastní číslo " + c.Text + " má geometrickou násobnost " + std::to_string(c.Geometricka)
+                         + " menší než algebraickou " + std::to_string(c.Algebraicka);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace velorin
