@@ -91,8 +91,12 @@ set(velorin_algebra_SOURCES
   src/algebra/Mocnina.cpp
   src/algebra/Polynom.cpp
   src/algebra/Polynom.h
+  src/algebra/PostupPolynomu.cpp
+  src/algebra/PostupPolynomu.h
   src/algebra/Spektrum.h
   src/algebra/VlastniCisla.cpp
+  src/algebra/ZpravaSpektra.cpp
+  src/algebra/ZpravaSpektra.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_operace_SOURCES

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "algebra/Polynom.h"
 #include "numbers/VelkyZlomek.h"
 
 namespace velorin {
@@ -183,15 +184,6 @@ TZlomek TAlgebraickeCislo::Koeficient(int32_t k) const
 
 namespace {
 
-std::string Mocnina(int32_t k)
-{
-    static const char* const cifry[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string t;
-    for (const char c : std::to_string(k))
-        t += cifry[c - '0'];
-    return t;
-}
-
 // Terms c·gᵏ joined by their signs: `cislo` writes |c|, `clen` the power of the generator after a coefficient
 // (with its "·" or none), `sam` the power alone (a coefficient of 1).
 template <class Cislo, class Clen>
@@ -243,7 +235,7 @@ std::string TAlgebraickeCislo::Text() const
     return Zapis(
         *this, teleso_->Stupen(), [](const TZlomek& c) { return c.NaText(); },
         [&](int32_t k, bool po) {
-            const std::string g = d != 0 ? odmocnina : k == 1 ? "α" : "α" + Mocnina(k);
+            const std::string g = d != 0 ? odmocnina : k == 1 ? "α" : "α" + HorniIndex(static_cast<size_t>(k));
             return po ? "·" + g : g;
         });
 }

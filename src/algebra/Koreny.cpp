@@ -106,7 +106,10 @@ TKoren PriblizneKoren(std::complex<long double> z, const TPolynom& faktor, int32
     k.Priblizne = z;
     k.Hodnota = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(z.real()), TZlomek::CreateReal(z.imag()));
     k.Text = PribliznyText(z);
-    k.Latex = "\\approx " + k.Text.substr(k.Text.find(' ') + 1);
+    // The decimal comma as a comma of math mode, not a separator.
+    k.Latex = "\\approx ";
+    for (const char c : k.Text.substr(k.Text.find(' ') + 1))
+        k.Latex += c == ',' ? std::string("{,}") : std::string(1, c);
     k.Faktor = faktor;
     k.Nasobnost = nasobnost;
     return k;

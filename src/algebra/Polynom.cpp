@@ -123,16 +123,7 @@ bool MaRacionalniKoeficienty(const TPolynom& p)
 
 namespace {
 
-std::string Mocnitel(size_t k)
-{
-    static const char* const cifry[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    if (k <= 1)
-        return {};
-    std::string t;
-    for (const char c : std::to_string(k))
-        t += cifry[c - '0'];
-    return t;
-}
+std::string Mocnitel(size_t k) { return k <= 1 ? std::string() : HorniIndex(k); }
 
 // A coefficient written after a sign: the sign it takes, and the value without it.
 struct TClen {
@@ -190,6 +181,24 @@ void NaLatex(const TZlomek& z, std::string& t)
 }
 
 } // namespace
+
+std::string HorniIndex(size_t k)
+{
+    static const char* const cifry[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string t;
+    for (const char c : std::to_string(k))
+        t += cifry[c - '0'];
+    return t;
+}
+
+std::string DolniIndex(size_t k)
+{
+    static const char* const cifry[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    std::string t;
+    for (const char c : std::to_string(k))
+        t += cifry[c - '0'];
+    return t;
+}
 
 std::string LatexCisla(const TKomplexniZlomek& z)
 {

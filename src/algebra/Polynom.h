@@ -37,6 +37,10 @@ TKomplexniZlomek HodnotaPolynomu(const TPolynom& p, const TKomplexniZlomek& x);
 TPolynom Linearni(const TKomplexniZlomek& r);
 bool MaRacionalniKoeficienty(const TPolynom& p);
 
+// The digits of k as superscripts ("²³") and as subscripts ("₁₂").
+std::string HorniIndex(size_t k);
+std::string DolniIndex(size_t k);
+
 // As Czech textbooks write it, in the variable `x` ("λ"): "λ³ − 6λ² + 11λ − 6", coefficients as the grid
 // writes values, a complex one in brackets; and its LaTeX twin ("\lambda^{3} - 6\lambda^{2} + …").
 std::string TextPolynomu(const TPolynom& p, std::string_view x = "λ");

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "operace/Operace.h"
+#include "algebra/Spektrum.h"
+#include "algebra/ZpravaSpektra.h"
 #include "matrix/Blok.h"
 #include "matrix/PopisReseni.h"
 #include "matrix/Postup.h"
@@ -132,6 +134,23 @@ TVysledekOperace Jadro(const TVstupyOperace& v, const TNastaveniVypoctu& n, cons
     return Matice(velorin::Jadro(MaticeJadra(v.Matice[0]), SKontrolou(p, z), postup, n));
 }
 
+// The spectrum: a worked answer beside the matrix, its working when the log is asked for.
+template <TZprava (*F)(const TVelorin&, bool, const Prubeh&)>
+TVysledekOperace Spektrum(const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace& p, TPostup* postup,
+                          const TZruseni& z)
+{
+    TVysledekOperace r;
+    r.Zprava = F(v.Matice[0], postup != nullptr, SKontrolou(p, z));
+    r.Nepresny = r.Zprava->Nepresna;
+    return r;
+}
+
+TVysledekOperace MocninaVelorin(const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace& p, TPostup*,
+                                const TZruseni& z)
+{
+    return Matice(Mocnina(v.Matice[0], CelyMocnitel(v.Konstanta), SKontrolou(p, z)), false);
+}
+
 constexpr std::string_view kOtazkaGauss = "Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?";
 const std::vector<std::string_view> kDvePasaze = {"horní tvar", "dolní tvar"};
 
@@ -240,6 +259,36 @@ const std::vector<TOperace>& Tabulka()
                                       || r.Hodnota->Im.Typ == TypZlomku::Realny;
                          return r;
                      })});
+        t.push_back({.Id = "CharakteristickyPolynom", .Titulek = "Charakteristický polynom",
+                     .Prikaz = {.Polozka = "&Charakteristický polynom",
+                                .Hint = "Charakteristický polynom|Vypočte det(λI − A) a rozloží ho na činitele",
+                                .Podnabidka = "&Spektrum"},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaSpektrumJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava, .Proved = Spektrum<ZpravaPolynomu>});
+        t.push_back({.Id = "VlastniCisla", .Titulek = "Vlastní čísla a vektory",
+                     .Prikaz = {.Polozka = "&Vlastní čísla a vektory",
+                                .Hint = "Vlastní čísla a vektory|Zobrazí vlastní čísla s násobnostmi a báze vlastních "
+                                        "prostorů vedle velorin",
+                                .Podnabidka = "&Spektrum"},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaSpektrumJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava, .Proved = Spektrum<ZpravaVlastnichCisel>});
+        t.push_back({.Id = "JordanuvTvar", .Titulek = "Diagonalizace a Jordanův tvar",
+                     .Prikaz = {.Polozka = "&Diagonalizace a Jordanův tvar",
+                                .Hint = "Diagonalizace a Jordanův tvar|Zobrazí A = P·J·P⁻¹ vedle velorin",
+                                .Podnabidka = "&Spektrum"},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaSpektrumJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava, .Proved = Spektrum<ZpravaJordanovaTvaru>});
+        t.push_back({.Id = "MinimalniPolynom", .Titulek = "Minimální polynom",
+                     .Prikaz = {.Polozka = "&Minimální polynom",
+                                .Hint = "Minimální polynom|Vypočte normovaný polynom nejmenšího stupně s m(A) = 0",
+                                .Podnabidka = "&Spektrum"},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaSpektrumJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava, .Proved = Spektrum<ZpravaMinimalnihoPolynomu>});
+        t.push_back({.Id = "Mocnina", .Titulek = "Mocnina velorin",
+                     .Prikaz = {.Polozka = "M&ocnina...", .Hint = "Mocnina velorin|Umocní velorin na celé číslo k",
+                                .Podnabidka = "&Spektrum"},
+                     .Vstup = TVstupOperace::VelorinAKonstanta, .Pozadavky = kCtvercova,
+                     .ZpravaPozadavku = ZpravaSpektrumJenCtvercova, .Proved = MocninaVelorin});
         return t;
     }();
     return t;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -39,12 +40,18 @@ QStringList Jmena(const QList<QAction*>& akce)
     return j;
 }
 
+// The items of a section as the menu shows them: a submenu once, named after its first entry.
 QStringList JmenaOddilu(TPrikazOperace::TOddil oddil)
 {
     QStringList j;
+    std::set<std::string_view> podnabidky;
     for (const TOperace& o : TabulkaOperaci())
-        if (o.Prikaz.Oddil == oddil)
-            j.append(QStringLiteral("mnu") + Text(o.Id));
+        if (o.Prikaz.Oddil == oddil) {
+            if (o.Prikaz.Podnabidka.empty())
+                j.append(QStringLiteral("mnu") + Text(o.Id));
+            else if (podnabidky.insert(o.Prikaz.Podnabidka).second)
+                j.append(QStringLiteral("mnuSkupina") + Text(o.Id));
+        }
     return j;
 }
 
@@ -89,7 +96,17 @@ private slots:
         for (const TOperace& o : TabulkaOperaci()) {
             const QString jmeno = QStringLiteral("mnu") + Text(o.Id);
             const QAction* a = p.f.AkceOperace(o.Id);
-            QVERIFY2(a && a->objectName() == jmeno && menu->actions().contains(a), qPrintable(jmeno));
+            // An entry with a submenu stands in that submenu of the menu, none other.
+            const QMenu* kde = menu;
+            if (!o.Prikaz.Podnabidka.empty()) {
+                kde = nullptr;
+                for (const QAction* m : menu->actions())
+                    if (m->menu() && m->menu()->title() == Text(o.Prikaz.Podnabidka))
+                        kde = m->menu();
+                QVERIFY2(kde, qPrintable(jmeno));
+                QVERIFY2(!menu->actions().contains(a), qPrintable(jmeno));
+            }
+            QVERIFY2(a && a->objectName() == jmeno && kde->actions().contains(a), qPrintable(jmeno));
             const QStringList hint = Text(o.Prikaz.Hint).split(u'|');
             QCOMPARE(a->text(), Text(o.Prikaz.Polozka));
             QCOMPARE(a->toolTip(), hint.first());

@@ -576,14 +576,17 @@ private slots:
         QApplication::sendEvent(vp, &menu);
         QVERIFY(Prvky(o).ppmMrizka->isVisible());
         // The window's own item, then after a separator the frame's solution set, null space and row
-        // operation.
+        // operation, and after another the submenus of the table's operations (the spectrum's).
         const QList<QAction*> polozky = Prvky(o).ppmMrizka->actions();
-        QCOMPARE(polozky.size(), 5);
+        QCOMPARE(polozky.size(), 7);
         QCOMPARE(polozky[0], Prvky(o).mnuPrizpusobitSloupce);
         QVERIFY(polozky[1]->isSeparator());
         QCOMPARE(polozky[2], f_->Akce(TPrikaz::mnuReseniSoustavy));
         QCOMPARE(polozky[3], f_->Akce(TPrikaz::mnuJadro));
         QCOMPARE(polozky[4], f_->Akce(TPrikaz::mnuRadkovaUprava));
+        QVERIFY(polozky[5]->isSeparator());
+        QVERIFY(polozky[6]->menu());
+        QCOMPARE(polozky[6]->menu()->title(), QStringLiteral("&Spektrum"));
         QCOMPARE(Prvky(o).mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
         Prvky(o).ppmMrizka->hide();
         const int sirkaOkna = o->Ram()->width();
