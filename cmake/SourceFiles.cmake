@@ -125,6 +125,8 @@ set(velorin_list_SOURCES
 set(velorin_files_SOURCES
   src/files/ExportPostupu.cpp
   src/files/ExportPostupu.h
+  src/files/ExportZpravy.cpp
+  src/files/ExportZpravy.h
   src/files/HodnotaBunky.cpp
   src/files/HodnotaBunky.h
   src/files/HtmlTabulka.cpp
@@ -180,6 +182,8 @@ set(velorin_gui_SOURCES
   src/window/OknoPostupu.h
   src/window/OknoReseni.cpp
   src/window/OknoReseni.h
+  src/window/OknoZpravy.cpp
+  src/window/OknoZpravy.h
   src/window/SloupceReseni.cpp
   src/window/SloupceReseni.h
   src/window/ZavreniVedle.h
@@ -205,6 +209,8 @@ set(velorin_gui_SOURCES
   src/app/about.h
   src/app/Aplikace.cpp
   src/app/Aplikace.h
+  src/app/BehVedle.cpp
+  src/app/BehVedle.h
   src/app/MAIN.cpp
   src/app/MAIN.h
   src/app/MAIN_Nastaveni.cpp
@@ -230,6 +236,10 @@ set(velorin_gui_SOURCES
   src/app/PrikazyPostupu.h
   src/app/PrikazyReseni.cpp
   src/app/PrikazyReseni.h
+  src/app/PrikazyZpravy.cpp
+  src/app/PrikazyZpravy.h
+  src/app/SchrankaExportu.cpp
+  src/app/SchrankaExportu.h
   src/app/UmisteniVedle.cpp
   src/app/UmisteniVedle.h
   src/app/UklidHodnot.cpp
@@ -279,6 +289,7 @@ set(test_files_SOURCES
   tests/files/binarni_soubor_test.cpp
   tests/files/docasne_soubory_test.cpp
   tests/files/export_postupu_test.cpp
+  tests/files/export_zpravy_test.cpp
   tests/files/kodovani_test.cpp
   tests/files/latex_test.cpp
   tests/files/schranka_test.cpp
@@ -323,6 +334,7 @@ set(velorin_QT_TESTS
   tests/app/tst_upravy.cpp
   tests/app/tst_zavirani.cpp
   tests/app/tst_zpet.cpp
+  tests/app/tst_zpravy.cpp
   tests/dialogs/tst_export.cpp
   tests/dialogs/tst_nasobeni_k.cpp
   tests/dialogs/tst_operace_dvou.cpp

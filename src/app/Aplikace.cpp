@@ -8,6 +8,7 @@
 #include "app/PrikazyOperaci.h"
 #include "app/PrikazyPostupu.h"
 #include "app/PrikazyReseni.h"
+#include "app/PrikazyZpravy.h"
 
 namespace velorin::gui {
 
@@ -25,9 +26,10 @@ TAplikace::TAplikace()
     PripojNoveANahodne(MainForm);
     PripojUpravy(MainForm, frmPridat);
     PripojOperace(MainForm, frmOperaceDvou, frmNasobeniK, frmOperaceJedne);
-    PripojPostup(MainForm, frmOperaceJedne, frmRadkovaUprava);
+    const TOtevreniPostupu otevriPostup = PripojPostup(MainForm, frmOperaceJedne, frmRadkovaUprava);
     PripojExport(MainForm, frmExport);
     PripojReseni(MainForm);
+    PripojZpravy(MainForm, otevriPostup);
     PripojRadkovouUpravu(MainForm, frmRadkovaUprava);
 }
 

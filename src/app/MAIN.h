@@ -51,6 +51,8 @@ public:
     void NastavDruhNova(TDruhNova druh) override;
     void NastavObrazekNahodne(TObrazek obrazek) override;
     bool Pocita() const override;
+    void ZobrazZpravu(TMDIChild& zdroj, const TOperace& operace, TZprava zprava) override;
+    void NastavZobrazeniZpravy(std::function<void(TMDIChild&, const TOperace&, TZprava)> zobraz);
     // A run of a table operation without a dialog (the solution set) begins or ends.
     void ZmenBehy(int zmena);
 
@@ -232,7 +234,8 @@ private:
 
     QList<QAction*> prikazy_;  // by TPrikaz
     QList<QAction*> akceOperaci_;  // by the position of their operation in the table
-    QList<QMenu*> podnabidkyOperaci_;  // the table's submenus of "&Velorin", repeated in the grid's pop-up
+    QList<QMenu*> podnabidkyOperaci_;
+    std::function<void(TMDIChild&, const TOperace&, TZprava)> zobrazeniZpravy_;  // the table's submenus of "&Velorin", repeated in the grid's pop-up
     // The random system fill follows the shape the active matrix had when its window was last activated
     // with a matrix: a reshaping since leaves it.
     bool tvarSoustavy_ = false;

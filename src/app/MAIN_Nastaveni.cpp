@@ -8,6 +8,7 @@
 #include "window/CHILDWIN.h"
 #include "app/Plocha.h"
 #include "window/OknoPostupu.h"
+#include "window/OknoZpravy.h"
 #include "window/OknoReseni.h"
 
 namespace velorin::gui {
@@ -118,6 +119,8 @@ void TMainForm::mnuImgVlastniClick(QAction* zvolena)
     for (TOknoReseni* okno : plocha_->findChildren<TOknoReseni*>())
         okno->Obnov();
     for (TOknoPostupu* okno : plocha_->findChildren<TOknoPostupu*>())
+        okno->Obnov();
+    for (TOknoZpravy* okno : plocha_->findChildren<TOknoZpravy*>())
         okno->Obnov();
 }
 

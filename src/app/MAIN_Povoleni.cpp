@@ -31,6 +31,17 @@ void PopisKroku(QAction* a, const QString& prikaz, bool povolen, const QString& 
 
 } // namespace
 
+void TMainForm::NastavZobrazeniZpravy(std::function<void(TMDIChild&, const TOperace&, TZprava)> zobraz)
+{
+    zobrazeniZpravy_ = std::move(zobraz);
+}
+
+void TMainForm::ZobrazZpravu(TMDIChild& zdroj, const TOperace& operace, TZprava zprava)
+{
+    if (zobrazeniZpravy_)
+        zobrazeniZpravy_(zdroj, operace, std::move(zprava));
+}
+
 bool TMainForm::Pocita() const
 {
     // The operations of the table run in their dialogs, the frame's children, or (the solution set)

@@ -14,9 +14,10 @@ namespace velorin::gui {
 void PripojOperace(TRamec& f, TfrmOperaceDvou& dvou, TfrmNasobeniK& konstanta, TfrmOperaceJedne& jedne)
 {
     // Each operation of the table opens the dialog for what it takes; those answered beside the active
-    // window run at once (PripojReseni).
+    // window run at once (PripojReseni, PripojZpravy).
     for (const TOperace& o : TabulkaOperaci()) {
-        if (o.Vystup == TVystupOperace::Reseni || o.Vystup == TVystupOperace::Jadro)
+        if (o.Vystup == TVystupOperace::Reseni || o.Vystup == TVystupOperace::Jadro
+            || (o.Vystup == TVystupOperace::Zprava && o.Vstup == TVstupOperace::Velorin))
             continue;
         std::function<void()> otevri;
         switch (o.Vstup) {

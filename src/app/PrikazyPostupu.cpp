@@ -4,18 +4,15 @@
 
 #include <QAction>
 #include <QFile>
-#include <QGuiApplication>
-#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMimeData>
 
 #include "app/MAIN.h"
+#include "app/SchrankaExportu.h"
 #include "app/UmisteniVedle.h"
 #include "dialogs/uOperaceJedne.h"
 #include "dialogs/uRadkovaUprava.h"
-#include "files/Schranka.h"
 #include "shell/Dotazy.h"
 #include "window/CHILDWIN.h"
 #include "window/OknoPostupu.h"
@@ -23,15 +20,6 @@
 namespace velorin::gui {
 
 namespace {
-
-void DoSchranky(const TOknoPostupu& okno)
-{
-    auto data = std::make_unique<QMimeData>();
-    data->setText(QString::fromStdString(okno.Export(TFormatPostupu::Text)));
-    data->setHtml(QString::fromStdString(okno.Export(TFormatPostupu::Html)));
-    data->setData(QLatin1String(kMimeLatex), QByteArray::fromStdString(okno.Export(TFormatPostupu::Latex)));
-    QGuiApplication::clipboard()->setMimeData(data.release());
-}
 
 void Uloz(TMainForm& f, TSouborovyDialog& dialog, const TOknoPostupu& okno)
 {
@@ -53,7 +41,7 @@ void Otevri(TMainForm& f, const std::shared_ptr<TSouborovyDialog>& dialog, TMDIC
     for (QAction* a : ram->systemMenu()->actions())
         a->setShortcuts({});
     okno->Spust = [&f](const std::function<void()>& prikaz) { return f.Spust(prikaz); };
-    okno->PriKopirovani = [&f, okno] { f.Spust([okno] { DoSchranky(*okno); }); };
+    okno->PriKopirovani = [&f, okno] { f.Spust([okno] { ExportDoSchranky([okno](TFormatPostupu fm) { return okno->Export(fm); }); }); };
     okno->PriUlozeni = [&f, dialog, okno] { f.Spust([&f, dialog, okno] { Uloz(f, *dialog, *okno); }); };
     UmistiVedle(f, ram, matice, 0);
     ram->show();
@@ -63,7 +51,7 @@ void Otevri(TMainForm& f, const std::shared_ptr<TSouborovyDialog>& dialog, TMDIC
 
 } // namespace
 
-void PripojPostup(TMainForm& f, TfrmOperaceJedne& jedne, TfrmRadkovaUprava& radkova)
+TOtevreniPostupu PripojPostup(TMainForm& f, TfrmOperaceJedne& jedne, TfrmRadkovaUprava& radkova)
 {
     // One save dialog for every step window: it remembers the folder and the name between them.
     auto dialog = std::make_shared<TSouborovyDialog>();
@@ -83,6 +71,7 @@ void PripojPostup(TMainForm& f, TfrmOperaceJedne& jedne, TfrmRadkovaUprava& radk
                {zdroj, okno.PostupUprav(), 0,
                 QStringLiteral("Řádkové úpravy velorin %1").arg(okno.Titulek()), okno.Titulek(), 0});
     };
+    return [&f, dialog](TMDIChild& vysledek, TDataPostupu data) { Otevri(f, dialog, vysledek, std::move(data)); };
 }
 
 } // namespace velorin::gui

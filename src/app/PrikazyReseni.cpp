@@ -1,26 +1,18 @@
 #include "app/PrikazyReseni.h"
 
-#include <algorithm>
 #include <optional>
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPointer>
-#include <QScopeGuard>
 
+#include "app/BehVedle.h"
 #include "app/MAIN.h"
 #include "app/MAIN_Nove.h"
 #include "app/UmisteniVedle.h"
 #include "matrix/PopisReseni.h"
-#include "matrix/OdhadVypoctu.h"
 #include "shell/Dotazy.h"
-#include "shell/OtazkaOdhadu.h"
-#include "shell/ZamekNastaveni.h"
-#include "window/BehPrubehu.h"
-#include "operace/BehOperace.h"
-#include "window/CekaniNaBeh.h"
 #include "window/CHILDWIN.h"
 #include "window/OknoReseni.h"
 
@@ -71,52 +63,16 @@ void Umisti(const TMainForm& f, QMdiSubWindow* ram, const TMDIChild& zdroj)
 
 void Spocitej(TMainForm& f, TMDIChild& zdroj, bool jadro)
 {
-    // A command given while a run goes on (events run meanwhile) starts no second one.
-    if (f.Pocita())
-        return;
-    PotvrdBunku(&zdroj);
-    const TOperace& operace = Operace(jadro ? "Jadro" : "ReseniSoustavy");
-    // The run works on its own copy: the window may close or change while it runs.
-    TVstupyOperace vstupy;
-    vstupy.Matice.push_back(zdroj.Obsah());
-    OverPozadavky(operace, vstupy);
-    // The settings as they stand now, for the whole run; none of them can change while it runs.
-    const TZamekNastaveni zamek(f);
-    const TVelorin& S = vstupy.Matice.front();
-    if (!MaSeSpustit(f.Dotazy(), OdhadVypoctu(jadro ? MaticeJadra(S) : S, TDruhVypoctu::Reseni, false,
-                                              zamek.Nastaveni())))
-        return;
-
-    // While it runs the matrix may change (the answer is then stale at once) or its window close (there
-    // is then nothing to answer: the run is cancelled). It counts as running until it has ended.
-    const int32_t sloupcu = jadro ? MaticeJadra(S).PocetSloupcu : S.PocetSloupcu - 1;
-    f.ZmenBehy(+1);
-    const auto odpocet = qScopeGuard([&f] { f.ZmenBehy(-1); });
-    TBehPrubehu prubeh(zdroj, std::max(1, sloupcu));
-    TCekaniNaBeh cekani;
-    TBehOperace beh(operace, false, std::move(vstupy), zamek.Nastaveni(), false, cekani.Probuzeni());
-    bool zmeneno = false;
-    bool zavreno = false;
-    const QPointer<TMDIChild> okno(&zdroj);
-    const QMetaObject::Connection sledovani[] = {
-        QObject::connect(&zdroj, &TMDIChild::ObsahZmenen, &zdroj, [&zmeneno] { zmeneno = true; }),
-        QObject::connect(&zdroj, &TMDIChild::Zavira, &zdroj, [&zavreno, &beh] {
-            zavreno = true;
-            beh.Zrus();
-        }),
+    const TBehVedle jak{
+        .ProOdhad = [jadro](const TVelorin& S) { return jadro ? MaticeJadra(S) : S; },
+        .Kroku = [jadro](const TVelorin& S) { return jadro ? MaticeJadra(S).PocetSloupcu : S.PocetSloupcu - 1; },
     };
-    const auto konec = qScopeGuard([&sledovani] {
-        for (const QMetaObject::Connection& c : sledovani)
-            QObject::disconnect(c);
-    });
-    TVysledekOperace v;
-    try {
-        v = cekani.Pockej(beh, &prubeh);
-    } catch (const EZruseno&) {
+    std::optional<TVysledekVedle> beh = SpustVedle(f, zdroj, Operace(jadro ? "Jadro" : "ReseniSoustavy"), jak);
+    if (!beh)
         return;
-    }
-    if (!okno || zavreno)
-        return;
+    TVysledekOperace& v = beh->Vysledek;
+    const bool zmeneno = beh->Zmeneno;
+    TMDIChild* okno = beh->Okno;
 
     TOknoReseni* vysledek = NajdiOkno(f, *okno, jadro);
     const bool nove = !vysledek;

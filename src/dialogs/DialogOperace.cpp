@@ -248,13 +248,15 @@ std::optional<TVysledekOperace> TDialogOperace::Vypocitej(const TOperace& operac
 }
 
 void TDialogOperace::ZobrazVysledek(const TOperace& operace, TVysledekOperace vysledek, const QString& nazev,
-                                    const QString& popis, const std::function<void()>& poOtevreni)
+                                    TMDIChild& zdroj, const QString& popis, const std::function<void()>& poOtevreni)
 {
     for (TVelorin& R : vysledek.Matice)
         Otevri(std::move(R), nazev);
     if (vysledek.Hodnota)
         hlavni_.Dotazy().Informace(QString::fromUtf8(operace.Titulek) + QLatin1Char(' ') + popis + QStringLiteral(": ")
                                    + QString::fromStdString(vysledek.Hodnota->NaText()));
+    if (vysledek.Zprava)
+        hlavni_.ZobrazZpravu(zdroj, operace, std::move(*vysledek.Zprava));
     if (poOtevreni)
         poOtevreni();
     if (vysledek.Nepresny && hlavni_.ZpravaNepresne())

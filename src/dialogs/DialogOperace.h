@@ -75,10 +75,11 @@ protected:
     // elimination the question whether to keep the partial result. Nothing when the user declined.
     std::optional<TVysledekOperace> Vypocitej(const TOperace& operace, const TVstupyOperace& vstupy, TMDIChild& zdroj,
                                               TPostup* postup = nullptr);
-    // Shows a result: each matrix opened, named `nazev`, or the value (`popis` names what it is of), then
-    // `poOtevreni`, then the warning about rounding errors when the result is marked so.
-    void ZobrazVysledek(const TOperace& operace, TVysledekOperace vysledek, const QString& nazev, const QString& popis,
-                        const std::function<void()>& poOtevreni = {});
+    // Shows a result: each matrix opened, named `nazev`, or the value (`popis` names what it is of), or the
+    // worked answer beside `zdroj`, then `poOtevreni`, then the warning about rounding errors when the
+    // result is marked so.
+    void ZobrazVysledek(const TOperace& operace, TVysledekOperace vysledek, const QString& nazev, TMDIChild& zdroj,
+                        const QString& popis, const std::function<void()>& poOtevreni = {});
     void closeEvent(QCloseEvent* e) override;
 
     TRamec& hlavni_;

@@ -48,7 +48,7 @@ void TfrmNasobeniK::btnOKClick()
             std::optional<TVysledekOperace> vysledek = Vypocitej(*Operace, vstupy, W);
             if (!vysledek)
                 return;
-            ZobrazVysledek(*Operace, std::move(*vysledek), N, zdroj);
+            ZobrazVysledek(*Operace, std::move(*vysledek), N, W, zdroj);
         }
         accept();
     });

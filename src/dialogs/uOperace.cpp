@@ -45,7 +45,7 @@ void TfrmOperaceDvou::btnOKClick()
             std::optional<TVysledekOperace> vysledek = Vypocitej(*Operace, vstupy, A);
             if (!vysledek)
                 return;
-            ZobrazVysledek(*Operace, std::move(*vysledek), N, zdroj);
+            ZobrazVysledek(*Operace, std::move(*vysledek), N, A, zdroj);
         }
         accept();
     });

@@ -67,7 +67,7 @@ void TfrmOperaceJedne::ProvedOperaci()
     std::optional<TDataPostupu> data;
     if (postup)
         data = DataPostupu(zdroj, N, vstupy.Matice.front(), std::move(*postup));
-    ZobrazVysledek(operace, std::move(*vysledek), N, zdroj, [&] {
+    ZobrazVysledek(operace, std::move(*vysledek), N, W, zdroj, [&] {
         if (data && PriPostupu)
             PriPostupu(std::move(*data));
     });

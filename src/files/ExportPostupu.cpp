@@ -48,33 +48,6 @@ protected:
 
 // ---- plain text: columns aligned with spaces, "|" before the right-hand side ----
 
-std::string ZarovnanaMatice(const TVelorin& M, int32_t predCarou)
-{
-    std::vector<size_t> sirka(size_t(std::max(M.PocetSloupcu, 0)), 0);
-    std::vector<std::vector<std::string>> texty;
-    auto delka = [](const std::string& s) {  // in characters: a UTF-8 continuation byte adds none
-        return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-    };
-    for (const auto& radek : M.Prvky) {
-        auto& r = texty.emplace_back();
-        for (size_t j = 0; j < radek.size(); ++j) {
-            r.push_back(radek[j].NaText());
-            sirka[j] = std::max(sirka[j], delka(r.back()));
-        }
-    }
-    std::string t;
-    for (const auto& r : texty) {
-        t += "  ";
-        for (size_t j = 0; j < r.size(); ++j) {
-            if (j > 0)
-                t += predCarou > 0 && j == size_t(predCarou) ? " | " : "  ";
-            t += std::string(sirka[j] - delka(r[j]), ' ') + r[j];
-        }
-        t += '\n';
-    }
-    return t;
-}
-
 class TText : public TZapisovac {
 public:
     using TZapisovac::TZapisovac;
@@ -188,6 +161,33 @@ std::unique_ptr<TZapisovac> Zapisovac(TFormatPostupu f, const TZadaniExportu& z)
 }
 
 } // namespace
+
+std::string ZarovnanaMatice(const TVelorin& M, int32_t predCarou)
+{
+    std::vector<size_t> sirka(size_t(std::max(M.PocetSloupcu, 0)), 0);
+    std::vector<std::vector<std::string>> texty;
+    auto delka = [](const std::string& s) {  // in characters: a UTF-8 continuation byte adds none
+        return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    };
+    for (const auto& radek : M.Prvky) {
+        auto& r = texty.emplace_back();
+        for (size_t j = 0; j < radek.size(); ++j) {
+            r.push_back(radek[j].NaText());
+            sirka[j] = std::max(sirka[j], delka(r.back()));
+        }
+    }
+    std::string t;
+    for (const auto& r : texty) {
+        t += "  ";
+        for (size_t j = 0; j < r.size(); ++j) {
+            if (j > 0)
+                t += predCarou > 0 && j == size_t(predCarou) ? " | " : "  ";
+            t += std::string(sirka[j] - delka(r[j]), ' ') + r[j];
+        }
+        t += '\n';
+    }
+    return t;
+}
 
 std::vector<size_t> CelyPostup(const TPostup& p)
 {

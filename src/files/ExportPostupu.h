@@ -28,6 +28,10 @@ struct TZadaniExportu {
     int32_t PredCarou = 0;
 };
 
+// A matrix as plain text: each row on a line of its own, indented by two spaces, the columns aligned to the
+// right, " | " after the first `predCarou` columns (0: none).
+std::string ZarovnanaMatice(const TVelorin& M, int32_t predCarou);
+
 // The row list of the whole working: 0 .. p.PocetViditelnych().
 std::vector<size_t> CelyPostup(const TPostup& p);
 

@@ -15,11 +15,16 @@
 #include <QList>
 #include <QObject>
 
+#include "algebra/Zprava.h"
 #include "matrix/uVelorin.h"
 #include "shell/Obrazky.h"
 
 class QAction;
 class QWidget;
+
+namespace velorin {
+struct TOperace;
+}
 
 namespace velorin::gui {
 
@@ -111,6 +116,8 @@ public:
     virtual TNastaveniVypoctu NastaveniVypoctu() const = 0;
     // True while an operation of the table runs: the commands of the table wait until it ends.
     virtual bool Pocita() const = 0;
+    // A worked answer of `operace` (one a dialog computed), shown in the window beside `zdroj`.
+    virtual void ZobrazZpravu(TMDIChild& zdroj, const TOperace& operace, TZprava zprava) = 0;
 
     // ---- the random fills and the "new" commands ----
     // The random generator of the random fills, seeded from the clock at start.

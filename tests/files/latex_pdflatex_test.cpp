@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/ExportPostupu.h"
+#include "files/ExportZpravy.h"
 #include "files/Nastroje.h"
 #include "files/PomocneSoubory.h"
 #include "files/Schranka.h"
@@ -154,4 +155,19 @@ TEST(LatexPdflatex, HundredRandomBlocksCompile)
     dokument += "\\end{document}\n";
 
     EXPECT_TRUE(Preloz(dokument)) << dokument.substr(0, 2000);
+}
+
+TEST(LatexPdflatex, WorkedAnswerCompiles)
+{
+    if (!MaNastroj("pdflatex"))
+        GTEST_SKIP() << "pdflatex is not installed";
+    std::mt19937 nahoda(31);
+    TZprava z;
+    z.PridejNadpis("Vlastní čísla a vektory: 100 % & #1");
+    z.PridejOdstavec("p(λ) = λ² − 5λ + 6 = (λ − 2)(λ − 3)", "$p(\\lambda) = \\lambda^2 - 5\\lambda + 6 = (\\lambda - 2)(\\lambda - 3)$");
+    z.PridejOdstavec("text bez vzorce_s podtržítkem ~ a $");
+    for (int i = 0; i < 6; ++i)
+        z.PridejVelorin("Velorin " + std::to_string(i), NahodnyBlok(nahoda, i), i % 2 ? "$P_{" + std::to_string(i) + "}$" : "");
+    const std::string tex = ExportujZpravu(z, "Spektrum – A", TFormatPostupu::Latex);
+    EXPECT_TRUE(Preloz(tex + "\n")) << tex.substr(0, 2000);
 }

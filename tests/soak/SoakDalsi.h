@@ -1,7 +1,7 @@
 #pragma once
-// Soak command of the operations added to the table after the first ones (its section Dalsi): any of them
-// through the one-matrix dialog, with what each must show checked by the cells (the conjugate transpose)
-// or by the value said (the trace).
+// Soak command of the operations added to the table after the first ones (its section Dalsi) that take one
+// matrix and answer with a matrix or a value: any of them through the one-matrix dialog, with what each must
+// show checked by the cells (the conjugate transpose) or by the value said (the trace).
 #include <vector>
 
 #include <QComboBox>
@@ -19,7 +19,9 @@ inline std::vector<const velorin::TOperace*> DalsiOperace()
 {
     std::vector<const velorin::TOperace*> d;
     for (const velorin::TOperace& o : velorin::TabulkaOperaci())
-        if (o.Prikaz.Oddil == velorin::TPrikazOperace::Dalsi)
+        // Those of one matrix that answer with a matrix or a value come through the one-matrix dialog.
+        if (o.Prikaz.Oddil == velorin::TPrikazOperace::Dalsi && o.Vstup == velorin::TVstupOperace::Velorin
+            && (o.Vystup == velorin::TVystupOperace::Velorin || o.Vystup == velorin::TVystupOperace::Hodnota))
             d.push_back(&o);
     return d;
 }

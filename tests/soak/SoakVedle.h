@@ -10,11 +10,13 @@
 #include "soak/SoakMatrices.h"
 #include "window/OknoPostupu.h"
 #include "window/OknoReseni.h"
+#include "window/OknoZpravy.h"
 
 namespace soak {
 
 using velorin::gui::TOknoPostupu;
 using velorin::gui::TOknoReseni;
+using velorin::gui::TOknoZpravy;
 
 namespace detail {
 
@@ -49,12 +51,16 @@ inline QString OtiskVedle(QWidget* w)
         for (const velorin::TKrok& k : p->Data().Postup)
             t += Popis(k.K.Re) + Popis(k.K.Im);
     }
+    if (auto* z = qobject_cast<TOknoZpravy*>(w); z && z->Zprava())
+        for (const velorin::TCastZpravy& c : z->Zprava()->Casti)
+            t += QString::fromStdString(c.Text) + detail::OtiskMatice(c.Matice);
     return t;
 }
 
 inline bool JeVedle(const QMdiSubWindow* p)
 {
-    return qobject_cast<TOknoReseni*>(p->widget()) || qobject_cast<TOknoPostupu*>(p->widget());
+    return qobject_cast<TOknoReseni*>(p->widget()) || qobject_cast<TOknoPostupu*>(p->widget())
+        || qobject_cast<TOknoZpravy*>(p->widget());
 }
 
 // A working shows the matrix of a step: selected, then replayed in portions between events.

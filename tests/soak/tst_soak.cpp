@@ -27,6 +27,7 @@
 #include "soak/SoakSchranka.h"
 #include "soak/SoakWindows.h"
 #include "soak/SoakZpet.h"
+#include "soak/SoakZpravy.h"
 
 using namespace soak;
 
@@ -82,6 +83,7 @@ const std::vector<Prikaz>& Prikazy()
         {"two-matrix operation", [](Soak& s) { return SOknem(s, 5); }, [](Soak& s) { OperaceDvou(s, s.Nahodne(1, 3)); }},
         {"multiply by a constant", [](Soak& s) { return SOknem(s, 3); }, NasobitK},
         {"later operation", [](Soak& s) { return SOknem(s, 2); }, Dalsi},
+        {"worked answer", [](Soak& s) { return SOknem(s, 2); }, Zprava},
         {"save as", [](Soak& s) { return SOknem(s, 4); }, [](Soak& s) { Ulozit(s, true); }},
         {"save", [](Soak& s) { return SOknem(s, 2); }, [](Soak& s) { Ulozit(s, false); }},
         {"open", [](Soak& s) { return s.ulozene.empty() ? 0.0 : s.ocekavanoOken < 3 ? 4.0 : 1.5; }, Otevrit},
