@@ -331,6 +331,7 @@ set(velorin_QT_TESTS
   tests/app/tst_reseni.cpp
   tests/app/tst_schranka.cpp
   tests/app/tst_soubory.cpp
+  tests/app/tst_spektrum.cpp
   tests/app/tst_upravy.cpp
   tests/app/tst_zavirani.cpp
   tests/app/tst_zpet.cpp

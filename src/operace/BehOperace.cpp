@@ -1,5 +1,6 @@
 #include "operace/BehOperace.h"
 
+#include <memory>
 #include <utility>
 
 #include "matrix/PredaniBehu.h"
@@ -70,6 +71,18 @@ TVysledekOperace TBehOperace::Vysledek()
     }
     if (vysledek_.Hodnota)
         Vrat(*sklad_, &*vysledek_.Hodnota, 1);
+    // A worked answer: every matrix it shows and every log with the matrix it replays on. A log is shared
+    // and const, so the one handed back is a copy.
+    if (vysledek_.Zprava)
+        for (TCastZpravy& c : vysledek_.Zprava->Casti) {
+            VratVelorin(*sklad_, c.Matice);
+            VratVelorin(*sklad_, c.ZdrojPostupu);
+            if (c.Postup) {
+                auto p = std::make_shared<TPostup>(*c.Postup);
+                VratPostup(*sklad_, *p);
+                c.Postup = std::move(p);
+            }
+        }
     if (postup_)
         VratPostup(*sklad_, *postup_);
     vydano_ = true;
