@@ -312,6 +312,7 @@ set(test_export_SOURCES
 set(test_algebra_SOURCES
   tests/algebra/presne_vstupy_test.cpp
   tests/algebra/spektrum_test.cpp
+  tests/algebra/zprava_spektra_test.cpp
 )
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
