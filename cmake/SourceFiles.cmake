@@ -362,6 +362,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_odhad.cpp
   bench/bench_postup.cpp
   bench/bench_schranka.cpp
+  bench/bench_spektrum.cpp
   bench/bench_srovnani.cpp
 )
 # The peers that bench_srovnani alone links.
