@@ -89,7 +89,8 @@ void Matice(const TPolynomialniMatice& M, TZprava& z)
     for (size_t r = 0; r < M.size(); ++r) {
         text += "\n";
         for (size_t s = 0; s < M.size(); ++s) {
-            text += (s ? "   " : "") + TextPolynomu(M[r][s]);
+            // A bar between the cells: the window collapses runs of blanks.
+            text += (s ? " | " : "") + TextPolynomu(M[r][s]);
             latex += (s ? " & " : "") + LatexPolynomu(M[r][s]);
         }
         latex += r + 1 < M.size() ? " \\\\ " : "";
