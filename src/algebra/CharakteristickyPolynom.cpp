@@ -1,5 +1,7 @@
 // The characteristic and minimal polynomials: FLINT's for rational matrices, the division-free recurrence
 // and the first dependent power over ℚ(i) for Gaussian-rational ones.
+#include <algorithm>
+
 #include <flint/fmpq_mat.h>
 #include <flint/fmpq_poly.h>
 
@@ -111,28 +113,49 @@ std::vector<TKomplexniZlomek> MinimalniPolynom(const TVelorin& A)
         return {TKomplexniZlomek::CreateInt(1)};
     if (Racionalni(A))
         return FlintPolynom(A, [](fmpq_poly_t p, const fmpq_mat_t M) { fmpq_mat_minpoly(p, M); });
-    // The columns I, A, A², …, Aⁿ flattened: the first that depends on those before it is A^d, and the reduced
-    // form's column d holds its combination of them.
+    // m is the least common multiple of the minimal polynomials of e₁, …, eₙ with respect to A; each is read
+    // off the reduced form of its Krylov matrix [v, Av, …, Aⁿv] (the first column that depends on those
+    // before it), and a vector that the multiple so far already sends to 0 is passed by.
     TBehSNastavenim beh(kPresneVypocty);
-    TVelorin V = TVelorin::Create(n * n, n + 1, std::string());
-    TVelorin M = TVelorin::Create(n, n, std::string());
-    for (int32_t i = 0; i < n; ++i)
-        M.Prvky[i][i] = TKomplexniZlomek::CreateInt(1);
-    for (int32_t j = 0; j <= n; ++j) {
+    const auto krat = [&](const std::vector<TKomplexniZlomek>& v) {
+        std::vector<TKomplexniZlomek> w(static_cast<size_t>(n), TKomplexniZlomek::Create());
         for (int32_t r = 0; r < n; ++r)
-            for (int32_t s = 0; s < n; ++s)
-                V.Prvky[r * n + s][j] = M.Prvky[r][s];
-        if (j < n)
-            M = Vynasob(M, A);
+            for (int32_t c = 0; c < n; ++c)
+                if (!A.Prvky[r][c].JeNula() && !v[c].JeNula())
+                    w[r] = Soucet(w[r], Soucin(A.Prvky[r][c], v[c]));
+        return w;
+    };
+    TPolynom m{TKomplexniZlomek::CreateInt(1)};
+    for (int32_t j = 0; j < n && static_cast<int32_t>(m.size()) <= n; ++j) {
+        std::vector<TKomplexniZlomek> e(static_cast<size_t>(n), TKomplexniZlomek::Create());
+        e[j] = TKomplexniZlomek::CreateInt(1);
+        // m(A)·e by Horner's rule.
+        std::vector<TKomplexniZlomek> w(static_cast<size_t>(n), TKomplexniZlomek::Create());
+        for (size_t k = m.size(); k-- > 0;) {
+            w = krat(w);
+            w[j] = Soucet(w[j], m[k]);
+        }
+        if (std::all_of(w.begin(), w.end(), [](const TKomplexniZlomek& x) { return x.JeNula(); }))
+            continue;
+        TVelorin K = TVelorin::Create(n, n + 1, std::string());
+        for (int32_t c = 0; c <= n; ++c) {
+            for (int32_t r = 0; r < n; ++r)
+                K.Prvky[r][c] = e[r];
+            if (c < n)
+                e = krat(e);
+        }
+        const TVelorin R = RedukovanyTvar(K, kPresneVypocty);
+        int32_t d = 0;
+        while (d < n && !R.Prvky[d][d].JeNula())
+            ++d;
+        TPolynom mj;
+        for (int32_t i = 0; i < d; ++i)
+            mj.push_back(R.Prvky[i][d].Opacny());
+        mj.push_back(TKomplexniZlomek::CreateInt(1));
+        TPolynom podil, zbytek;
+        VydelPolynom(SoucinPolynomu(m, mj), NsdPolynomu(m, mj), podil, zbytek);
+        m = Normovany(podil);
     }
-    const TVelorin R = RedukovanyTvar(V, kPresneVypocty);
-    int32_t d = 0;
-    while (d < n && d < R.PocetRadku && !R.Prvky[d][d].JeNula())
-        ++d;
-    TPolynom m;
-    for (int32_t j = 0; j < d; ++j)
-        m.push_back(R.Prvky[j][d].Opacny());
-    m.push_back(TKomplexniZlomek::CreateInt(1));
     return m;
 }
 

@@ -83,9 +83,10 @@ TVelorin PribliznaBaze(const std::vector<std::vector<TCislo>>& baze, int32_t n)
     return V;
 }
 
-// The null space of A − λI for an approximate λ: elimination in complex long doubles, a pivot below a
-// tolerance relative to the matrix taken for zero.
-std::vector<std::vector<TCislo>> PribliznyJadro(const TVelorin& A, TCislo lambda)
+// The null space of A − λI for an approximate λ: elimination in complex long doubles with full pivoting, of
+// n − dimenze pivots where the dimension is known (a simple root has a line), else of every pivot above a
+// tolerance relative to the matrix.
+std::vector<std::vector<TCislo>> PribliznyJadro(const TVelorin& A, TCislo lambda, int32_t dimenze)
 {
     const int32_t n = A.PocetRadku;
     std::vector<std::vector<TCislo>> M(n, std::vector<TCislo>(n));
@@ -96,31 +97,34 @@ std::vector<std::vector<TCislo>> PribliznyJadro(const TVelorin& A, TCislo lambda
             velikost = std::max(velikost, std::abs(M[r][s]));
         }
     const long double mez = 1e-10L * std::max(velikost, 1.0L);
-    std::vector<int32_t> pivotni;
-    int32_t radek = 0;
-    for (int32_t s = 0; s < n && radek < n; ++s) {
-        int32_t p = radek;
-        for (int32_t r = radek + 1; r < n; ++r)
-            if (std::abs(M[r][s]) > std::abs(M[p][s]))
-                p = r;
-        if (std::abs(M[p][s]) <= mez)
-            continue;
-        std::swap(M[p], M[radek]);
-        const TCislo pivot = M[radek][s];
+    std::vector<int32_t> pivotni;  // the pivot column of row i
+    std::vector<bool> volny(static_cast<size_t>(n), true);
+    for (int32_t radek = 0; radek < (dimenze > 0 ? n - dimenze : n); ++radek) {
+        int32_t pr = -1, ps = -1;
+        for (int32_t r = radek; r < n; ++r)
+            for (int32_t s = 0; s < n; ++s)
+                if (volny[s] && (pr < 0 || std::abs(M[r][s]) > std::abs(M[pr][ps]))) {
+                    pr = r;
+                    ps = s;
+                }
+        if (pr < 0 || (dimenze == 0 && std::abs(M[pr][ps]) <= mez))
+            break;
+        std::swap(M[pr], M[radek]);
+        const TCislo pivot = M[radek][ps];
         for (TCislo& x : M[radek])
             x /= pivot;
         for (int32_t r = 0; r < n; ++r)
             if (r != radek) {
-                const TCislo k = M[r][s];
+                const TCislo k = M[r][ps];
                 for (int32_t c = 0; c < n; ++c)
                     M[r][c] -= k * M[radek][c];
             }
-        pivotni.push_back(s);
-        ++radek;
+        pivotni.push_back(ps);
+        volny[ps] = false;
     }
     std::vector<std::vector<TCislo>> baze;
     for (int32_t j = 0; j < n; ++j) {
-        if (std::find(pivotni.begin(), pivotni.end(), j) != pivotni.end())
+        if (!volny[j])
             continue;
         std::vector<TCislo> v(static_cast<size_t>(n));
         v[j] = 1;
@@ -166,7 +170,9 @@ std::vector<TVlastniCislo> VlastniCisla(const TVelorin& A, const Prubeh& prubeh,
             if (postupy)
                 postup = std::make_shared<TPostup>();
             c.Vektory = Jadro(PosunutaVelorin(A, k.Hodnota), prubeh, postup.get(), kPresneVypocty);
-        } else if (k.Algebraicky) {
+        } else if (k.Druh == TKoren::Kvadraticky || (k.Algebraicky && k.Nasobnost > 1)) {
+            // Exact over the root's field: the vectors of a quadratic root as texts, and the geometric
+            // multiplicity of a repeated root of higher degree, which no rounding decides.
             auto& baze = jadra[k.Algebraicky->Teleso().get()];
             if (k.Druh == TKoren::Kvadraticky || baze.empty())
                 baze = JadroNadTelesem(A, *k.Algebraicky, prubeh);
@@ -183,7 +189,8 @@ std::vector<TVlastniCislo> VlastniCisla(const TVelorin& A, const Prubeh& prubeh,
                 c.PresneVektory = baze;
             }
         } else
-            c.Vektory = PribliznaBaze(PribliznyJadro(A, k.Priblizne), n);
+            // A simple root's eigenspace is a line, whatever the rounding says.
+            c.Vektory = PribliznaBaze(PribliznyJadro(A, k.Priblizne, k.Nasobnost == 1 ? 1 : 0), n);
         c.Geometricka = c.Vektory.PocetSloupcu;
         if (postupy)
             postupy->push_back(postup);

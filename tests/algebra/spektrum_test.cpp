@@ -185,6 +185,14 @@ TEST(Spektrum, ZnamaStrukturaSeShodujeSeVsemiKontrolami)
                 for (const auto& [l, d] : z.bloky)
                     cekane.insert({l.NaText(), d});
                 EXPECT_EQ(Bloky(j.J), cekane);
+                // The minimal polynomial's degree: the longest block of each eigenvalue, summed.
+                std::map<std::string, int32_t> nejdelsi;
+                for (const auto& [l, d] : cekane)
+                    nejdelsi[l] = std::max(nejdelsi[l], d);
+                size_t stupen = 0;
+                for (const auto& [l, d] : nejdelsi)
+                    stupen += static_cast<size_t>(d);
+                EXPECT_EQ(MinimalniPolynom(z.A).size(), stupen + 1);
             }
 }
 
