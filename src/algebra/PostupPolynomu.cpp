@@ -36,11 +36,16 @@ std::string Cinitel(const TPolynom& e, bool latex)
     return jedenClen && !znamenko ? t : "(" + t + ")";
 }
 
+// Factors side by side where both are in brackets, with a dot otherwise: "(λ − 3)(λ − 1)", "(−1)·1·(λ − 2)".
 std::string Soucin(const std::vector<const TPolynom*>& cinitele, bool latex)
 {
     std::string t;
-    for (const TPolynom* c : cinitele)
-        t += Cinitel(*c, latex);
+    for (const TPolynom* c : cinitele) {
+        const std::string f = Cinitel(*c, latex);
+        if (!t.empty() && (t.back() != ')' || f.front() != '('))
+            t += latex ? " \\cdot " : "·";
+        t += f;
+    }
     return t;
 }
 
@@ -254,7 +259,7 @@ void PostupKorenu(const TPolynom& p, TZprava& z)
     std::string text, latex;
     if (nul > 0) {
         text = "Absolutní člen je nulový: λ = 0 je kořen násobnosti " + std::to_string(nul) + ".";
-        latex = text;
+        latex = "Absolutní člen je nulový: $\\lambda = 0$ je kořen násobnosti " + std::to_string(nul) + ".";
     }
     if (q.size() >= 2) {
         const size_t mez = 64;

@@ -57,8 +57,12 @@ TVelorin PosunutaVelorin(const TVelorin& A, const TKomplexniZlomek& lambda);
 
 enum class TTeleso { Q, Qi, C };
 // Whether a matrix with these eigenvalues is diagonalisable over the field; when not, `duvod` says why
-// ("vlastní číslo 2 má geometrickou násobnost 1 menší než algebraickou 2", "vlastní číslo i neleží v ℚ").
-bool JeDiagonalizovatelna(const std::vector<TVlastniCislo>& v, TTeleso teleso, std::string* duvod = nullptr);
+// ("vlastní číslo 2 má geometrickou násobnost 1 menší než algebraickou 2", "vlastní číslo i neleží v ℚ"), and
+// `duvodLatex` the same in LaTeX.
+bool JeDiagonalizovatelna(const std::vector<TVlastniCislo>& v, TTeleso teleso, std::string* duvod = nullptr,
+                          std::string* duvodLatex = nullptr);
+// "ℚ", "ℚ(i)", "ℂ"; in LaTeX "\mathbb{Q}", …
+std::string JmenoTelesa(TTeleso t, bool latex);
 
 struct TJordan { bool Existuje = false; TVelorin J, P; };   // A = P·J·P⁻¹ exactly when Existuje
 TJordan JordanuvTvar(const TVelorin& A);

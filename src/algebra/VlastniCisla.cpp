@@ -201,8 +201,6 @@ std::vector<TVlastniCislo> VlastniCisla(const TVelorin& A, const Prubeh& prubeh,
 
 namespace {
 
-const char* JmenoTelesa(TTeleso t) { return t == TTeleso::Q ? "ℚ" : t == TTeleso::Qi ? "ℚ(i)" : "ℂ"; }
-
 bool VTelese(const TVlastniCislo& c, TTeleso t)
 {
     return t == TTeleso::C || (c.Presne && (t == TTeleso::Qi || c.Hodnota.Im.JeNula()));
@@ -210,20 +208,28 @@ bool VTelese(const TVlastniCislo& c, TTeleso t)
 
 } // namespace
 
-bool JeDiagonalizovatelna(const std::vector<TVlastniCislo>& v, TTeleso teleso, std::string* duvod)
+std::string JmenoTelesa(TTeleso t, bool latex)
+{
+    if (latex)
+        return t == TTeleso::Q ? "\\mathbb{Q}" : t == TTeleso::Qi ? "\\mathbb{Q}(i)" : "\\mathbb{C}";
+    return t == TTeleso::Q ? "ℚ" : t == TTeleso::Qi ? "ℚ(i)" : "ℂ";
+}
+
+bool JeDiagonalizovatelna(const std::vector<TVlastniCislo>& v, TTeleso teleso, std::string* duvod,
+                          std::string* duvodLatex)
 {
     for (const TVlastniCislo& c : v) {
-        if (!VTelese(c, teleso)) {
-            if (duvod)
-                *duvod = "vlastní číslo " + c.Text + " neleží v " + JmenoTelesa(teleso);
-            return false;
-        }
-        if (c.Geometricka < c.Algebraicka) {
-            if (duvod)
-                *duvod = "vlastní číslo " + c.Text + " má geometrickou násobnost " + std::to_string(c.Geometricka)
-                         + " menší než algebraickou " + std::to_string(c.Algebraicka);
-            return false;
-        }
+        const bool mimo = !VTelese(c, teleso);
+        if (!mimo && c.Geometricka >= c.Algebraicka)
+            continue;
+        const std::string proc = mimo ? std::string(" neleží v ")
+                                      : " má geometrickou násobnost " + std::to_string(c.Geometricka)
+                                            + " menší než algebraickou " + std::to_string(c.Algebraicka);
+        if (duvod)
+            *duvod = "vlastní číslo " + c.Text + proc + (mimo ? JmenoTelesa(teleso, false) : "");
+        if (duvodLatex)
+            *duvodLatex = "vlastní číslo $" + c.Latex + "$" + proc + (mimo ? "$" + JmenoTelesa(teleso, true) + "$" : "");
+        return false;
     }
     return true;
 }

@@ -17,6 +17,13 @@ namespace velorin {
 
 namespace {
 
+// A heading with a formula: its LaTeX beside it (the export would write the text's symbols as they are).
+void Nadpis(TZprava& z, std::string text, std::string latex)
+{
+    z.PridejNadpis(std::move(text));
+    z.Casti.back().Latex = std::move(latex);
+}
+
 void Krok(const Prubeh& prubeh)
 {
     if (prubeh)
@@ -27,7 +34,7 @@ void Krok(const Prubeh& prubeh)
 TPolynom Polynom(const TVelorin& A, bool sPostupem, const Prubeh& prubeh, TZprava& z)
 {
     if (sPostupem && A.PocetRadku > 0) {
-        z.PridejNadpis("Výpočet det(λI − A)");
+        Nadpis(z, "Výpočet det(λI − A)", "Výpočet $\\det(\\lambda I - A)$");
         PostupDeterminantu(A, z, prubeh);
     }
     Krok(prubeh);
@@ -45,6 +52,7 @@ TPolynom Polynom(const TVelorin& A, bool sPostupem, const Prubeh& prubeh, TZprav
 }
 
 std::string Oznaceni(size_t i) { return "λ" + DolniIndex(i + 1); }
+std::string OznaceniLatex(size_t i) { return "\\lambda_{" + std::to_string(i + 1) + "}"; }
 
 bool Priblizne(const TVlastniCislo& c) { return c.Text.rfind("≈", 0) == 0; }
 
@@ -56,7 +64,7 @@ std::string Rovnost(const TVlastniCislo& c, size_t i)
 
 std::string RovnostLatex(const TVlastniCislo& c, size_t i)
 {
-    return "\\lambda_{" + std::to_string(i + 1) + "}" + (Priblizne(c) ? " " : " = ") + c.Latex;
+    return OznaceniLatex(i) + (Priblizne(c) ? " " : " = ") + c.Latex;
 }
 
 std::string Nasobnosti(const TVlastniCislo& c)
@@ -79,14 +87,16 @@ void SeznamCisel(const std::vector<TVlastniCislo>& v, TZprava& z)
 
 void Diagonalizovatelnost(const std::vector<TVlastniCislo>& v, TZprava& z)
 {
-    std::string text;
-    for (const auto& [teleso, jmeno] : {std::pair{TTeleso::Q, "ℚ"}, {TTeleso::Qi, "ℚ(i)"}, {TTeleso::C, "ℂ"}}) {
-        std::string duvod;
-        const bool ano = JeDiagonalizovatelna(v, teleso, &duvod);
-        text += (text.empty() ? "" : "\n") + std::string("Diagonalizovatelná nad ") + jmeno + ": "
+    std::string text, latex;
+    for (const TTeleso teleso : {TTeleso::Q, TTeleso::Qi, TTeleso::C}) {
+        std::string duvod, duvodLatex;
+        const bool ano = JeDiagonalizovatelna(v, teleso, &duvod, &duvodLatex);
+        text += (text.empty() ? "" : "\n") + std::string("Diagonalizovatelná nad ") + JmenoTelesa(teleso, false) + ": "
                 + (ano ? "ano" : "ne, " + duvod);
+        latex += (latex.empty() ? "" : "\\\\\n") + std::string("Diagonalizovatelná nad $") + JmenoTelesa(teleso, true)
+                 + "$: " + (ano ? "ano" : "ne, " + duvodLatex);
     }
-    z.PridejOdstavec(text);
+    z.PridejOdstavec(text, latex);
 }
 
 // An exact vector of ℚ(√d) as a column: "(1/2+1/2·√5, 1)ᵀ".
@@ -104,8 +114,9 @@ void PresneVektory(const TVlastniCislo& c, size_t i, TZprava& z)
         latex += (j ? ", " : "") + std::string("$v_{") + std::to_string(j + 1) + "} = \\begin{pmatrix}" + l
                  + "\\end{pmatrix}$";
     }
-    z.PridejOdstavec("Přesně v ℚ(√" + std::to_string(c.Algebraicke->Teleso()->D()) + ") pro " + Oznaceni(i) + ":\n" + text,
-                     latex);
+    const std::string d = std::to_string(c.Algebraicke->Teleso()->D());
+    z.PridejOdstavec("Přesně v ℚ(√" + d + ") pro " + Oznaceni(i) + ":\n" + text,
+                     "Přesně v $\\mathbb{Q}(\\sqrt{" + d + "})$ pro $" + OznaceniLatex(i) + "$: " + latex);
 }
 
 TVelorin Pojmenovana(TVelorin M, std::string nazev)
@@ -150,12 +161,13 @@ TZprava ZpravaVlastnichCisel(const TVelorin& A, bool sPostupem, const Prubeh& pr
     SeznamCisel(v, z);
     for (size_t i = 0; i < v.size(); ++i) {
         const TVlastniCislo& c = v[i];
-        z.PridejNadpis(Rovnost(c, i));
+        Nadpis(z, Rovnost(c, i), "$" + RovnostLatex(c, i) + "$");
         z.PridejOdstavec(Nasobnosti(c) + (c.Presne ? "" : "; vlastní vektory jsou přibližné"));
         if (!c.PresneVektory.empty())
             PresneVektory(c, i, z);
         z.PridejVelorin("Báze vlastního prostoru pro " + Oznaceni(i) + " (jádro A − " + Oznaceni(i) + "I)",
-                        Pojmenovana(c.Vektory, "Vlastní vektory " + Oznaceni(i)));
+                        Pojmenovana(c.Vektory, "Vlastní vektory " + Oznaceni(i)),
+                        "Báze vlastního prostoru pro $" + OznaceniLatex(i) + "$ (jádro $A - " + OznaceniLatex(i) + " I$)");
         if (sPostupem && postupy[i]) {
             z.Casti.back().Postup = postupy[i];
             z.Casti.back().ZdrojPostupu = Pojmenovana(PosunutaVelorin(A, c.Hodnota), "A − " + Oznaceni(i) + "I");
@@ -190,12 +202,14 @@ TZprava ZpravaJordanovaTvaru(const TVelorin& A, bool sPostupem, const Prubeh& pr
     const TJordan j = JordanuvTvar(A, v, prubeh);
     if (!j.Existuje) {
         z.PridejNadpis("Jordanův tvar");
+        const bool nadC = JeDiagonalizovatelna(v, TTeleso::C);
+        const std::string vektory = " je velorin diagonalizovatelná, její (přibližné) vlastní vektory ukazuje příkaz ";
+        const std::string prikaz = "Vlastní čísla a vektory";
         z.PridejOdstavec("Charakteristický polynom se nad ℚ(i) nerozkládá na lineární činitele, Jordanův tvar nad "
-                         "ℚ(i) proto neexistuje."
-                         + std::string(JeDiagonalizovatelna(v, TTeleso::C)
-                                           ? " Nad ℂ je velorin diagonalizovatelná, její (přibližné) vlastní vektory "
-                                             "ukazuje příkaz „Vlastní čísla a vektory“."
-                                           : ""));
+                         "ℚ(i) proto neexistuje." + (nadC ? " Nad ℂ" + vektory + "„" + prikaz + "“." : std::string()),
+                         "Charakteristický polynom se nad $\\mathbb{Q}(i)$ nerozkládá na lineární činitele, Jordanův "
+                         "tvar nad $\\mathbb{Q}(i)$ proto neexistuje."
+                             + (nadC ? " Nad $\\mathbb{C}$" + vektory + ",," + prikaz + "``." : std::string()));
         z.Nepresna = Priblizna(v);
         return z;
     }
@@ -203,37 +217,45 @@ TZprava ZpravaJordanovaTvaru(const TVelorin& A, bool sPostupem, const Prubeh& pr
     const std::string J = diagonalni ? "D" : "J";
     if (sPostupem) {
         z.PridejNadpis("Jordanovy řetězce");
-        std::string text;
+        std::string text, latex;
         for (size_t i = 0; i < v.size(); ++i) {
             Krok(prubeh);
             const TVelorin N = PosunutaVelorin(A, v[i].Hodnota);
             TVelorin Nk = N;
             text += (i ? "\n" : "") + Oznaceni(i) + ": ";
+            latex += std::string(i ? "\\\\\n" : "") + "$" + OznaceniLatex(i) + "$: $";
             for (int32_t k = 1;; ++k) {
                 TKomplexniZlomek d;
                 int32_t h = 0;
                 DeterminantAHodnost(Nk, d, h, nullptr, kPresneVypocty);
                 text += (k > 1 ? ", " : "") + std::string("h((A − ") + Oznaceni(i) + "I)" + HorniIndex(k) + ") = "
                         + std::to_string(h);
+                latex += (k > 1 ? ",\\; " : "") + std::string("h((A - ") + OznaceniLatex(i) + " I)^{" + std::to_string(k)
+                         + "}) = " + std::to_string(h);
                 if (A.PocetRadku - h >= v[i].Algebraicka)
                     break;
                 Nk = Vynasob(Nk, N, prubeh);
             }
+            latex += "$";
         }
         z.PridejOdstavec("Počet bloků velikosti alespoň k je h((A − λI)ᵏ⁻¹) − h((A − λI)ᵏ); řetězce jsou postaveny od "
-                         "nejdelších, hlava každého leží v jádru (A − λI)ᵏ a ne v jádru (A − λI)ᵏ⁻¹.\n" + text);
+                         "nejdelších, hlava každého leží v jádru (A − λI)ᵏ a ne v jádru (A − λI)ᵏ⁻¹.\n" + text,
+                         "Počet bloků velikosti alespoň $k$ je $h((A - \\lambda I)^{k-1}) - h((A - \\lambda I)^k)$; řetězce "
+                         "jsou postaveny od nejdelších, hlava každého leží v jádru $(A - \\lambda I)^k$ a ne v jádru "
+                         "$(A - \\lambda I)^{k-1}$.\\\\\n" + latex);
     }
     Krok(prubeh);
     TVelorin Pinv;
     if (!ProvedNeboNelze([&] { Pinv = Inverzni(j.P, prubeh, nullptr, kPresneVypocty); }))
         throw std::logic_error("the transition matrix of the Jordan form is singular");
-    z.PridejNadpis(diagonalni ? "Diagonalizace A = P·D·P⁻¹" : "Jordanův tvar A = P·J·P⁻¹");
+    Nadpis(z, diagonalni ? "Diagonalizace A = P·D·P⁻¹" : "Jordanův tvar A = P·J·P⁻¹",
+           diagonalni ? "Diagonalizace $A = P D P^{-1}$" : "Jordanův tvar $A = P J P^{-1}$");
     z.PridejVelorin("P", Pojmenovana(j.P, "P"));
     z.PridejVelorin(J, Pojmenovana(j.J, J));
-    z.PridejVelorin("P⁻¹", Pojmenovana(Pinv, "P⁻¹"));
+    z.PridejVelorin("P⁻¹", Pojmenovana(Pinv, "P⁻¹"), "$P^{-1}$");
     z.PridejNadpis("Zkouška");
     if (sPostupem)
-        z.PridejVelorin("A·P = P·" + J, Pojmenovana(Vynasob(A, j.P, prubeh), "A·P"));
+        z.PridejVelorin("A·P = P·" + J, Pojmenovana(Vynasob(A, j.P, prubeh), "A·P"), "$A P = P " + J + "$");
     z.PridejOdstavec("A·P = P·" + J + " platí přesně a P je regulární.", "$A P = P " + J + "$ platí přesně a $P$ je regulární.");
     return z;
 }
@@ -253,8 +275,12 @@ TZprava ZpravaMinimalnihoPolynomu(const TVelorin& A, bool sPostupem, const Prube
     z.PridejOdstavec(text, latex);
     if (sPostupem)
         z.PridejOdstavec("m(λ) je normovaný polynom nejmenšího stupně s m(A) = 0: jeho stupeň " + std::to_string(m.size() - 1)
-                         + " je nejmenší k, pro které jsou I, A, …, Aᵏ lineárně závislé. Dělí p(λ) a má tytéž "
-                         "kořeny; exponent činitele (λ − λᵢ) je velikost největšího Jordanova bloku λᵢ.");
+                             + " je nejmenší k, pro které jsou I, A, …, Aᵏ lineárně závislé. Dělí p(λ) a má tytéž "
+                               "kořeny; exponent činitele (λ − λᵢ) je velikost největšího Jordanova bloku λᵢ.",
+                         "$m(\\lambda)$ je normovaný polynom nejmenšího stupně s $m(A) = 0$: jeho stupeň "
+                             + std::to_string(m.size() - 1) + " je nejmenší $k$, pro které jsou $I, A, \\dots, A^k$ lineárně "
+                             "závislé. Dělí $p(\\lambda)$ a má tytéž kořeny; exponent činitele $(\\lambda - \\lambda_i)$ je "
+                             "velikost největšího Jordanova bloku $\\lambda_i$.");
     return z;
 }
 
