@@ -144,51 +144,6 @@ void Diskriminant(const fmpz_poly_t g, fmpz_t t, fmpz_t d)
     fmpz_clear(D);
 }
 
-// The two roots of an irreducible quadratic g (whole coefficients): a Gaussian-rational pair, or a ± b√d.
-std::vector<TKoren> KvadratickeKoreny(const fmpz_poly_t g, int32_t nasobnost)
-{
-    TCele t, d;
-    Diskriminant(g, t.x, d.x);
-    TRacionalni a, b;
-    fmpz_t dva_a;
-    fmpz_init(dva_a);
-    fmpz_mul_ui(dva_a, fmpz_poly_get_coeff_ptr(g, 2), 2);
-    fmpq_set_fmpz_frac(a.q, fmpz_poly_get_coeff_ptr(g, 1), dva_a);
-    fmpq_neg(a.q, a.q);
-    fmpq_set_fmpz_frac(b.q, t.x, dva_a);
-    fmpz_clear(dva_a);
-    std::vector<TKoren> koreny;
-    if (fmpz_equal_si(d.x, -1)) {
-        for (int znamenko : {1, -1}) {
-            TRacionalni im;
-            fmpq_mul_si(im.q, b.q, znamenko);
-            koreny.push_back(PresnyKoren(ZCasti(a.q, im.q), nasobnost));
-        }
-        return koreny;
-    }
-    if (!fmpz_fits_si(d.x))
-        throw EOdmitnuti("Odmocnina je příliš velké číslo");
-    const auto teleso = TCiselneTeleso::Kvadraticke(fmpz_get_si(d.x));
-    const TPolynom faktor = ZCelych(g);
-    for (int znamenko : {1, -1}) {
-        TRacionalni bz;
-        fmpq_mul_si(bz.q, b.q, znamenko);
-        TKoren k;
-        k.Druh = TKoren::Kvadraticky;
-        k.Algebraicky = TAlgebraickeCislo::Linearni(teleso, vnitrni::ZeZlomku(a.q, true, TypZlomku::Vypocteny),
-                                                    vnitrni::ZeZlomku(bz.q, true, TypZlomku::Vypocteny));
-        k.Priblizne = k.Algebraicky->Priblizne();
-        k.Hodnota = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(k.Priblizne.real()),
-                                                  TZlomek::CreateReal(k.Priblizne.imag()));
-        k.Text = k.Algebraicky->Text();
-        k.Latex = k.Algebraicky->Latex();
-        k.Faktor = faktor;
-        k.Nasobnost = nasobnost;
-        koreny.push_back(std::move(k));
-    }
-    return koreny;
-}
-
 constexpr slong kPresnost = 128;
 
 // The roots of an irreducible rational g of degree ≥ 3, each the generator of ℚ[x]/(g).
@@ -210,6 +165,68 @@ std::vector<TKoren> RacionalniPriblizne(const fmpz_poly_t g, int32_t nasobnost)
         koreny.push_back(std::move(k));
     }
     _acb_vec_clear(r, n);
+    return koreny;
+}
+
+// The roots (−b ± t√d) / 2a of an irreducible quadratic g, as a = −b/2a and b = t/2a.
+struct TKvadratickeKoreny {
+    TRacionalni a, b;
+    TCele d;
+    explicit TKvadratickeKoreny(const fmpz_poly_t g)
+    {
+        TCele t, dva_a;
+        Diskriminant(g, t.x, d.x);
+        fmpz_mul_ui(dva_a.x, fmpz_poly_get_coeff_ptr(g, 2), 2);
+        fmpq_set_fmpz_frac(a.q, fmpz_poly_get_coeff_ptr(g, 1), dva_a.x);
+        fmpq_neg(a.q, a.q);
+        fmpq_set_fmpz_frac(b.q, t.x, dva_a.x);
+    }
+    // d = −1: the two Gaussian rationals a ± bi.
+    std::vector<TKomplexniZlomek> Gaussovske() const
+    {
+        std::vector<TKomplexniZlomek> r;
+        if (fmpz_equal_si(d.x, -1))
+            for (int znamenko : {1, -1}) {
+                TRacionalni im;
+                fmpq_mul_si(im.q, b.q, znamenko);
+                r.push_back(ZCasti(a.q, im.q));
+            }
+        return r;
+    }
+};
+
+// The two roots of an irreducible quadratic g (whole coefficients): a Gaussian-rational pair, or a ± b√d
+// (approximations where d is past 64 bits).
+std::vector<TKoren> KvadratickeKoreny(const fmpz_poly_t g, int32_t nasobnost)
+{
+    const TKvadratickeKoreny k2(g);
+    const TRacionalni& a = k2.a;
+    const TRacionalni& b = k2.b;
+    std::vector<TKoren> koreny;
+    for (const TKomplexniZlomek& r : k2.Gaussovske())
+        koreny.push_back(PresnyKoren(r, nasobnost));
+    if (!koreny.empty())
+        return koreny;
+    if (!fmpz_fits_si(k2.d.x))
+        return RacionalniPriblizne(g, nasobnost);
+    const auto teleso = TCiselneTeleso::Kvadraticke(fmpz_get_si(k2.d.x));
+    const TPolynom faktor = ZCelych(g);
+    for (int znamenko : {1, -1}) {
+        TRacionalni bz;
+        fmpq_mul_si(bz.q, b.q, znamenko);
+        TKoren k;
+        k.Druh = TKoren::Kvadraticky;
+        k.Algebraicky = TAlgebraickeCislo::Linearni(teleso, vnitrni::ZeZlomku(a.q, true, TypZlomku::Vypocteny),
+                                                    vnitrni::ZeZlomku(bz.q, true, TypZlomku::Vypocteny));
+        k.Priblizne = k.Algebraicky->Priblizne();
+        k.Hodnota = TKomplexniZlomek::CreateParts(TZlomek::CreateReal(k.Priblizne.real()),
+                                                  TZlomek::CreateReal(k.Priblizne.imag()));
+        k.Text = k.Algebraicky->Text();
+        k.Latex = k.Algebraicky->Latex();
+        k.Faktor = faktor;
+        k.Nasobnost = nasobnost;
+        koreny.push_back(std::move(k));
+    }
     return koreny;
 }
 
@@ -262,10 +279,8 @@ bool Drive(const TKoren& a, const TKoren& b)
         return a.Druh < b.Druh;
     if (a.Druh != TKoren::Presny)
         return false;
-    const int re = Rozdil(a.Hodnota, b.Hodnota).Re.JeNula() ? 0 : Rozdil(a.Hodnota, b.Hodnota).Re.JeZaporna() ? -1 : 1;
-    if (re != 0)
-        return re < 0;
-    return Rozdil(a.Hodnota, b.Hodnota).Im.JeZaporna();
+    const TKomplexniZlomek r = Rozdil(a.Hodnota, b.Hodnota);
+    return r.Re.JeNula() ? r.Im.JeZaporna() : r.Re.JeZaporna();
 }
 
 std::vector<TKoren> RacionalniKoreny(const TPolynom& p)
@@ -313,17 +328,15 @@ std::vector<TKoren> KomplexniKoreny(TPolynom p)
     for (slong i = 0; i < f->num && p.size() > 1; ++i) {
         const fmpz_poly_struct* g = f->p + i;
         std::vector<TKomplexniZlomek> kandidati;
-        if (fmpz_poly_degree(g) <= 2)
-            for (TKoren& k : fmpz_poly_degree(g) == 1 ? RacionalniKoreny(ZCelych(g)) : KvadratickeKoreny(g, 1))
-                if (k.Druh == TKoren::Presny)
-                    kandidati.push_back(k.Hodnota);
-        if (!kandidati.empty() || fmpz_poly_degree(g) <= 2) {
-            for (const TKomplexniZlomek& r : kandidati)
-                if (const int32_t e = Nasobnost(p, Linearni(r)); e > 0)
-                    koreny.push_back(PresnyKoren(r, e));
-            if (!kandidati.empty())
-                continue;
-        }
+        if (fmpz_poly_degree(g) == 1)
+            kandidati.push_back(RacionalniKoreny(ZCelych(g)).front().Hodnota);
+        else if (fmpz_poly_degree(g) == 2)
+            kandidati = TKvadratickeKoreny(g).Gaussovske();
+        for (const TKomplexniZlomek& r : kandidati)
+            if (const int32_t e = Nasobnost(p, Linearni(r)); e > 0)
+                koreny.push_back(PresnyKoren(r, e));
+        if (!kandidati.empty())
+            continue;
         const TPolynom h = NsdPolynomu(p, ZCelych(g));
         if (h.size() < 2)
             continue;
