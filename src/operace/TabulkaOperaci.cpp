@@ -148,6 +148,7 @@ TVysledekOperace Spektrum(const TVstupyOperace& v, const TNastaveniVypoctu&, con
 TVysledekOperace MocninaVelorin(const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace& p, TPostup*,
                                 const TZruseni& z)
 {
+    z.Kontroluj();
     return Matice(Mocnina(v.Matice[0], CelyMocnitel(v.Konstanta), SKontrolou(p, z)), false);
 }
 

@@ -122,7 +122,8 @@ TEST(TabulkaOperaci, CancelledBeforeAStepLeavesByItsException)
     TZruseni zruseni;
     zruseni.Zrus();
     const TVelorin A = Nahodna(5, 5, 1);
-    for (const char* id : {"HorniTrojuh", "DolniTrojuh", "Jednotkova", "Diagonalni", "Inverzni"})
+    for (const char* id : {"HorniTrojuh", "DolniTrojuh", "Jednotkova", "Diagonalni", "Inverzni", "CharakteristickyPolynom",
+                           "VlastniCisla", "JordanuvTvar", "MinimalniPolynom", "Mocnina"})
         EXPECT_THROW(Operace(id).Proved({{A}}, {}, {}, nullptr, zruseni), EZruseno) << id;
 }
 
