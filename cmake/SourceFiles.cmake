@@ -5,6 +5,8 @@
 # ---- core (no Qt), one list per area ----
 set(velorin_numbers_SOURCES
   src/numbers/Exception.h
+  src/numbers/LatexCisla.cpp
+  src/numbers/LatexCisla.h
   src/numbers/Normalizace.h
   src/numbers/RozpocetVelkych.cpp
   src/numbers/RozpocetVelkych.h
@@ -82,6 +84,18 @@ set(velorin_algebra_SOURCES
   src/algebra/PresneVstupy.cpp
   src/algebra/PresneVstupy.h
   src/algebra/Zprava.h
+  src/algebra/Rozvoj.cpp
+  src/algebra/Rozvoj.h
+  src/algebra/PopisRozvoje.cpp
+  src/algebra/PopisRozvoje.h
+  src/algebra/Doplnky.cpp
+  src/algebra/Doplnky.h
+  src/algebra/Cramer.cpp
+  src/algebra/Cramer.h
+  src/algebra/MaticovaRovnice.cpp
+  src/algebra/MaticovaRovnice.h
+  src/algebra/Vzorec.cpp
+  src/algebra/Vzorec.h
   src/algebra/AlgebraickeCislo.cpp
   src/algebra/AlgebraickeCislo.h
   src/algebra/CharakteristickyPolynom.cpp
@@ -156,6 +170,8 @@ set(velorin_gui_SOURCES
   src/shell/OtazkaOdhadu.cpp
   src/shell/OtazkaOdhadu.h
   src/shell/Ramec.h
+  src/shell/RejstrikNapovedy.cpp
+  src/shell/RejstrikNapovedy.h
   src/shell/SouborovyDialog.cpp
   src/shell/SouborovyDialog.h
   src/shell/ZamekNastaveni.cpp
@@ -178,6 +194,8 @@ set(velorin_gui_SOURCES
   src/window/MaticeKroku.h
   src/window/ModelPostupu.cpp
   src/window/ModelPostupu.h
+  src/window/OknoNapovedy.cpp
+  src/window/OknoNapovedy.h
   src/window/OknoPostupu.cpp
   src/window/OknoPostupu.h
   src/window/OknoReseni.cpp
@@ -226,6 +244,8 @@ set(velorin_gui_SOURCES
   src/app/MAIN_Upravy.cpp
   src/app/MAIN_Upravy.h
   src/app/MAIN_Zavirani.cpp
+  src/app/Napoveda.cpp
+  src/app/Napoveda.h
   src/app/Plocha.cpp
   src/app/Plocha.h
   src/app/PrekladQt.cpp
@@ -247,6 +267,8 @@ set(velorin_gui_SOURCES
 
   # Pictures and icons, compiled in; the main window calls Q_INIT_RESOURCE so that the linker keeps them.
   src/app/resources/obrazky.qrc
+  # The help's pages, one folder of the resources per language.
+  src/app/resources/napoveda.qrc
 )
 set(velorin2_SOURCES
   src/app/main.cpp
@@ -311,11 +333,15 @@ set(test_export_SOURCES
 )
 set(test_algebra_SOURCES
   tests/algebra/presne_vstupy_test.cpp
+  tests/algebra/rozvoj_test.cpp
+  tests/algebra/doplnky_test.cpp
+  tests/algebra/maticova_rovnice_test.cpp
   tests/algebra/spektrum_test.cpp
   tests/algebra/zprava_spektra_test.cpp
 )
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
+  tests/operace/determinanty_test.cpp
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp
@@ -325,6 +351,7 @@ set(test_identita_SOURCES
 set(velorin_QT_TESTS
   tests/app/tst_about.cpp
   tests/app/tst_mainform.cpp
+  tests/app/tst_napoveda.cpp
   tests/app/tst_nove.cpp
   tests/app/tst_obrazky_akci.cpp
   tests/app/tst_nastaveni_behu.cpp
@@ -337,6 +364,7 @@ set(velorin_QT_TESTS
   tests/app/tst_zavirani.cpp
   tests/app/tst_zpet.cpp
   tests/app/tst_zpravy.cpp
+  tests/app/tst_determinanty.cpp
   tests/dialogs/tst_export.cpp
   tests/dialogs/tst_nasobeni_k.cpp
   tests/dialogs/tst_operace_dvou.cpp
@@ -361,6 +389,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_numbers.cpp
   bench/bench_odhad.cpp
   bench/bench_postup.cpp
+  bench/bench_rozvoj.cpp
   bench/bench_schranka.cpp
   bench/bench_spektrum.cpp
   bench/bench_srovnani.cpp

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev
           libpcre2-dev libflint-dev libflint-arb-dev libantic-dev libtbb-dev libpari-dev qt6-base-dev qt6-translations-l10n
-          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools appstream fonts-dejavu-core "$@")
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools appstream fonts-dejavu-core dpkg-dev file "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

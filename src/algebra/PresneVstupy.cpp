@@ -4,14 +4,17 @@
 
 namespace velorin {
 
+bool JeNepresne(const TKomplexniZlomek& c)
+{
+    return c.Re.Typ == TypZlomku::Realny || c.Im.Typ == TypZlomku::Realny;
+}
+
 std::optional<TBunka> PrvniNepresnaBunka(const TVelorin& A)
 {
     for (int32_t r = 0; r < A.PocetRadku; ++r)
-        for (int32_t s = 0; s < A.PocetSloupcu; ++s) {
-            const TKomplexniZlomek& b = A.Prvky[r][s];
-            if (b.Re.Typ == TypZlomku::Realny || b.Im.Typ == TypZlomku::Realny)
+        for (int32_t s = 0; s < A.PocetSloupcu; ++s)
+            if (JeNepresne(A.Prvky[r][s]))
                 return TBunka{r, s};
-        }
     return std::nullopt;
 }
 

@@ -9,6 +9,9 @@
 
 namespace velorin {
 
+// A real (TypZlomku::Realny) in either part: a value that is only an approximation.
+bool JeNepresne(const TKomplexniZlomek& c);
+
 // The first cell in row order whose real or imaginary part is a real (TypZlomku::Realny), if any.
 std::optional<TBunka> PrvniNepresnaBunka(const TVelorin& A);
 

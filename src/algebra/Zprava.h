@@ -32,20 +32,24 @@ struct TZprava {
     std::vector<TCastZpravy> Casti;
     bool Nepresna = false;  // some value is an approximation (its text marked with "≈")
 
-    TZprava& PridejNadpis(std::string text)
-    {
-        Casti.push_back({.Druh = TCastZpravy::Nadpis, .Text = std::move(text)});
-        return *this;
-    }
+    TZprava& PridejNadpis(std::string text) { return Pridej(TCastZpravy::Nadpis, std::move(text), {}, {}); }
     TZprava& PridejOdstavec(std::string text, std::string latex = {})
     {
-        Casti.push_back({.Druh = TCastZpravy::Odstavec, .Text = std::move(text), .Latex = std::move(latex)});
-        return *this;
+        return Pridej(TCastZpravy::Odstavec, std::move(text), std::move(latex), {});
     }
     TZprava& PridejVelorin(std::string popis, TVelorin M, std::string latex = {})
     {
-        Casti.push_back({.Druh = TCastZpravy::Velorin, .Text = std::move(popis), .Latex = std::move(latex),
-                         .Matice = std::move(M)});
+        return Pridej(TCastZpravy::Velorin, std::move(popis), std::move(latex), std::move(M));
+    }
+
+private:
+    TZprava& Pridej(TCastZpravy::TDruh druh, std::string text, std::string latex, TVelorin M)
+    {
+        TCastZpravy& c = Casti.emplace_back();
+        c.Druh = druh;
+        c.Text = std::move(text);
+        c.Latex = std::move(latex);
+        c.Matice = std::move(M);
         return *this;
     }
 };

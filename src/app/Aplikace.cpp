@@ -20,7 +20,8 @@ TAplikace::TAplikace()
       frmPridat(MainForm),
       frmExport(MainForm),
       frmRadkovaUprava(MainForm),
-      SouborovePrikazy(MainForm)
+      SouborovePrikazy(MainForm),
+      Napoveda(MainForm)
 {
     MainForm.Pripoj(TPrikaz::mnuOAplikaci, [this] { MainForm.Dotazy().Modalne(AboutBox); });
     PripojNoveANahodne(MainForm);

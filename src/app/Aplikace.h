@@ -4,6 +4,7 @@
 // and its commands are connected to the main window's actions in the constructor.
 #include "app/MAIN.h"
 #include "app/MAIN_Soubory.h"
+#include "app/Napoveda.h"
 #include "app/PrekladQt.h"
 #include "app/about.h"
 #include "dialogs/uNasobeniK.h"
@@ -31,6 +32,8 @@ public:
     TfrmRadkovaUprava frmRadkovaUprava;
     // Open, Save and Save As with their two file dialogs.
     TSouborovePrikazy SouborovePrikazy;
+    // The help window and F1 anywhere.
+    TNapoveda Napoveda;
 };
 
 } // namespace velorin::gui

@@ -152,6 +152,7 @@ private:
     QAction* mnuPrizpusobitSloupce;  // fits the active window's columns to their texts
     // "&Nápověda"
     QMenu* mnuNapoveda;
+    QAction* mnuTemataNapovedy;  // the help window, F1
     QAction* mnuOAplikaci;
 
     // Tool bars. A button that repeats a menu item exactly shows that item's action (its button widget

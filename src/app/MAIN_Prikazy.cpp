@@ -354,6 +354,10 @@ void TMainForm::VytvorMenuUpravyOknaNapoveda()
                                                    "podle nejdelšího textu"));
 
     mnuNapoveda = HlavniMenu(menuBar(), "mnuNapoveda", QStringLiteral("&Nápověda"), QStringLiteral("Témata nápovědy"));
+    mnuTemataNapovedy = Polozka(mnuNapoveda, "mnuTemataNapovedy", QStringLiteral("&Témata nápovědy"), TObrazek::Zadny,
+                                QStringLiteral("Témata nápovědy|Otevře nápovědu s obsahem, rejstříkem a hledáním"),
+                                QKeySequence(Qt::Key_F1));
+    mnuNapoveda->addSeparator();
     mnuOAplikaci = Polozka(mnuNapoveda, "mnuOAplikaci", QStringLiteral("O &Aplikaci..."), TObrazek::Zadny, QStringLiteral("O aplikaci"));
 }
 

@@ -1,20 +1,14 @@
 #pragma once
-// Values and blocks in LaTeX as mathematicians write them: an improper fraction as \frac{5}{3}, a mixed
-// number (with the whole part written apart) as 1\tfrac{2}{3}, the decimal comma as {,}, an exponent as
-// \cdot 10^{e}, the coefficient before the imaginary unit (-\frac{3}{2}-4i, \frac{9}{2}i, i alone for
-// ±1). Each part starts from the text the grid writes for it, so the whole-part setting, the imaginary
-// symbol and every digit the grid shows apply. Nothing ends with a newline: the text goes inside
-// \[ … \] as it is.
+// Blocks of values as LaTeX matrices, every cell as CisloNaLatex writes it (numbers/LatexCisla.h, which this
+// header brings in for the callers of both).
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "matrix/uVelorin.h"
+#include "numbers/LatexCisla.h"
 
 namespace velorin {
-
-// One value in math mode.
-std::string CisloNaLatex(const TKomplexniZlomek& z);
 
 // pmatrix; an array with a bar after the first `predCarou` columns (0: none), and an array too for more
 // than 10 columns, which pmatrix does not take without a setting of the document.
@@ -23,8 +17,5 @@ std::string MaticeNaLatex(const TVelorin& A, int32_t predCarou);
 int32_t SloupcuPredCarou(const TVelorin& A);
 // The bar before a system's right-hand side.
 std::string MaticeNaLatex(const TVelorin& A);
-
-// Text for text mode (\text{…}, a heading): the characters LaTeX reserves escaped.
-std::string LatexText(std::string_view s);
 
 } // namespace velorin

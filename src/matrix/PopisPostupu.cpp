@@ -32,12 +32,16 @@ std::string Zavorkuj(const TZnacky& z, const TKomplexniZlomek& k)
     return c;
 }
 
+} // namespace
+
 std::string Cinitel(const TZnacky& z, const TKomplexniZlomek& k)
 {
     if (JeZaporne(k))
         return z.Leva + z.Minus + Zavorkuj(z, k.Opacny()) + z.Prava;
     return Zavorkuj(z, k);
 }
+
+namespace {
 
 // A divisor whose fraction bar would read as the step's goes in parentheses too: "/ (3/2)".
 std::string Delitel(const TZnacky& z, const TKomplexniZlomek& k)

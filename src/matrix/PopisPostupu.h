@@ -28,6 +28,9 @@ struct TZnacky {
     std::function<std::string(const std::string&, const std::string&)> Podil;
 };
 
+// A value as a factor: a negative or two-part number in parentheses ("(−2)", "(1+i2)"), as the steps write it.
+std::string Cinitel(const TZnacky& z, const TKomplexniZlomek& k);
+
 // "ř₂ := ř₂ − 3/2·ř₁"
 std::string ZapisKroku(const TKrok& k, const TZnacky& z = {});
 

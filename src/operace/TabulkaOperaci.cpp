@@ -4,6 +4,11 @@
 #include <utility>
 
 #include "operace/Operace.h"
+#include "algebra/Cramer.h"
+#include "algebra/Doplnky.h"
+#include "algebra/MaticovaRovnice.h"
+#include "algebra/PopisRozvoje.h"
+#include "algebra/PresneVstupy.h"
 #include "algebra/Spektrum.h"
 #include "algebra/ZpravaSpektra.h"
 #include "matrix/Blok.h"
@@ -134,15 +139,51 @@ TVysledekOperace Jadro(const TVstupyOperace& v, const TNastaveniVypoctu& n, cons
     return Matice(velorin::Jadro(MaticeJadra(v.Matice[0]), SKontrolou(p, z), postup, n));
 }
 
+// A worked answer, warned about as its own mark says.
+TVysledekOperace Zprava(TZprava z)
+{
+    TVysledekOperace v;
+    v.Nepresny = z.Nepresna;
+    v.Zprava = std::move(z);
+    return v;
+}
+
+// The expansion of the determinant: the line the grid's current cell is in, or most zeros, or Sarrus's rule.
+TProvedeni Rozvoj(TZpusobRozvoje zpusob)
+{
+    return [zpusob](const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p, TPostup*,
+                    const TZruseni& z) {
+        const TBunka b = v.Oblast.Prvni();
+        const TVolbaRozvoje volba{zpusob, zpusob == TZpusobRozvoje::Sloupec ? b.Sloupec : b.Radek};
+        return Zprava(ZpravaRozvoje(v.Matice[0], volba, n, SKontrolou(p, z)));
+    };
+}
+
+// A matrix of cofactors or the adjugate, marked by its own cells.
+TProvedeni ZDoplnku(TVelorin (*f)(const TVelorin&, const TNastaveniVypoctu&, const Prubeh&))
+{
+    return [f](const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p, TPostup*,
+               const TZruseni& z) {
+        TVelorin R = f(v.Matice[0], n, SKontrolou(p, z));
+        R.Nepresna = PrvniNepresnaBunka(R).has_value();
+        return Matice(std::move(R));
+    };
+}
+
+TProvedeni MaticovaRovnice(bool zleva)
+{
+    return [zleva](const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p, TPostup*,
+                   const TZruseni& z) {
+        return Zprava(ZpravaMaticoveRovnice(v.Matice[0], v.Matice[1], zleva, n, SKontrolou(p, z)));
+    };
+}
+
 // The spectrum: a worked answer beside the matrix, its working when the log is asked for.
 template <TZprava (*F)(const TVelorin&, bool, const Prubeh&)>
 TVysledekOperace Spektrum(const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace& p, TPostup* postup,
                           const TZruseni& z)
 {
-    TVysledekOperace r;
-    r.Zprava = F(v.Matice[0], postup != nullptr, SKontrolou(p, z));
-    r.Nepresny = r.Zprava->Nepresna;
-    return r;
+    return Zprava(F(v.Matice[0], postup != nullptr, SKontrolou(p, z)));
 }
 
 TVysledekOperace MocninaVelorin(const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace& p, TPostup*,
@@ -260,6 +301,84 @@ const std::vector<TOperace>& Tabulka()
                                       || r.Hodnota->Im.Typ == TypZlomku::Realny;
                          return r;
                      })});
+        constexpr std::string_view kDeterminanty = "&Determinanty";
+        constexpr std::string_view kRovnice = "&Maticové rovnice";
+        t.push_back({.Id = "DeterminantRozvojem", .Titulek = "Determinant rozvojem",
+                     .Prikaz = {.Polozka = "Determinant &rozvojem",
+                                .Hint = "Determinant rozvojem|Rozvine determinant podle řádku nebo sloupce s "
+                                        "nejvíce nulami a zobrazí všechny minory",
+                                .Podnabidka = kDeterminanty},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaRozvojJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava, .Proved = Rozvoj(TZpusobRozvoje::NejviceNul)});
+        t.push_back({.Id = "DeterminantRozvojemRadku", .Titulek = "Determinant rozvojem podle řádku",
+                     .Prikaz = {.Polozka = "Rozvoj podle ř&ádku",
+                                .Hint = "Rozvoj podle řádku|Rozvine determinant podle řádku, ve kterém je vybraná "
+                                        "buňka",
+                                .Podnabidka = kDeterminanty},
+                     .Vstup = TVstupOperace::VelorinAOblast, .Pozadavky = kCtvercova,
+                     .ZpravaPozadavku = ZpravaRozvojJenCtvercova, .Vystup = TVystupOperace::Zprava,
+                     .Proved = Rozvoj(TZpusobRozvoje::Radek)});
+        t.push_back({.Id = "DeterminantRozvojemSloupce", .Titulek = "Determinant rozvojem podle sloupce",
+                     .Prikaz = {.Polozka = "Rozvoj podle &sloupce",
+                                .Hint = "Rozvoj podle sloupce|Rozvine determinant podle sloupce, ve kterém je "
+                                        "vybraná buňka",
+                                .Podnabidka = kDeterminanty},
+                     .Vstup = TVstupOperace::VelorinAOblast, .Pozadavky = kCtvercova,
+                     .ZpravaPozadavku = ZpravaRozvojJenCtvercova, .Vystup = TVystupOperace::Zprava,
+                     .Proved = Rozvoj(TZpusobRozvoje::Sloupec)});
+        t.push_back({.Id = "DeterminantSarrus", .Titulek = "Determinant Sarrusovým pravidlem",
+                     .Prikaz = {.Polozka = "Sarr&usovo pravidlo",
+                                .Hint = "Sarrusovo pravidlo|Vypočte determinant velorin 3 x 3 Sarrusovým "
+                                        "pravidlem, větší rozvojem",
+                                .Podnabidka = kDeterminanty},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaRozvojJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava, .Proved = Rozvoj(TZpusobRozvoje::Sarrus)});
+        t.push_back({.Id = "AlgebraickeDoplnky", .Titulek = "Algebraické doplňky",
+                     .Prikaz = {.Polozka = "&Algebraické doplňky",
+                                .Hint = "Algebraické doplňky|Vytvoří velorin algebraických doplňků",
+                                .Podnabidka = kDeterminanty},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaDoplnkyJenCtvercova,
+                     .Proved = ZDoplnku(AlgebraickeDoplnky)});
+        t.push_back({.Id = "Adjungovana", .Titulek = "Adjungovaná velorin",
+                     .Prikaz = {.Polozka = "Ad&jungovaná velorin",
+                                .Hint = "Adjungovaná velorin|Vytvoří transponovanou velorin algebraických doplňků",
+                                .Podnabidka = kDeterminanty},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaDoplnkyJenCtvercova,
+                     .Proved = ZDoplnku(Adjungovana)});
+        t.push_back({.Id = "InverzniAdjungovanou", .Titulek = "Inverzní velorin přes adjungovanou",
+                     .Prikaz = {.Polozka = "&Inverzní velorin přes adjungovanou",
+                                .Hint = "Inverzní velorin přes adjungovanou|Vypočte inverzní velorin jako "
+                                        "adjungovanou dělenou determinantem a zobrazí postup",
+                                .Podnabidka = kDeterminanty},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava,
+                     .Proved = [](const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p,
+                                  TPostup*, const TZruseni& z) {
+                         return Zprava(ZpravaInverzePresAdjungovanou(v.Matice[0], n, SKontrolou(p, z)));
+                     }});
+        t.push_back({.Id = "Cramer", .Titulek = "Cramerovo pravidlo",
+                     .Prikaz = {.Polozka = "&Cramerovo pravidlo",
+                                .Hint = "Cramerovo pravidlo|Vyřeší soustavu n rovnic o n neznámých pomocí "
+                                        "determinantů",
+                                .Podnabidka = kDeterminanty},
+                     .Pozadavky = kSoustava, .ZpravaPozadavku = "Cramerovo pravidlo lze použít jen pro soustavu rovnic",
+                     .Vystup = TVystupOperace::Zprava,
+                     .Proved = [](const TVstupyOperace& v, const TNastaveniVypoctu& n, const TPrubehOperace& p,
+                                  TPostup*, const TZruseni& z) {
+                         return Zprava(ZpravaCramera(v.Matice[0], n, SKontrolou(p, z)));
+                     }});
+        t.push_back({.Id = "MaticovaRovniceZleva", .Titulek = "Maticová rovnice A·X = B",
+                     .Prikaz = {.Polozka = "A·X = B...",
+                                .Hint = "Maticová rovnice A·X = B|Najde všechna řešení maticové rovnice A·X = B",
+                                .Podnabidka = kRovnice},
+                     .Vstup = TVstupOperace::DveVelorin, .Vystup = TVystupOperace::Zprava,
+                     .Proved = MaticovaRovnice(true)});
+        t.push_back({.Id = "MaticovaRovniceZprava", .Titulek = "Maticová rovnice X·A = B",
+                     .Prikaz = {.Polozka = "X·A = B...",
+                                .Hint = "Maticová rovnice X·A = B|Najde všechna řešení maticové rovnice X·A = B",
+                                .Podnabidka = kRovnice},
+                     .Vstup = TVstupOperace::DveVelorin, .Vystup = TVystupOperace::Zprava,
+                     .Proved = MaticovaRovnice(false)});
         t.push_back({.Id = "CharakteristickyPolynom", .Titulek = "Charakteristický polynom",
                      .Prikaz = {.Polozka = "&Charakteristický polynom",
                                 .Hint = "Charakteristický polynom|Vypočte det(λI − A) a rozloží ho na činitele",

@@ -70,6 +70,8 @@ public:
         mnuRadkovaUprava,
         // "Nastav&ení", after the items above: exact values of any size
         mnuPresneBezOmezeni,
+        // "&Nápověda", before the about box: the help window
+        mnuTemataNapovedy,
     };
     Q_ENUM(TPrikaz)
 };

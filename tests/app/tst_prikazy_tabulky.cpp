@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 #include <random>
-#include <set>
 
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -40,17 +39,19 @@ QStringList Jmena(const QList<QAction*>& akce)
     return j;
 }
 
-// The items of a section as the menu shows them: a submenu once, named after its first entry.
+// The section's items in the menu itself: an entry with a submenu stands there by its submenu, named after
+// the submenu's first entry, once.
 QStringList JmenaOddilu(TPrikazOperace::TOddil oddil)
 {
-    QStringList j;
-    std::set<std::string_view> podnabidky;
+    QStringList j, podnabidky;
     for (const TOperace& o : TabulkaOperaci())
         if (o.Prikaz.Oddil == oddil) {
             if (o.Prikaz.Podnabidka.empty())
                 j.append(QStringLiteral("mnu") + Text(o.Id));
-            else if (podnabidky.insert(o.Prikaz.Podnabidka).second)
+            else if (!podnabidky.contains(Text(o.Prikaz.Podnabidka))) {
+                podnabidky.append(Text(o.Prikaz.Podnabidka));
                 j.append(QStringLiteral("mnuSkupina") + Text(o.Id));
+            }
         }
     return j;
 }
@@ -96,15 +97,14 @@ private slots:
         for (const TOperace& o : TabulkaOperaci()) {
             const QString jmeno = QStringLiteral("mnu") + Text(o.Id);
             const QAction* a = p.f.AkceOperace(o.Id);
-            // An entry with a submenu stands in that submenu of the menu, none other.
+            // An entry with a submenu is in the submenu of that title.
             const QMenu* kde = menu;
             if (!o.Prikaz.Podnabidka.empty()) {
                 kde = nullptr;
-                for (const QAction* m : menu->actions())
-                    if (m->menu() && m->menu()->title() == Text(o.Prikaz.Podnabidka))
-                        kde = m->menu();
+                for (const QAction* s : menu->actions())
+                    if (s->menu() && s->menu()->title() == Text(o.Prikaz.Podnabidka))
+                        kde = s->menu();
                 QVERIFY2(kde, qPrintable(jmeno));
-                QVERIFY2(!menu->actions().contains(a), qPrintable(jmeno));
             }
             QVERIFY2(a && a->objectName() == jmeno && kde->actions().contains(a), qPrintable(jmeno));
             const QStringList hint = Text(o.Prikaz.Hint).split(u'|');

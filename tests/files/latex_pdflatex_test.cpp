@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "algebra/Cramer.h"
+#include "algebra/Doplnky.h"
+#include "algebra/MaticovaRovnice.h"
+#include "algebra/PopisRozvoje.h"
 #include "algebra/ZpravaSpektra.h"
 #include "files/ExportPostupu.h"
 #include "files/ExportZpravy.h"
 #include "files/Nastroje.h"
 #include "files/PomocneSoubory.h"
 #include "files/Schranka.h"
+#include "matrix/Matice.h"
 #include "matrix/Nahodne.h"
 
 using namespace velorin;
@@ -173,6 +178,37 @@ TEST(LatexPdflatex, WorkedAnswerCompiles)
         z.PridejVelorin("Velorin " + std::to_string(i), NahodnyBlok(nahoda, i), i % 2 ? "$P_{" + std::to_string(i) + "}$" : "");
     const std::string tex = ExportujZpravu(z, "Spektrum – A", TFormatPostupu::Latex);
     EXPECT_TRUE(Preloz(tex + "\n")) << tex.substr(0, 2000);
+}
+
+// The worked answers of the determinant tools and the matrix equations, every formula in their own LaTeX:
+// fractions, complex cells, a source whose name LaTeX reserves characters of, the singular cases.
+TEST(LatexPdflatex, DeterminantAnswersCompile)
+{
+    if (!MaNastroj("pdflatex"))
+        GTEST_SKIP() << "pdflatex is not installed";
+    std::mt19937 nahoda(17);
+    TZprava vse;
+    auto pridej = [&vse](const TZprava& z) { vse.Casti.insert(vse.Casti.end(), z.Casti.begin(), z.Casti.end()); };
+    for (const auto druh : {TDruhNahody::Zlomky, TDruhNahody::Komplex}) {
+        TVelorin A = TVelorin::Create(4, 4, "A_1 & #");
+        VyplnNahodne(A, nahoda, 9, druh);
+        A.Prvky[1][2] = TKomplexniZlomek::CreateInt(0);
+        pridej(ZpravaRozvoje(A));
+        pridej(ZpravaRozvoje(Minor(A, 0, 0), {TZpusobRozvoje::Sarrus}));
+        pridej(ZpravaInverzePresAdjungovanou(A));
+        TVelorin S = TVelorin::Create(3, 4, "S");
+        VyplnSoustavu(S, nahoda, 9, druh);
+        pridej(ZpravaCramera(S));
+        pridej(ZpravaMaticoveRovnice(A, A.Vyrizni(0, 0, 4, 2), false));
+    }
+    const TVelorin singularni = test::Soustava({{"1", "2", "3"}, {"2", "4", "6"}});
+    pridej(ZpravaCramera(singularni));
+    pridej(ZpravaInverzePresAdjungovanou(singularni.Vyrizni(0, 0, 2, 2)));
+    const TVelorin A = singularni.Vyrizni(0, 0, 2, 2);
+    pridej(ZpravaMaticoveRovnice(A, singularni.Vyrizni(2, 0, 1, 2), true));
+    pridej(ZpravaMaticoveRovnice(A, test::Matice({{"1"}, {"1"}}), true));
+    const std::string tex = ExportujZpravu(vse, "Determinanty – A", TFormatPostupu::Latex);
+    EXPECT_TRUE(Preloz(tex + "\n")) << tex.substr(0, 3000);
 }
 
 // The spectrum's answers with their working, every part's LaTeX in one document: the determinant's working

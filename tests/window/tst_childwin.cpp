@@ -576,17 +576,22 @@ private slots:
         QApplication::sendEvent(vp, &menu);
         QVERIFY(Prvky(o).ppmMrizka->isVisible());
         // The window's own item, then after a separator the frame's solution set, null space and row
-        // operation, and after another the submenus of the table's operations (the spectrum's).
+        // operation, then after another the table's submenus of "&Velorin", in their order there.
         const QList<QAction*> polozky = Prvky(o).ppmMrizka->actions();
-        QCOMPARE(polozky.size(), 7);
+        QList<QAction*> skupiny;
+        for (QAction* a : f_->findChild<QMenu*>(QStringLiteral("mnuVelorin"))->actions())
+            if (a->menu() && a->menu()->objectName().startsWith(QStringLiteral("mnuSkupina")))
+                skupiny.append(a);
+        QCOMPARE(polozky.size(), 5 + (skupiny.isEmpty() ? 0 : 1 + skupiny.size()));
+        for (qsizetype i = 0; i < skupiny.size(); ++i) {
+            QVERIFY(polozky[5]->isSeparator());
+            QCOMPARE(polozky[6 + i], skupiny[i]);
+        }
         QCOMPARE(polozky[0], Prvky(o).mnuPrizpusobitSloupce);
         QVERIFY(polozky[1]->isSeparator());
         QCOMPARE(polozky[2], f_->Akce(TPrikaz::mnuReseniSoustavy));
         QCOMPARE(polozky[3], f_->Akce(TPrikaz::mnuJadro));
         QCOMPARE(polozky[4], f_->Akce(TPrikaz::mnuRadkovaUprava));
-        QVERIFY(polozky[5]->isSeparator());
-        QVERIFY(polozky[6]->menu());
-        QCOMPARE(polozky[6]->menu()->title(), QStringLiteral("&Spektrum"));
         QCOMPARE(Prvky(o).mnuPrizpusobitSloupce->text(), QStringLiteral("&Přizpůsobit šířku sloupců"));
         Prvky(o).ppmMrizka->hide();
         const int sirkaOkna = o->Ram()->width();
