@@ -39,6 +39,8 @@ set(velorin_matrix_SOURCES
   src/matrix/HorniAHodnost.h
   src/matrix/KontrolaTvaru.cpp
   src/matrix/KontrolaTvaru.h
+  src/matrix/MalaCelaCisla.cpp
+  src/matrix/MalaCelaCisla.h
   src/matrix/Nahodne.cpp
   src/matrix/Nahodne.h
   src/matrix/NastaveniVypoctu.cpp
@@ -290,6 +292,7 @@ set(test_matrix_SOURCES
   tests/matrix/determinant_inverse_test.cpp
   tests/matrix/elimination_test.cpp
   tests/matrix/kontrola_tvaru_test.cpp
+  tests/matrix/male_cele_test.cpp
   tests/matrix/odhad_vypoctu_test.cpp
   tests/matrix/pamet_radku_test.cpp
   tests/matrix/popis_postupu_test.cpp

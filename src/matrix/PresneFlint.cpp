@@ -5,13 +5,17 @@
 #include <flint/fmpq_mat.h>
 #include <flint/fmpz_mat.h>
 #include <flint/fmpz_vec.h>
+#include <flint/nmod_mat.h>
+#include <flint/ulong_extras.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <future>
 #include <vector>
 
+#include "matrix/Vlakna.h"
 #include "numbers/VelkyZlomek.h"
 
 namespace velorin {
@@ -416,6 +420,102 @@ int32_t KomplexniHodnost(const TVelorin& A)
     return static_cast<int32_t>(fmpz_mat_rank(Z.M) / 2);
 }
 
+// From this order on the inverse is the adjugate over the determinant, both found modulo word-sized primes,
+// each prime on a thread of its own, and put together by the Chinese remainder theorem row by row on the
+// threads: below it, FLINT's inverse of the rationals is the faster. The threads are the pool's, which lives
+// on: FLINT's caches on them are kept for the next run rather than freed after each task, which costs more
+// than the work on a small matrix.
+constexpr int32_t RadModularne = 32;
+
+// Y := adj(Z) and d := det(Z) of a square whole matrix; false where a prime chosen divides the determinant
+// (a singular Z among them).
+bool AdjungovanaModularne(fmpz_mat_t Y, fmpz_t d, const fmpz_mat_t Z)
+{
+    const slong n = fmpz_mat_nrows(Z);
+    // Every minor of order n or n − 1 is within the product of the rows' lengths (Hadamard's bound); a
+    // modulus past twice it gives each value with its sign.
+    double bity = 2;
+    for (slong r = 0; r < n; ++r) {
+        slong nejvic = 0;
+        for (slong c = 0; c < n; ++c)
+            nejvic = std::max(nejvic, static_cast<slong>(fmpz_bits(fmpz_mat_entry(Z, r, c))));
+        bity += static_cast<double>(nejvic) + std::log2(static_cast<double>(n)) / 2;
+    }
+    const slong prvocisel = static_cast<slong>(bity / (FLINT_BITS - 2)) + 1;
+    std::vector<mp_limb_t> prvocisla(static_cast<size_t>(prvocisel));
+    mp_limb_t p = UWORD(1) << (FLINT_BITS - 2);
+    for (mp_limb_t& q : prvocisla)
+        q = p = n_nextprime(p, 1);
+    // Residues entry by entry, the primes' ones side by side for the reconstruction.
+    std::vector<mp_limb_t> zbytky(static_cast<size_t>(n * n * prvocisel)), determinanty(prvocisla.size());
+    std::atomic<bool> regularni{true};
+    ProKazdy(static_cast<int32_t>(prvocisel), [&](int32_t k) {
+        nmod_mat_t A, B;
+        nmod_mat_init(A, n, n, prvocisla[static_cast<size_t>(k)]);
+        nmod_mat_init(B, n, n, prvocisla[static_cast<size_t>(k)]);
+        fmpz_mat_get_nmod_mat(A, Z);
+        const mp_limb_t det = nmod_mat_det(A);
+        if (det == 0 || !nmod_mat_inv(B, A)) {
+            regularni.store(false);
+        } else {
+            determinanty[static_cast<size_t>(k)] = det;
+            nmod_mat_scalar_mul(B, B, det);
+            for (slong r = 0; r < n; ++r)
+                for (slong c = 0; c < n; ++c)
+                    zbytky[static_cast<size_t>((r * n + c) * prvocisel + k)] = nmod_mat_entry(B, r, c);
+        }
+        nmod_mat_clear(A);
+        nmod_mat_clear(B);
+    });
+    if (!regularni.load())
+        return false;
+    fmpz_comb_t soucin;
+    fmpz_comb_init(soucin, prvocisla.data(), prvocisel);
+    {
+        fmpz_comb_temp_t t;
+        fmpz_comb_temp_init(t, soucin);
+        fmpz_multi_CRT_ui(d, determinanty.data(), soucin, t, 1);
+        fmpz_comb_temp_clear(t);
+    }
+    ProKazdy(static_cast<int32_t>(n), [&](int32_t r) {
+        fmpz_comb_temp_t t;
+        fmpz_comb_temp_init(t, soucin);
+        for (slong c = 0; c < n; ++c)
+            fmpz_multi_CRT_ui(fmpz_mat_entry(Y, r, c), &zbytky[static_cast<size_t>((r * n + c) * prvocisel)], soucin, t, 1);
+        fmpz_comb_temp_clear(t);
+    });
+    fmpz_comb_clear(soucin);
+    return true;
+}
+
+// X := Q^-1; false for a singular Q.
+bool InverzeRacionalni(fmpq_mat_t X, const fmpq_mat_t Q)
+{
+    const slong n = fmpq_mat_nrows(Q);
+    if (n < RadModularne)
+        return fmpq_mat_inv(X, Q) != 0;
+    // Q = D^-1 Z with D the rows' common denominators, so Q^-1 = Z^-1 D = adj(Z) D / det(Z).
+    TMaticeZ Z(n, n), Y(n, n);
+    std::vector<fmpz> jmenovatele(static_cast<size_t>(n));
+    for (fmpz& j : jmenovatele)
+        fmpz_init(&j);
+    fmpq_mat_get_fmpz_mat_rowwise(Z.M, jmenovatele.data(), Q);
+    TCele det;
+    const bool spocitano = AdjungovanaModularne(Y.M, det.x, Z.M);
+    if (spocitano)
+        ProKazdy(static_cast<int32_t>(n), [&](int32_t r) {
+            for (slong c = 0; c < n; ++c) {
+                fmpz* y = fmpz_mat_entry(Y.M, r, c);
+                fmpz_mul(y, y, &jmenovatele[static_cast<size_t>(c)]);
+                fmpq_set_fmpz_frac(fmpq_mat_entry(X, r, c), y, det.x);
+            }
+        });
+    for (fmpz& j : jmenovatele)
+        fmpz_clear(&j);
+    // A prime that divides the determinant is rare: FLINT's own inverse decides then (a singular Q too).
+    return spocitano || fmpq_mat_inv(X, Q) != 0;
+}
+
 } // namespace
 
 bool PresnaInverzni(const TVelorin& A, const TNastaveniVypoctu& nastaveni, TVelorin& X, const Prubeh& prubeh)
@@ -436,7 +536,7 @@ bool PresnaInverzni(const TVelorin& A, const TNastaveniVypoctu& nastaveni, TVelo
     if (A.PocetSloupcu != n || !Pouzitelna(A, nastaveni))
         return false;
     TMaticeQ Q(A), R(n, n);
-    if (!SHlasenim(prubeh, [&] { return fmpq_mat_inv(R.M, Q.M); }))
+    if (!SHlasenim(prubeh, [&] { return InverzeRacionalni(R.M, Q.M); }))
         throw ENelze("Inverzní velorin neexistuje");
     X = TVelorin::Create(n, n, std::string());
     ZMatice(R.M, X, TypZlomku::Vypocteny);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "matrix/HorniAHodnost.h"
+#include "matrix/MalaCelaCisla.h"
 #include "matrix/Nelze.h"
 #include "matrix/PresneFlint.h"
 
@@ -18,6 +19,8 @@ void DeterminantAHodnost(const TVelorin& A, TKomplexniZlomek& D, int32_t& h, TPo
     // any other failure is no answer about the matrix, and is said.
     ProvedNeboNelze([&] {
         if (postup == nullptr && PresnyDeterminantAHodnost(A, nastaveni, D, h))
+            return;
+        if (postup == nullptr && !nastaveni.PresneBezOmezeni && DeterminantMalychCelych(A, D, h))
             return;
         h = HorniTvarAHodnost(A, [&](TVelorin& U) {
             h = U.PocetRadku;
@@ -49,6 +52,17 @@ TVelorin Inverzni(const TVelorin& A, const Prubeh& prubeh, TPostup* postup, cons
     const TBehSNastavenim beh(nastaveni);
     if (TVelorin X; postup == nullptr && PresnaInverzni(A, nastaveni, X, prubeh))
         return X;
+    if (TVelorin X; postup == nullptr && !nastaveni.PresneBezOmezeni && InverzeMalychCelych(A, X)) {
+        // The progress the two passes report: the upper one before each of its n steps and once past them,
+        // the lower one before each of its steps.
+        for (int cast = 1; cast <= 2; ++cast) {
+            if (casti)
+                casti(cast, 2);
+            for (int32_t krok = 0; krok <= A.PocetRadku - (cast - 1) && prubeh; ++krok)
+                prubeh(krok);
+        }
+        return X;
+    }
     const int32_t n = A.PocetRadku;
     if (A.PocetSloupcu != n)
         throw ENelze(ZpravaJenCtvercova);

@@ -11,6 +11,7 @@
 
 #include "matrix/BaleneRadky.h"
 #include "matrix/HorniAHodnost.h"
+#include "matrix/MalaCelaCisla.h"
 #include "matrix/Nelze.h"
 #include "matrix/Postup.h"
 #include "matrix/PresneFlint.h"
@@ -332,6 +333,20 @@ TVelorin KopieProHorni(const TVelorin& A, TPostup* postup)
     return M;
 }
 
+// Without a log, values kept exact or scaling to whole numbers, the first steps of a small whole matrix come
+// from its fraction-free elimination where that is the same; r and sloupec are left where the steps on the
+// cells go on, and the progress of the steps done is said as they would say it.
+void ZacatekBezZlomku(const TVelorin& A, Eliminace& e, bool CelaCisla, const Prubeh& prubeh, int32_t& r,
+                      int32_t& sloupec)
+{
+    if (e.postup || e.nastaveni.PresneBezOmezeni || CelaCisla)
+        return;
+    r = HorniZacatek(A, e.Jednicky, e.M);
+    sloupec = r - 1;
+    for (int32_t k = 0; k < r && prubeh; ++k)
+        prubeh(k);
+}
+
 } // namespace
 
 TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, bool Castecne, const Prubeh& prubeh,
@@ -343,6 +358,7 @@ TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
     TVelorin M = KopieProHorni(A, postup);
     Eliminace e{M, +1, Jednicky, CelaCisla, postup, nastaveni};
     int32_t r = 0, sloupec = -1;
+    ZacatekBezZlomku(A, e, CelaCisla, prubeh, r, sloupec);
     if (M.PocetRadku > 0)
         HorniKroky(e, Castecne, prubeh, r, sloupec);
     e.baleni.Zapis();
@@ -355,6 +371,7 @@ int32_t HorniTvarAHodnost(const TVelorin& A, const std::function<void(TVelorin& 
     TVelorin M = KopieProHorni(A, postup);
     Eliminace e{M, +1, false, false, postup, nastaveni};
     int32_t r = 0, sloupec = -1;
+    ZacatekBezZlomku(A, e, false, {}, r, sloupec);
     if (M.PocetRadku > 0)
         HorniKroky(e, false, {}, r, sloupec);
     e.baleni.Zapis();

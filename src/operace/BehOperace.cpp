@@ -1,6 +1,6 @@
 #include "operace/BehOperace.h"
 
-#include <memory>
+#include <set>
 #include <utility>
 
 #include "matrix/PredaniBehu.h"
@@ -71,18 +71,17 @@ TVysledekOperace TBehOperace::Vysledek()
     }
     if (vysledek_.Hodnota)
         Vrat(*sklad_, &*vysledek_.Hodnota, 1);
-    // A worked answer: every matrix it shows and every log with the matrix it replays on. A log is shared
-    // and const, so the one handed back is a copy.
-    if (vysledek_.Zprava)
+    if (vysledek_.Zprava) {
+        // A log a worked answer shows is the run's own until it is handed over here (constant only for those
+        // who read the answer), and one log may stand beside several matrices: each goes over once.
+        std::set<const TPostup*> predane;
         for (TCastZpravy& c : vysledek_.Zprava->Casti) {
             VratVelorin(*sklad_, c.Matice);
             VratVelorin(*sklad_, c.ZdrojPostupu);
-            if (c.Postup) {
-                auto p = std::make_shared<TPostup>(*c.Postup);
-                VratPostup(*sklad_, *p);
-                c.Postup = std::move(p);
-            }
+            if (c.Postup && predane.insert(c.Postup.get()).second)
+                VratPostup(*sklad_, const_cast<TPostup&>(*c.Postup));
         }
+    }
     if (postup_)
         VratPostup(*sklad_, *postup_);
     vydano_ = true;

@@ -13,6 +13,7 @@
 #include "matrix/Postup.h"
 #include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
+#include "matrix/Vlakna.h"
 #include "matrix/uVelorin.h"
 #include "numbers/Uklid.h"
 #include "numbers/VelkyZlomek.h"
@@ -34,6 +35,8 @@ struct Pripad {
 const Pripad kPripady[] = {
     {"Whole4", Druh::Cela, 4},          {"Whole12", Druh::Cela, 12},
     {"Fractions7", Druh::Zlomky, 7},    {"Fractions12", Druh::Zlomky, 12},
+    // Past the order from which the inverse is lifted p-adically.
+    {"Whole40", Druh::Cela, 40},        {"Fractions33", Druh::Zlomky, 33},
     {"Complex6", Druh::Komplexni, 6},   {"Complex12", Druh::Komplexni, 12},
     {"ComplexWhole8", Druh::KomplexniCela, 8}, {"ComplexWhole1", Druh::KomplexniCela, 1},
     {"ComplexWhole2", Druh::KomplexniCela, 2}, {"Complex1", Druh::Komplexni, 1}, {"Complex2", Druh::Komplexni, 2},
@@ -424,6 +427,21 @@ TEST(BezOmezeniVypnuto, ALargeInverseFallsBackToReals)
 {
     const TVelorin X = Inverzni(Nahodna(12, 12, Druh::Zlomky, 11));
     EXPECT_FALSE(BezRealnych(X));
+}
+
+// The inverse of a large matrix is put together from residues on the threads: the same cells on any count.
+TEST(BezOmezeniVlakna, LargeInverseIsTheSameOnAnyThreadCount)
+{
+    const TBehSNastavenim cisla{kPresne};
+    const int puvodni = PocetVlaken();
+    const TVelorin A = Nahodna(36, 36, Druh::Zlomky, 43);
+    NastavPocetVlaken(1);
+    const TVelorin X1 = Inverzni(A, {}, nullptr, kPresne);
+    for (const int vlaken : {2, 4, 8}) {
+        NastavPocetVlaken(vlaken);
+        EXPECT_TRUE(StejneBunky(X1, Inverzni(A, {}, nullptr, kPresne))) << vlaken << " threads";
+    }
+    NastavPocetVlaken(puvodni);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The table of operations: every entry runs what its command runs, a run on a thread of its own gives what
 // the same run gives on the caller's thread, and a cancelled run leaves by EZruseno.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -177,6 +179,31 @@ TEST(BehOperace, FailureComesBackAsItself)
     EXPECT_THROW(beh.Vysledek(), EGaussNelze);
     TBehOperace castecne(Operace("HorniTrojuh"), true, {{Matice({{"0", "0"}, {"0", "0"}})}}, {}, false);
     EXPECT_EQ(castecne.Vysledek().Matice.size(), 1u);
+}
+
+// A worked answer whose matrices (and the logs beside them) hold big values outlives the run's own store:
+// its values are handed over with it, each log once even where it stands beside several matrices.
+TEST(BehOperace, WorkedAnswerKeepsItsBigValues)
+{
+    TNastaveniVypoctu n;
+    n.PresneBezOmezeni = true;
+    TVelorin A = TVelorin::Create(7, 7, "H");
+    for (int32_t r = 0; r < 7; ++r)
+        for (int32_t c = 0; c < 7; ++c)
+            A.Prvky[r][c] = TKomplexniZlomek::CreateText("987654321/" + std::to_string(r + c + 1));
+    const TVysledekOperace primo = Proved("InverzniAdjungovanou", {{A}}, n);
+    ASSERT_TRUE(primo.Zprava);
+    ASSERT_TRUE(std::any_of(primo.Zprava->Casti.begin(), primo.Zprava->Casti.end(),
+                            [](const TCastZpravy& c) { return MaVelkeHodnoty(c.Matice); }));
+    std::optional<TVysledekOperace> v;
+    {
+        TBehOperace beh(Operace("InverzniAdjungovanou"), false, {{A}}, n, true);
+        v = beh.Vysledek();
+    }
+    ASSERT_TRUE(v->Zprava);
+    ASSERT_EQ(v->Zprava->Casti.size(), primo.Zprava->Casti.size());
+    for (size_t i = 0; i < primo.Zprava->Casti.size(); ++i)
+        EXPECT_EQ(Texty(v->Zprava->Casti[i].Matice), Texty(primo.Zprava->Casti[i].Matice)) << i;
 }
 
 } // namespace

@@ -52,6 +52,14 @@ inline void Dalsi(Soak& s)
         if ((o.Pozadavky & velorin::kCtvercova) && S.PocetRadku != S.PocetSloupcu) {
             chyba = velorin::gui::TextChyby(Q(std::string(o.ZpravaPozadavku)));
             s.Povol(Q(std::string(o.ZpravaPozadavku)));
+        } else if (!o.Eliminace) {
+            // What else a tool refuses (a real cell, a size it does not take) the same entry run directly says.
+            try {
+                o.Proved({{S}}, s.f.NastaveniVypoctu(), {}, nullptr, velorin::TZruseni{});
+            } catch (const velorin::Exception& e) {
+                chyba = velorin::gui::TextChyby(QString::fromUtf8(e.what()));
+                s.Povol(QString::fromUtf8(e.what()));
+            }
         }
         s.PovolAritmetiku({&S});
         detail::PotvrdNeboZrus(d);
