@@ -228,19 +228,22 @@ TZprava ZpravaJordanovaTvaru(const TVelorin& A, bool sPostupem, const Prubeh& pr
                 TKomplexniZlomek d;
                 int32_t h = 0;
                 DeterminantAHodnost(Nk, d, h, nullptr, kPresneVypocty);
-                text += (k > 1 ? ", " : "") + std::string("h((A − ") + Oznaceni(i) + "I)" + HorniIndex(k) + ") = "
-                        + std::to_string(h);
-                latex += (k > 1 ? ",\\; " : "") + std::string("h((A - ") + OznaceniLatex(i) + " I)^{" + std::to_string(k)
-                         + "}) = " + std::to_string(h);
+                text += k > 1 ? ", h((A − " + Oznaceni(i) + "I)" + HorniIndex(k) + ") = "
+                              : "h(A − " + Oznaceni(i) + "I) = ";
+                text += std::to_string(h);
+                latex += k > 1 ? ",\\; h((A - " + OznaceniLatex(i) + " I)^{" + std::to_string(k) + "}) = "
+                               : "h(A - " + OznaceniLatex(i) + " I) = ";
+                latex += std::to_string(h);
                 if (A.PocetRadku - h >= v[i].Algebraicka)
                     break;
                 Nk = Vynasob(Nk, N, prubeh);
             }
             latex += "$";
         }
-        z.PridejOdstavec("Počet bloků velikosti alespoň k je h((A − λI)ᵏ⁻¹) − h((A − λI)ᵏ); řetězce jsou postaveny od "
+        z.PridejOdstavec("Počet bloků velikosti alespoň k je h((A − λI)ᵏ⁻¹) − h((A − λI)ᵏ), h je hodnost; řetězce jsou postaveny od "
                          "nejdelších, hlava každého leží v jádru (A − λI)ᵏ a ne v jádru (A − λI)ᵏ⁻¹.\n" + text,
-                         "Počet bloků velikosti alespoň $k$ je $h((A - \\lambda I)^{k-1}) - h((A - \\lambda I)^k)$; řetězce "
+                         "Počet bloků velikosti alespoň $k$ je $h((A - \\lambda I)^{k-1}) - h((A - \\lambda I)^k)$, $h$ je "
+                         "hodnost; řetězce "
                          "jsou postaveny od nejdelších, hlava každého leží v jádru $(A - \\lambda I)^k$ a ne v jádru "
                          "$(A - \\lambda I)^{k-1}$.\\\\\n" + latex);
     }
