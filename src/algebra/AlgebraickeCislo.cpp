@@ -199,12 +199,11 @@ std::string Zapis(const TAlgebraickeCislo& a, int32_t stupen, Cislo cislo, Clen 
         else if (!t.empty())
             t += '+';
         const TZlomek m = c.JeZaporna() ? c.Opacna() : c;
-        if (k == 0)
-            t += cislo(m);
-        else if (m.JeJedna())
-            t += clen(k, false);
-        else
-            t += cislo(m) + clen(k, true);
+        // A value written with its whole part apart ("3+3/4") in brackets.
+        std::string h = m.JeJedna() && k > 0 ? std::string() : cislo(m);
+        if (h.find('+') != std::string::npos)
+            h = "(" + h + ")";
+        t += k == 0 ? h : h.empty() ? clen(k, false) : h + clen(k, true);
     }
     return t.empty() ? "0" : t;
 }

@@ -152,9 +152,11 @@ std::string Zapis(const TPolynom& p, std::string_view x, Cislo cislo, Mocnina mo
             t = c.minus ? std::string(minusZnak.substr(minusZnak.find_first_not_of(' '))) : std::string();
         else
             t += c.minus ? std::string(minusZnak) + " " : std::string(" + ");
-        const bool slozene = !c.hodnota.Re.JeNula() && !c.hodnota.Im.JeNula();
+        // A complex coefficient, or one written with its whole part apart ("7+1/2"), in brackets.
+        const std::string h = cislo(c.hodnota);
+        const bool slozene = (!c.hodnota.Re.JeNula() && !c.hodnota.Im.JeNula()) || h.find('+') != std::string::npos;
         if (k == 0 || !c.hodnota.JeJedna())
-            t += slozene && k > 0 ? "(" + cislo(c.hodnota) + ")" : cislo(c.hodnota);
+            t += slozene ? "(" + h + ")" : h;
         if (k > 0)
             t += std::string(x) + mocnina(k);
     }

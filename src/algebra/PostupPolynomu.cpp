@@ -200,9 +200,12 @@ std::string Mocnitel(int32_t k, bool latex)
     return latex ? "^{" + std::to_string(k) + "}" : HorniIndex(static_cast<size_t>(k));
 }
 
+// (λ − r), λ alone for r = 0.
 std::string LinearniCinitel(const TKomplexniZlomek& r, bool latex)
 {
     const std::string x = latex ? "\\lambda" : "λ";
+    if (r.JeNula())
+        return x;
     if (!r.Re.JeNula() && !r.Im.JeNula())
         return "(" + x + (latex ? " - (" : " − (") + (latex ? LatexCisla(r) : r.NaText()) + "))";
     return "(" + (latex ? LatexPolynomu(Linearni(r)) : TextPolynomu(Linearni(r))) + ")";
@@ -309,7 +312,8 @@ std::string RovnostPolynomu(std::string_view jmeno, const TPolynom& p, const std
 {
     std::string text = std::string(jmeno) + "(λ) = " + TextPolynomu(p);
     latex = "$" + std::string(jmeno) + "(\\lambda) = " + LatexPolynomu(p);
-    if (PocetCinitelu(koreny) >= 2) {
+    // The factorisation where it says more than p itself (λ³ is its own).
+    if (PocetCinitelu(koreny) >= 2 && TextRozkladu(koreny) != TextPolynomu(p)) {
         text += " = " + TextRozkladu(koreny);
         latex += " = " + TextRozkladu(koreny, true);
     }

@@ -330,6 +330,13 @@ TEST(Spektrum, PolynomJakoVUcebnici)
     EXPECT_EQ(TextPolynomu(CharakteristickyPolynom(A)), "λ³ − 6λ² + 11λ − 6");
     EXPECT_EQ(LatexPolynomu(CharakteristickyPolynom(A)), "\\lambda^{3} - 6\\lambda^{2} + 11\\lambda - 6");
     EXPECT_EQ(TextPolynomu({K::CreateText("1/2"), K::CreateText("1+i"), K::CreateInt(-1)}), "−λ² + (1+i)λ + 1/2");
+    // A value written with its whole part apart stays one coefficient.
+    const bool oddelit = OddelitCelouCast;
+    OddelitCelouCast = true;
+    EXPECT_EQ(TextPolynomu({K::CreateText("103/30"), K::CreateText("-15/2"), K::CreateInt(1)}),
+              "λ² − (7+1/2)λ + (3+13/30)");
+    EXPECT_EQ(VlastniCisla(Z({{"1/2", "1/3"}, {"1/5", "7"}}))[0].Text, "(3+3/4)+1/60·√38265");
+    OddelitCelouCast = oddelit;
 }
 
 } // namespace

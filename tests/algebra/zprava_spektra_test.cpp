@@ -63,6 +63,9 @@ TEST(ZpravaSpektra, PolynomSarrusemARozvojemPodleNejvicNul)
     // Without the working, the answer is the polynomial alone.
     EXPECT_EQ(Odstavce(ZpravaPolynomu(Z(2, {"0", "-1", "1", "0"}), false)),
               "Charakteristický polynom\np(λ) = λ² + 1 = (λ + i)(λ − i)\n");
+    EXPECT_EQ(Odstavce(ZpravaPolynomu(Z(3, {"0", "1", "0", "0", "0", "0", "0", "0", "0"}), false)),
+              "Charakteristický polynom\np(λ) = λ³\n");
+    EXPECT_EQ(Odstavce(ZpravaPolynomu(Z(2, {"0", "1", "0", "1"}), false)), "Charakteristický polynom\np(λ) = λ² − λ = λ(λ − 1)\n");
 }
 
 TEST(ZpravaSpektra, BerkowitzovyPolynomyJsouPolynomyVedoucichPodmatic)
