@@ -97,15 +97,19 @@ std::vector<TPolynom> BerkowitzovyPolynomy(const TVelorin& A, const Prubeh& prub
     return p;
 }
 
-std::vector<TKomplexniZlomek> CharakteristickyPolynom(const TVelorin& A)
+std::vector<TKomplexniZlomek> CharakteristickyPolynom(const TVelorin& A) { return CharakteristickyPolynom(A, {}); }
+
+std::vector<TKomplexniZlomek> CharakteristickyPolynom(const TVelorin& A, const Prubeh& prubeh)
 {
     OverSpektrum(A);
     if (A.PocetRadku > 0 && Racionalni(A))
         return FlintPolynom(A, [](fmpq_poly_t p, const fmpq_mat_t M) { fmpq_mat_charpoly(p, M); });
-    return BerkowitzovyPolynomy(A).back();
+    return BerkowitzovyPolynomy(A, prubeh).back();
 }
 
-std::vector<TKomplexniZlomek> MinimalniPolynom(const TVelorin& A)
+std::vector<TKomplexniZlomek> MinimalniPolynom(const TVelorin& A) { return MinimalniPolynom(A, {}); }
+
+std::vector<TKomplexniZlomek> MinimalniPolynom(const TVelorin& A, const Prubeh& prubeh)
 {
     OverSpektrum(A);
     const int32_t n = A.PocetRadku;
@@ -127,6 +131,8 @@ std::vector<TKomplexniZlomek> MinimalniPolynom(const TVelorin& A)
     };
     TPolynom m{TKomplexniZlomek::CreateInt(1)};
     for (int32_t j = 0; j < n && static_cast<int32_t>(m.size()) <= n; ++j) {
+        if (prubeh)
+            prubeh(j);
         std::vector<TKomplexniZlomek> e(static_cast<size_t>(n), TKomplexniZlomek::Create());
         e[j] = TKomplexniZlomek::CreateInt(1);
         // m(A)·e by Horner's rule.
@@ -145,6 +151,8 @@ std::vector<TKomplexniZlomek> MinimalniPolynom(const TVelorin& A)
                 e = krat(e);
         }
         const TVelorin R = RedukovanyTvar(K, kPresneVypocty);
+        if (prubeh)
+            prubeh(j);
         int32_t d = 0;
         while (d < n && !R.Prvky[d][d].JeNula())
             ++d;

@@ -29,6 +29,10 @@ inline constexpr TNastaveniVypoctu kPresneVypocty{.PresneBezOmezeni = true};
 std::vector<TKomplexniZlomek> CharakteristickyPolynom(const TVelorin& A);
 // The monic polynomial of least degree with m(A) = 0, exact.
 std::vector<TKomplexniZlomek> MinimalniPolynom(const TVelorin& A);
+// The same two with progress, the cancellation checked between the steps over ℚ(i) (FLINT's rational routines
+// run in one step).
+std::vector<TKomplexniZlomek> CharakteristickyPolynom(const TVelorin& A, const Prubeh& prubeh);
+std::vector<TKomplexniZlomek> MinimalniPolynom(const TVelorin& A, const Prubeh& prubeh);
 // Berkowitz's division-free recurrence: the characteristic polynomials of the leading k × k submatrices,
 // k = 0 … n (the last is CharakteristickyPolynom's); checked for cancellation before every k.
 std::vector<TPolynom> BerkowitzovyPolynomy(const TVelorin& A, const Prubeh& prubeh = {});

@@ -161,7 +161,7 @@ std::vector<TVlastniCislo> VlastniCisla(const TVelorin& A, const Prubeh& prubeh,
         prubeh(-1);
     // The conjugate roots of one factor of degree ≥ 3 share their field, and so their exact null space.
     std::map<const TCiselneTeleso*, std::vector<std::vector<TAlgebraickeCislo>>> jadra;
-    for (const TKoren& k : KorenyPolynomu(CharakteristickyPolynom(A))) {
+    for (const TKoren& k : KorenyPolynomu(CharakteristickyPolynom(A, prubeh))) {
         TVlastniCislo c{.Presne = k.Druh == TKoren::Presny, .Hodnota = k.Hodnota, .Text = k.Text, .Faktor = k.Faktor,
                         .Algebraicka = k.Nasobnost, .Geometricka = 0, .Vektory = {}, .Latex = k.Latex,
                         .Algebraicke = {}, .PresneVektory = {}};

@@ -38,7 +38,7 @@ TPolynom Polynom(const TVelorin& A, bool sPostupem, const Prubeh& prubeh, TZprav
         PostupDeterminantu(A, z, prubeh);
     }
     Krok(prubeh);
-    const TPolynom p = CharakteristickyPolynom(A);
+    const TPolynom p = CharakteristickyPolynom(A, prubeh);
     const std::vector<TKoren> koreny = p.size() > 1 ? KorenyPolynomu(p) : std::vector<TKoren>{};
     z.PridejNadpis("Charakteristický polynom");
     std::string latex;
@@ -271,7 +271,7 @@ TZprava ZpravaMinimalnihoPolynomu(const TVelorin& A, bool sPostupem, const Prube
     z.Titulek = "Minimální polynom";
     Polynom(A, sPostupem, prubeh, z);
     Krok(prubeh);
-    const TPolynom m = MinimalniPolynom(A);
+    const TPolynom m = MinimalniPolynom(A, prubeh);
     z.PridejNadpis("Minimální polynom");
     std::string latex;
     const std::string text = RovnostPolynomu("m", m, m.size() > 1 ? KorenyPolynomu(m) : std::vector<TKoren>{}, latex);

@@ -341,3 +341,27 @@ TEST(Spektrum, PolynomJakoVUcebnici)
 
 } // namespace
 } // namespace velorin
+
+namespace velorin {
+namespace {
+
+// Over ℚ(i) the polynomials run in steps: a cancellation raised from the progress stops them midway.
+TEST(Spektrum, KomplexniPolynomyLzeZrusitMeziKroky)
+{
+    TVelorin A = TVelorin::Create(8, 8, "A");
+    for (int32_t r = 0; r < 8; ++r)
+        for (int32_t s = 0; s < 8; ++s)
+            A.Prvky[r][s] = K::CreateInts((r * 3 + s) % 5, (r + s) % 3);
+    for (auto f : {+[](const TVelorin& M, const Prubeh& p) { return CharakteristickyPolynom(M, p); },
+                   +[](const TVelorin& M, const Prubeh& p) { return MinimalniPolynom(M, p); }}) {
+        int kroku = 0;
+        EXPECT_THROW(f(A, [&](int) {
+            if (++kroku == 2)
+                throw std::runtime_error("zrušeno");
+        }), std::runtime_error);
+        EXPECT_EQ(kroku, 2);
+    }
+}
+
+} // namespace
+} // namespace velorin
