@@ -54,47 +54,125 @@ TPolynom FlintPolynom(const TVelorin& A, F f)
 
 bool Racionalni(const TVelorin& A) { return PresnaCesta(A) != TPresnaCesta::Komplexni; }
 
+// A Gaussian integer on FLINT's integers, for the recurrence below.
+struct TGi {
+    fmpz_t re, im;
+    TGi()
+    {
+        fmpz_init(re);
+        fmpz_init(im);
+    }
+    TGi(const TGi& o) : TGi() { *this = o; }
+    TGi& operator=(const TGi& o)
+    {
+        fmpz_set(re, o.re);
+        fmpz_set(im, o.im);
+        return *this;
+    }
+    ~TGi()
+    {
+        fmpz_clear(re);
+        fmpz_clear(im);
+    }
+    bool Nula() const { return fmpz_is_zero(re) && fmpz_is_zero(im); }
+};
+
+// v ± a·b (v neither of them).
+void PrictiSoucin(TGi& v, const TGi& a, const TGi& b)
+{
+    fmpz_addmul(v.re, a.re, b.re);
+    fmpz_submul(v.re, a.im, b.im);
+    fmpz_addmul(v.im, a.re, b.im);
+    fmpz_addmul(v.im, a.im, b.re);
+}
+
+void OdectiSoucin(TGi& v, const TGi& a, const TGi& b)
+{
+    fmpz_submul(v.re, a.re, b.re);
+    fmpz_addmul(v.re, a.im, b.im);
+    fmpz_submul(v.im, a.re, b.im);
+    fmpz_submul(v.im, a.im, b.re);
+}
+
 } // namespace
 
 std::vector<TPolynom> BerkowitzovyPolynomy(const TVelorin& A, const Prubeh& prubeh)
 {
     OverSpektrum(A);
     TBehSNastavenim beh(kPresneVypocty);
-    const auto jedna = TKomplexniZlomek::CreateInt(1);
-    std::vector<TPolynom> p{{jedna}};
-    for (int32_t k = 0; k < A.PocetRadku; ++k) {
+    const int32_t n = A.PocetRadku;
+    // On G = D·A, D the common denominator of every part, in Gaussian integers; the polynomial of G's leading
+    // k × k block is Dᵏ·p_k(λ/D), so p_k's coefficient of λʲ is G's divided by D^(k−j).
+    vnitrni::TCele D;
+    fmpz_one(D.x);
+    vnitrni::TRacionalni q;
+    for (const TRadekVelorin& radek : A.Prvky)
+        for (const TKomplexniZlomek& c : radek)
+            for (const TZlomek* cast : {&c.Re, &c.Im}) {
+                vnitrni::NaZlomek(*cast, q.q);
+                fmpz_lcm(D.x, D.x, fmpq_denref(q.q));
+            }
+    std::vector<TGi> G(static_cast<size_t>(n) * n);
+    const auto g = [&](int32_t r, int32_t c) -> TGi& { return G[static_cast<size_t>(r) * n + c]; };
+    for (int32_t r = 0; r < n; ++r)
+        for (int32_t c = 0; c < n; ++c) {
+            fmpz* cile[2] = {g(r, c).re, g(r, c).im};
+            const TZlomek* casti[2] = {&A.Prvky[r][c].Re, &A.Prvky[r][c].Im};
+            for (int i = 0; i < 2; ++i) {
+                vnitrni::NaZlomek(*casti[i], q.q);
+                fmpz_divexact(cile[i], D.x, fmpq_denref(q.q));
+                fmpz_mul(cile[i], cile[i], fmpq_numref(q.q));
+            }
+        }
+    std::vector<std::vector<TGi>> pg{std::vector<TGi>(1)};
+    fmpz_one(pg[0][0].re);
+    for (int32_t k = 0; k < n; ++k) {
         if (prubeh)
             prubeh(k);
         // A_{k+1} = [[B, C], [R, a]], B = A_k: p_{k+1} = (λ − a)·p_k − the polynomial part of
         // p_k · Σ_j (R·Bʲ·C) λ^{−j−1}, since R·adj(λI − B)·C = p_k(λ) · R·(λI − B)⁻¹·C.
-        std::vector<TKomplexniZlomek> s;  // R·Bʲ·C, j = 0 … k − 1
-        std::vector<TKomplexniZlomek> v(static_cast<size_t>(k));
+        std::vector<TGi> s(static_cast<size_t>(k));  // R·Bʲ·C, j = 0 … k − 1
+        std::vector<TGi> v(static_cast<size_t>(k));
         for (int32_t i = 0; i < k; ++i)
-            v[i] = A.Prvky[i][k];
+            v[i] = g(i, k);
         for (int32_t j = 0; j < k; ++j) {
-            TKomplexniZlomek rv = TKomplexniZlomek::Create();
             for (int32_t i = 0; i < k; ++i)
-                rv = Soucet(rv, Soucin(A.Prvky[k][i], v[i]));
-            s.push_back(rv);
+                PrictiSoucin(s[j], g(k, i), v[i]);
             if (j + 1 < k) {
-                std::vector<TKomplexniZlomek> w(static_cast<size_t>(k), TKomplexniZlomek::Create());
+                std::vector<TGi> w(static_cast<size_t>(k));
                 for (int32_t r = 0; r < k; ++r)
                     for (int32_t c = 0; c < k; ++c)
-                        if (!A.Prvky[r][c].JeNula() && !v[c].JeNula())
-                            w[r] = Soucet(w[r], Soucin(A.Prvky[r][c], v[c]));
+                        if (!v[c].Nula())
+                            PrictiSoucin(w[r], g(r, c), v[c]);
                 v = std::move(w);
             }
         }
-        const TPolynom& q = p.back();
-        TPolynom n = SoucinPolynomu(q, {A.Prvky[k][k].Opacny(), jedna});
-        TPolynom oprava(q.size(), TKomplexniZlomek::Create());
-        for (size_t i = 0; i < q.size(); ++i)
+        const std::vector<TGi>& p = pg.back();
+        std::vector<TGi> dalsi(p.size() + 1);
+        for (size_t i = 0; i < p.size(); ++i) {
+            fmpz_add(dalsi[i + 1].re, dalsi[i + 1].re, p[i].re);
+            fmpz_add(dalsi[i + 1].im, dalsi[i + 1].im, p[i].im);
+            OdectiSoucin(dalsi[i], p[i], g(k, k));
             for (size_t j = 0; j < s.size() && j + 1 <= i; ++j)
-                oprava[i - j - 1] = Soucet(oprava[i - j - 1], Soucin(q[i], s[j]));
-        Orizni(oprava);
-        p.push_back(SoucetPolynomu(n, NasobekPolynomu(oprava, TKomplexniZlomek::CreateInt(-1))));
+                OdectiSoucin(dalsi[i - j - 1], p[i], s[j]);
+        }
+        pg.push_back(std::move(dalsi));
     }
-    return p;
+    std::vector<TPolynom> vysledek;
+    vnitrni::TRacionalni re, im;
+    vnitrni::TCele mocnina;
+    for (size_t k = 0; k < pg.size(); ++k) {
+        TPolynom p;
+        for (size_t j = 0; j < pg[k].size(); ++j) {
+            fmpz_pow_ui(mocnina.x, D.x, static_cast<ulong>(k - j));
+            fmpq_set_fmpz_frac(re.q, pg[k][j].re, mocnina.x);
+            fmpq_set_fmpz_frac(im.q, pg[k][j].im, mocnina.x);
+            p.push_back(TKomplexniZlomek::CreateParts(vnitrni::ZeZlomku(re.q, true, TypZlomku::Vypocteny),
+                                                      vnitrni::ZeZlomku(im.q, true, TypZlomku::Vypocteny)));
+        }
+        vysledek.push_back(std::move(p));
+    }
+    return vysledek;
 }
 
 std::vector<TKomplexniZlomek> CharakteristickyPolynom(const TVelorin& A) { return CharakteristickyPolynom(A, {}); }
