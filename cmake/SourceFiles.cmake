@@ -339,6 +339,7 @@ set(test_algebra_SOURCES
   tests/algebra/rozvoj_test.cpp
   tests/algebra/doplnky_test.cpp
   tests/algebra/maticova_rovnice_test.cpp
+  tests/algebra/algebraicke_cislo_test.cpp
   tests/algebra/spektrum_test.cpp
   tests/algebra/zprava_spektra_test.cpp
 )
