@@ -83,8 +83,22 @@ set(velorin_matrix_SOURCES
 )
 # The tools past elimination: spectrum, Z_p, expansions, decompositions, subspaces, polynomials.
 set(velorin_algebra_SOURCES
+  src/algebra/GramSchmidt.cpp
+  src/algebra/GramSchmidt.h
+  src/algebra/Odmocniny.cpp
+  src/algebra/Odmocniny.h
+  src/algebra/Podprostory.cpp
+  src/algebra/Podprostory.h
+  src/algebra/PresneCislo.cpp
+  src/algebra/PresneCislo.h
   src/algebra/PresneVstupy.cpp
   src/algebra/PresneVstupy.h
+  src/algebra/Redukce.cpp
+  src/algebra/Redukce.h
+  src/algebra/RozkladLDL.cpp
+  src/algebra/RozkladLDL.h
+  src/algebra/RozkladLU.cpp
+  src/algebra/RozkladLU.h
   src/algebra/Zprava.h
   src/algebra/Rozvoj.cpp
   src/algebra/Rozvoj.h
@@ -118,8 +132,20 @@ set(velorin_algebra_SOURCES
 set(velorin_operace_SOURCES
   src/operace/BehOperace.cpp
   src/operace/BehOperace.h
+  src/operace/BehVyrazu.cpp
+  src/operace/BehVyrazu.h
   src/operace/Operace.h
   src/operace/TabulkaOperaci.cpp
+  src/operace/Vyraz.cpp
+  src/operace/Vyraz.h
+  src/operace/VyrazFunkce.cpp
+  src/operace/VyrazFunkce.h
+  src/operace/VyrazStrom.cpp
+  src/operace/VyrazStrom.h
+  src/operace/VyrazTokeny.cpp
+  src/operace/VyrazTokeny.h
+  src/operace/TabulkaRozkladu.cpp
+  src/operace/TabulkaRozkladu.h
   src/operace/Zruseni.h
 )
 set(velorin_fileio_SOURCES
@@ -200,6 +226,8 @@ set(velorin_gui_SOURCES
   src/window/OknoNapovedy.h
   src/window/OknoPostupu.cpp
   src/window/OknoPostupu.h
+  src/window/RadekVyrazu.cpp
+  src/window/RadekVyrazu.h
   src/window/OknoReseni.cpp
   src/window/OknoReseni.h
   src/window/OknoZpravy.cpp
@@ -262,8 +290,11 @@ set(velorin_gui_SOURCES
   src/app/PrikazyZpravy.h
   src/app/SchrankaExportu.cpp
   src/app/SchrankaExportu.h
+  src/app/PrikazyVyrazu.cpp
+  src/app/PrikazyVyrazu.h
   src/app/UmisteniVedle.cpp
   src/app/UmisteniVedle.h
+  src/app/Uloziste.h
   src/app/UklidHodnot.cpp
   src/app/UklidHodnot.h
 
@@ -336,6 +367,8 @@ set(test_export_SOURCES
 )
 set(test_algebra_SOURCES
   tests/algebra/presne_vstupy_test.cpp
+  tests/algebra/rozklady_test.cpp
+  tests/algebra/podprostory_test.cpp
   tests/algebra/rozvoj_test.cpp
   tests/algebra/doplnky_test.cpp
   tests/algebra/maticova_rovnice_test.cpp
@@ -346,6 +379,7 @@ set(test_algebra_SOURCES
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
   tests/operace/determinanty_test.cpp
+  tests/operace/vyraz_test.cpp
 )
 set(test_identita_SOURCES
   tests/identita/identita_test.cpp
@@ -365,9 +399,11 @@ set(velorin_QT_TESTS
   tests/app/tst_soubory.cpp
   tests/app/tst_spektrum.cpp
   tests/app/tst_upravy.cpp
+  tests/app/tst_vyraz.cpp
   tests/app/tst_zavirani.cpp
   tests/app/tst_zpet.cpp
   tests/app/tst_zpravy.cpp
+  tests/app/tst_rozklady.cpp
   tests/app/tst_determinanty.cpp
   tests/dialogs/tst_export.cpp
   tests/dialogs/tst_nasobeni_k.cpp

@@ -9,6 +9,7 @@
 #include "app/PrikazyPostupu.h"
 #include "app/PrikazyReseni.h"
 #include "app/PrikazyZpravy.h"
+#include "app/PrikazyVyrazu.h"
 
 namespace velorin::gui {
 
@@ -31,6 +32,7 @@ TAplikace::TAplikace()
     PripojExport(MainForm, frmExport);
     PripojReseni(MainForm);
     PripojZpravy(MainForm, otevriPostup);
+    PripojRadekVyrazu(MainForm);
     PripojRadkovouUpravu(MainForm, frmRadkovaUprava);
 }
 

@@ -5,6 +5,7 @@
 
 #include "shell/Dotazy.h"
 #include "app/MAIN.h"
+#include "app/Uloziste.h"
 #include "window/CHILDWIN.h"
 #include "app/Plocha.h"
 #include "window/OknoPostupu.h"
@@ -14,12 +15,6 @@
 namespace velorin::gui {
 
 namespace {
-
-// The user's own store: a machine-wide one cannot be written by an ordinary user.
-QSettings Uloziste()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zvarnok"), QStringLiteral("Velorin2"));
-}
 
 // A stored integer other than 0 reads as on; a missing or unreadable value leaves the mark as it is.
 void NactiPrepinac(const QSettings& s, const char* jmeno, QAction* akce)

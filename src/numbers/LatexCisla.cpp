@@ -2,6 +2,8 @@
 #include "numbers/LatexCisla.h"
 
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace velorin {
 
@@ -136,10 +138,48 @@ std::string CisloNaLatex(const TKomplexniZlomek& z)
     return SeZnamenkem(Cast(z.Re)) + (im.Zaporna ? "-" : "+") + imaginarni;
 }
 
+namespace {
+
+// The signs of the worked answers and the steps that the document's input encoding does not take, written
+// as LaTeX writes them in text mode.
+constexpr std::pair<std::string_view, std::string_view> kZnaky[] = {
+    {"₀", "\\textsubscript{0}"}, {"₁", "\\textsubscript{1}"}, {"₂", "\\textsubscript{2}"},
+    {"₃", "\\textsubscript{3}"}, {"₄", "\\textsubscript{4}"}, {"₅", "\\textsubscript{5}"},
+    {"₆", "\\textsubscript{6}"}, {"₇", "\\textsubscript{7}"}, {"₈", "\\textsubscript{8}"},
+    {"₉", "\\textsubscript{9}"}, {"ᵢ", "\\textsubscript{i}"}, {"ₖ", "\\textsubscript{k}"},
+    {"ᴴ", "\\textsuperscript{H}"}, {"ᵀ", "\\textsuperscript{T}"}, {"ᵏ", "\\textsuperscript{k}"},
+    {"√", "\\ensuremath{\\surd}"}, {"‖", "\\ensuremath{\\|}"}, {"⟨", "\\ensuremath{\\langle}"},
+    {"⟩", "\\ensuremath{\\rangle}"}, {"∩", "\\ensuremath{\\cap}"}, {"→", "\\ensuremath{\\to}"},
+    {"↔", "\\ensuremath{\\leftrightarrow}"}, {"Δ", "\\ensuremath{\\Delta}"}, {"Σ", "\\ensuremath{\\Sigma}"},
+    {"−", "\\ensuremath{-}"}, {"·", "\\ensuremath{\\cdot}"}, {"≠", "\\ensuremath{\\neq}"},
+    {"≈", "\\ensuremath{\\approx}"}, {"…", "\\ldots{}"}, {"„", ",,"},
+};
+
+// A combining tilde after a letter: R̃.
+constexpr std::string_view kVlnovka = "\xCC\x83";
+
+} // namespace
+
 std::string LatexText(std::string_view s)
 {
     std::string t;
-    for (char c : s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && s.substr(i + 1).starts_with(kVlnovka)) {
+            t += "\\~{" + std::string(1, c) + "}";
+            i += kVlnovka.size();
+            continue;
+        }
+        bool znak = false;
+        for (const auto& [z, latex] : kZnaky)
+            if (s.substr(i).starts_with(z)) {
+                t += latex;
+                i += z.size() - 1;
+                znak = true;
+                break;
+            }
+        if (znak)
+            continue;
         switch (c) {
         case '\\': t += "\\textbackslash{}"; break;
         case '{': case '}': case '#': case '$': case '%': case '&': case '_': t += '\\'; t += c; break;

@@ -15,7 +15,8 @@ namespace velorin {
 // One value in math mode.
 std::string CisloNaLatex(const TKomplexniZlomek& z);
 
-// Text for text mode (\text{…}, a heading): the characters LaTeX reserves escaped.
+// Text for text mode (\text{…}, a heading): the characters LaTeX reserves escaped, and the signs of the
+// working that the input encoding does not take (subscripts, ᴴ, √, ‖, ⟨⟩, ∩, →, Δ, −, ·, R̃) written in LaTeX.
 std::string LatexText(std::string_view s);
 
 } // namespace velorin

@@ -111,6 +111,8 @@ struct TOperace {
     bool PostupSJednotkovou = false;          // its log replays on the source joined with the identity
     TProvedeni Proved;
     TProvedeni ProvedCastecne;                // the partial result, after a failed elimination and a Yes: one pass
+    // Short names an expression may call it by besides its Id ("inv"), letter case aside.
+    std::vector<std::string_view> Nazvy;
 };
 
 // Every operation, in the order of the menu.
@@ -122,5 +124,8 @@ const TOperace& Operace(std::string_view id);
 
 // Refuses inputs the operation does not take (a non-square matrix for the inverse) with its message (ENelze).
 void OverPozadavky(const TOperace& operace, const TVstupyOperace& vstupy);
+
+// The progress of a run with its cancellation checked before every step it reports.
+Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni);
 
 } // namespace velorin

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "operace/Operace.h"
+#include "operace/TabulkaRozkladu.h"
 #include "algebra/Cramer.h"
 #include "algebra/Doplnky.h"
 #include "algebra/MaticovaRovnice.h"
@@ -17,9 +18,6 @@
 
 namespace velorin {
 
-namespace {
-
-// The progress of a run with its cancellation checked before every step it reports.
 Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni)
 {
     return [&prubeh, &zruseni](int krok) {
@@ -28,6 +26,8 @@ Prubeh SKontrolou(const TPrubehOperace& prubeh, const TZruseni& zruseni)
             prubeh.Kroky(krok);
     };
 }
+
+namespace {
 
 // `nepresny`: whether its command warns about rounding errors (the sum, the difference, the product and the
 // multiple by a constant never do).
@@ -228,7 +228,7 @@ const std::vector<TOperace>& Tabulka()
                                 "tobInverzni", 1},
                      .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaJenCtvercova, .Eliminace = true, .Odhad = TDruhVypoctu::Inverzni,
                      .Casti = kDvePasaze, .OtazkaPriSelhani = "Inverzní velorin nelze vypočítat",
-                     .PostupSJednotkovou = true, .Proved = Inverze, .ProvedCastecne = InverzeCastecne});
+                     .PostupSJednotkovou = true, .Proved = Inverze, .ProvedCastecne = InverzeCastecne, .Nazvy = {"inv"}});
         t.push_back({.Id = "NasobitK", .Titulek = "Násobení konstantou",
                      .Prikaz = {"Násobit &konstantou", "Násobit konstantou|Vynásobí položky velorin konstantou", 24,
                                 O::JednaVelorin, "tobNasobitK", 3},
@@ -241,7 +241,7 @@ const std::vector<TOperace>& Tabulka()
                                 "Horní trojúhelníková velorin|Vytvoří nuly pod hlavní diagonálou", 25, O::JednaVelorin,
                                 "tobHorniTrojuh", 4},
                      .Eliminace = true, .Odhad = TDruhVypoctu::Horni, .OtazkaPriSelhani = kOtazkaGauss,
-                     .Proved = Horni, .ProvedCastecne = HorniCastecne});
+                     .Proved = Horni, .ProvedCastecne = HorniCastecne, .Nazvy = {"ref"}});
         t.push_back({.Id = "DolniTrojuh", .Titulek = "Dolní trojúhelníková velorin",
                      .Prikaz = {"&Dolní trojúhelníková velorin",
                                 "Dolní trojúhelníková velorin|Vytvoří nuly nad hlavní diagonálou", 26, O::JednaVelorin,
@@ -259,7 +259,8 @@ const std::vector<TOperace>& Tabulka()
                                 "diagonálou nuly",
                                 27, O::JednaVelorin, "tobJednotkova", 7},
                      .Eliminace = true, .Odhad = TDruhVypoctu::Jednotkova, .Casti = kDvePasaze,
-                     .OtazkaPriSelhani = kOtazkaGauss, .Proved = Jednotkova, .ProvedCastecne = HorniCastecne});
+                     .OtazkaPriSelhani = kOtazkaGauss, .Proved = Jednotkova, .ProvedCastecne = HorniCastecne,
+                     .Nazvy = {"rref"}});
         t.push_back({.Id = "Scitat", .Titulek = "Sčítání",
                      .Prikaz = {"&Sčítat...", "Sčítat velorin|Sečte dvě velorin", 29, O::DveVelorin, "tobScitat", 8},
                      .Vstup = TVstupOperace::DveVelorin,
@@ -300,7 +301,8 @@ const std::vector<TOperace>& Tabulka()
                          r.Nepresny = v.Matice[0].Nepresna || r.Hodnota->Re.Typ == TypZlomku::Realny
                                       || r.Hodnota->Im.Typ == TypZlomku::Realny;
                          return r;
-                     })});
+                     }),
+                     .Nazvy = {"tr"}});
         constexpr std::string_view kDeterminanty = "&Determinanty";
         constexpr std::string_view kRovnice = "&Maticové rovnice";
         t.push_back({.Id = "DeterminantRozvojem", .Titulek = "Determinant rozvojem",
@@ -379,6 +381,7 @@ const std::vector<TOperace>& Tabulka()
                                 .Podnabidka = kRovnice},
                      .Vstup = TVstupOperace::DveVelorin, .Vystup = TVystupOperace::Zprava,
                      .Proved = MaticovaRovnice(false)});
+        PridejRozklady(t);
         t.push_back({.Id = "CharakteristickyPolynom", .Titulek = "Charakteristický polynom",
                      .Prikaz = {.Polozka = "&Charakteristický polynom",
                                 .Hint = "Charakteristický polynom|Vypočte det(λI − A) a rozloží ho na činitele",

@@ -122,6 +122,10 @@ TEST_F(LatexMatice, BarsAndNoTrailingNewline)
 TEST_F(LatexMatice, TextModeEscapes)
 {
     EXPECT_EQ(LatexText("50 % & $x_1$ {a} #2 ^~\\"), "50 \\% \\& \\$x\\_1\\$ \\{a\\} \\#2 \\^{}\\~{}\\textbackslash{}");
+    EXPECT_EQ(LatexText("Δ₁₂ = 4, ‖v₁‖ = √2, Aᴴ, R̃ (A = V·R̃), „U“ ∩ V, ř₂ − ř₁ → ř₂"),
+              "\\ensuremath{\\Delta}\\textsubscript{1}\\textsubscript{2} = 4, \\ensuremath{\\|}v\\textsubscript{1}\\ensuremath{\\|} = "
+              "\\ensuremath{\\surd}2, A\\textsuperscript{H}, \\~{R} (A = V\\ensuremath{\\cdot}\\~{R}), ,,U“ \\ensuremath{\\cap} V, "
+              "ř\\textsubscript{2} \\ensuremath{-} ř\\textsubscript{1} \\ensuremath{\\to} ř\\textsubscript{2}");
 }
 
 } // namespace

@@ -8,7 +8,7 @@ top=$(cd "$here/../.." && pwd)
 seconds=${1:-10}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(komplex binarni text sylk schranka)
+[ ${#targets[@]} -gt 0 ] || targets=(komplex binarni text sylk schranka vyraz)
 
 "$top/scripts/deps.sh" clang libclang-rt-14-dev
 build="$top/build-fuzz"

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "matrix/Matice.h"
+#include "matrix/PametRadku.h"
 #include "matrix/Postup.h"
 #include "operace/BehOperace.h"
 #include "operace/Operace.h"
@@ -169,6 +170,37 @@ TEST(BehOperace, CancelledAfterItsLastStep)
             std::this_thread::yield();
         beh.Zrus();
         EXPECT_THROW(beh.Vysledek(), EZruseno) << selze;
+    }
+}
+
+// A worked answer's matrices hold values past the 64-bit fields made in the run's own store: they come back
+// into the caller's, and a clean-up there keeps them.
+TEST(BehOperace, WorkedAnswerComesBackWithItsBigValues)
+{
+    const TVelorin A = Matice({{"1/9999999967", "1"}, {"1/9999999943", "2"}, {"1", "1/9999999929"}});
+    TBehOperace beh(Operace("GramSchmidt"), false, {{A}}, {}, false);
+    const TVysledekOperace v = beh.Vysledek();
+    ASSERT_TRUE(v.Zprava.has_value());
+    UklidVelkychHodnot(true);
+    bool velke = false;
+    for (const TCastZpravy& c : v.Zprava->Casti) {
+        velke = velke || MaVelkeHodnoty(c.Matice);
+        EXPECT_NO_THROW(Texty(c.Matice)) << c.Text;
+    }
+    EXPECT_TRUE(velke);
+}
+
+// The decompositions and the subspaces stop between the columns of their eliminations.
+TEST(BehOperace, WorkedAnswersCancelledInTheMiddle)
+{
+    for (const char* id : {"GramSchmidt", "BazeProstoru"}) {
+        TBehOperace beh(Operace(id), false, {{Nahodna(150, 150, 5)}}, {}, false);
+        while (beh.Krok() < 3 && !beh.Hotovo())
+            std::this_thread::yield();
+        ASSERT_FALSE(beh.Hotovo()) << id << " ended before it could be cancelled";
+        beh.Zrus();
+        EXPECT_THROW(beh.Vysledek(), EZruseno) << id;
+        EXPECT_LT(beh.Krok(), 149) << id << " went on to its last column";
     }
 }
 

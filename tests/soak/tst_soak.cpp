@@ -27,7 +27,9 @@
 #include "soak/SoakSchranka.h"
 #include "soak/SoakWindows.h"
 #include "soak/SoakZpet.h"
+#include "soak/SoakVyraz.h"
 #include "soak/SoakZpravy.h"
+#include "soak/SoakZpravyDvou.h"
 
 using namespace soak;
 
@@ -84,6 +86,8 @@ const std::vector<Prikaz>& Prikazy()
         {"multiply by a constant", [](Soak& s) { return SOknem(s, 3); }, NasobitK},
         {"later operation", [](Soak& s) { return SOknem(s, 2); }, Dalsi},
         {"worked answer", [](Soak& s) { return SOknem(s, 2); }, Zprava},
+        {"expression line", [](Soak& s) { return SOknem(s, 2); }, Vyraz},
+        {"worked answer of two", [](Soak& s) { return SOknem(s, 2); }, ZpravaDvou},
         {"save as", [](Soak& s) { return SOknem(s, 4); }, [](Soak& s) { Ulozit(s, true); }},
         {"save", [](Soak& s) { return SOknem(s, 2); }, [](Soak& s) { Ulozit(s, false); }},
         {"open", [](Soak& s) { return s.ulozene.empty() ? 0.0 : s.ocekavanoOken < 3 ? 4.0 : 1.5; }, Otevrit},
