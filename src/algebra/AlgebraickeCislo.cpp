@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "algebra/Polynom.h"
+#include "numbers/LatexCisla.h"
 #include "numbers/VelkyZlomek.h"
 
 namespace velorin {
@@ -208,21 +209,6 @@ std::string Zapis(const TAlgebraickeCislo& a, int32_t stupen, Cislo cislo, Clen 
     return t.empty() ? "0" : t;
 }
 
-std::string LatexZlomku(const TZlomek& z)
-{
-    vnitrni::TRacionalni q;
-    vnitrni::NaZlomek(z, q.q);
-    char* c = fmpz_get_str(nullptr, 10, fmpq_numref(q.q));
-    std::string t = c;
-    flint_free(c);
-    if (!fmpz_is_one(fmpq_denref(q.q))) {
-        char* j = fmpz_get_str(nullptr, 10, fmpq_denref(q.q));
-        t = "\\frac{" + t + "}{" + j + "}";
-        flint_free(j);
-    }
-    return t;
-}
-
 } // namespace
 
 std::string TAlgebraickeCislo::Text() const
@@ -244,7 +230,8 @@ std::string TAlgebraickeCislo::Latex() const
     const int64_t d = teleso_->D();
     const std::string odmocnina = d == -1 ? "i" : d < 0 ? "i\\sqrt{" + std::to_string(-d) + "}"
                                                         : "\\sqrt{" + std::to_string(d) + "}";
-    return Zapis(*this, teleso_->Stupen(), LatexZlomku, [&](int32_t k, bool) {
+    const auto cislo = [](const TZlomek& c) { return CisloNaLatex(TKomplexniZlomek::CreateParts(c, TZlomek::CreateInt(true, 0))); };
+    return Zapis(*this, teleso_->Stupen(), cislo, [&](int32_t k, bool) {
         return d != 0 ? odmocnina : k == 1 ? std::string("\\alpha") : "\\alpha^{" + std::to_string(k) + "}";
     });
 }

@@ -16,6 +16,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "numbers/LatexCisla.h"
 #include "numbers/VelkyZlomek.h"
 
 namespace velorin {
@@ -93,7 +94,7 @@ TKoren PresnyKoren(const TKomplexniZlomek& r, int32_t nasobnost)
     k.Hodnota = r;
     k.Priblizne = {r.Re.NaRealne(), r.Im.NaRealne()};
     k.Text = r.NaText();
-    k.Latex = LatexCisla(r);
+    k.Latex = CisloNaLatex(r);
     k.Faktor = Linearni(r);
     k.Nasobnost = nasobnost;
     return k;

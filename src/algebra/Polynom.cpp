@@ -1,9 +1,7 @@
 // Exact polynomial arithmetic over the Gaussian rationals; see Polynom.h.
 #include "algebra/Polynom.h"
 
-#include <flint/fmpq.h>
-
-#include "numbers/VelkyZlomek.h"
+#include "numbers/LatexCisla.h"
 
 namespace velorin {
 
@@ -163,25 +161,6 @@ std::string Zapis(const TPolynom& p, std::string_view x, Cislo cislo, Mocnina mo
     return t;
 }
 
-void NaLatex(const TZlomek& z, std::string& t)
-{
-    vnitrni::TRacionalni q;
-    vnitrni::NaZlomek(z, q.q);
-    if (fmpq_sgn(q.q) < 0) {
-        t += '-';
-        fmpq_neg(q.q, q.q);
-    }
-    char* c = fmpz_get_str(nullptr, 10, fmpq_numref(q.q));
-    if (fmpz_is_one(fmpq_denref(q.q)))
-        t += c;
-    else {
-        char* j = fmpz_get_str(nullptr, 10, fmpq_denref(q.q));
-        t += std::string("\\frac{") + c + "}{" + j + "}";
-        flint_free(j);
-    }
-    flint_free(c);
-}
-
 } // namespace
 
 std::string HorniIndex(size_t k)
@@ -202,22 +181,6 @@ std::string DolniIndex(size_t k)
     return t;
 }
 
-std::string LatexCisla(const TKomplexniZlomek& z)
-{
-    std::string t;
-    if (!z.Re.JeNula() || z.Im.JeNula())
-        NaLatex(z.Re, t);
-    if (z.Im.JeNula())
-        return t;
-    std::string im;
-    NaLatex(z.Im, im);
-    if (im == "1" || im == "-1")
-        im.pop_back();
-    if (!t.empty() && im.front() != '-')
-        t += '+';
-    return t + im + "i";
-}
-
 std::string TextPolynomu(const TPolynom& p, std::string_view x)
 {
     return Zapis(p, x, [](const TKomplexniZlomek& c) { return c.NaText(); }, Mocnitel, " −");
@@ -226,7 +189,7 @@ std::string TextPolynomu(const TPolynom& p, std::string_view x)
 std::string LatexPolynomu(const TPolynom& p, std::string_view x)
 {
     return Zapis(
-        p, x, [](const TKomplexniZlomek& c) { return LatexCisla(c); },
+        p, x, [](const TKomplexniZlomek& c) { return CisloNaLatex(c); },
         [](size_t k) { return k == 1 ? std::string() : "^{" + std::to_string(k) + "}"; }, " -");
 }
 

@@ -45,7 +45,5 @@ std::string DolniIndex(size_t k);
 // writes values, a complex one in brackets; and its LaTeX twin ("\lambda^{3} - 6\lambda^{2} + …").
 std::string TextPolynomu(const TPolynom& p, std::string_view x = "λ");
 std::string LatexPolynomu(const TPolynom& p, std::string_view x = "\\lambda");
-// One value in LaTeX: \frac{1}{2}, -\frac{3}{2}+2i.
-std::string LatexCisla(const TKomplexniZlomek& z);
 
 } // namespace velorin

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "algebra/Spektrum.h"
+#include "numbers/LatexCisla.h"
 
 namespace velorin {
 
@@ -207,7 +208,7 @@ std::string LinearniCinitel(const TKomplexniZlomek& r, bool latex)
     if (r.JeNula())
         return x;
     if (!r.Re.JeNula() && !r.Im.JeNula())
-        return "(" + x + (latex ? " - (" : " − (") + (latex ? LatexCisla(r) : r.NaText()) + "))";
+        return "(" + x + (latex ? " - (" : " − (") + (latex ? CisloNaLatex(r) : r.NaText()) + "))";
     return "(" + (latex ? LatexPolynomu(Linearni(r)) : TextPolynomu(Linearni(r))) + ")";
 }
 
@@ -270,12 +271,12 @@ void PostupKorenu(const TPolynom& p, TZprava& z)
         std::string kandidati, kandidatiLatex, koreny, korenyLatex;
         for (size_t i = 0; i < k.size(); i += 2) {
             kandidati += (i ? ", ±" : "±") + k[i].NaText();
-            kandidatiLatex += (i ? ", \\pm " : "\\pm ") + LatexCisla(k[i]);
+            kandidatiLatex += (i ? ", \\pm " : "\\pm ") + CisloNaLatex(k[i]);
         }
         for (const TKomplexniZlomek& c : k)
             if (HodnotaPolynomu(q, c).JeNula()) {
                 koreny += (koreny.empty() ? "" : ", ") + c.NaText();
-                korenyLatex += (korenyLatex.empty() ? "" : ", ") + LatexCisla(c);
+                korenyLatex += (korenyLatex.empty() ? "" : ", ") + CisloNaLatex(c);
             }
         const std::string uvod = "Kandidáti na racionální kořeny (dělitel absolutního členu lomeno dělitelem "
                                  "vedoucího koeficientu, koeficienty převedené na celá čísla"
