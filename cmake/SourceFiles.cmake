@@ -122,6 +122,21 @@ set(velorin_algebra_SOURCES
   src/algebra/MaticovaRovnice.h
   src/algebra/Vzorec.cpp
   src/algebra/Vzorec.h
+  src/algebra/AlgebraickeCislo.cpp
+  src/algebra/AlgebraickeCislo.h
+  src/algebra/CharakteristickyPolynom.cpp
+  src/algebra/JordanuvTvar.cpp
+  src/algebra/Koreny.cpp
+  src/algebra/Koreny.h
+  src/algebra/Mocnina.cpp
+  src/algebra/Polynom.cpp
+  src/algebra/Polynom.h
+  src/algebra/PostupPolynomu.cpp
+  src/algebra/PostupPolynomu.h
+  src/algebra/Spektrum.h
+  src/algebra/VlastniCisla.cpp
+  src/algebra/ZpravaSpektra.cpp
+  src/algebra/ZpravaSpektra.h
 )
 # Windows-1250 at the file boundary and saving through a temporary file: shared by files and SYLK.
 set(velorin_operace_SOURCES
@@ -370,6 +385,9 @@ set(test_algebra_SOURCES
   tests/algebra/rozvoj_test.cpp
   tests/algebra/doplnky_test.cpp
   tests/algebra/maticova_rovnice_test.cpp
+  tests/algebra/algebraicke_cislo_test.cpp
+  tests/algebra/spektrum_test.cpp
+  tests/algebra/zprava_spektra_test.cpp
 )
 set(test_operace_SOURCES
   tests/operace/tabulka_test.cpp
@@ -392,6 +410,7 @@ set(velorin_QT_TESTS
   tests/app/tst_reseni.cpp
   tests/app/tst_schranka.cpp
   tests/app/tst_soubory.cpp
+  tests/app/tst_spektrum.cpp
   tests/app/tst_upravy.cpp
   tests/app/tst_vyraz.cpp
   tests/app/tst_zavirani.cpp
@@ -426,6 +445,7 @@ set(velorin_BENCHMARKS_CORE
   bench/bench_postup.cpp
   bench/bench_rozvoj.cpp
   bench/bench_schranka.cpp
+  bench/bench_spektrum.cpp
   bench/bench_srovnani.cpp
   bench/bench_zp.cpp
 )

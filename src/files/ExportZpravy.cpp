@@ -62,7 +62,7 @@ std::string Html(const TZprava& z, const std::string& nadpis, bool odkazy)
 
 std::string Latex(const TZprava& z, const std::string& nadpis)
 {
-    std::string t = "\\documentclass[a4paper]{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{amsmath}\n"
+    std::string t = "\\documentclass[a4paper]{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{amsmath}\n\\usepackage{amssymb}\n"
                     "\\begin{document}\n\\section*{" + LatexText(nadpis) + "}\n";
     for (const TCastZpravy& c : z.Casti) {
         const std::string& latex = c.Latex.empty() ? LatexText(c.Text) : c.Latex;

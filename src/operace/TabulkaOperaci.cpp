@@ -10,6 +10,8 @@
 #include "algebra/MaticovaRovnice.h"
 #include "algebra/PopisRozvoje.h"
 #include "algebra/PresneVstupy.h"
+#include "algebra/Spektrum.h"
+#include "algebra/ZpravaSpektra.h"
 #include "matrix/Blok.h"
 #include "matrix/PopisReseni.h"
 #include "matrix/Postup.h"
@@ -175,6 +177,21 @@ TProvedeni MaticovaRovnice(bool zleva)
                    const TZruseni& z) {
         return Zprava(ZpravaMaticoveRovnice(v.Matice[0], v.Matice[1], zleva, n, SKontrolou(p, z)));
     };
+}
+
+// The spectrum: a worked answer beside the matrix, its working when the log is asked for.
+template <TZprava (*F)(const TVelorin&, bool, const Prubeh&)>
+TVysledekOperace Spektrum(const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace& p, TPostup* postup,
+                          const TZruseni& z)
+{
+    return Zprava(F(v.Matice[0], postup != nullptr, SKontrolou(p, z)));
+}
+
+TVysledekOperace MocninaVelorin(const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace& p, TPostup*,
+                                const TZruseni& z)
+{
+    z.Kontroluj();
+    return Matice(Mocnina(v.Matice[0], CelyMocnitel(v.Konstanta), SKontrolou(p, z)), false);
 }
 
 constexpr std::string_view kOtazkaGauss = "Gausovu eliminaci nelze provést. Má se uložit částečný výsledek?";
@@ -366,6 +383,36 @@ const std::vector<TOperace>& Tabulka()
                      .Vstup = TVstupOperace::DveVelorin, .Vystup = TVystupOperace::Zprava,
                      .Proved = MaticovaRovnice(false)});
         PridejRozklady(t);
+        t.push_back({.Id = "CharakteristickyPolynom", .Titulek = "Charakteristický polynom",
+                     .Prikaz = {.Polozka = "&Charakteristický polynom",
+                                .Hint = "Charakteristický polynom|Vypočte det(λI − A) a rozloží ho na činitele",
+                                .Podnabidka = "&Spektrum"},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaSpektrumJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava, .Proved = Spektrum<ZpravaPolynomu>});
+        t.push_back({.Id = "VlastniCisla", .Titulek = "Vlastní čísla a vektory",
+                     .Prikaz = {.Polozka = "&Vlastní čísla a vektory",
+                                .Hint = "Vlastní čísla a vektory|Zobrazí vlastní čísla s násobnostmi a báze vlastních "
+                                        "prostorů vedle velorin",
+                                .Podnabidka = "&Spektrum"},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaSpektrumJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava, .Proved = Spektrum<ZpravaVlastnichCisel>});
+        t.push_back({.Id = "JordanuvTvar", .Titulek = "Diagonalizace a Jordanův tvar",
+                     .Prikaz = {.Polozka = "&Diagonalizace a Jordanův tvar",
+                                .Hint = "Diagonalizace a Jordanův tvar|Zobrazí A = P·J·P⁻¹ vedle velorin",
+                                .Podnabidka = "&Spektrum"},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaSpektrumJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava, .Proved = Spektrum<ZpravaJordanovaTvaru>});
+        t.push_back({.Id = "MinimalniPolynom", .Titulek = "Minimální polynom",
+                     .Prikaz = {.Polozka = "&Minimální polynom",
+                                .Hint = "Minimální polynom|Vypočte normovaný polynom nejmenšího stupně s m(A) = 0",
+                                .Podnabidka = "&Spektrum"},
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaSpektrumJenCtvercova,
+                     .Vystup = TVystupOperace::Zprava, .Proved = Spektrum<ZpravaMinimalnihoPolynomu>});
+        t.push_back({.Id = "Mocnina", .Titulek = "Mocnina velorin",
+                     .Prikaz = {.Polozka = "M&ocnina...", .Hint = "Mocnina velorin|Umocní velorin na celé číslo k",
+                                .Podnabidka = "&Spektrum"},
+                     .Vstup = TVstupOperace::VelorinAKonstanta, .Pozadavky = kCtvercova,
+                     .ZpravaPozadavku = ZpravaSpektrumJenCtvercova, .Proved = MocninaVelorin});
         PridejProvedeniZp(t);
         return t;
     }();

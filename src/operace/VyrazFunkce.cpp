@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include "algebra/Spektrum.h"
+
 namespace velorin {
 
 namespace {
@@ -45,6 +47,20 @@ TVysledekOperace DeterminantNeboHodnost(const TVstupyOperace& v, const TNastaven
     return r;
 }
 
+// The characteristic polynomial as the row of its coefficients from the highest power down, as it is read:
+// λ³ − 6λ² + 11λ − 6 is (1, −6, 11, −6).
+TVysledekOperace Charpoly(const TVstupyOperace& v, const TNastaveniVypoctu&, const TPrubehOperace& p, TPostup*,
+                          const TZruseni& z)
+{
+    const std::vector<TKomplexniZlomek> c = CharakteristickyPolynom(v.Matice[0], SKontrolou(p, z));
+    TVelorin R = TVelorin::Create(1, int32_t(c.size()), "");
+    for (size_t i = 0; i < c.size(); ++i)
+        R.Prvky[0][i] = c[c.size() - 1 - i];
+    TVysledekOperace r;
+    r.Matice.push_back(std::move(R));
+    return r;
+}
+
 const std::vector<TOperace>& Vlastni()
 {
     static const std::vector<TOperace> f = [] {
@@ -54,6 +70,9 @@ const std::vector<TOperace>& Vlastni()
                      .Vystup = TVystupOperace::Hodnota, .Proved = DeterminantNeboHodnost<true>, .Nazvy = {"det"}});
         f.push_back({.Id = "Hodnost", .Titulek = "Hodnost", .Vystup = TVystupOperace::Hodnota,
                      .Proved = DeterminantNeboHodnost<false>, .Nazvy = {"hod", "rank"}});
+        f.push_back({.Id = "CharakteristickyPolynomVyrazu", .Titulek = "Charakteristický polynom",
+                     .Pozadavky = kCtvercova, .ZpravaPozadavku = ZpravaSpektrumJenCtvercova,
+                     .Proved = Charpoly, .Nazvy = {"charpoly"}});
         return f;
     }();
     return f;

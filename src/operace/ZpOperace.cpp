@@ -5,6 +5,8 @@
 
 #include "algebra/ZpAritmetika.h"
 #include "algebra/ZpEliminace.h"
+#include "algebra/ZpPolynom.h"
+#include "algebra/ZpravaSpektra.h"
 #include "algebra/ZpTeleso.h"
 #include "matrix/Blok.h"
 #include "matrix/PopisReseni.h"
@@ -119,6 +121,35 @@ void PridejProvedeniZp(std::vector<TOperace>& tabulka)
     }));
     nastav("Jadro", NadZp([](V v, uint32_t p, N, TPostup* l, P k) {
         return Matice(ZpJadro(SModulem(MaticeJadra(v.Matice[0]), p), p, l, k));
+    }));
+    // The polynomial and its roots in the field: what the eigen tools mean over Z_p.
+    for (const std::string_view id : {"CharakteristickyPolynom", "VlastniCisla"})
+        nastav(id, NadZp([](V v, uint32_t p, N, TPostup*, P) {
+            TVysledekOperace r;
+            r.Zprava = ZpVlastniCisla(v.Matice[0], p);
+            return r;
+        }));
+    nastav("Mocnina", NadZp([](V v, uint32_t p, N, TPostup*, P k) {
+        const TVelorin& A = v.Matice[0];
+        OverZpVelorin(A, p);
+        if (A.PocetRadku != A.PocetSloupcu)
+            throw ENelze(ZpravaJenCtvercova);
+        int64_t e = CelyMocnitel(v.Konstanta);
+        // A negative power is a power of the inverse; squaring takes the bits of the exponent from the lowest.
+        TVelorin zaklad = e < 0 ? ZpInverzni(A, p) : A;
+        uint64_t zbyva = e < 0 ? uint64_t(-(e + 1)) + 1 : uint64_t(e);
+        TVelorin R = SModulem(TVelorin::Create(A.PocetRadku, A.PocetRadku, ""), p);
+        for (int32_t i = 0; i < A.PocetRadku; ++i)
+            for (int32_t j = 0; j < A.PocetRadku; ++j)
+                R.Prvky[i][j] = ZpBunka(i == j ? 1 % p : 0);
+        for (int krok = 0; zbyva > 0; zbyva >>= 1, ++krok) {
+            k(krok);
+            if (zbyva & 1)
+                R = ZpVynasob(R, zaklad, p);
+            if (zbyva > 1)
+                zaklad = ZpVynasob(zaklad, zaklad, p);
+        }
+        return Matice(std::move(R));
     }));
     nastav("Stopa", NadZp([](V v, uint32_t p, N, TPostup*, P) {
         OverZpVelorin(v.Matice[0], p);

@@ -1,17 +1,20 @@
 // The LaTeX of random blocks compiles, pasted inside \[ … \] as it is: every kind of cell, both
 // whole-part settings, two symbols, systems and matrices wider than pmatrix takes. So do the workings of
-// random eliminations: every form, [A | I] of the inverse, systems, the determinant line.
+// random eliminations: every form, [A | I] of the inverse, systems, the determinant line; and the
+// spectrum's worked answers.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "algebra/Cramer.h"
 #include "algebra/Doplnky.h"
 #include "algebra/MaticovaRovnice.h"
 #include "algebra/PopisRozvoje.h"
+#include "algebra/ZpravaSpektra.h"
 #include "files/ExportPostupu.h"
 #include "files/ExportZpravy.h"
 #include "files/Nastroje.h"
@@ -205,5 +208,36 @@ TEST(LatexPdflatex, DeterminantAnswersCompile)
     pridej(ZpravaMaticoveRovnice(A, singularni.Vyrizni(2, 0, 1, 2), true));
     pridej(ZpravaMaticoveRovnice(A, test::Matice({{"1"}, {"1"}}), true));
     const std::string tex = ExportujZpravu(vse, "Determinanty – A", TFormatPostupu::Latex);
+    EXPECT_TRUE(Preloz(tex + "\n")) << tex.substr(0, 3000);
+}
+
+// The spectrum's answers with their working, every part's LaTeX in one document: the determinant's working
+// of each size, exact, quadratic and approximate eigenvalues, complex ones, the Jordan chains and the checks.
+TEST(LatexPdflatex, SpectrumAnswersCompile)
+{
+    if (!MaNastroj("pdflatex"))
+        GTEST_SKIP() << "pdflatex is not installed";
+    const std::vector<std::vector<std::vector<const char*>>> matice = {
+        {{"3", "1", "0"}, {"-1", "1", "0"}, {"2", "1", "2"}},
+        {{"1", "1"}, {"1", "0"}},
+        {{"0", "0", "1"}, {"1", "0", "1"}, {"0", "1", "0"}},
+        {{"0", "i", "0"}, {"1", "0", "0"}, {"0", "0", "2"}},
+        {{"0", "1", "0", "0"}, {"0", "0", "0", "0"}, {"1", "0", "2", "0"}, {"0", "0", "1", "-1/2"}},
+        {{"1", "2", "0", "0", "0", "1"}, {"0", "1", "0", "0", "0", "0"}, {"0", "0", "2", "1", "0", "0"},
+         {"0", "0", "0", "2", "0", "0"}, {"0", "0", "0", "0", "3", "0"}, {"0", "0", "0", "0", "0", "1+i"}},
+    };
+    TZprava vse;
+    for (const auto& radky : matice) {
+        TVelorin A = TVelorin::Create(static_cast<int32_t>(radky.size()), static_cast<int32_t>(radky.size()), "A");
+        for (size_t r = 0; r < radky.size(); ++r)
+            for (size_t s = 0; s < radky.size(); ++s)
+                A.Prvky[r][s] = TKomplexniZlomek::CreateText(radky[r][s]);
+        for (TZprava (*f)(const TVelorin&, bool, const Prubeh&) :
+             {ZpravaPolynomu, ZpravaVlastnichCisel, ZpravaJordanovaTvaru, ZpravaMinimalnihoPolynomu}) {
+            TZprava z = f(A, true, {});
+            vse.Casti.insert(vse.Casti.end(), z.Casti.begin(), z.Casti.end());
+        }
+    }
+    const std::string tex = ExportujZpravu(vse, "Spektrum – A", TFormatPostupu::Latex);
     EXPECT_TRUE(Preloz(tex + "\n")) << tex.substr(0, 3000);
 }

@@ -126,7 +126,8 @@ TEST(TabulkaOperaci, CancelledBeforeAStepLeavesByItsException)
     TZruseni zruseni;
     zruseni.Zrus();
     const TVelorin A = Nahodna(5, 5, 1);
-    for (const char* id : {"HorniTrojuh", "DolniTrojuh", "Jednotkova", "Diagonalni", "Inverzni"})
+    for (const char* id : {"HorniTrojuh", "DolniTrojuh", "Jednotkova", "Diagonalni", "Inverzni", "CharakteristickyPolynom",
+                           "VlastniCisla", "JordanuvTvar", "MinimalniPolynom", "Mocnina"})
         EXPECT_THROW(Operace(id).Proved({{A}}, {}, {}, nullptr, zruseni), EZruseno) << id;
 }
 
@@ -261,7 +262,8 @@ TEST(TabulkaOperaci, NadZpSeVolaBehVTelese)
             sBehem.insert(std::string(o.Id));
     EXPECT_EQ(sBehem, (std::set<std::string>{"Oriznout", "Transponovat", "Opacna", "Inverzni", "NasobitK",
                                              "HorniTrojuh", "DolniTrojuh", "Diagonalni", "Jednotkova", "Scitat",
-                                             "Odecitat", "Nasobit", "ReseniSoustavy", "Jadro", "Stopa"}));
+                                             "Odecitat", "Nasobit", "ReseniSoustavy", "Jadro", "Stopa",
+                                             "CharakteristickyPolynom", "VlastniCisla", "Mocnina"}));
 
     const TVelorin A = Z7({{"2", "1"}, {"2", "3"}});
     TBehOperace beh(Operace("Inverzni"), false, {{A}}, {}, true);
@@ -269,6 +271,21 @@ TEST(TabulkaOperaci, NadZpSeVolaBehVTelese)
     EXPECT_EQ(Texty(r.Matice.at(0)), (std::vector<std::string>{"6", "5", "3", "4"}));
     EXPECT_EQ(r.Matice[0].Modul, 7u);
     EXPECT_EQ(beh.Postup().Modul, 7u);
+
+    // Powers in the field: the inverse's for a negative exponent, by squaring for a large one (A has the
+    // eigenvalues 1 and 4 in ℤ₇, and 4³ = 1, so A³ = I: A⁴⁸ = I and A⁴⁹ = A).
+    const auto mocnina = [&A](const char* k) {
+        TVstupyOperace v{{A}};
+        v.Konstanta = TKomplexniZlomek::CreateText(k);
+        TBehOperace b(Operace("Mocnina"), false, std::move(v), {}, false);
+        return Texty(b.Vysledek().Matice.at(0));
+    };
+    EXPECT_EQ(mocnina("-1"), (std::vector<std::string>{"6", "5", "3", "4"}));
+    EXPECT_EQ(mocnina("48"), (std::vector<std::string>{"1", "0", "0", "1"}));
+    EXPECT_EQ(mocnina("49"), Texty(A));
+    EXPECT_EQ(mocnina("0"), (std::vector<std::string>{"1", "0", "0", "1"}));
+    TBehOperace vlastni(Operace("VlastniCisla"), false, {{A}}, {}, false);
+    EXPECT_TRUE(vlastni.Vysledek().Zprava.has_value());
 
     TVstupyOperace dve{{A, A}};
     EXPECT_EQ(Texty(ProvedeniPro(Operace("Nasobit"), dve, false)(dve, {}, {}, nullptr, {}).Matice.at(0)),
