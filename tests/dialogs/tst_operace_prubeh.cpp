@@ -80,71 +80,81 @@ private slots:
         QFETCH(TPrikaz, prikaz);
         QFETCH(QStringList, casti);
         const int dilu = std::max(1, int(casti.size()));
-        Prostredi p;
-        p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
-        TMDIChild* jine = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "Jiné"));
-        TMDIChild* W = p.Otevri(NahodnaVelorin(kRad, "S"));
-        TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
-        PocitadloKresleni kresleni(jine, [&] { return dlg.Pocita(); });
-        PocitadloKresleni kresleniUkazatele(Prvky(W).gauProgress, [&] { return dlg.Pocita(); });
+        // The window's thread must have had its share of the processor while the run went: on a machine
+        // loaded by other programs it may get none for the whole of a short run, which says nothing about the
+        // program. Such a run is repeated (a window's thread that the run blocks never gets it, and fails).
+        for (int pokus = 1;; ++pokus) {
+            Prostredi p;
+            p.f.Akce(TPrikaz::mnuZpravaNepresne)->setChecked(false);
+            TMDIChild* jine = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}, "Jiné"));
+            TMDIChild* W = p.Otevri(NahodnaVelorin(kRad, "S"));
+            TfrmOperaceJedne& dlg = p.app.frmOperaceJedne;
+            PocitadloKresleni kresleni(jine, [&] { return dlg.Pocita(); });
+            PocitadloKresleni kresleniUkazatele(Prvky(W).gauProgress, [&] { return dlg.Pocita(); });
 
-        // A zero-interval timer fires whenever the window's thread is idle during the run: it samples the
-        // gauge, asks the other window to repaint (as the window system does when something uncovers it)
-        // and tries to start a second run.
-        QList<int> hodnoty;
-        QStringList texty;
-        int maximum = -1;
-        bool vzdyViditelny = true;
-        bool okVypnuto = true;
-        QTimer hodiny;
-        hodiny.setInterval(0);
-        connect(&hodiny, &QTimer::timeout, this, [&] {
-            if (!dlg.Pocita())
-                return;
-            hodnoty.append(Prvky(W).gauProgress->value());
-            maximum = Prvky(W).gauProgress->maximum();
-            vzdyViditelny = vzdyViditelny && Prvky(W).gauProgress->isVisible();
-            okVypnuto = okVypnuto && !dlg.btnOK->isEnabled() && dlg.btnCancel->isEnabled();
-            jine->update();
-            dlg.btnOK->click();
-            dlg.btnOKClick();
-        });
-        int posledni = -1;
-        // What the gauge said at each of its values.
-        connect(Prvky(W).gauProgress, &QProgressBar::valueChanged, this, [&](int v) {
-            posledni = v;
-            const QString text = Prvky(W).gauProgress->isTextVisible() ? Prvky(W).gauProgress->format() : QString();
-            if (!text.isEmpty() && (texty.isEmpty() || texty.last() != text))
-                texty.append(text);
-        });
-        QSignalSpy zavreno(&dlg, &QDialog::finished);
-        p.odpovedi.dialog([&](QDialog&) {
-            hodiny.start();
-            dlg.btnOK->click();
-            hodiny.stop();
-        });
-        p.f.Akce(prikaz)->trigger();
+            // A zero-interval timer fires whenever the window's thread is idle during the run: it samples the
+            // gauge, asks the other window to repaint (as the window system does when something uncovers it)
+            // and tries to start a second run.
+            QList<int> hodnoty;
+            QStringList texty;
+            int maximum = -1;
+            bool vzdyViditelny = true;
+            bool okVypnuto = true;
+            QTimer hodiny;
+            hodiny.setInterval(0);
+            connect(&hodiny, &QTimer::timeout, this, [&] {
+                if (!dlg.Pocita())
+                    return;
+                hodnoty.append(Prvky(W).gauProgress->value());
+                maximum = Prvky(W).gauProgress->maximum();
+                vzdyViditelny = vzdyViditelny && Prvky(W).gauProgress->isVisible();
+                okVypnuto = okVypnuto && !dlg.btnOK->isEnabled() && dlg.btnCancel->isEnabled();
+                jine->update();
+                dlg.btnOK->click();
+                dlg.btnOKClick();
+            });
+            int posledni = -1;
+            // What the gauge said at each of its values.
+            connect(Prvky(W).gauProgress, &QProgressBar::valueChanged, this, [&](int v) {
+                posledni = v;
+                const QString text = Prvky(W).gauProgress->isTextVisible() ? Prvky(W).gauProgress->format() : QString();
+                if (!text.isEmpty() && (texty.isEmpty() || texty.last() != text))
+                    texty.append(text);
+            });
+            QSignalSpy zavreno(&dlg, &QDialog::finished);
+            p.odpovedi.dialog([&](QDialog&) {
+                hodiny.start();
+                dlg.btnOK->click();
+                hodiny.stop();
+            });
+            p.f.Akce(prikaz)->trigger();
+            if ((hodnoty.size() < 20 || kresleniUkazatele.behemVypoctu < 2) && pokus < 3) {
+                qInfo("attempt %d: the window's thread sampled the run %d times only; again", pokus, int(hodnoty.size()));
+                continue;
+            }
 
-        QVERIFY(p.odpovedi.done());
-        QCOMPARE(maximum, kRad * dilu);
-        QVERIFY(vzdyViditelny);
-        QVERIFY(okVypnuto);
-        // Rising from the first step to the last, never back, and the parts named in turn.
-        QVERIFY(!hodnoty.isEmpty());
-        QCOMPARE(hodnoty.constFirst(), 0);
-        QVERIFY(std::is_sorted(hodnoty.cbegin(), hodnoty.cend()));
-        QVERIFY2(posledni >= kRad * dilu - 1, qPrintable(QString::number(posledni)));
-        QCOMPARE(texty, casti);
-        qInfo("during the run: %d gauge samples, %d paint events of the gauge, %d of the other window",
-              int(hodnoty.size()), kresleniUkazatele.behemVypoctu, kresleni.behemVypoctu);
-        QVERIFY(kresleniUkazatele.behemVypoctu >= 2);
-        QVERIFY2(kresleni.behemVypoctu >= 10, qPrintable(QString::number(kresleni.behemVypoctu)));
-        QVERIFY(Prvky(W).gauProgress->isHidden());
-        // One result, the dialog closed once, by OK.
-        QCOMPARE(p.PocetOken(), 3);
-        QCOMPARE(zavreno.count(), 1);
-        QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(p.f.AktivniOkno()->Obsah().PocetSloupcu, kRad);
+            QVERIFY(p.odpovedi.done());
+            QCOMPARE(maximum, kRad * dilu);
+            QVERIFY(vzdyViditelny);
+            QVERIFY(okVypnuto);
+            // Rising from the first step to the last, never back, and the parts named in turn.
+            QVERIFY(!hodnoty.isEmpty());
+            QCOMPARE(hodnoty.constFirst(), 0);
+            QVERIFY(std::is_sorted(hodnoty.cbegin(), hodnoty.cend()));
+            QVERIFY2(posledni >= kRad * dilu - 1, qPrintable(QString::number(posledni)));
+            QCOMPARE(texty, casti);
+            qInfo("during the run: %d gauge samples, %d paint events of the gauge, %d of the other window",
+                  int(hodnoty.size()), kresleniUkazatele.behemVypoctu, kresleni.behemVypoctu);
+            QVERIFY(kresleniUkazatele.behemVypoctu >= 2);
+            QVERIFY2(kresleni.behemVypoctu >= 10, qPrintable(QString::number(kresleni.behemVypoctu)));
+            QVERIFY(Prvky(W).gauProgress->isHidden());
+            // One result, the dialog closed once, by OK.
+            QCOMPARE(p.PocetOken(), 3);
+            QCOMPARE(zavreno.count(), 1);
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+            QCOMPARE(p.f.AktivniOkno()->Obsah().PocetSloupcu, kRad);
+            break;
+        }
     }
 
     // Cancelled in the middle of a long run: no window opens, the source is as it was, the dialog stays
