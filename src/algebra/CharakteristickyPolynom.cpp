@@ -7,7 +7,6 @@
 
 #include "algebra/PresneVstupy.h"
 #include "algebra/Spektrum.h"
-#include "matrix/PresneFlint.h"
 #include "matrix/Reseni.h"
 #include "numbers/VelkyZlomek.h"
 
@@ -52,7 +51,16 @@ TPolynom FlintPolynom(const TVelorin& A, F f)
     return v;
 }
 
-bool Racionalni(const TVelorin& A) { return PresnaCesta(A) != TPresnaCesta::Komplexni; }
+// Every imaginary part zero. (Not the elimination's exact path: that takes no decimal, and a complex matrix of
+// decimals would be taken for a rational one.)
+bool Racionalni(const TVelorin& A)
+{
+    for (const TRadekVelorin& radek : A.Prvky)
+        for (const TKomplexniZlomek& c : radek)
+            if (!c.Im.JeNula())
+                return false;
+    return true;
+}
 
 // A Gaussian integer on FLINT's integers, for the recurrence below.
 struct TGi {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "algebra/Spektrum.h"
+#include "algebra/ZpravaSpektra.h"
 #include "matrix/Reseni.h"
 
 namespace velorin {
@@ -289,6 +290,32 @@ TEST(Spektrum, KomplexniVelorinSNeracionalnimiKoreny)
         EXPECT_EQ(v[k].Geometricka, 1);
     }
     Over(A);
+}
+
+// A complex matrix with decimal cells is complex all the same: its polynomial λ² + 4 + 21/4·i (no
+// Gaussian-rational root) keeps its imaginary part, and the roots are approximations.
+TEST(Spektrum, KomplexniVelorinDesetinnychCisel)
+{
+    const auto c = [](const char* re, const char* im) {
+        return TKomplexniZlomek::CreateParts(TZlomek::CreateText(re, true), TZlomek::CreateText(im, true));
+    };
+    TVelorin A = TVelorin::Create(2, 2, "A");
+    A.Prvky[0] = {c("0", "0"), c("-90/13", "-31/13")};
+    A.Prvky[1] = {c("0,75", "0,5"), c("0", "0")};
+    const std::vector<TKomplexniZlomek> p = CharakteristickyPolynom(A);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_TRUE(TKomplexniZlomek::CreateCopy(p[0]).Minus(TKomplexniZlomek::CreateText("4+i21/4")).JeNula()) << p[0].NaText();
+    EXPECT_TRUE(p[1].JeNula());
+    std::vector<TVlastniCislo> v;
+    ASSERT_NO_THROW(v = VlastniCisla(A));
+    ASSERT_EQ(v.size(), 2u);
+    for (const TVlastniCislo& l : v) {
+        EXPECT_FALSE(l.Presne);
+        EXPECT_EQ(l.Algebraicka, 1);
+        EXPECT_EQ(l.Geometricka, 1);
+    }
+    ASSERT_NO_THROW(ZpravaVlastnichCisel(A, true));
+    ASSERT_NO_THROW(ZpravaJordanovaTvaru(A, true));
 }
 
 TEST(Spektrum, JordanovaBunkaANediagonalizovatelnost)

@@ -4,6 +4,7 @@
 // the same settings: it refuses exactly when the command's error box comes, with its text, and otherwise
 // the window beside the matrix shows exactly the answer it gives. The window is then left open, a matrix
 // of it opened, or closed again.
+#include <typeinfo>
 #include <vector>
 
 #include <QPushButton>
@@ -54,6 +55,16 @@ inline void Zprava(Soak& s)
         cekana = std::move(v.Zprava);
     } catch (const velorin::Exception& e) {
         s.Povol(QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        QStringList bunky;
+        for (const velorin::TRadekVelorin& radek : S.Prvky)
+            for (const TKomplexniZlomek& c : radek)
+                bunky.append(Q(c.NaText()));
+        return s.Problem(QStringLiteral("the run itself raised \"%1\" (%2) for %3 x %4: %5")
+                             .arg(QString::fromUtf8(e.what()), QString::fromUtf8(typeid(e).name()))
+                             .arg(S.PocetRadku)
+                             .arg(S.PocetSloupcu)
+                             .arg(bunky.join(QStringLiteral(" | "))));
     }
     std::optional<velorin::TOdhadVypoctu> odhad;
     if (o.Odhad)
