@@ -75,6 +75,9 @@ inline QString RozdilUlozeneho(const Soak::Ulozeny& u, const TVelorin& m)
 {
     if (!u.text)
         return RozdilBinarni(u.obsah, m);
+    // A text file holds the values alone: a matrix over Z_p reads back as its whole numbers.
+    if (m.Modul != 0)
+        return QStringLiteral("a text file read back over ") + NazevPole(m.Modul);
     return u.presne ? RozdilTextovyPresny(u.obsah, m) : RozdilTextovy(u.obsah, m);
 }
 

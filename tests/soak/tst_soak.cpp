@@ -30,6 +30,7 @@
 #include "soak/SoakVyraz.h"
 #include "soak/SoakZpravy.h"
 #include "soak/SoakZpravyDvou.h"
+#include "soak/SoakZp.h"
 
 using namespace soak;
 
@@ -63,6 +64,8 @@ const std::vector<Prikaz>& Prikazy()
         {"new system", [](Soak& s) { return s.ocekavanoOken == 0 ? 6.0 : 3.0; },
          [](Soak& s) { NovaSoustava(s, s.Sance(0.7) ? s.f.Akce(TPrikaz::mnuNovaSoustava) : s.f.Akce(TPrikaz::mnuPNovaSoustava)); }},
         {"new by the New button", [](Soak&) { return 1.0; }, NovaTlacitkem},
+        {"new matrix over Z_p", [](Soak& s) { return s.ocekavanoOken == 0 ? 5.0 : 2.5; }, NovaZp},
+        {"change of the field", [](Soak& s) { return SOknem(s, 3); }, Teleso},
         {"random fill", [](Soak& s) { return SOknem(s, 7); }, [](Soak& s) { Vyplnit(s, s.Nahodne(0, 3), false); }},
         {"random system fill",
          [](Soak& s) { return s.f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled() ? SOknem(s, 5) : 0; },
