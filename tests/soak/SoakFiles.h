@@ -11,6 +11,7 @@
 #include "export/SylkCteni.h"
 #include "dialogs/uExport.h"
 #include "files/Soubory.h"
+#include "algebra/ZpTeleso.h"
 #include "soak/SoakContext.h"
 
 namespace soak {
@@ -115,7 +116,11 @@ inline bool MaNeulozene(TMDIChild* o)
     if (r >= m->rowCount() || c >= m->columnCount() || !m->Upraveno({r, c}))
         return false;
     try {
-        TKomplexniZlomek::CreateText(m->Text({r, c}));
+        // Over Z_p as the field reads it: a text it refuses leaves the cell as it was.
+        if (o->Obsah().Modul != 0)
+            velorin::ZpZTextu(m->Text({r, c}), o->Obsah().Modul);
+        else
+            TKomplexniZlomek::CreateText(m->Text({r, c}));
         return true;
     } catch (const std::exception&) {
         return false;

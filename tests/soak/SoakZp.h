@@ -32,6 +32,35 @@ inline QString OdmitnutiPrvocisla(const QString& p)
     return velorin::gui::TextChyby(QStringLiteral("Řád tělesa musí být prvočíslo od 2 do 2147483647"));
 }
 
+// What a command refuses for the fields of its inputs, in their order: matrices over two fields (the first
+// against the first that differs), or over Z_p when it has no run there. Empty when the fields allow it.
+inline QString OdmitnutiPoli(const std::vector<uint32_t>& pole, const QString& titulek, bool maZp)
+{
+    for (const uint32_t p : pole)
+        if (p != pole.front())
+            return QStringLiteral("Každá velorin je nad jiným tělesem (%1 a %2), nelze je spojit")
+                .arg(NazevPole(pole.front()), NazevPole(p));
+    if (!pole.empty() && pole.front() != 0 && !maZp)
+        return QStringLiteral("%1 nemá nad %2 smysl").arg(titulek, NazevPole(pole.front()));
+    return {};
+}
+inline QString OdmitnutiPoli(const velorin::TOperace& o, std::initializer_list<const TVelorin*> vstupy)
+{
+    std::vector<uint32_t> pole;
+    for (const TVelorin* m : vstupy)
+        pole.push_back(m->Modul);
+    return OdmitnutiPoli(pole, Q(std::string(o.Titulek)), bool(o.ProvedZp));
+}
+
+inline bool NulovaZp(const TVelorin& m)
+{
+    for (const auto& radek : m.Prvky)
+        for (const TKomplexniZlomek& z : radek)
+            if (!z.JeNula())
+                return false;
+    return true;
+}
+
 // The identity of size n over Z_p, in the field's own cells.
 inline bool JednotkovaZp(const TVelorin& m, int32_t n)
 {
