@@ -62,6 +62,8 @@ inline void OverZapsanou(Soak& s, TMDIChild* o, int r, int c, const QString& tex
                       .arg(r)
                       .arg(c)
                       .arg(Popis(skutecna.Re), Popis(skutecna.Im), Popis(cekam.Re), Popis(cekam.Im)));
+    if (o->Obsah().Modul != 0)
+        s.log.Pocitej(novy ? QStringLiteral("cells typed over Z_p") : QStringLiteral("cells over Z_p refused"));
     const auto* model = Soak::Model(o);
     if (model->Upraveno({r, c}) || model->Text({r, c}) != skutecna.NaText())
         s.Problem(QStringLiteral("after the commit cell (%1, %2) shows \"%3\"").arg(r).arg(c).arg(Q(model->Text({r, c}))));

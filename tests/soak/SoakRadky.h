@@ -62,6 +62,7 @@ inline void RadkovaUprava(Soak& s)
         // Over Z_p the number typed is taken into the field, or the step refused.
         if (pred.Modul != 0 && krok.Druh != velorin::TKrok::Prohozeni)
             krok.K = velorin::ZpZBunky(krok.K, pred.Modul);
+        velorin::OverKrok(krok, ocekavana.PocetRadku);  // a number the field takes to 0 is refused there
         velorin::PouzijKrok(ocekavana, krok);
         provedeno = true;
     } catch (const std::exception& e) {
