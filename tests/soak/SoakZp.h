@@ -178,7 +178,9 @@ inline void Teleso(Soak& s)
     const TVelorin pred = o->Obsah();
     // Now and then a prime that divides a denominator of the matrix, which the change must refuse.
     QStringList odpovedi = kPrvocisla;
-    odpovedi.append(QStringList{"0", "0", "5"});
+    odpovedi.append(QStringList{"0", "5"});
+    if (pred.Modul != 0)
+        odpovedi.append(QStringList{"0", "0", "0"});
     for (const auto& radek : pred.Prvky)
         for (const TKomplexniZlomek& z : radek)
             if (!z.Re.Velky && z.Re.Citatel != 0 && z.Re.Jmenovatel > 1)
