@@ -171,6 +171,8 @@ inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u,
     if (!u)
         return;
     s.log.Pocitej(u->text ? QStringLiteral("text files reopened") : QStringLiteral("binary files reopened"));
+    if (u->obsah.Modul != 0)
+        s.log.Pocitej(u->text ? QStringLiteral("text files of Z_p reopened") : QStringLiteral("binary files of Z_p reopened"));
     const QString t = detail::RozdilUlozeneho(*u, o->Obsah());
     if (!t.isEmpty())
         s.Problem(QStringLiteral("%1 reopened: %2").arg(jmeno, t));
