@@ -19,6 +19,7 @@
 #include "operace/BehOperace.h"
 #include "operace/BehVyrazu.h"
 #include "operace/Vyraz.h"
+#include "operace/ZpOperace.h"
 #include "shell/Dotazy.h"
 #include "shell/ZamekNastaveni.h"
 #include "window/CekaniNaBeh.h"
@@ -159,6 +160,15 @@ private:
         PotvrdBunku(f_.AktivniOkno());
         TVstupyRadku v = Vstupy(f_, vyraz);
         const TOperace operace = OperaceVyrazu(vyraz, std::move(v.Nejednoznacne));
+        // Matrices over Z_p, or over two fields, the line refuses before it runs, in the line as its own
+        // errors: the run would refuse them without a word there.
+        try {
+            ProvedeniPro(operace, v.Vstupy, false);
+        } catch (const Exception& e) {
+            radek_->ZobrazChybu(QString::fromUtf8(e.what()), 0, 0);
+            f_.statusBar()->showMessage(QString::fromUtf8(e.what()));
+            return;
+        }
         const TZamekNastaveni zamek(f_);
         f_.ZmenBehy(+1);
         const auto odpocet = qScopeGuard([this] { f_.ZmenBehy(-1); });

@@ -267,6 +267,27 @@ private slots:
         QVERIFY(p.odpovedi.done());
     }
 
+    // Found by the soak: the expression line over a matrix of Z_p left "Počítá se…" in the line and said
+    // the refusal in a box. It is said in the line, before any run, nothing opened.
+    void radekVyrazu()
+    {
+        Prostredi p;
+        p.Otevri(Z7({{"6", "1"}}, "P"));
+        p.Otevri(Matice({{"1", "1"}}, "Q"));
+        auto* pole = p.f.findChild<QLineEdit*>(QStringLiteral("edtVyraz"));
+        for (const auto& [vyraz, hlaseni] : {std::pair{"2*P", "Výraz nemá nad ℤ₇ smysl"},
+                                             {"Q+P", "Každá velorin je nad jiným tělesem (ℚ(i) a ℤ₇), nelze je spojit"}}) {
+            pole->setFocus();
+            pole->setText(QString::fromUtf8(vyraz));
+            QTest::keyClick(pole, Qt::Key_Return);
+            QCOMPARE(p.f.findChild<QLabel*>(QStringLiteral("lblVysledekVyrazu"))->text(), QString::fromUtf8(hlaseni));
+            QCOMPARE(p.PocetOken(), 2);
+        }
+        QVERIFY(p.odpovedi.errors().isEmpty());
+        QVERIFY(!p.f.Pocita());
+        QVERIFY(p.odpovedi.done());
+    }
+
     void ulozeniAOtevreni()
     {
         QTemporaryDir slozka;

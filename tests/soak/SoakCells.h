@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "algebra/ZpTeleso.h"
 #include "soak/SoakContext.h"
 #include "gui/PrvkyOkna.h"
 
@@ -27,11 +28,17 @@ inline const QStringList kTextyBunek = {
     "1 /2", "x7", "1E99999", "92233720368547758070",
 };
 
+// Over Z_p: a negative number, fractions (one of them refused where p is 7 or 3), and a number past 2^64.
+inline const QStringList kTextyZp = {"-1", "1/2", "3/7", "-3/2", "0,5", "6", "1/3", "123456789012345678901234567890"};
+
 namespace detail {
 
-inline std::optional<TKomplexniZlomek> Precti(const QString& text)
+// What a typed text makes of a cell of a matrix over the field p (0: the Gaussian rationals).
+inline std::optional<TKomplexniZlomek> Precti(const QString& text, uint32_t p)
 {
     try {
+        if (p != 0)
+            return velorin::ZpZTextu(text.toStdString(), p);
         return TKomplexniZlomek::CreateText(text.toStdString());
     } catch (const std::exception&) {
         return std::nullopt;
@@ -44,7 +51,7 @@ inline void OverZapsanou(Soak& s, TMDIChild* o, int r, int c, const QString& tex
                          bool stejnyText)
 {
     const TKomplexniZlomek& skutecna = o->Obsah().Prvky[size_t(r)][size_t(c)];
-    const std::optional<TKomplexniZlomek> novy = Precti(text);
+    const std::optional<TKomplexniZlomek> novy = Precti(text, o->Obsah().Modul);
     const TKomplexniZlomek& cekam = novy ? *novy : stary;
     auto stejne = [](const TKomplexniZlomek& a, const TKomplexniZlomek& b) {
         return StejneZlomky(a.Re, b.Re) && StejneZlomky(a.Im, b.Im);
@@ -55,6 +62,8 @@ inline void OverZapsanou(Soak& s, TMDIChild* o, int r, int c, const QString& tex
                       .arg(r)
                       .arg(c)
                       .arg(Popis(skutecna.Re), Popis(skutecna.Im), Popis(cekam.Re), Popis(cekam.Im)));
+    if (o->Obsah().Modul != 0)
+        s.log.Pocitej(novy ? QStringLiteral("cells typed over Z_p") : QStringLiteral("cells over Z_p refused"));
     const auto* model = Soak::Model(o);
     if (model->Upraveno({r, c}) || model->Text({r, c}) != skutecna.NaText())
         s.Problem(QStringLiteral("after the commit cell (%1, %2) shows \"%3\"").arg(r).arg(c).arg(Q(model->Text({r, c}))));
@@ -110,7 +119,8 @@ inline void EditBunky(Soak& s)
 
     const TKomplexniZlomek stary = o->Obsah().Prvky[size_t(r)][size_t(c)];
     const std::string staryText = Soak::Model(o)->Text({r, c});
-    QString zamyslen = s.Jeden(kTextyBunek);
+    // Over Z_p also the texts that read only there, or that the field refuses.
+    QString zamyslen = o->Obsah().Modul && s.Sance(0.5) ? s.Jeden(kTextyZp) : s.Jeden(kTextyBunek);
     // Complex texts also with the symbol in use, when it is not "i".
     if (s.Sance(0.5))
         zamyslen.replace(u'i', QChar(velorin::ImaginarniZnak));

@@ -277,7 +277,11 @@ struct Soak {
                                        .arg(r)
                                        .arg(c)
                                        .arg(Q(model->Text({r, c})), Q(m.Prvky[size_t(r)][size_t(c)].NaText())));
+        if (QString t = MimoPole(m); !t.isEmpty())
+            Problem(jmeno + QStringLiteral(": ") + t);
         QString titulek = Q(m.Nazev);
+        if (m.Modul != 0)
+            titulek += QStringLiteral(" (") + NazevPole(m.Modul) + u')';
         if (!o->Soubor.isEmpty())
             titulek += QStringLiteral(" (") + QFileInfo(o->Soubor).fileName() + u')';
         if (o->Titulek() != titulek)
@@ -316,6 +320,17 @@ struct Soak {
             Problem(QStringLiteral("\"Řešení soustavy\" %1").arg(reseni ? "enabled" : "disabled"));
         if (oken == 0 && f.Akce(TPrikaz::mnuJadro)->isEnabled())
             Problem(QStringLiteral("\"Jádro\" enabled with no window open"));
+        // Over Z_p an operation of the table is enabled exactly when it has a run in the field.
+        if (Aktivni() && Aktivni()->Obsah().Modul != 0 && !f.Pocita()) {
+            const std::span<const velorin::TOperace> tabulka = velorin::TabulkaOperaci();
+            const bool soustava = velorin::JeSoustavou(Aktivni()->Obsah());
+            for (const velorin::TOperace& o : tabulka) {
+                const bool cekam = o.ProvedZp && (!(o.Pozadavky & velorin::kSoustava) || soustava);
+                if (f.AkceOperace(o.Id)->isEnabled() != cekam)
+                    Problem(QStringLiteral("\"%1\" %2 over %3")
+                                .arg(Q(std::string(o.Titulek)), cekam ? "disabled" : "enabled", NazevPole(Aktivni()->Obsah().Modul)));
+            }
+        }
     }
 
     void ZkontrolujNastaveni()

@@ -32,6 +32,9 @@ inline void Dalsi(Soak& s)
     if (operace.empty())
         return;
     const velorin::TOperace& o = *operace[size_t(s.Nahodne(0, int(operace.size()) - 1))];
+    // Disabled over Z_p when it has no run there (the check after every command says it is).
+    if (!s.f.AkceOperace(o.Id)->isEnabled())
+        return s.log.Dopln(Q(std::string(o.Id)) + QStringLiteral(" disabled"));
     velorin::gui::TfrmOperaceJedne& d = s.app.frmOperaceJedne;
     const QList<TMDIChild*> pred = s.Okna();
     TVelorin S;
@@ -52,10 +55,13 @@ inline void Dalsi(Soak& s)
         if ((o.Pozadavky & velorin::kCtvercova) && S.PocetRadku != S.PocetSloupcu) {
             chyba = velorin::gui::TextChyby(Q(std::string(o.ZpravaPozadavku)));
             s.Povol(Q(std::string(o.ZpravaPozadavku)));
+        } else if (const QString pole = detail::OdmitnutiPoli(o, {&S}); !pole.isEmpty()) {
+            chyba = velorin::gui::TextChyby(pole);
+            s.Povol(pole);
         } else if (!o.Eliminace) {
             // What else a tool refuses (a real cell, a size it does not take) the same entry run directly says.
             try {
-                o.Proved({{S}}, s.f.NastaveniVypoctu(), {}, nullptr, velorin::TZruseni{});
+                (S.Modul ? o.ProvedZp : o.Proved)({{S}}, s.f.NastaveniVypoctu(), {}, nullptr, velorin::TZruseni{});
             } catch (const velorin::Exception& e) {
                 chyba = velorin::gui::TextChyby(QString::fromUtf8(e.what()));
                 s.Povol(QString::fromUtf8(e.what()));
@@ -74,8 +80,14 @@ inline void Dalsi(Soak& s)
     if (o.Id == "Stopa") {
         // The value said is the sum of the diagonal, in the cell text form.
         TKomplexniZlomek stopa = TKomplexniZlomek::CreateInt(0);
-        for (int32_t i = 0; i < S.PocetRadku; ++i)
+        uint64_t stopaZp = 0;  // over Z_p the sum in the field
+        for (int32_t i = 0; i < S.PocetRadku; ++i) {
             stopa = stopa.Plus(TKomplexniZlomek::CreateCopy(S.Prvky[size_t(i)][size_t(i)]));
+            if (S.Modul)
+                stopaZp = (stopaZp + velorin::ZpHodnota(S.Prvky[size_t(i)][size_t(i)], S.Modul)) % S.Modul;
+        }
+        if (S.Modul)
+            stopa = velorin::ZpBunka(stopaZp);
         const QString cekam = QStringLiteral("Stopa velorin %1: %2").arg(d.cmbVelorin->currentText(), Q(stopa.NaText()));
         if (s.odp.Messages(Kind::Information) != QStringList{cekam})
             s.Problem(QStringLiteral("the trace said [%1], expected [%2]").arg(s.odp.Messages(Kind::Information).join(" | "), cekam));

@@ -11,6 +11,7 @@
 #include "export/SylkCteni.h"
 #include "dialogs/uExport.h"
 #include "files/Soubory.h"
+#include "algebra/ZpTeleso.h"
 #include "soak/SoakContext.h"
 
 namespace soak {
@@ -75,6 +76,9 @@ inline QString RozdilUlozeneho(const Soak::Ulozeny& u, const TVelorin& m)
 {
     if (!u.text)
         return RozdilBinarni(u.obsah, m);
+    // A text file holds the values alone: a matrix over Z_p reads back as its whole numbers.
+    if (m.Modul != 0)
+        return QStringLiteral("a text file read back over ") + NazevPole(m.Modul);
     return u.presne ? RozdilTextovyPresny(u.obsah, m) : RozdilTextovy(u.obsah, m);
 }
 
@@ -112,7 +116,11 @@ inline bool MaNeulozene(TMDIChild* o)
     if (r >= m->rowCount() || c >= m->columnCount() || !m->Upraveno({r, c}))
         return false;
     try {
-        TKomplexniZlomek::CreateText(m->Text({r, c}));
+        // Over Z_p as the field reads it: a text it refuses leaves the cell as it was.
+        if (o->Obsah().Modul != 0)
+            velorin::ZpZTextu(m->Text({r, c}), o->Obsah().Modul);
+        else
+            TKomplexniZlomek::CreateText(m->Text({r, c}));
         return true;
     } catch (const std::exception&) {
         return false;
@@ -163,6 +171,8 @@ inline void OtevritSoubor(Soak& s, const QString& jmeno, const Soak::Ulozeny* u,
     if (!u)
         return;
     s.log.Pocitej(u->text ? QStringLiteral("text files reopened") : QStringLiteral("binary files reopened"));
+    if (u->obsah.Modul != 0)
+        s.log.Pocitej(u->text ? QStringLiteral("text files of Z_p reopened") : QStringLiteral("binary files of Z_p reopened"));
     const QString t = detail::RozdilUlozeneho(*u, o->Obsah());
     if (!t.isEmpty())
         s.Problem(QStringLiteral("%1 reopened: %2").arg(jmeno, t));

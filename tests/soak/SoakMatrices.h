@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "files/io/Kodovani.h"
+#include "matrix/ZpBunky.h"
 #include "matrix/uVelorin.h"
 #include "numbers/VelkyZlomek.h"
 
@@ -24,6 +25,9 @@ using velorin::TZlomek;
 namespace TypZlomku = velorin::TypZlomku;
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The field of a matrix as its caption says it.
+inline QString NazevPole(uint32_t p) { return p ? Q(velorin::NazevTelesa(p)) : QStringLiteral("ℚ(i)"); }
 
 inline bool StejneBity(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
@@ -141,6 +145,8 @@ inline QString RozdilBinarni(const TVelorin& ulozena, const TVelorin& prectena)
         return QStringLiteral("name \"%1\", saved as \"%2\"").arg(Q(prectena.Nazev), Q(ulozena.Nazev));
     if (prectena.JeSoustava)
         return QStringLiteral("read back as a system");
+    if (prectena.Modul != ulozena.Modul)
+        return QStringLiteral("read back over %1, saved over %2").arg(NazevPole(prectena.Modul), NazevPole(ulozena.Modul));
     return RozdilBunek(ulozena, prectena, [](const TZlomek& x, const TZlomek& y) {
         const std::optional<TZlomek> cekam = PoCteni(x);
         if (!cekam)
@@ -303,6 +309,24 @@ inline bool MaImaginarniCast(const TVelorin& m)
             if (!z.Im.JeNula())
                 return true;
     return false;
+}
+
+
+// Every cell of a Z_p matrix an element of the field: a whole number 0 ... p - 1, no imaginary part.
+inline QString MimoPole(const TVelorin& m)
+{
+    if (m.Modul == 0)
+        return {};
+    for (int32_t r = 0; r < m.PocetRadku; ++r)
+        for (int32_t c = 0; c < m.PocetSloupcu; ++c) {
+            const TKomplexniZlomek& z = m.Prvky[size_t(r)][size_t(c)];
+            if (!z.Im.JeNula() || z.Re.Citatel != 0 || z.Re.Velky || z.Re.Cela < 0 || uint64_t(z.Re.Cela) >= m.Modul)
+                return QStringLiteral("cell (%1, %2) is %3, not an element of %4")
+                    .arg(r)
+                    .arg(c)
+                    .arg(Q(z.NaText()), NazevPole(m.Modul));
+        }
+    return {};
 }
 
 } // namespace soak

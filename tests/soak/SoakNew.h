@@ -147,7 +147,8 @@ inline void Vyplnit(Soak& s, int druh, bool soustava)
     std::optional<QString> maximum;
     if (soustava && !tvar) {
         s.Povol(QStringLiteral("Velorin pro soustavu musí mít r+1 sloupců."));
-    } else {
+    } else if (pred.Modul == 0) {
+        // Over Z_p the draws take the whole field: no range is asked.
         maximum = s.Sance(0.1) ? std::nullopt : std::optional<QString>(s.Jeden(kMaxima));
         skript.Add({QStringLiteral("Maximum"), QStringLiteral("Zadejte maximální hodnotu čísla"), QStringLiteral("10"), maximum});
     }
@@ -167,6 +168,10 @@ inline void Vyplnit(Soak& s, int druh, bool soustava)
     if (m.PocetRadku != pred.PocetRadku || m.PocetSloupcu != pred.PocetSloupcu || m.Nazev != pred.Nazev
         || m.JeSoustava != pred.JeSoustava)
         return s.Problem(QStringLiteral("the fill changed the size, name or system mark"));
+    if (m.Modul != pred.Modul)
+        return s.Problem(QStringLiteral("the fill changed the field"));
+    if (m.Modul != 0)
+        return s.log.Pocitej(QStringLiteral("random fills over Z_p"));
     if (druh != 0 || soustava)
         return;
     // Whole numbers: every cell a whole number below the range (the low 32 bits of the maximum; the draws

@@ -15,6 +15,7 @@
 #include "dialogs/uOperaceJedne.h"
 #include "soak/SoakContext.h"
 #include "soak/SoakResults.h"
+#include "soak/SoakZp.h"
 
 namespace soak {
 
@@ -149,28 +150,49 @@ inline void OperaceJedne(Soak& s, int kod)
         S = W->Obsah();
         N = d.edtVysledek->text();
         s.log.Dopln(QStringLiteral("code %1 on \"%2\" (%3 x %4) as \"%5\"").arg(kod).arg(W->Titulek()).arg(S.PocetRadku).arg(S.PocetSloupcu).arg(N));
+        // An elimination shows its working beside its result now and then.
+        postup = d.chkPostup->isEnabled() && s.Sance(0.3);
+        if (d.chkPostup->isEnabled())
+            d.chkPostup->setChecked(postup);
+        const uint32_t pole = S.Modul;
         try {
-            if (kod == 1)
+            if (pole != 0) {
+                // Over Z_p every result is told in advance: the field's functions on the same cells, with a
+                // log when the working is asked for (the logged elimination is the one the window shows).
+                velorin::TPostup log;
+                velorin::TPostup* l = postup ? &log : nullptr;
+                const bool jednicky = s.f.GaussJednicky();
+                switch (kod) {
+                case 1: presne = velorin::ZpOpacna(S, pole); break;
+                case 2: presne = velorin::ZpTransponovana(S, pole); break;
+                case 3: presne = velorin::ZpHorniTrojuhelnikova(S, pole, jednicky, l); break;
+                case 4: presne = velorin::ZpDolniTrojuhelnikova(S, pole, jednicky, l); break;
+                case 5: presne = velorin::ZpRedukovanyTvar(S, pole, l); break;
+                case 6: presne = velorin::ZpDiagonalni(S, pole, l); break;
+                case 7: presne = velorin::ZpInverzni(S, pole, l); break;
+                }
+            } else if (kod == 1)
                 presne = velorin::Opacna(S);
             else if (kod == 2)
                 presne = velorin::Transponovana(S);
-            else if (kod == 8) {
+            if (kod == 8) {
                 const velorin::TOblast v = W->Vyber();
                 presne = S.Vyrizni(v.Sloupec0, v.Radek0, v.Sloupec1 - v.Sloupec0, v.Radek1 - v.Radek0);
+                if (pole != 0)
+                    presne->Modul = pole;
             } else if (kod == 7 && S.PocetRadku != S.PocetSloupcu)
                 throw velorin::ENelze(velorin::ZpravaJenCtvercova);
         } catch (const std::exception& e) {
             chyba = Soak::TextChyby(e);
+            // Over Z_p a refusal is said as it is (no partial result to offer).
+            if (pole != 0)
+                s.povoleneChyby.append(chyba);
         }
         if (kod == 7)
             s.Povol(QString::fromUtf8(velorin::ZpravaJenCtvercova));
         if (kod == 8)
             s.Povol(QStringLiteral("Špatně zadané rozměry"));
         s.PovolAritmetiku({&S});
-        // An elimination shows its working beside its result now and then.
-        postup = d.chkPostup->isEnabled() && s.Sance(0.3);
-        if (d.chkPostup->isEnabled())
-            d.chkPostup->setChecked(postup);
         zrusit = operace.Eliminace && s.Sance(0.1);
         if (zrusit)
             zruseni.start();
@@ -219,6 +241,10 @@ inline void OperaceJedne(Soak& s, int kod)
     if (presne) {
         if (QString t = RozdilPresne(*presne, o->Obsah()); !t.isEmpty())
             s.Problem(QStringLiteral("result: ") + t);
+        if (o->Obsah().Modul != presne->Modul)
+            s.Problem(QStringLiteral("the result is over %1, expected %2").arg(NazevPole(o->Obsah().Modul), NazevPole(presne->Modul)));
+        if (S.Modul != 0 && kod >= 3 && kod <= 7)
+            detail::OverEliminaciZp(s, kod, S, o->Obsah());
     } else if (o->Obsah().PocetSloupcu != S.PocetSloupcu || o->Obsah().PocetRadku > S.PocetRadku
                || (kod == 7 && o->Obsah().PocetRadku != S.PocetRadku)) {
         // The triangular forms drop zero rows; the inverse keeps the size.
@@ -269,7 +295,17 @@ inline void OperaceDvou(Soak& s, int kod)
                         .arg(B->Obsah().PocetRadku)
                         .arg(B->Obsah().PocetSloupcu)
                         .arg(N));
+        const uint32_t pole = A->Obsah().Modul;
         try {
+            if (pole != B->Obsah().Modul) {
+                chyba = velorin::gui::TextChyby(QStringLiteral("Každá velorin je nad jiným tělesem (%1 a %2), nelze je spojit")
+                                                    .arg(NazevPole(pole), NazevPole(B->Obsah().Modul)));
+                s.povoleneChyby.append(chyba);
+            } else if (pole != 0)
+                R = kod == 1 ? velorin::ZpSecti(A->Obsah(), B->Obsah(), pole)
+                  : kod == 2 ? velorin::ZpOdecti(A->Obsah(), B->Obsah(), pole)
+                             : velorin::ZpVynasob(A->Obsah(), B->Obsah(), pole);
+            else
             R = kod == 1 ? velorin::Secti(A->Obsah(), B->Obsah())
               : kod == 2 ? velorin::Odecti(A->Obsah(), B->Obsah())
                          : velorin::Vynasob(A->Obsah(), B->Obsah());
@@ -290,9 +326,12 @@ inline void OperaceDvou(Soak& s, int kod)
         s.Problem(QStringLiteral("the two-matrix dialog warned"));
     if (!chyba.isEmpty())
         return s.log.Dopln(QStringLiteral("refused"));
-    if (TMDIChild* o = detail::OverVysledek(s, pred, N))
+    if (TMDIChild* o = detail::OverVysledek(s, pred, N)) {
         if (QString t = RozdilPresne(R, o->Obsah()); !t.isEmpty())
             s.Problem(QStringLiteral("result: ") + t);
+        if (o->Obsah().Modul != R.Modul)
+            s.Problem(QStringLiteral("the result is over %1, expected %2").arg(NazevPole(o->Obsah().Modul), NazevPole(R.Modul)));
+    }
 }
 
 inline void NasobitK(Soak& s)
@@ -321,9 +360,13 @@ inline void NasobitK(Soak& s)
         TVelorin konstanta = TVelorin::Create(1, 1, {});
         try {
             konstanta.Prvky[0][0] = TKomplexniZlomek::CreateText(k.toStdString());
-            R = velorin::VynasobK(W->Obsah(), konstanta.Prvky[0][0]);
+            R = W->Obsah().Modul ? velorin::ZpVynasobK(W->Obsah(), konstanta.Prvky[0][0], W->Obsah().Modul)
+                                 : velorin::VynasobK(W->Obsah(), konstanta.Prvky[0][0]);
         } catch (const std::exception& e) {
             chyba = Soak::TextChyby(e);
+            // Over Z_p a constant without an image in the field is refused.
+            if (W->Obsah().Modul)
+                s.povoleneChyby.append(chyba);
         }
         for (const char* z : {"Špatný formát čísla!", "Jmenovatel nesmí být 0!", "Chyba: Jmenovatel nesmí být 0!"})
             s.Povol(QString::fromUtf8(z));
@@ -345,6 +388,8 @@ inline void NasobitK(Soak& s)
             s.Problem(QStringLiteral("result: ") + t);
         if (o->Obsah().Nepresna != R.Nepresna)
             s.Problem(QStringLiteral("the result lost the source's inexact mark"));
+        if (o->Obsah().Modul != R.Modul)
+            s.Problem(QStringLiteral("the result is over %1, expected %2").arg(NazevPole(o->Obsah().Modul), NazevPole(R.Modul)));
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "algebra/ZpEliminace.h"
+#include "algebra/ZpTeleso.h"
 #include "dialogs/uRadkovaUprava.h"
 #include "matrix/KontrolaTvaru.h"
 #include "matrix/ZapisKroku.h"
@@ -56,7 +58,12 @@ inline void RadkovaUprava(Soak& s)
     s.PovolAritmetiku({&ocekavana});
     bool provedeno = false;
     try {
-        velorin::PouzijKrok(ocekavana, velorin::CtiKrok(zapis.toStdString(), ocekavana.PocetRadku));
+        velorin::TKrok krok = velorin::CtiKrok(zapis.toStdString(), ocekavana.PocetRadku);
+        // Over Z_p the number typed is taken into the field, or the step refused.
+        if (pred.Modul != 0 && krok.Druh != velorin::TKrok::Prohozeni)
+            krok.K = velorin::ZpZBunky(krok.K, pred.Modul);
+        velorin::OverKrok(krok, ocekavana.PocetRadku);  // a number the field takes to 0 is refused there
+        velorin::PouzijKrok(ocekavana, krok);
         provedeno = true;
     } catch (const std::exception& e) {
         s.Povol(Soak::TextChyby(e));
@@ -84,8 +91,12 @@ inline void RadkovaUprava(Soak& s)
 
     if (s.Sance(0.3)) {
         d.btnZkontrolovat->click();
-        const velorin::TKontrolaTvaru k =
-            velorin::ZkontrolujTvar(o->Obsah(), o->PredUpravami(), s.f.NastaveniVypoctu());
+        // Over Z_p the reduced form to compare with is the field's.
+        const uint32_t p = o->Obsah().Modul;
+        const auto redukceZp = [p](const TVelorin& A) { return velorin::ZpRedukovanyTvar(A, p); };
+        const velorin::TKontrolaTvaru k = velorin::ZkontrolujTvar(
+            o->Obsah(), o->PredUpravami(), s.f.NastaveniVypoctu(),
+            p ? std::function<TVelorin(const TVelorin&)>(redukceZp) : nullptr);
         const QString verdikt = Q(velorin::PopisKontroly(k));
         if (d.lblVysledek->text() != verdikt)
             s.Problem(QStringLiteral("verdict \"%1\", expected \"%2\"").arg(d.lblVysledek->text(), verdikt));

@@ -7,7 +7,7 @@
 #include "matrix/OdhadVypoctu.h"
 #include "matrix/PopisReseni.h"
 #include "shell/OtazkaOdhadu.h"
-#include "soak/SoakContext.h"
+#include "soak/SoakZp.h"
 #include "window/OknoReseni.h"
 
 namespace soak {
@@ -63,7 +63,37 @@ inline void Reseni(Soak& s)
     const int32_t n = S.PocetSloupcu - (jadro ? 0 : 1);
     const std::vector<const TVelorin*> vysledky = v->Vysledky();
     bool nepresna = false;
-    if (!jadro && n > 0 && S.PocetRadku > 0) {
+    const uint32_t pole = S.Modul;
+    if (pole != 0) {
+        // Over Z_p the field's own functions on the same cells: A x₀ = b and A v = 0 there.
+        TVelorin A = velorin::MaticeJadra(S);
+        A.Modul = pole;
+        if (jadro) {
+            const TVelorin B = velorin::ZpJadro(A, pole);
+            if (vysledky.size() != (B.PocetSloupcu > 0 ? 1u : 0u) || (!vysledky.empty() && RozdilPresne(B, *vysledky.front()) != QString()))
+                s.Problem(QStringLiteral("the window's basis differs from the null space in %1").arg(NazevPole(pole)));
+            if (B.PocetSloupcu > 0 && A.PocetRadku > 0 && !detail::NulovaZp(velorin::ZpVynasob(A, B, pole)))
+                s.Problem(QStringLiteral("a basis vector of the null space is not in it in %1").arg(NazevPole(pole)));
+            s.log.Pocitej(QStringLiteral("null spaces over Z_p checked"));
+        } else if (n > 0 && S.PocetRadku > 0) {
+            const velorin::TReseni r = velorin::ZpResitSoustavu(S, pole);
+            A = S.Vyrizni(0, 0, n, S.PocetRadku);
+            A.Modul = pole;
+            if ((r.Druh == velorin::TDruhReseni::Zadne) != vysledky.empty())
+                s.Problem(QStringLiteral("the window offers %1 matrices for \"%2\"").arg(vysledky.size()).arg(Q(v->Popis().Druh)));
+            for (const TVelorin* x : vysledky) {
+                TVelorin Ax = velorin::ZpVynasob(A, *x, pole);
+                if (x == vysledky.front() && r.Partikularni.PocetRadku > 0) {
+                    TVelorin b = S.Vyrizni(n, 0, 1, S.PocetRadku);
+                    b.Modul = pole;
+                    Ax = velorin::ZpOdecti(Ax, b, pole);
+                }
+                if (!detail::NulovaZp(Ax))
+                    s.Problem(QStringLiteral("the answer's matrix does not solve the system in %1").arg(NazevPole(pole)));
+            }
+            s.log.Pocitej(QStringLiteral("solution sets over Z_p checked"));
+        }
+    } else if (!jadro && n > 0 && S.PocetRadku > 0) {
         const TVelorin A = S.Vyrizni(0, 0, n, S.PocetRadku);
         const TVelorin b = S.Vyrizni(n, 0, 1, S.PocetRadku);
         const velorin::TReseni r = velorin::ResitSoustavu(S, {}, nullptr, s.f.NastaveniVypoctu());

@@ -4,6 +4,7 @@
 // matrices with the same settings: a failure is said in the line with its message, a value shown there, a
 // matrix opened in a new window with exactly its cells.
 #include <map>
+#include <vector>
 #include <string>
 
 #include <QLabel>
@@ -14,7 +15,7 @@
 #include <QTest>
 
 #include "operace/Vyraz.h"
-#include "soak/SoakContext.h"
+#include "soak/SoakZp.h"
 #include "window/RadekVyrazu.h"
 
 namespace soak {
@@ -59,7 +60,16 @@ inline void Vyraz(Soak& s)
         matice.emplace("#" + std::to_string(i + 1), TVelorin::CreateCopy(okna[i]->Obsah(), "#" + std::to_string(i + 1)));
     for (const auto& [jmeno, M] : matice)
         s.PovolAritmetiku({&M});
-    const velorin::TVysledekVyrazu cekany = velorin::Vyhodnot(vyraz.toStdString(), matice, s.f.NastaveniVypoctu());
+    // Over Z_p the line refuses at once: matrices over two fields (the first named against the first that
+    // differs), or over Z_p, where expressions have no meaning.
+    std::vector<uint32_t> telesa;
+    for (const std::string& jmeno : velorin::JmenaVeVyrazu(vyraz.toStdString()))
+        if (const auto m = matice.find(jmeno); m != matice.end())
+            telesa.push_back(m->second.Modul);
+    const QString odmitnuti = detail::OdmitnutiPoli(telesa, QStringLiteral("Výraz"), false);
+    velorin::TVysledekVyrazu cekany = velorin::Vyhodnot(vyraz.toStdString(), matice, s.f.NastaveniVypoctu());
+    if (!odmitnuti.isEmpty())
+        cekany.Chyba = odmitnuti.toStdString();
     matice.clear();
 
     QLineEdit* pole = radek->Pole();

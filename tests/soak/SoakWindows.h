@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "algebra/ZpEliminace.h"
 #include "soak/SoakContext.h"
 #include "soak/SoakResults.h"
 #include "gui/PrvkyOkna.h"
@@ -188,7 +189,10 @@ inline void Panel(Soak& s)
     }
     TKomplexniZlomek D = TKomplexniZlomek::CreateInt(0);
     int32_t h = 0;
-    velorin::DeterminantAHodnost(o->Obsah(), D, h, nullptr, s.f.NastaveniVypoctu());
+    if (o->Obsah().Modul != 0)
+        velorin::ZpDeterminantAHodnost(o->Obsah(), o->Obsah().Modul, D, h);
+    else
+        velorin::DeterminantAHodnost(o->Obsah(), D, h, nullptr, s.f.NastaveniVypoctu());
     // A long value is said by its digits in the field; the field's "Kopírovat" gives it whole.
     const std::string text = D.NaText();
     if (Prvky(o).edtHodnost->text() != QString::number(h) || Prvky(o).edtDeterminant->text() != velorin::gui::CeleNeboShrnuti(text))

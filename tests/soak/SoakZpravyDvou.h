@@ -32,6 +32,9 @@ inline void ZpravaDvou(Soak& s)
     if (operace.empty())
         return;
     const velorin::TOperace& o = *operace[size_t(s.Nahodne(0, int(operace.size()) - 1))];
+    // Disabled over Z_p when it has no run there (the check after every command says it is).
+    if (!s.f.AkceOperace(o.Id)->isEnabled())
+        return s.log.Dopln(Q(std::string(o.Id)) + QStringLiteral(" disabled"));
     velorin::gui::TfrmOperaceDvou& d = s.app.frmOperaceDvou;
     TMDIChild* prvni = nullptr;
     std::optional<velorin::TZprava> cekana;
@@ -48,6 +51,8 @@ inline void ZpravaDvou(Soak& s)
         velorin::TVstupyOperace vstupy;
         vstupy.Matice = {A->Obsah(), B->Obsah()};
         try {
+            if (const QString pole = detail::OdmitnutiPoli(o, {&A->Obsah(), &B->Obsah()}); !pole.isEmpty())
+                throw velorin::Exception(pole.toStdString());
             cekana = o.Proved(vstupy, s.f.NastaveniVypoctu(), {}, nullptr, velorin::TZruseni{}).Zprava;
         } catch (const std::exception& e) {
             chyba = Soak::TextChyby(e);

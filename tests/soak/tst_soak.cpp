@@ -30,6 +30,7 @@
 #include "soak/SoakVyraz.h"
 #include "soak/SoakZpravy.h"
 #include "soak/SoakZpravyDvou.h"
+#include "soak/SoakZp.h"
 
 using namespace soak;
 
@@ -63,6 +64,20 @@ const std::vector<Prikaz>& Prikazy()
         {"new system", [](Soak& s) { return s.ocekavanoOken == 0 ? 6.0 : 3.0; },
          [](Soak& s) { NovaSoustava(s, s.Sance(0.7) ? s.f.Akce(TPrikaz::mnuNovaSoustava) : s.f.Akce(TPrikaz::mnuPNovaSoustava)); }},
         {"new by the New button", [](Soak&) { return 1.0; }, NovaTlacitkem},
+        {"new matrix over Z_p", [](Soak& s) { return s.ocekavanoOken == 0 ? 6.0 : 3.5; }, NovaZp},
+        {"change of the field", [](Soak& s) { return SOknem(s, 4); }, Teleso},
+        // Z_p windows are a minority: while one is active, its operations and fills come more often.
+        {"over Z_p", [](Soak& s) { return s.Aktivni() && s.Aktivni()->Obsah().Modul != 0 ? 8.0 : 0.0; },
+         [](Soak& s) {
+             const TVelorin& m = s.Aktivni()->Obsah();
+             switch (s.Nahodne(0, 5)) {
+             case 0:
+             case 1: OperaceJedne(s, m.PocetSloupcu == m.PocetRadku + 1 && s.Sance(0.4) ? 5 : s.Nahodne(1, 8)); break;
+             case 2: Reseni(s); break;
+             case 3: OperaceDvou(s, s.Nahodne(1, 3)); break;
+             default: Vyplnit(s, 0, s.f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled() && s.Sance(0.5));
+             }
+         }},
         {"random fill", [](Soak& s) { return SOknem(s, 7); }, [](Soak& s) { Vyplnit(s, s.Nahodne(0, 3), false); }},
         {"random system fill",
          [](Soak& s) { return s.f.Akce(TPrikaz::mnuNahodneSoustava)->isEnabled() ? SOknem(s, 5) : 0; },
