@@ -10,6 +10,7 @@
 
 #include "dialogs/uOperaceJedne.h"
 #include "operace/Operace.h"
+#include "operace/ZpOperace.h"
 #include "soak/SoakOperations.h"
 #include "soak/SoakResults.h"
 
@@ -61,7 +62,7 @@ inline void Dalsi(Soak& s)
         } else if (!o.Eliminace) {
             // What else a tool refuses (a real cell, a size it does not take) the same entry run directly says.
             try {
-                (S.Modul ? o.ProvedZp : o.Proved)({{S}}, s.f.NastaveniVypoctu(), {}, nullptr, velorin::TZruseni{});
+                velorin::ProvedeniPro(o, {{S}}, false)({{S}}, s.f.NastaveniVypoctu(), {}, nullptr, velorin::TZruseni{});
             } catch (const velorin::Exception& e) {
                 chyba = velorin::gui::TextChyby(QString::fromUtf8(e.what()));
                 s.Povol(QString::fromUtf8(e.what()));

@@ -13,6 +13,7 @@
 #include "files/ExportZpravy.h"
 #include "matrix/OdhadVypoctu.h"
 #include "operace/Operace.h"
+#include "operace/ZpOperace.h"
 #include "shell/OtazkaOdhadu.h"
 #include "soak/SoakContext.h"
 #include "soak/SoakVedle.h"
@@ -51,7 +52,7 @@ inline void Zprava(Soak& s)
     try {
         velorin::OverPozadavky(o, vstupy);
         velorin::TPostup postup;
-        velorin::TVysledekOperace v = o.Proved(vstupy, n, {}, &postup, velorin::TZruseni{});
+        velorin::TVysledekOperace v = velorin::ProvedeniPro(o, vstupy, false)(vstupy, n, {}, &postup, velorin::TZruseni{});
         cekana = std::move(v.Zprava);
     } catch (const velorin::Exception& e) {
         s.Povol(QString::fromUtf8(e.what()));

@@ -12,6 +12,7 @@
 #include "dialogs/uOperace.h"
 #include "files/ExportZpravy.h"
 #include "operace/Operace.h"
+#include "operace/ZpOperace.h"
 #include "soak/SoakOperations.h"
 #include "soak/SoakVedle.h"
 
@@ -53,7 +54,7 @@ inline void ZpravaDvou(Soak& s)
         try {
             if (const QString pole = detail::OdmitnutiPoli(o, {&A->Obsah(), &B->Obsah()}); !pole.isEmpty())
                 throw velorin::Exception(pole.toStdString());
-            cekana = o.Proved(vstupy, s.f.NastaveniVypoctu(), {}, nullptr, velorin::TZruseni{}).Zprava;
+            cekana = velorin::ProvedeniPro(o, vstupy, false)(vstupy, s.f.NastaveniVypoctu(), {}, nullptr, velorin::TZruseni{}).Zprava;
         } catch (const std::exception& e) {
             chyba = Soak::TextChyby(e);
             s.Povol(QString::fromUtf8(e.what()));
