@@ -899,7 +899,21 @@ bool PresnaDolniSPostupem(const TVelorin& A, bool Jednicky, bool CelaCisla, cons
     // which is already held, and each is refused as it is made, as on the cells.
     TMaticeQ hodnoty(m, n);
     NaMatici(A, hodnoty.M);
-    ZpetnaSubstituce(hodnoty.M);
+    if (n > m) {
+        // The columns past the square part as the solution X of S·X = R, S the square part (whose rows
+        // cleared of their denominators FLINT's solving takes at once, not row after row of fractions).
+        TMaticeQ S(m, m), R(m, n - m), X(m, n - m);
+        for (slong r = 0; r < m; ++r)
+            for (slong c = 0; c < n; ++c)
+                fmpq_set(c < m ? fmpq_mat_entry(S.M, r, c) : fmpq_mat_entry(R.M, r, c - m), fmpq_mat_entry(hodnoty.M, r, c));
+        fmpq_mat_solve(X.M, S.M, R.M);
+        for (slong r = 0; r < m; ++r)
+            for (slong c = 0; c < n; ++c)
+                if (c < m)
+                    fmpq_set_si(fmpq_mat_entry(hodnoty.M, r, c), r == c, 1);
+                else
+                    fmpq_swap(fmpq_mat_entry(hodnoty.M, r, c), fmpq_mat_entry(X.M, r, c - m));
+    }
     // From the bottom row up, each pivot 1 clears its column in the rows above it, nearest first; with
     // ones asked for, the pivot row is then divided by its 1. Row r − 1 takes its last step from row r:
     // that sum is done again on the values the row had before it, so that its cells are what the sum made.
