@@ -712,6 +712,17 @@ void BezNasobku(fmpq_t q, const fmpq_t x, const TKomplexniZlomek& f, const fmpq_
     fmpq_submul(q, a.q, y);
 }
 
+// A value of one digit with x's sign, kinds and imaginary part in place of a real part beyond the fields.
+TKomplexniZlomek JednaCislice(const TKomplexniZlomek& x)
+{
+    if (!x.Re.Velky)
+        return x;
+    TKomplexniZlomek v = x;
+    v.Re = TZlomek::CreateInt(x.Re.Zkracovat, x.Re.JeZaporna() ? -1 : 1);
+    v.Re.Typ = x.Re.Typ;
+    return v;
+}
+
 // Row r divided by its pivot as a step divides it (a real residue made 1).
 void VydelNaJednicku(TRadekVelorin& radek, int32_t r)
 {
@@ -936,16 +947,27 @@ bool PresnaDolniSPostupem(const TVelorin& A, bool Jednicky, bool CelaCisla, cons
             postup.push_back({TKrok::Deleni, r + 1, 0, radek[r], r + 1});
         TRadekVelorin predchozi(static_cast<size_t>(n));
         if (r > 0) {
+            // A sum beyond the fields is its value whatever made it: its parts' kinds and its imaginary zero
+            // follow from the kinds and signs alone, so the sum is done on a value of one digit in its place.
+            std::vector<TKomplexniZlomek> velke(static_cast<size_t>(n));
+            TRadekVelorin zdroj = radek;
             for (int32_t c = 0; c < n; ++c)
                 if (c <= r)
                     predchozi[c] = kopie.Prvky[r - 1][c];
                 else if (c < m)
                     predchozi[c] = Vypocteny(nula.q);
-                else {
+                else if (velke[c] = Vypocteny(fmpq_mat_entry(hodnoty.M, r - 1, c)); velke[c].Re.Velky) {
+                    predchozi[c] = JednaCislice(velke[c]);
+                    zdroj[c] = JednaCislice(zdroj[c]);
+                } else {
                     BezNasobku(predtim.q, fmpq_mat_entry(hodnoty.M, r - 1, c), posledni, fmpq_mat_entry(hodnoty.M, r, c));
                     predchozi[c] = Vypocteny(predtim.q);
                 }
-            PrictiNasobekRadku(predchozi, radek, posledni);
+            PrictiNasobekRadku(predchozi, zdroj, posledni);
+            for (int32_t c = m; c < n; ++c)
+                if (velke[c].Re.Velky)
+                    predchozi[c].Re = vnitrni::ZeZlomku(fmpq_mat_entry(hodnoty.M, r - 1, c), predchozi[c].Re.Zkracovat,
+                                                        predchozi[c].Re.Typ);
         }
         if (Jednicky)
             VydelNaJednicku(radek, r);
