@@ -18,6 +18,7 @@
 #include "matrix/Postup.h"
 #include "matrix/RadkovyKrok.h"
 #include "matrix/Vlakna.h"
+#include "numbers/Uklid.h"
 #include "numbers/VelkyZlomek.h"
 
 namespace velorin {
@@ -712,6 +713,36 @@ void BezNasobku(fmpq_t q, const fmpq_t x, const TKomplexniZlomek& f, const fmpq_
     fmpq_submul(q, a.q, y);
 }
 
+// A collection of the big values a logged run makes: what neither its result nor its log holds is freed at
+// its end, as the steps on the cells free it between them.
+class TSberBehu {
+public:
+    TSberBehu() : aktivni(ZacniSber()) {}
+    ~TSberBehu()
+    {
+        if (aktivni)
+            KonecSberu();
+    }
+    TSberBehu(const TSberBehu&) = delete;
+    TSberBehu& operator=(const TSberBehu&) = delete;
+
+    void Konec(const TVelorin& M, const TPostup& postup)
+    {
+        if (!aktivni)
+            return;
+        size_t od = 0;
+        postup.DrzHodnoty(od);
+        for (const TRadekVelorin& radek : M.Prvky)
+            DrzeneBunky(radek.data(), radek.size(), false);
+        UvolniSebrane();
+        KonecSberu();
+        aktivni = false;
+    }
+
+private:
+    bool aktivni;
+};
+
 // A value of one digit with x's sign, kinds and imaginary part in place of a real part beyond the fields.
 TKomplexniZlomek JednaCislice(const TKomplexniZlomek& x)
 {
@@ -747,6 +778,7 @@ bool PresnaHorniSPostupem(const TVelorin& A, bool Jednicky, bool CelaCisla, cons
     const double hodnot = static_cast<double>(m) * n + static_cast<double>(m) * (m + 1) / 2;
     if (!BareissBezVymen(Q.M, B.M, jmenovatele, prubeh, hodnot))
         return false;
+    TSberBehu sber;
     // Before step r, cell (k, c) of a row not yet a pivot's is B(k, c) / (d_k · B(r − 1, r − 1)), d_k the
     // denominator row k was cleared of: the values of every cell a step reads. The first step reads the
     // copy's own cells, with their kinds; every later cell was made by a step, of the computed kind. Where
@@ -804,6 +836,8 @@ bool PresnaHorniSPostupem(const TVelorin& A, bool Jednicky, bool CelaCisla, cons
     postup.ZacniPruchod(TPruchod::Horni);
     for (const TKrok& k : kroky)
         postup.push_back(k);
+    kroky.clear();
+    sber.Konec(U, postup);
     // The progress the steps say: before each of them and once past them.
     for (int32_t r = 0; r <= m && prubeh; ++r)
         prubeh(r);
@@ -928,6 +962,7 @@ bool PresnaDolniSPostupem(const TVelorin& A, bool Jednicky, bool CelaCisla, cons
     // From the bottom row up, each pivot 1 clears its column in the rows above it, nearest first; with
     // ones asked for, the pivot row is then divided by its 1. Row r − 1 takes its last step from row r:
     // that sum is done again on the values the row had before it, so that its cells are what the sum made.
+    TSberBehu sber;
     const TVelorin kopie = TVelorin::CreateCopy(A, std::string());
     L = TVelorin::CreateCopy(A, std::string());
     postup.ZacniPruchod(TPruchod::Dolni);
@@ -974,6 +1009,7 @@ bool PresnaDolniSPostupem(const TVelorin& A, bool Jednicky, bool CelaCisla, cons
         L.Prvky[r] = std::move(radek);
         radek = std::move(predchozi);
     }
+    sber.Konec(L, postup);
     for (int32_t krok = 0; krok < m && prubeh; ++krok)
         prubeh(krok);
     return true;
