@@ -254,6 +254,24 @@ void BezOmezeniPripady()
                                              false, {}, &postup, n);
               }),
               FlintRref(100, 101, 10), benchmark::kMillisecond);
+    // The same on the cells, as every logged run stepped before the steps came from the fraction-free
+    // elimination.
+    Registruj("PresneHorniADolni100x101_postup_bunky", "FLINT",
+              BezOmezeni(NahodnaVelorin(100, 101, 10), [](const TVelorin& S, N n) {
+                  PostupyZBareisse = false;
+                  TPostup postup;
+                  TVelorin R = DolniTrojuhelnikova(HorniTrojuhelnikova(S, true, false, false, {}, &postup, n), false,
+                                                   false, false, {}, &postup, n);
+                  PostupyZBareisse = true;
+                  return R;
+              }),
+              FlintRref(100, 101, 10), benchmark::kMillisecond);
+    Registruj("PresneJednotkovy100x101_postup", "FLINT",
+              BezOmezeni(NahodnaVelorin(100, 101, 10), [](const TVelorin& S, N n) {
+                  TPostup postup;
+                  return JednotkovyTvar(S, {}, &postup, n);
+              }),
+              FlintRref(100, 101, 10), benchmark::kMillisecond);
     // The inverse of whole numbers 0-9 with a log.
     for (const int n : {60, 200})
         Registruj(

@@ -342,6 +342,7 @@ set(test_matrix_SOURCES
   tests/matrix/popis_reseni_test.cpp
   tests/matrix/postup_test.cpp
   tests/matrix/prehravac_postupu_test.cpp
+  tests/matrix/presny_postup_test.cpp
   tests/matrix/random_fill_test.cpp
   tests/matrix/reference_test.cpp
   tests/matrix/reseni_test.cpp

@@ -15,7 +15,10 @@
 #include <future>
 #include <vector>
 
+#include "matrix/Postup.h"
+#include "matrix/RadkovyKrok.h"
 #include "matrix/Vlakna.h"
+#include "numbers/Uklid.h"
 #include "numbers/VelkyZlomek.h"
 
 namespace velorin {
@@ -125,16 +128,34 @@ struct TMaticeQ {
     TMaticeQ& operator=(const TMaticeQ&) = delete;
 };
 
-// Each row of Q times the common denominator of its entries: whole numbers with the same rows' span, the
-// same rank, and rows that are multiples of Q's.
+// The common denominators of a matrix's rows, one for each.
+struct TJmenovatele {
+    std::vector<fmpz> j;
+    explicit TJmenovatele(slong radku) : j(static_cast<size_t>(radku))
+    {
+        for (fmpz& x : j)
+            fmpz_init(&x);
+    }
+    ~TJmenovatele()
+    {
+        for (fmpz& x : j)
+            fmpz_clear(&x);
+    }
+    TJmenovatele(const TJmenovatele&) = delete;
+    TJmenovatele& operator=(const TJmenovatele&) = delete;
+};
+
+// Each row of Q times the common denominator of its entries (into jmenovatele): whole numbers with the
+// same rows' span, the same rank, and rows that are multiples of Q's.
+void BezJmenovatelu(fmpz_mat_t Z, const fmpq_mat_t Q, TJmenovatele& jmenovatele)
+{
+    fmpq_mat_get_fmpz_mat_rowwise(Z, jmenovatele.j.data(), Q);
+}
+
 void BezJmenovatelu(fmpz_mat_t Z, const fmpq_mat_t Q)
 {
-    std::vector<fmpz> jmenovatele(static_cast<size_t>(fmpq_mat_nrows(Q)));
-    for (fmpz& j : jmenovatele)
-        fmpz_init(&j);
-    fmpq_mat_get_fmpz_mat_rowwise(Z, jmenovatele.data(), Q);
-    for (fmpz& j : jmenovatele)
-        fmpz_clear(&j);
+    TJmenovatele jmenovatele(fmpq_mat_nrows(Q));
+    BezJmenovatelu(Z, Q, jmenovatele);
 }
 
 // A computed value with a zero imaginary part of the kind the elimination leaves there.
@@ -577,6 +598,84 @@ bool PresnyDeterminantAHodnost(const TVelorin& A, const TNastaveniVypoctu& nasta
     return true;
 }
 
+namespace {
+
+// The upper form with ones applies: rational cells kept exact, no more rows than columns.
+bool HorniPouzitelna(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni)
+{
+    return Jednicky && !CelaCisla && A.PocetRadku <= A.PocetSloupcu && Pouzitelna(A, nastaveni);
+}
+
+// Bareiss's elimination B (FLINT's fraction-free LU) of Q's rows cleared of their denominators (into
+// jmenovatele), where it takes no row swap and no pivot is zero. Row r of B is then row r as the
+// elimination on the cells leaves it times a whole factor, and below the diagonal B keeps each cell of a
+// pivot's column as that pivot's step found it, on the scale of its row.
+bool BareissBezVymen(const fmpq_mat_t Q, fmpz_mat_t B, TJmenovatele& jmenovatele, const Prubeh& prubeh,
+                     double hodnot = 0)
+{
+    const slong m = fmpq_mat_nrows(Q), n = fmpq_mat_ncols(Q);
+    TMaticeZ Z(m, n);
+    BezJmenovatelu(Z.M, Q, jmenovatele);
+    if (hodnot > 0) {
+        // Each of them a quotient of two minors of Z, within Hadamard's bound (the rows' largest entries).
+        double minor = 0;
+        for (slong r = 0; r < m; ++r) {
+            flint_bitcnt_t nejvic = 0;
+            for (slong c = 0; c < n; ++c)
+                nejvic = std::max(nejvic, fmpz_bits(fmpz_mat_entry(Z.M, r, c)));
+            minor += static_cast<double>(nejvic) + std::log2(static_cast<double>(std::max<slong>(2, n))) / 2;
+        }
+        vnitrni::HlidejBity(2 * minor * hodnot);
+    }
+    // A zero where a pivot belongs makes the elimination search and swap rows in an order of its own: then
+    // (a swap, or a zero leading minor) the elimination runs on the cells.
+    std::vector<slong> poradi(static_cast<size_t>(m));
+    for (slong r = 0; r < m; ++r)
+        poradi[static_cast<size_t>(r)] = r;
+    TCele den;
+    const slong hodnost = SHlasenim(prubeh, [&] { return fmpz_mat_fflu(B, den.x, poradi.data(), Z.M, 1); });
+    if (hodnost < m)
+        return false;
+    for (slong r = 0; r < m; ++r)
+        if (poradi[static_cast<size_t>(r)] != r || fmpz_is_zero(fmpz_mat_entry(B, r, r)))
+            return false;
+    return true;
+}
+
+// U: each row of B divided by its pivot, zeros below the diagonal.
+void HorniZBareisse(const TVelorin& A, const fmpz_mat_t B, TVelorin& U)
+{
+    U = TVelorin::CreateCopy(A, std::string());
+    U.ZmenaZnamenka = false;
+    TRacionalni q;
+    for (int32_t r = 0; r < A.PocetRadku; ++r) {
+        const fmpz* pivot = fmpz_mat_entry(B, r, r);
+        for (int32_t c = 0; c < A.PocetSloupcu; ++c) {
+            if (c < r) {
+                fmpz_zero(fmpq_numref(q.q));
+                fmpz_one(fmpq_denref(q.q));
+            } else {
+                fmpz_set(fmpq_numref(q.q), fmpz_mat_entry(B, r, c));
+                fmpz_set(fmpq_denref(q.q), pivot);
+                fmpq_canonicalise(q.q);
+            }
+            U.Prvky[r][c] = Bunka(q.q, TypZlomku::Vypocteny);
+        }
+    }
+}
+
+// Every part reduced whenever it changes: no operation of the steps then rewrites a value it reads.
+bool Zkracovane(const TVelorin& A)
+{
+    for (const TRadekVelorin& radek : A.Prvky)
+        for (const TKomplexniZlomek& c : radek)
+            if (!c.Re.Zkracovat || !c.Im.Zkracovat)
+                return false;
+    return true;
+}
+
+} // namespace
+
 bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni, TVelorin& U,
                  const Prubeh& prubeh)
 {
@@ -585,42 +684,163 @@ bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastav
         HlidejVelikost(A, true);
         return KomplexniHorni(A, U, prubeh);
     }
-    if (!Jednicky || CelaCisla || m > n || !Pouzitelna(A, nastaveni))
+    if (!HorniPouzitelna(A, Jednicky, CelaCisla, nastaveni))
         return false;
     TMaticeQ Q(A);
     // Row r of the fraction-free form is a multiple of row r as the elimination leaves it, so both divided
     // by their pivot are the same; scaling a row to whole numbers changes neither.
-    TMaticeZ Z(m, n), B(m, n);
-    BezJmenovatelu(Z.M, Q.M);
-    // A zero where a pivot belongs makes the elimination search and swap rows in an order of its own: then
-    // (a swap, or a zero leading minor) the elimination runs on the cells.
-    std::vector<slong> poradi(static_cast<size_t>(m));
-    for (slong r = 0; r < m; ++r)
-        poradi[static_cast<size_t>(r)] = r;
-    TCele den;
-    const slong hodnost = SHlasenim(prubeh, [&] { return fmpz_mat_fflu(B.M, den.x, poradi.data(), Z.M, 1); });
-    if (hodnost < m)
+    TMaticeZ B(m, n);
+    TJmenovatele jmenovatele(m);
+    if (!BareissBezVymen(Q.M, B.M, jmenovatele, prubeh))
         return false;
-    for (slong r = 0; r < m; ++r)
-        if (poradi[static_cast<size_t>(r)] != r || fmpz_is_zero(fmpz_mat_entry(B.M, r, r)))
-            return false;
+    HorniZBareisse(A, B.M, U);
+    return true;
+}
+
+bool PostupyZBareisse = true;
+
+namespace {
+
+// A computed exact cell of the value q, as a step leaves one.
+TKomplexniZlomek Vypocteny(const fmpq_t q) { return Bunka(q, TypZlomku::Vypocteny); }
+
+// q := x − f·y, f a cell with a zero imaginary part.
+void BezNasobku(fmpq_t q, const fmpq_t x, const TKomplexniZlomek& f, const fmpq_t y)
+{
+    TRacionalni a;
+    vnitrni::NaZlomek(f.Re, a.q);
+    fmpq_set(q, x);
+    fmpq_submul(q, a.q, y);
+}
+
+// A collection of the big values a logged run makes: what neither its result nor its log holds is freed at
+// its end, as the steps on the cells free it between them.
+class TSberBehu {
+public:
+    TSberBehu() : aktivni(ZacniSber()) {}
+    ~TSberBehu()
+    {
+        if (aktivni)
+            KonecSberu();
+    }
+    TSberBehu(const TSberBehu&) = delete;
+    TSberBehu& operator=(const TSberBehu&) = delete;
+
+    void Konec(const TVelorin& M, const TPostup& postup)
+    {
+        if (!aktivni)
+            return;
+        size_t od = 0;
+        postup.DrzHodnoty(od);
+        for (const TRadekVelorin& radek : M.Prvky)
+            DrzeneBunky(radek.data(), radek.size(), false);
+        UvolniSebrane();
+        KonecSberu();
+        aktivni = false;
+    }
+
+private:
+    bool aktivni;
+};
+
+// A value of one digit with x's sign, kinds and imaginary part in place of a real part beyond the fields.
+TKomplexniZlomek JednaCislice(const TKomplexniZlomek& x)
+{
+    if (!x.Re.Velky)
+        return x;
+    TKomplexniZlomek v = x;
+    v.Re = TZlomek::CreateInt(x.Re.Zkracovat, x.Re.JeZaporna() ? -1 : 1);
+    v.Re.Typ = x.Re.Typ;
+    return v;
+}
+
+// Row r divided by its pivot as a step divides it (a real residue made 1).
+void VydelNaJednicku(TRadekVelorin& radek, int32_t r)
+{
+    VydelRadekNaMiste(radek, radek[r]);
+    if (!radek[r].JeJedna())
+        radek[r] = TKomplexniZlomek::CreateInt(1);
+}
+
+} // namespace
+
+bool PresnaHorniSPostupem(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni,
+                          TVelorin& U, TPostup& postup, const Prubeh& prubeh)
+{
+    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    if (!PostupyZBareisse || !HorniPouzitelna(A, Jednicky, CelaCisla, nastaveni) || !Zkracovane(A))
+        return false;
+    TMaticeQ Q(m, n);
+    NaMatici(A, Q.M);
+    TMaticeZ B(m, n);
+    TJmenovatele jmenovatele(m);
+    // The result and the log: a value for every cell and for every step.
+    const double hodnot = static_cast<double>(m) * n + static_cast<double>(m) * (m + 1) / 2;
+    if (!BareissBezVymen(Q.M, B.M, jmenovatele, prubeh, hodnot))
+        return false;
+    TSberBehu sber;
+    // Before step r, cell (k, c) of a row not yet a pivot's is B(k, c) / (d_k · B(r − 1, r − 1)), d_k the
+    // denominator row k was cleared of: the values of every cell a step reads. The first step reads the
+    // copy's own cells, with their kinds; every later cell was made by a step, of the computed kind. Where
+    // a value's 80-bit copy depends on the operation that made it (the pivot in the log, the divided rows),
+    // that operation is done again on the values it had.
     U = TVelorin::CreateCopy(A, std::string());
     U.ZmenaZnamenka = false;
+    std::vector<TKrok> kroky;
+    kroky.reserve(static_cast<size_t>(m) * (m + 1) / 2);
+    TCele jmenovatel;
     TRacionalni q;
+    const auto bunka = [&](int32_t k, int32_t c, int32_t r) {
+        if (r == 0)
+            return U.Prvky[k][c];
+        fmpz_mul(jmenovatel.x, &jmenovatele.j[static_cast<size_t>(k)], fmpz_mat_entry(B.M, r - 1, r - 1));
+        fmpz_set(fmpq_numref(q.q), fmpz_mat_entry(B.M, k, c));
+        fmpz_set(fmpq_denref(q.q), jmenovatel.x);
+        fmpq_canonicalise(q.q);
+        return Vypocteny(q.q);
+    };
+    TRacionalni nula, predtim;
+    // Row r − 1 as its step found it, and the multipliers of that step by row.
+    TRadekVelorin predchozi;
+    std::vector<TKomplexniZlomek> nasobitele(static_cast<size_t>(m));
     for (int32_t r = 0; r < m; ++r) {
-        const fmpz* pivot = fmpz_mat_entry(B.M, r, r);
-        for (int32_t c = 0; c < n; ++c) {
-            if (c < r) {
-                fmpz_zero(fmpq_numref(q.q));
-                fmpz_one(fmpq_denref(q.q));
-            } else {
-                fmpz_set(fmpq_numref(q.q), fmpz_mat_entry(B.M, r, c));
-                fmpz_set(fmpq_denref(q.q), pivot);
-                fmpq_canonicalise(q.q);
+        TRadekVelorin radek(static_cast<size_t>(n));
+        for (int32_t c = 0; c < n; ++c)
+            radek[c] = c < r ? Vypocteny(nula.q) : bunka(r, c, r);
+        if (r > 0) {
+            // The pivot as the last step's sum made it, from the value it had before.
+            const TKomplexniZlomek& f = nasobitele[static_cast<size_t>(r)];
+            TRadekVelorin cil{r == 1 ? U.Prvky[1][1] : TKomplexniZlomek{}}, zdroj{predchozi[r]};
+            if (r > 1) {
+                TRacionalni x, y;
+                vnitrni::NaZlomek(radek[r].Re, x.q);
+                vnitrni::NaZlomek(predchozi[r].Re, y.q);
+                BezNasobku(predtim.q, x.q, f, y.q);
+                cil[0] = Vypocteny(predtim.q);
             }
-            U.Prvky[r][c] = Bunka(q.q, TypZlomku::Vypocteny);
+            PrictiNasobekRadku(cil, zdroj, f);
+            radek[r] = cil[0];
         }
+        TDelitel d;
+        for (int32_t k = r + 1; k < m; ++k) {
+            TKomplexniZlomek c = bunka(k, r, r);
+            TKomplexniZlomek& f = nasobitele[static_cast<size_t>(k)];
+            f = Nasobitel(c, radek[r], d);
+            kroky.push_back({TKrok::Pricteni, k + 1, r + 1, f, r + 1});
+        }
+        kroky.push_back({TKrok::Deleni, r + 1, 0, radek[r], r + 1});
+        predchozi = radek;
+        VydelNaJednicku(radek, r);
+        U.Prvky[r] = std::move(radek);
     }
+    postup.ZacniPruchod(TPruchod::Horni);
+    for (const TKrok& k : kroky)
+        postup.push_back(k);
+    kroky.clear();
+    sber.Konec(U, postup);
+    // The progress the steps say: before each of them and once past them.
+    for (int32_t r = 0; r <= m && prubeh; ++r)
+        prubeh(r);
     return true;
 }
 
@@ -656,38 +876,142 @@ bool PresnyJednotkovyTvar(const TVelorin& A, const TNastaveniVypoctu& nastaveni,
     return true;
 }
 
+namespace {
+
+// Every pivot of the square part 1 and every cell left of it zero: the upper form with ones.
+bool JeHorniSJednickami(const TVelorin& A)
+{
+    for (int32_t r = 0; r < A.PocetRadku; ++r)
+        for (int32_t c = 0; c <= r; ++c)
+            if (c == r ? !A.Prvky[r][c].JeJedna() : !A.Prvky[r][c].JeNula())
+                return false;
+    return true;
+}
+
+// Back substitution in such a Q: from the bottom row up, each row clears its column in the rows above it.
+// Its own square part is the pivot 1 alone by then, so only the columns past the square part change besides.
+void ZpetnaSubstituce(fmpq_mat_t Q)
+{
+    const slong m = fmpq_mat_nrows(Q), n = fmpq_mat_ncols(Q);
+    TRacionalni f;
+    for (slong r = m - 1; r >= 0; --r)
+        for (slong k = 0; k < r; ++k) {
+            fmpq* cil = fmpq_mat_entry(Q, k, r);
+            if (fmpq_is_zero(cil))
+                continue;
+            fmpq_swap(f.q, cil);
+            fmpq_zero(cil);
+            for (slong c = m; c < n; ++c)
+                fmpq_submul(fmpq_mat_entry(Q, k, c), f.q, fmpq_mat_entry(Q, r, c));
+        }
+}
+
+} // namespace
+
 bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni, TVelorin& L)
 {
     (void)Jednicky;  // every pivot is 1 already
     const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
     const bool komplexni = PouzitelnaKomplexni(A, nastaveni);
-    if (CelaCisla || m > n || !(komplexni || Pouzitelna(A, nastaveni)))
+    if (CelaCisla || m > n || !(komplexni || Pouzitelna(A, nastaveni)) || !JeHorniSJednickami(A))
         return false;
-    for (int32_t r = 0; r < m; ++r)
-        for (int32_t c = 0; c <= r; ++c)
-            if (c == r ? !A.Prvky[r][c].JeJedna() : !A.Prvky[r][c].JeNula())
-                return false;
     if (komplexni) {
         HlidejVelikost(A, true);
         KomplexniDolni(A, L);
         return true;
     }
     TMaticeQ Q(A);
-    // From the bottom row up, each row clears its column in the rows above it. Its own square part is the
-    // pivot 1 alone by then, so only the columns past the square part change besides.
-    TRacionalni f;
-    for (slong r = m - 1; r >= 0; --r)
-        for (slong k = 0; k < r; ++k) {
-            fmpq* cil = fmpq_mat_entry(Q.M, k, r);
-            if (fmpq_is_zero(cil))
-                continue;
-            fmpq_swap(f.q, cil);
-            fmpq_zero(cil);
-            for (slong c = m; c < n; ++c)
-                fmpq_submul(fmpq_mat_entry(Q.M, k, c), f.q, fmpq_mat_entry(Q.M, r, c));
-        }
+    ZpetnaSubstituce(Q.M);
     L = TVelorin::CreateCopy(A, std::string());
     ZMatice(Q.M, L, TypZlomku::Vypocteny);
+    return true;
+}
+
+bool PresnaDolniSPostupem(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni,
+                          TVelorin& L, TPostup& postup, const Prubeh& prubeh)
+{
+    const int32_t m = A.PocetRadku, n = A.PocetSloupcu;
+    // Cells of the computed kind, reduced: a step's sum with a zero then leaves a cell's fields and kind as
+    // they are, so every cell a step reads has the source's fields.
+    if (!PostupyZBareisse || CelaCisla || m > n || !Pouzitelna(A, nastaveni) || !Zkracovane(A)
+        || !JeHorniSJednickami(A))
+        return false;
+    for (const TRadekVelorin& radek : A.Prvky)
+        for (const TKomplexniZlomek& c : radek)
+            if (c.Re.Typ != TypZlomku::Vypocteny || c.Im.Typ != TypZlomku::Vypocteny)
+                return false;
+    // The values of the result. No bound refuses them beforehand: they are those of the source's form,
+    // which is already held, and each is refused as it is made, as on the cells.
+    TMaticeQ hodnoty(m, n);
+    NaMatici(A, hodnoty.M);
+    if (n > m) {
+        // The columns past the square part as the solution X of S·X = R, S the square part (whose rows
+        // cleared of their denominators FLINT's solving takes at once, not row after row of fractions).
+        TMaticeQ S(m, m), R(m, n - m), X(m, n - m);
+        for (slong r = 0; r < m; ++r)
+            for (slong c = 0; c < n; ++c)
+                fmpq_set(c < m ? fmpq_mat_entry(S.M, r, c) : fmpq_mat_entry(R.M, r, c - m), fmpq_mat_entry(hodnoty.M, r, c));
+        fmpq_mat_solve(X.M, S.M, R.M);
+        for (slong r = 0; r < m; ++r)
+            for (slong c = 0; c < n; ++c)
+                if (c < m)
+                    fmpq_set_si(fmpq_mat_entry(hodnoty.M, r, c), r == c, 1);
+                else
+                    fmpq_swap(fmpq_mat_entry(hodnoty.M, r, c), fmpq_mat_entry(X.M, r, c - m));
+    }
+    // From the bottom row up, each pivot 1 clears its column in the rows above it, nearest first; with
+    // ones asked for, the pivot row is then divided by its 1. Row r − 1 takes its last step from row r:
+    // that sum is done again on the values the row had before it, so that its cells are what the sum made.
+    TSberBehu sber;
+    const TVelorin kopie = TVelorin::CreateCopy(A, std::string());
+    L = TVelorin::CreateCopy(A, std::string());
+    postup.ZacniPruchod(TPruchod::Dolni);
+    TRadekVelorin radek = kopie.Prvky[static_cast<size_t>(m - 1)];
+    TRacionalni nula, predtim;
+    for (int32_t r = m - 1; r >= 0; --r) {
+        TDelitel d;
+        TKomplexniZlomek posledni;
+        for (int32_t k = r - 1; k >= 0; --k) {
+            TKomplexniZlomek c = kopie.Prvky[k][r];
+            const TKomplexniZlomek f = Nasobitel(c, radek[r], d);
+            postup.push_back({TKrok::Pricteni, k + 1, r + 1, f, r + 1});
+            if (k == r - 1)
+                posledni = f;
+        }
+        if (Jednicky)
+            postup.push_back({TKrok::Deleni, r + 1, 0, radek[r], r + 1});
+        TRadekVelorin predchozi(static_cast<size_t>(n));
+        if (r > 0) {
+            // A sum beyond the fields is its value whatever made it: its parts' kinds and its imaginary zero
+            // follow from the kinds and signs alone, so the sum is done on a value of one digit in its place.
+            std::vector<TKomplexniZlomek> velke(static_cast<size_t>(n));
+            TRadekVelorin zdroj = radek;
+            for (int32_t c = 0; c < n; ++c)
+                if (c <= r)
+                    predchozi[c] = kopie.Prvky[r - 1][c];
+                else if (c < m)
+                    predchozi[c] = Vypocteny(nula.q);
+                else if (velke[c] = Vypocteny(fmpq_mat_entry(hodnoty.M, r - 1, c)); velke[c].Re.Velky) {
+                    predchozi[c] = JednaCislice(velke[c]);
+                    zdroj[c] = JednaCislice(zdroj[c]);
+                } else {
+                    BezNasobku(predtim.q, fmpq_mat_entry(hodnoty.M, r - 1, c), posledni, fmpq_mat_entry(hodnoty.M, r, c));
+                    predchozi[c] = Vypocteny(predtim.q);
+                }
+            PrictiNasobekRadku(predchozi, zdroj, posledni);
+            for (int32_t c = m; c < n; ++c)
+                if (velke[c].Re.Velky)
+                    predchozi[c].Re = vnitrni::ZeZlomku(fmpq_mat_entry(hodnoty.M, r - 1, c), predchozi[c].Re.Zkracovat,
+                                                        predchozi[c].Re.Typ);
+        }
+        if (Jednicky)
+            VydelNaJednicku(radek, r);
+        L.Prvky[r] = std::move(radek);
+        radek = std::move(predchozi);
+    }
+    sber.Konec(L, postup);
+    for (int32_t krok = 0; krok < m && prubeh; ++krok)
+        prubeh(krok);
     return true;
 }
 

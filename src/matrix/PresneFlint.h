@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matrix/NastaveniVypoctu.h"
+#include "matrix/Postup.h"
 #include "matrix/uVelorin.h"
 
 namespace velorin {
@@ -25,8 +26,19 @@ bool PresnyDeterminantAHodnost(const TVelorin& A, const TNastaveniVypoctu& nasta
 // the square part is not zero), so that the rows stay in their order.
 bool PresnaHorni(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni, TVelorin& U,
                  const Prubeh& prubeh = {});
+// Whether the logged forms below apply (on by default); off, every logged run steps through the cells, the
+// reference they are measured and compared against.
+extern bool PostupyZBareisse;
+// The same with its log, the steps the elimination on the cells records (a multiple of the pivot row added
+// to each row below it, then the pivot row divided by its pivot), for cells that are also reduced.
+bool PresnaHorniSPostupem(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni,
+                          TVelorin& U, TPostup& postup, const Prubeh& prubeh = {});
 // The lower form of a matrix whose square part is already the upper form with ones: back substitution.
 bool PresnaDolni(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni, TVelorin& L);
+// The same with its log, for rational cells of the computed kind, reduced (as the upper form with ones
+// leaves them).
+bool PresnaDolniSPostupem(const TVelorin& A, bool Jednicky, bool CelaCisla, const TNastaveniVypoctu& nastaveni,
+                          TVelorin& L, TPostup& postup, const Prubeh& prubeh = {});
 // The identity form (the lower form of the upper form with ones, neither scaled to whole numbers) in one
 // step, FLINT's reduced echelon form, where the square part is regular: the result is then the same
 // whatever rows the elimination swaps, and no upper form with its large fractions is made on the way.

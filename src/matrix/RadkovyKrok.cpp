@@ -199,4 +199,11 @@ bool NasobekNaCela(const TRadekVelorin& radek, int64_t& v)
     return true;
 }
 
+TKomplexniZlomek Nasobitel(TKomplexniZlomek& bunka, TKomplexniZlomek& pivot, TDelitel& d)
+{
+    if (d.druh == TDelitel::Nezjisteno)
+        d.druh = TKomplexniZlomek::PevnaPrevracena(pivot, d.prevracena) ? TDelitel::Pevna : TDelitel::Pokazde;
+    return (d.druh == TDelitel::Pevna ? bunka.Deleno(pivot, d.prevracena) : bunka.Deleno(pivot)).Opacny();
+}
+
 } // namespace velorin

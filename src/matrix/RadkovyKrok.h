@@ -19,4 +19,14 @@ void VydelRadekNaMiste(TRadekVelorin& radek, const TKomplexniZlomek& d);
 // false when it does not fit in 64 bits (the row is then left unscaled).
 bool NasobekNaCela(const TRadekVelorin& radek, int64_t& v);
 
+// How a step divides by its pivot: by its reciprocal |pivot|^-2 formed once, at the first row, when no
+// division can change the pivot; otherwise by the pivot itself each time.
+struct TDelitel {
+    TZlomek prevracena;
+    enum { Nezjisteno, Pevna, Pokazde } druh = Nezjisteno;
+};
+// The multiplier of a step, −(bunka / pivot), as every step of an elimination forms it (settling d at the
+// first row of the step); the division may reduce either operand in place.
+TKomplexniZlomek Nasobitel(TKomplexniZlomek& bunka, TKomplexniZlomek& pivot, TDelitel& d);
+
 } // namespace velorin

@@ -81,27 +81,18 @@ struct Eliminace {
         }
     }
 
-    // How a step divides by its pivot: by its reciprocal |pivot|^-2 formed once, at the first row, when no
-    // division can change the pivot; otherwise by the pivot itself each time.
-    struct Delitel {
-        TZlomek prevracena;
-        enum { Nezjisteno, Pevna, Pokazde } druh = Nezjisteno;
-    };
-
     // Row k := row k + f · row r with f := −(cell (k, c) / pivot), and its cell in the pivot's column made an
     // exact zero where a real residue kept it from being one (true then). The pivot comes from the matrix, or
     // for a row of a spread step from a copy of it as the first row left it: a division changes the pivot
     // only by reducing it, which the first row has done.
-    bool EliminujRadek(int32_t k, int32_t r, int32_t sloupec, Delitel& d, const TKomplexniZlomek* pevnyPivot)
+    bool EliminujRadek(int32_t k, int32_t r, int32_t sloupec, TDelitel& d, const TKomplexniZlomek* pevnyPivot)
     {
         TKomplexniZlomek f;
-        if (d.druh != Delitel::Pevna || !baleni.RealnyNasobitel(k, r, sloupec, d.prevracena, f)) {
+        if (d.druh != TDelitel::Pevna || !baleni.RealnyNasobitel(k, r, sloupec, d.prevracena, f)) {
             TKomplexniZlomek kopieBunky, kopiePivotu;
             TKomplexniZlomek& bunka = baleni.BunkaProOperaci(k, sloupec, &kopieBunky);
             TKomplexniZlomek& pivot = pevnyPivot ? (kopiePivotu = *pevnyPivot) : baleni.BunkaProOperaci(r, sloupec, &kopiePivotu);
-            if (d.druh == Delitel::Nezjisteno)
-                d.druh = TKomplexniZlomek::PevnaPrevracena(pivot, d.prevracena) ? Delitel::Pevna : Delitel::Pokazde;
-            f = (d.druh == Delitel::Pevna ? bunka.Deleno(pivot, d.prevracena) : bunka.Deleno(pivot)).Opacny();
+            f = Nasobitel(bunka, pivot, d);
         }
         baleni.PrictiNasobek(k, r, f);
         Zaznamenej(TKrok::Pricteni, k, r, f, sloupec);
@@ -171,7 +162,7 @@ struct Eliminace {
 
     void Eliminuj(int32_t r, int32_t sloupec)
     {
-        Delitel d;
+        TDelitel d;
         nulove.clear();
         if (!LzeRozlozit(r, sloupec)) {
             ProRadkyZaPivotem(r, [&](int32_t k) {
@@ -192,7 +183,7 @@ struct Eliminace {
         std::exception_ptr chyba;
         std::atomic<bool> selhal{false};
         ProKazdy(RadkuZaPivotem(r) - 1, [&](int32_t i) {
-            Delitel mujDelitel = d;
+            TDelitel mujDelitel = d;
             const int32_t k = r + smer * (i + 2);
             try {
                 if (EliminujRadek(k, r, sloupec, mujDelitel, &pivot))
@@ -353,7 +344,8 @@ TVelorin HorniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
                              TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
     const TBehSNastavenim beh(nastaveni);
-    if (TVelorin U; postup == nullptr && PresnaHorni(A, Jednicky, CelaCisla, nastaveni, U, prubeh))
+    if (TVelorin U; postup ? PresnaHorniSPostupem(A, Jednicky, CelaCisla, nastaveni, U, *postup, prubeh)
+                           : PresnaHorni(A, Jednicky, CelaCisla, nastaveni, U, prubeh))
         return U;
     TVelorin M = KopieProHorni(A, postup);
     Eliminace e{M, +1, Jednicky, CelaCisla, postup, nastaveni};
@@ -417,7 +409,8 @@ TVelorin DolniTrojuhelnikova(const TVelorin& A, bool Jednicky, bool CelaCisla, b
                              TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
     const TBehSNastavenim beh(nastaveni);
-    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, nastaveni, L))
+    if (TVelorin L; postup ? PresnaDolniSPostupem(A, Jednicky, CelaCisla, nastaveni, L, *postup, prubeh)
+                           : PresnaDolni(A, Jednicky, CelaCisla, nastaveni, L))
         return L;
     return DolniKroky(TVelorin::CreateCopy(A, std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup, nastaveni);
 }
@@ -426,7 +419,8 @@ TVelorin DolniTrojuhelnikova(TVelorin&& A, bool Jednicky, bool CelaCisla, bool C
                              TPostup* postup, const TNastaveniVypoctu& nastaveni)
 {
     const TBehSNastavenim beh(nastaveni);
-    if (TVelorin L; postup == nullptr && PresnaDolni(A, Jednicky, CelaCisla, nastaveni, L))
+    if (TVelorin L; postup ? PresnaDolniSPostupem(A, Jednicky, CelaCisla, nastaveni, L, *postup, prubeh)
+                           : PresnaDolni(A, Jednicky, CelaCisla, nastaveni, L))
         return L;
     return DolniKroky(TVelorin::CreateCopy(std::move(A), std::string()), Jednicky, CelaCisla, Castecne, prubeh, postup,
                       nastaveni);
