@@ -20,8 +20,9 @@ TKomplexniZlomek Determinant(const TVelorin& M, const TNastaveniVypoctu& nastave
 
 } // namespace
 
-TCramer SpoctiCramer(const TVelorin& S, const TNastaveniVypoctu& nastaveni, const Prubeh& prubeh)
+TCramer SpoctiCramer(const TVelorin& S, const TNastaveniVypoctu& volby, const Prubeh& prubeh)
 {
+    const TNastaveniVypoctu nastaveni = PresneVypocty(volby);
     const int32_t n = S.PocetRadku;
     if (n == 0 || S.PocetSloupcu != n + 1)
         throw ENelze(ZpravaCramerTvar);
@@ -93,8 +94,9 @@ std::string Podil(const TCramer& c, int32_t j, const TVzorec& v)
 
 } // namespace
 
-TZprava ZpravaCramera(const TVelorin& S, const TNastaveniVypoctu& nastaveni, const Prubeh& prubeh)
+TZprava ZpravaCramera(const TVelorin& S, const TNastaveniVypoctu& volby, const Prubeh& prubeh)
 {
+    const TNastaveniVypoctu nastaveni = PresneVypocty(volby);
     const TCramer c = SpoctiCramer(S, nastaveni, prubeh);
     const int32_t n = S.PocetRadku;
     TZprava z;

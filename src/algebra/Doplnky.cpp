@@ -13,8 +13,9 @@ std::string Jmeno(const TVelorin& A) { return A.Nazev.empty() ? "A" : A.Nazev; }
 
 } // namespace
 
-TDoplnky SpoctiDoplnky(const TVelorin& A, const TNastaveniVypoctu& nastaveni, const Prubeh& prubeh)
+TDoplnky SpoctiDoplnky(const TVelorin& A, const TNastaveniVypoctu& volby, const Prubeh& prubeh)
 {
+    const TNastaveniVypoctu nastaveni = PresneVypocty(volby);
     const int32_t n = A.PocetRadku;
     if (n == 0 || A.PocetSloupcu != n)
         throw ENelze(ZpravaDoplnkyJenCtvercova);
@@ -69,8 +70,9 @@ TVelorin Adjungovana(const TVelorin& A, const TNastaveniVypoctu& nastaveni, cons
 namespace {
 
 // adj A / det A, det A not 0.
-TVelorin Podil(const TDoplnky& d, const TNastaveniVypoctu& nastaveni)
+TVelorin Podil(const TDoplnky& d, const TNastaveniVypoctu& volby)
 {
+    const TNastaveniVypoctu nastaveni = PresneVypocty(volby);
     const TBehSNastavenim beh(nastaveni);
     TKomplexniZlomek jedna = TKomplexniZlomek::CreateInt(1);
     TVelorin X = VynasobK(d.Adjungovana, jedna.Deleno(TKomplexniZlomek::CreateCopy(d.Determinant)));
@@ -121,8 +123,9 @@ std::string Vzorec(const TVelorin& A, const TDoplnky& d, const TVzorec& v)
 
 } // namespace
 
-TZprava ZpravaInverzePresAdjungovanou(const TVelorin& A, const TNastaveniVypoctu& nastaveni, const Prubeh& prubeh)
+TZprava ZpravaInverzePresAdjungovanou(const TVelorin& A, const TNastaveniVypoctu& volby, const Prubeh& prubeh)
 {
+    const TNastaveniVypoctu nastaveni = PresneVypocty(volby);
     const TDoplnky d = SpoctiDoplnky(A, nastaveni, prubeh);
     const std::string a = Jmeno(A);
     const int32_t n = A.PocetRadku;

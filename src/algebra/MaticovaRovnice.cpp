@@ -29,8 +29,9 @@ TVelorin Soustava(const TVelorin& A, const TVelorin& B, int32_t k)
 } // namespace
 
 TReseniRovnice ResitMaticovouRovnici(const TVelorin& A, const TVelorin& B, bool zleva,
-                                     const TNastaveniVypoctu& nastaveni, const Prubeh& prubeh)
+                                     const TNastaveniVypoctu& volby, const Prubeh& prubeh)
 {
+    const TNastaveniVypoctu nastaveni = PresneVypocty(volby);
     if (zleva ? A.PocetRadku != B.PocetRadku : A.PocetSloupcu != B.PocetSloupcu)
         throw ENelze(zleva ? ZpravaRovniceZleva : ZpravaRovniceZprava);
     OverPresnouVelorin(A);
@@ -107,9 +108,10 @@ std::string Nekonecne(const TReseniRovnice& r, bool zleva, int32_t p, const TVzo
 
 } // namespace
 
-TZprava ZpravaMaticoveRovnice(const TVelorin& A, const TVelorin& B, bool zleva, const TNastaveniVypoctu& nastaveni,
+TZprava ZpravaMaticoveRovnice(const TVelorin& A, const TVelorin& B, bool zleva, const TNastaveniVypoctu& volby,
                               const Prubeh& prubeh)
 {
+    const TNastaveniVypoctu nastaveni = PresneVypocty(volby);
     const TReseniRovnice r = ResitMaticovouRovnici(A, B, zleva, nastaveni, prubeh);
     TZprava z;
     z.Titulek = "Maticová rovnice " + Rovnice(zleva, kText);

@@ -135,9 +135,10 @@ void PopisRozvoje(const TPostupRozvoje& p, TZprava& z)
     }
 }
 
-TZprava ZpravaRozvoje(const TVelorin& A, TVolbaRozvoje volba, const TNastaveniVypoctu& nastaveni,
+TZprava ZpravaRozvoje(const TVelorin& A, TVolbaRozvoje volba, const TNastaveniVypoctu& volby,
                       const Prubeh& prubeh)
 {
+    const TNastaveniVypoctu nastaveni = PresneVypocty(volby);
     TPostupRozvoje p;
     const TKomplexniZlomek d = DeterminantRozvojem(A, &p, volba, nastaveni, prubeh);
     TZprava z;

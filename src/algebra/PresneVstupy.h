@@ -4,6 +4,7 @@
 // guess, so they refuse it and name the cell.
 #include <optional>
 
+#include "matrix/NastaveniVypoctu.h"
 #include "matrix/Souradnice.h"
 #include "matrix/uVelorin.h"
 
@@ -17,5 +18,13 @@ std::optional<TBunka> PrvniNepresnaBunka(const TVelorin& A);
 
 // Raises ENelze with a message naming that cell (rows and columns from 1).
 void OverPresnouVelorin(const TVelorin& A);
+
+// The settings such a tool computes with: the snapshot's, with values kept exact at any size (past the
+// 64-bit fields a value would otherwise turn real, and a singular matrix could pass for a regular one).
+inline TNastaveniVypoctu PresneVypocty(TNastaveniVypoctu n)
+{
+    n.PresneBezOmezeni = true;
+    return n;
+}
 
 } // namespace velorin

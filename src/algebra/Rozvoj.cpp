@@ -135,8 +135,9 @@ TVelorin Minor(const TVelorin& A, int32_t r, int32_t s)
 }
 
 TKomplexniZlomek DeterminantRozvojem(const TVelorin& A, TPostupRozvoje* postup, TVolbaRozvoje volba,
-                                     const TNastaveniVypoctu& nastaveni, const Prubeh& prubeh)
+                                     const TNastaveniVypoctu& volby, const Prubeh& prubeh)
 {
+    const TNastaveniVypoctu nastaveni = PresneVypocty(volby);
     if (A.PocetRadku != A.PocetSloupcu)
         throw ENelze(ZpravaRozvojJenCtvercova);
     if (A.PocetRadku > kNejvetsiRozvoj)

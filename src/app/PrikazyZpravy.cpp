@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 
 #include "app/BehVedle.h"
 #include "app/MAIN.h"
@@ -56,8 +57,11 @@ TOknoZpravy* NoveOkno(TMainForm& f, const TSdilene& s, TMDIChild& zdroj, const T
             f.ZobrazVOkne(std::move(m));
         });
     };
-    okno->PriPostupu = [&f, s](const TCastZpravy& c) {
-        f.Spust([&] {
+    // The window may close while a handler waits (a file dialog, a run): each works on copies and finds the
+    // window again by a guarded pointer.
+    const QPointer<TOknoZpravy> kde(okno);
+    okno->PriPostupu = [&f, s](const TCastZpravy& cast) {
+        f.Spust([&f, s, c = cast] {
             TVelorin m = c.Matice;
             m.NastavNazev(NazevNove(f));
             const QString nazev = QString::fromStdString(m.Nazev);
@@ -67,25 +71,28 @@ TOknoZpravy* NoveOkno(TMainForm& f, const TSdilene& s, TMDIChild& zdroj, const T
                                             QString::fromStdString(c.Text) + QStringLiteral(" – ") + nazev, nazev, 0});
         });
     };
-    okno->PriKopirovani = [&f, okno] {
-        f.Spust([okno] { ExportDoSchranky([okno](TFormatPostupu fm) { return okno->Export(fm); }); });
+    okno->PriKopirovani = [&f, kde] {
+        f.Spust([kde] {
+            if (kde)
+                ExportDoSchranky([kde](TFormatPostupu fm) { return kde->Export(fm); });
+        });
     };
-    okno->PriUlozeni = [&f, s, okno] {
-        f.Spust([&] {
+    okno->PriUlozeni = [&f, s, kde] {
+        f.Spust([&f, s, kde] {
             const QString soubor = f.Dotazy().Ulozit(s->Ulozeni);
-            if (soubor.isEmpty() || !okno->Zprava())
+            if (soubor.isEmpty() || !kde || !kde->Zprava())
                 return;
-            UlozZpravu(*okno->Zprava(), okno->Nadpis(), QFile::encodeName(soubor).toStdString());
+            UlozZpravu(*kde->Zprava(), kde->Nadpis(), QFile::encodeName(soubor).toStdString());
             s->Ulozeni.Zdarilo(soubor);
         });
     };
     // Only an answer of the table on one matrix is computed again here; one of two matrices comes from its
     // dialog, and the working of an expression from its line.
     if (operace.Vstup == TVstupOperace::Velorin && NajdiOperaci(operace.Id) == &operace)
-        okno->PriPrepocitani = [&f, s, okno, &operace] {
-            f.Spust([&] {
-                if (TMDIChild* z = okno->Zdroj())
-                    Spocitej(f, s, *z, operace, okno->SPostupem());
+        okno->PriPrepocitani = [&f, s, kde, &operace] {
+            f.Spust([&f, s, kde, &operace] {
+                if (TMDIChild* z = kde ? kde->Zdroj() : nullptr)
+                    Spocitej(f, s, *z, operace, kde->SPostupem());
             });
         };
     return okno;

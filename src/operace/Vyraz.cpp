@@ -1,5 +1,6 @@
 #include "operace/Vyraz.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <optional>
@@ -133,6 +134,15 @@ private:
         if (m == matice_.end())
             Chyba(u, "Neznámá velorin „" + u.Jmeno + "“");
         return m->second;
+    }
+
+    // Exact values kept exact at any size have about k times the digits of the base in its k-th power;
+    // refused before it runs where all its cells would pass the bound (values that fall back to reals stay
+    // as large as a real).
+    void VelikostMocniny(const TUzel& u, uint64_t k, size_t cislic, size_t bunek) const
+    {
+        if (nastaveni_.PresneBezOmezeni && double(k) * double(cislic) * double(bunek) > kontext_.NejviceCislic)
+            Chyba(u, "Mocnina by měla příliš mnoho číslic");
     }
 
     void Prace(const TUzel& u, double bunek)
@@ -445,9 +455,11 @@ private:
             ChybaCasti(e, "Mocnina je příliš velká: nejvýše " + std::to_string(kontext_.NejvetsiMocnina));
         const uint64_t n = uint64_t(k < 0 ? -k : k);
         if (a.Druh != THodnota::Matice) {
+            VelikostMocniny(u, n, a.C.NaText().size(), 1);
             TKomplexniZlomek z = TKomplexniZlomek::CreateInt(1);
             TKomplexniZlomek x = std::move(a.C);
             for (uint64_t m = n; m; m >>= 1) {
+                zruseni_.Kontroluj();
                 if (m & 1)
                     z = Cisla(u, z, x, TDruhUzlu::Soucin);
                 if (m > 1)
@@ -461,9 +473,16 @@ private:
         if (a.M.PocetRadku != a.M.PocetSloupcu)
             Chyba(u, "Mocninu lze vypočítat jen pro čtvercovou velorin: " + text + " je " + Rozmer(a.M));
         TVelorin x = k < 0 ? Matice(u, "Inverzni", Vstupy(std::move(a.M))) : std::move(a.M);
+        size_t cislic = 0;
+        for (const TRadekVelorin& radek : x.Prvky)
+            for (const TKomplexniZlomek& c : radek)
+                cislic = std::max(cislic, c.NaText().size());
+        // A product of order n adds up to the digits of n to its sums.
+        VelikostMocniny(u, n, cislic + std::to_string(x.PocetRadku).size(), size_t(x.PocetRadku) * size_t(x.PocetRadku));
         // By squaring: the product of the squares the exponent's bits pick.
         std::optional<TVelorin> z;
         for (uint64_t m = n; m; m >>= 1) {
+            zruseni_.Kontroluj();
             if (m & 1)
                 z = z ? Soucin(u, std::move(*z), TVelorin::CreateCopy(x, std::string()), text, text)
                       : TVelorin::CreateCopy(x, std::string());

@@ -35,6 +35,8 @@ struct TKontextVyrazu {
     // solutions and identities in all. Past them it is refused before it runs.
     int64_t NejvetsiMocnina = 1000;
     double NejvicePrace = 4e9;
+    // Exact values kept exact at any size grow with a power: the digits of all its result's cells at most.
+    double NejviceCislic = 1e7;
 };
 
 // A 1 x 1 matrix comes out as a value (also in Matice), unless the line names it ("x = …").

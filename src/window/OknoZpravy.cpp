@@ -68,20 +68,15 @@ TOknoZpravy::TOknoZpravy(TMDIChild& zdroj, std::string operace, QString titulek,
     vse->addLayout(tlacitka);
 
     connect(txtZprava, &QTextBrowser::anchorClicked, this, &TOknoZpravy::Odkaz);
-    auto prepocitat = [this] {
-        if (PriPrepocitani)
-            PriPrepocitani();
+    // Each handler runs as a copy: the window may close (and go) while it waits.
+    const auto spust = [](const std::function<void()>& h) {
+        if (const std::function<void()> kopie = h)
+            kopie();
     };
-    connect(btnPrepocitat, &QPushButton::clicked, this, prepocitat);
-    connect(chkPostup, &QCheckBox::toggled, this, prepocitat);
-    connect(btnKopirovat, &QPushButton::clicked, this, [this] {
-        if (PriKopirovani)
-            PriKopirovani();
-    });
-    connect(btnUlozit, &QPushButton::clicked, this, [this] {
-        if (PriUlozeni)
-            PriUlozeni();
-    });
+    connect(btnPrepocitat, &QPushButton::clicked, this, [this, spust] { spust(PriPrepocitani); });
+    connect(chkPostup, &QCheckBox::toggled, this, [this, spust] { spust(PriPrepocitani); });
+    connect(btnKopirovat, &QPushButton::clicked, this, [this, spust] { spust(PriKopirovani); });
+    connect(btnUlozit, &QPushButton::clicked, this, [this, spust] { spust(PriUlozeni); });
     connect(&zdroj, &TMDIChild::ObsahZmenen, this, [this] { Zastaralo(); });
     PripojZavreni(*this, *btnZavrit, zdroj);
 }

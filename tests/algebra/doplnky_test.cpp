@@ -82,6 +82,21 @@ TEST(Doplnky, ZnamePrikladyAOdmitnuti)
     test::OcekavejChybu<ENelze>([] { AlgebraickeDoplnky(test::Matice({{"1", "2"}})); }, ZpravaDoplnkyJenCtvercova);
 }
 
+// Exact whatever the settings: past the 64-bit fields the default arithmetic turns values real, and this
+// singular matrix (its determinant exactly 0, rank 2) would pass for a regular one, its adjugate for a guess.
+TEST(Doplnky, PresneIBezNastaveni)
+{
+    OddelitCelouCast = false;
+    const TVelorin B = test::Matice({{"3037000499", "3037000498", "1"}, {"3037000498", "3037000497", "1"}, {"1", "1", "0"}});
+    EXPECT_EQ(test::TextyMatice(AlgebraickeDoplnky(B)), (test::Texty{{"-1", "1", "1"}, {"1", "-1", "-1"}, {"1", "-1", "-1"}}));
+    const TVelorin C = test::Matice({{"1000000007", "2", "3"}, {"4", "1000000009", "6"}, {"7", "8", "1000000011"}});
+    const TVelorin adj = Adjungovana(C);
+    for (const TRadekVelorin& radek : adj.Prvky)
+        for (const TKomplexniZlomek& c : radek)
+            EXPECT_NE(c.Re.Typ, TypZlomku::Realny) << c.NaText();
+    EXPECT_EQ(adj.Prvky[0][0].NaText(), "1000000020000000051");
+}
+
 TEST(Cramer, JedineReseniJakoReseniSoustavy)
 {
     std::mt19937 nahoda(5);

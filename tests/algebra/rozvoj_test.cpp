@@ -96,17 +96,18 @@ TEST(Rozvoj, ZvolenaRadaNejviceNulASarrus)
 
 TEST(Rozvoj, VelkeHodnotyPresne)
 {
-    // Products past the 64-bit fields stay exact under the snapshot that keeps them so.
+    // Products past the 64-bit fields stay exact, with the setting that keeps values so and without it: the
+    // expansion is an exact tool whatever the elimination's arithmetic is set to.
     const TVelorin A = test::Matice({{"1000000007", "3", "0", "999999937"}, {"2", "1000000009", "5", "0"},
                                      {"0", "7", "1000000021", "11"}, {"13", "0", "17", "1000000033"}});
-    const TKomplexniZlomek d = DeterminantRozvojem(A, nullptr, {}, test::kPresne);
-    EXPECT_NE(d.Re.Typ, TypZlomku::Realny);
-    EXPECT_TRUE(Rovno(d, test::DeterminantEliminaci(A)));
-    EXPECT_FALSE(ZpravaRozvoje(A, {}, test::kPresne).Nepresna);
-    // Without that setting they fall back to reals, and the answer says it is an approximation.
-    const TZprava z = ZpravaRozvoje(A);
-    EXPECT_TRUE(z.Nepresna);
-    EXPECT_TRUE(z.Casti.back().Text.starts_with("det A ≈ ")) << z.Casti.back().Text;
+    for (const TNastaveniVypoctu& n : {test::kPresne, TNastaveniVypoctu{}}) {
+        const TKomplexniZlomek d = DeterminantRozvojem(A, nullptr, {}, n);
+        EXPECT_NE(d.Re.Typ, TypZlomku::Realny);
+        EXPECT_TRUE(Rovno(d, test::DeterminantEliminaci(A)));
+        const TZprava z = ZpravaRozvoje(A, {}, n);
+        EXPECT_FALSE(z.Nepresna);
+        EXPECT_FALSE(z.Casti.back().Text.starts_with("det A ≈ ")) << z.Casti.back().Text;
+    }
 }
 
 TEST(Rozvoj, OdmitnutiPredVypoctem)

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "files/Schranka.h"
 #include "gui/Prostredi.h"
@@ -22,6 +23,8 @@ using namespace velorin::gui;
 namespace {
 
 QList<TOknoZpravy*> OknaZprav(TMainForm& f) { return f.Plocha()->findChildren<TOknoZpravy*>(); }
+
+QMdiSubWindow* Ram(const QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
 
 // An answer with a heading, a paragraph, a matrix and a matrix with the working that made it (the upper
 // form of the source, logged).
@@ -109,6 +112,31 @@ private slots:
         p.odpovedi.no();  // the changed matrix is let go
         zdroj->Ram()->close();
         QTRY_VERIFY(o.isNull());
+        QVERIFY(p.odpovedi.done());
+    }
+
+    // Closed while it computes its answer again: the run ends, and its answer comes in a window of its own.
+    void closedWhileItComputesAgain()
+    {
+        Prostredi p;
+        TVelorin A = TVelorin::Create(45, 45, "A");
+        for (int32_t r = 0; r < 45; ++r)
+            for (int32_t c = 0; c < 45; ++c)
+                A.Prvky[r][c] = TKomplexniZlomek::CreateInts((r * 7 + c * 3) % 11 - 5, (r + 2 * c) % 5 - 2);
+        p.Otevri(A);
+        p.f.AkceOperace("GramSchmidt")->trigger();
+        QCOMPARE(OknaZprav(p.f).size(), 1);
+        QPointer<TOknoZpravy> o = OknaZprav(p.f).front();
+        bool zavreno = false;
+        QTimer::singleShot(30, &p.f, [&] {
+            zavreno = p.f.Pocita();
+            Ram(o)->close();
+        });
+        o->findChild<QPushButton*>(QStringLiteral("btnPrepocitat"))->click();
+        QVERIFY2(zavreno, "the run ended before the window could be closed during it");
+        QTRY_VERIFY(o.isNull());
+        QCOMPARE(OknaZprav(p.f).size(), 1);
+        QVERIFY(OknaZprav(p.f).front()->Zprava());
         QVERIFY(p.odpovedi.done());
     }
 };

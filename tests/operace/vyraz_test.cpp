@@ -305,6 +305,23 @@ TEST(Vyraz, BoundsTheWorkALineAsksFor)
     EXPECT_EQ(Vyhodnot("I(5)·I(5)", Okna(), {}, k).Chyba, "");
 }
 
+// Kept exact at any size, a power of a power grows past any memory: refused before it runs, by the digits
+// its result would have; values that fall back to reals do not grow so and are not refused.
+TEST(Vyraz, BoundsTheDigitsOfExactPowers)
+{
+    TNastaveniVypoctu presne;
+    presne.PresneBezOmezeni = true;
+    for (const char* vyraz : {"((9^1000)^1000)^1000", "((A^1000)^1000)^1000", "((A^1000)^100)^100"}) {
+        const TVysledekVyrazu v = Vyhodnot(vyraz, Okna(), presne);
+        EXPECT_TRUE(v.Chyba.starts_with("Mocnina by měla příliš mnoho číslic")) << vyraz << ": " << v.Chyba;
+    }
+    const TVysledekVyrazu v = Vyhodnot("(9^1000)^100", Okna(), presne);
+    ASSERT_EQ(v.Chyba, "");
+    EXPECT_EQ(v.Hodnota.NaText().size(), 95425u);
+    // Past the reals' range the real arithmetic says so itself.
+    EXPECT_EQ(Vyhodnot("((9^1000)^1000)^1000", Okna()).Chyba, "Floating point overflow (znak 10)");
+}
+
 TEST(Vyraz, ListsTheNamesItRefersTo)
 {
     EXPECT_EQ(JmenaVeVyrazu("X = A·B + „A b“ − A + #3 + det(C)·E"),
