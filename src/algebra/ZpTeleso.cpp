@@ -61,10 +61,12 @@ std::string Orezany(const std::string& t)
 
 } // namespace
 
+std::string ZpravaRaduTelesa() { return "Řád tělesa musí být prvočíslo od 2 do " + std::to_string(NejvetsiModul); }
+
 uint32_t OverPrvocislo(int64_t p)
 {
     if (p < 2 || p > NejvetsiModul)
-        throw ENelze("Řád tělesa musí být prvočíslo od 2 do " + std::to_string(NejvetsiModul));
+        throw ENelze(ZpravaRaduTelesa());
     if (!n_is_prime(uint64_t(p))) {
         n_factor_t f;
         n_factor_init(&f);
@@ -114,12 +116,8 @@ void OverZpVelorin(const TVelorin& A, uint32_t p)
 {
     for (int32_t r = 0; r < A.PocetRadku; ++r)
         for (int32_t s = 0; s < A.PocetSloupcu; ++s) {
-            const TKomplexniZlomek& b = A.Prvky[r][s];
-            const bool cela = b.Re.Typ != TypZlomku::Realny && !b.Re.Velky && b.Re.Citatel == 0 && b.Im.JeNula()
-                && b.Im.Typ != TypZlomku::Realny && b.Re.Cela >= 0 && b.Re.Cela < int64_t(p);
-            if (!cela) {
+            if (!JePrvkemZp(A.Prvky[r][s], p))
                 throw ENelze(Bunka(r, s) + " není prvkem " + NazevTelesa(p));
-            }
         }
 }
 

@@ -12,6 +12,8 @@ namespace velorin {
 inline constexpr int64_t NejvetsiModul = (int64_t(1) << 31) - 1;
 
 // p as the order of a field: ENelze unless 2 <= p < 2^31 and p is prime, naming a factor of a composite.
+// "Řád tělesa musí být prvočíslo od 2 do …": the refusal of an order that is no number or out of range.
+std::string ZpravaRaduTelesa();
 uint32_t OverPrvocislo(int64_t p);
 
 // The image of an exact value: a whole number reduced modulo p, a fraction a/b as a·b⁻¹. ENelze for a real,

@@ -70,7 +70,7 @@ std::optional<uint32_t> CtiModul(TDotazy& dotazy, QString text, bool sRacionalni
     bool cislo = false;
     const qlonglong p = text.trimmed().toLongLong(&cislo);
     if (!cislo)
-        throw ENelze("Řád tělesa musí být prvočíslo od 2 do " + std::to_string(NejvetsiModul));
+        throw ENelze(ZpravaRaduTelesa());
     if (sRacionalnimi && p == 0)
         return 0;
     return OverPrvocislo(p);

@@ -30,6 +30,7 @@
 #include "files/io/NovySoubor.h"
 #include "files/ZaznamZlomku.h"
 #include "files/Soubory.h"
+#include "matrix/ZpBunky.h"
 #include "matrix/Velikost.h"
 #include "numbers/VelkyZlomek.h"
 
@@ -57,12 +58,6 @@ template <class V> void MistoProDalsi(V& v, size_t nejvic)
 }
 
 // A cell of a Z_p file: a whole number 0 ... p - 1 with a zero imaginary part; any other is damage.
-bool PrvekZp(const TKomplexniZlomek& z, int32_t p)
-{
-    return z.Re.Typ != TypZlomku::Realny && z.Re.Citatel == 0 && z.Re.Jmenovatel == 1 && z.Re.Cela >= 0
-        && z.Re.Cela < p && z.Im.Typ != TypZlomku::Realny && z.Im.Cela == 0 && z.Im.Citatel == 0;
-}
-
 // A stored kind is one of the five; any other code is damage.
 bool PlatnyTyp(const TKomplexniZlomek& z)
 {
@@ -322,7 +317,7 @@ TVelorin Nacti(const std::string& path)
                 const unsigned char* p = telo.Dalsi(kBunka);
                 radek.push_back(TKomplexniZlomek{zaznam::Cti(p), zaznam::Cti(p + zaznam::kDelka)});
             }
-            if (!PlatnyTyp(radek.back()) || (verze3 && !PrvekZp(radek.back(), modul)))
+            if (!PlatnyTyp(radek.back()) || (verze3 && !JePrvkemZp(radek.back(), uint32_t(modul))))
                 throw Poskozeny();
         }
         MistoProDalsi(M.Prvky, static_cast<size_t>(m));

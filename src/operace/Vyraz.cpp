@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "matrix/Velikost.h"
+#include "matrix/ZpBunky.h"
 #include "operace/VyrazStrom.h"
 
 namespace velorin {
@@ -133,6 +134,9 @@ private:
         const auto m = matice_.find(u.Jmeno);
         if (m == matice_.end())
             Chyba(u, "Neznámá velorin „" + u.Jmeno + "“");
+        // The line computes over ℚ(i): a matrix over Z_p would be taken for whole numbers of ℚ.
+        if (m->second.Modul != 0)
+            Chyba(u, "Výraz nemá nad " + NazevTelesa(m->second.Modul) + " smysl");
         return m->second;
     }
 

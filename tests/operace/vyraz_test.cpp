@@ -322,6 +322,15 @@ TEST(Vyraz, BoundsTheDigitsOfExactPowers)
     EXPECT_EQ(Vyhodnot("((9^1000)^1000)^1000", Okna()).Chyba, "Floating point overflow (znak 10)");
 }
 
+// The line computes over ℚ(i): a matrix over Z_p is refused where it is named, not taken for whole numbers.
+TEST(Vyraz, RefusesAMatrixOverZp)
+{
+    std::map<std::string, TVelorin> m = Okna();
+    m["P"] = Matice({{"3", "5"}, {"6", "2"}});
+    m["P"].Modul = 7;
+    EXPECT_EQ(Vyhodnot("A + 2·P", m).Chyba, "Výraz nemá nad ℤ₇ smysl (znak 7)");
+}
+
 TEST(Vyraz, ListsTheNamesItRefersTo)
 {
     EXPECT_EQ(JmenaVeVyrazu("X = A·B + „A b“ − A + #3 + det(C)·E"),
