@@ -487,6 +487,7 @@ bool AdjungovanaModularne(fmpz_mat_t Y, fmpz_t d, const fmpz_mat_t Z)
         }
         nmod_mat_clear(A);
         nmod_mat_clear(B);
+        flint_cleanup();
     });
     if (!regularni.load())
         return false;
@@ -504,6 +505,8 @@ bool AdjungovanaModularne(fmpz_mat_t Y, fmpz_t d, const fmpz_mat_t Z)
         for (slong c = 0; c < n; ++c)
             fmpz_multi_CRT_ui(fmpz_mat_entry(Y, r, c), &zbytky[static_cast<size_t>((r * n + c) * prvocisel)], soucin, t, 1);
         fmpz_comb_temp_clear(t);
+        // The pool's threads outlive the run: FLINT's caches of this thread would stay with them.
+        flint_cleanup();
     });
     fmpz_comb_clear(soucin);
     return true;
@@ -530,6 +533,7 @@ bool InverzeRacionalni(fmpq_mat_t X, const fmpq_mat_t Q)
                 fmpz_mul(y, y, &jmenovatele[static_cast<size_t>(c)]);
                 fmpq_set_fmpz_frac(fmpq_mat_entry(X, r, c), y, det.x);
             }
+            flint_cleanup();
         });
     for (fmpz& j : jmenovatele)
         fmpz_clear(&j);
