@@ -187,7 +187,8 @@ snimek() {
   chyba "Obrazovka se pro $jmeno neustálila."
 }
 
-# ---- where things are: the menu bar at y = 8, menu items 22 pixels apart, the tool bars at y = 33 ----
+# ---- where things are: the menu bar at y = 8, menu items 22 pixels apart, the tool bars at y = 33, the
+# expression line at y = 65, the workspace below it ----
 MENU_SOUBOR=30 MENU_VELORIN=87 MENU_NASTAVENI=153 MENU_UPRAVY=216 MENU_OKNA=270 MENU_NAPOVEDA=331
 TB_NOVA=22 TB_NOVA_SIPKA=42 TB_OTEVRIT=61 TB_ZPET=193 TB_KASKADNE=250
 TB_NAHODNE=342 TB_NAHODNE_SOUSTAVA=367 TB_PARAMETRY=398 TB_TRANSPONOVAT=423 TB_INVERZNI=448 TB_OPACNA=473
@@ -274,8 +275,8 @@ hint_polozky $MENU_SOUBOR 100 51 matice-hint-menu-otevrit
 hint_polozky $MENU_VELORIN 140 231 matice-hint-menu-inverzni
 hint_polozky $MENU_VELORIN 140 479 matice-hint-menu-radkova-uprava
 # The grid's pop-up, on a cell (which the right click makes current) and on the column header.
-popup 150 150 matice-popup-mrizka
-popup 143 102 matice-popup-zahlavi
+popup 150 182 matice-popup-mrizka
+popup 143 134 matice-popup-zahlavi
 # The operation dialogs: one matrix, two matrices, the constant, the row operation, and the others of the
 # Velorin menu and the tool bars.
 dialog_tlacitka $TB_OPACNA matice-dialog-opacna
@@ -298,7 +299,7 @@ dialog_menu $MENU_SOUBOR 100 139 matice-dialog-export
 # The rank and determinant panel, and the pop-up of its determinant.
 hlavni; klik $TB_PARAMETRY 33; odloz
 snimek matice-panel
-popup 335 147 matice-popup-determinant
+popup 335 179 matice-popup-determinant
 
 # ==== a system window over it: B, 3 unknowns, typed, active ====
 menu $MENU_SOUBOR; na_polozku 100 29; klik 250 51
@@ -312,8 +313,8 @@ rozbal $TB_NAHODNE soustava-rozbalit-nahodne
 rozbal $TB_NAHODNE_SOUSTAVA soustava-rozbalit-nahodne-soustava
 hint_tlacitka $TB_NAHODNE_SOUSTAVA soustava-hint-nahodne-soustava
 hint_polozky $MENU_VELORIN 140 433 soustava-hint-menu-reseni
-popup 170 177 soustava-popup-mrizka
-popup 170 130 soustava-popup-zahlavi
+popup 170 209 soustava-popup-mrizka
+popup 170 162 soustava-popup-zahlavi
 dialog_tlacitka $TB_HORNI soustava-dialog-horni
 dialog_tlacitka $TB_NASOBIT soustava-dialog-nasobeni
 dialog_menu $MENU_VELORIN 140 479 soustava-dialog-radkova-uprava
