@@ -50,6 +50,8 @@ TOknoZpravy::TOknoZpravy(TMDIChild& zdroj, std::string operace, QString titulek,
     // The links are the window's own commands, never addresses to follow.
     txtZprava->setOpenLinks(false);
     txtZprava->setOpenExternalLinks(false);
+    // Shrunk to its smallest, the window still shows a heading and a small matrix, not a strip of text.
+    txtZprava->setMinimumHeight(12 * txtZprava->fontMetrics().lineSpacing());
     chkPostup->setObjectName(QStringLiteral("chkPostup"));
     chkPostup->setChecked(true);
     btnKopirovat->setToolTip(QStringLiteral("Zkopíruje výsledek do schránky jako text, HTML a LaTeX"));

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPushButton>
@@ -85,6 +86,14 @@ private slots:
         // A matrix without a working has nothing to show: nothing opens.
         o->ZobrazPostup(0);
         QCOMPARE(p.f.Plocha()->findChildren<TOknoPostupu*>().size(), 1);
+
+        // At its smallest the window keeps room for a heading and a small matrix under it.
+        QMdiSubWindow* ram = qobject_cast<QMdiSubWindow*>(o->parentWidget());
+        ram->resize(ram->minimumSizeHint());
+        ram->layout()->activate();
+        const QTextBrowser* prohlizec = o->findChild<QTextBrowser*>(QStringLiteral("txtZprava"));
+        QVERIFY2(prohlizec->viewport()->height() >= 10 * prohlizec->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(prohlizec->viewport()->height())));
         QVERIFY(p.odpovedi.done());
     }
 

@@ -187,7 +187,8 @@ snimek() {
   chyba "Obrazovka se pro $jmeno neustálila."
 }
 
-# ---- where things are: the menu bar at y = 8, menu items 22 pixels apart, the tool bars at y = 33 ----
+# ---- where things are: the menu bar at y = 8, menu items 22 pixels apart, the tool bars at y = 33, the
+# expression line at y = 65, the workspace below it ----
 MENU_SOUBOR=30 MENU_VELORIN=87 MENU_NASTAVENI=153 MENU_UPRAVY=216 MENU_OKNA=270 MENU_NAPOVEDA=331
 TB_NOVA=22 TB_NOVA_SIPKA=42 TB_OTEVRIT=61 TB_ZPET=193 TB_KASKADNE=250
 TB_NAHODNE=342 TB_NAHODNE_SOUSTAVA=367 TB_PARAMETRY=398 TB_TRANSPONOVAT=423 TB_INVERZNI=448 TB_OPACNA=473
@@ -248,7 +249,7 @@ hint_tlacitka $TB_NOVA prazdny-hint-nova
 hint_tlacitka $TB_OTEVRIT prazdny-hint-otevrit
 hint_tlacitka $TB_TRANSPONOVAT prazdny-hint-transponovat
 hint_polozky $MENU_SOUBOR 100 51 prazdny-hint-menu-otevrit
-dialog_menu $MENU_NAPOVEDA 360 29 prazdny-dialog-o-aplikaci
+dialog_menu $MENU_NAPOVEDA 360 53 prazdny-dialog-o-aplikaci
 
 # ==== one matrix window: A, 3 x 3, typed ====
 hlavni
@@ -274,8 +275,8 @@ hint_polozky $MENU_SOUBOR 100 51 matice-hint-menu-otevrit
 hint_polozky $MENU_VELORIN 140 231 matice-hint-menu-inverzni
 hint_polozky $MENU_VELORIN 140 479 matice-hint-menu-radkova-uprava
 # The grid's pop-up, on a cell (which the right click makes current) and on the column header.
-popup 150 150 matice-popup-mrizka
-popup 143 102 matice-popup-zahlavi
+popup 150 182 matice-popup-mrizka
+popup 143 134 matice-popup-zahlavi
 # The operation dialogs: one matrix, two matrices, the constant, the row operation, and the others of the
 # Velorin menu and the tool bars.
 dialog_tlacitka $TB_OPACNA matice-dialog-opacna
@@ -298,7 +299,7 @@ dialog_menu $MENU_SOUBOR 100 139 matice-dialog-export
 # The rank and determinant panel, and the pop-up of its determinant.
 hlavni; klik $TB_PARAMETRY 33; odloz
 snimek matice-panel
-popup 335 147 matice-popup-determinant
+popup 335 179 matice-popup-determinant
 
 # ==== a system window over it: B, 3 unknowns, typed, active ====
 menu $MENU_SOUBOR; na_polozku 100 29; klik 250 51
@@ -312,11 +313,77 @@ rozbal $TB_NAHODNE soustava-rozbalit-nahodne
 rozbal $TB_NAHODNE_SOUSTAVA soustava-rozbalit-nahodne-soustava
 hint_tlacitka $TB_NAHODNE_SOUSTAVA soustava-hint-nahodne-soustava
 hint_polozky $MENU_VELORIN 140 433 soustava-hint-menu-reseni
-popup 170 177 soustava-popup-mrizka
-popup 170 130 soustava-popup-zahlavi
+popup 170 209 soustava-popup-mrizka
+popup 170 162 soustava-popup-zahlavi
 dialog_tlacitka $TB_HORNI soustava-dialog-horni
 dialog_tlacitka $TB_NASOBIT soustava-dialog-nasobeni
 dialog_menu $MENU_VELORIN 140 479 soustava-dialog-radkova-uprava
 hlavni; klik $TB_PARAMETRY 33; odloz
 snimek soustava-panel
+# ==== the windows that answer a matrix beside it: C, 4 x 4, typed, its determinant by expansion ====
+# Drags the bottom right corner at ($1, $2) of a window in the workspace up to the left as far as the window
+# lets it: the smallest size it allows.
+zmensi() { mys "$1" "$2"; xdotool mousedown 1; sleep 0.3; mys 40 110; xdotool mouseup 1; sleep 0.5; odloz; }
+menu $MENU_SOUBOR; na_polozku 100 29; klik 250 29
+odpovez "Počet řádků" 4
+odpovez "Počet sloupců" 4
+hlavni
+vypln 1 0 2 -1 3 0 0 5 2 1 4 -3 1 0 5 0
+odloz
+menu $MENU_VELORIN;       na_polozku 140 569; snimek zpravy-menu-velorin-determinanty
+na_polozku 140 591;       snimek zpravy-menu-velorin-rovnice
+na_polozku 140 613;       snimek zpravy-menu-velorin-rozklady
+na_polozku 140 635;       snimek zpravy-menu-velorin-podprostory
+na_polozku 140 569; klik 380 514; odloz
+snimek zprava-rozvoj
+zmensi 969 644;           snimek zprava-rozvoj-nejmensi
+# D, 3 x 3, typed: its Gram-Schmidt basis beside it, with the working.
+menu $MENU_SOUBOR; na_polozku 100 29; klik 250 29
+odpovez "Počet řádků" 3
+odpovez "Počet sloupců" 3
+hlavni
+vypln 1 1 0 1 0 1 0 1 1
+odloz
+menu $MENU_VELORIN; na_polozku 140 613; klik 430 602; odloz
+snimek zprava-gram-schmidt
+# Its end, scrolled to by the wheel.
+mys 670 400; xdotool click --repeat 20 --delay 50 5; odloz
+snimek zprava-gram-schmidt-konec
+# ==== the expression line: a matrix result, a value, a failure marked in the line ====
+hlavni; klavesy ctrl+l; pis "X = A⁻¹·B"; klavesy Return; odloz
+snimek vyraz-matice
+hlavni; klavesy ctrl+l; pis "det(A − 2E)"; klavesy Return; odloz
+snimek vyraz-hodnota
+hlavni; klavesy ctrl+l; pis "det(A) + 2·Q"; klavesy Return; odloz
+snimek vyraz-chyba
+# ==== over Z_7: a new matrix, and a system of 3 equations in 3 unknowns moved to the field ====
+# The prime asked for after the size, then the cells.
+menu $MENU_SOUBOR; na_polozku 100 29; klik 250 80
+odpovez "Počet řádků" 3
+odpovez "Počet sloupců" 4
+cekej_na_dialog; odloz; snimek zp-dialog-teleso
+odpovez "Těleso ℤ_p" 7
+hlavni
+vypln 1 2 3 4 5 6 0 1 2 3 4 5
+odloz
+snimek zp-matice
+menu $MENU_SOUBOR; na_polozku 100 29; klik 250 51
+odpovez "Počet neznámých" 3
+hlavni
+vypln 1 2 3 4 2 0 5 1 3 6 1 2
+menu $MENU_VELORIN; klik 140 501
+odpovez "Těleso ℤ_p" 7
+hlavni; odloz
+snimek zp-soustava
+menu $MENU_VELORIN; klik 140 433; odloz
+snimek zp-reseni
+# Its identity form with the working ("Zobrazit postup" ticked in the dialog): the steps over Z_7.
+hlavni; klik $TB_JEDNOTKOVA 33; cekej_na_dialog; odloz
+klik 403 313; klik 436 340; odloz
+snimek zp-postup
+# ==== the help: beside everything, then at its smallest ====
+hlavni; klavesy F1; cekej_na_dialog; odloz
+snimek napoveda
+xdotool windowsize "$dialog" 560 360; sleep 0.5; odloz
+snimek napoveda-nejmensi
 echo "$cislo snímků v $vystup"
