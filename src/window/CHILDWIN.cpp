@@ -571,6 +571,17 @@ void TMDIChild::btnPrepocitatClick()
     }
     UkazDeterminant(selhani, hodnost.isEmpty() ? std::string() : d.NaText());
     edtHodnost->setText(hodnost);
+    // The values say their field; the labels are as narrow as the panel, so a long name is cut there and
+    // said whole by the tool tip.
+    const QString teleso = obsah_.Modul != 0 ? QStringLiteral(" v ") + QString::fromStdString(NazevTelesa(obsah_.Modul))
+                                             : QString();
+    const auto popisek = [&teleso](QLabel* l, const QString& text, const QString& kratky) {
+        const QString cely = (teleso.isEmpty() ? text : kratky + teleso) + QLatin1Char(':');
+        l->setText(l->fontMetrics().elidedText(cely, Qt::ElideRight, l->width()));
+        l->setToolTip(teleso.isEmpty() ? QString() : text + teleso);
+    };
+    popisek(lblHodnost, QStringLiteral("Hodnost"), QStringLiteral("Hodnost"));
+    popisek(lblDeterminant, QStringLiteral("Determinant"), QStringLiteral("Det."));
 }
 
 void TMDIChild::UkazDeterminant(const QString& zprava, std::string hodnota)

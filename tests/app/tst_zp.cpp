@@ -165,9 +165,23 @@ private slots:
         p.f.Akce(TPrikaz::mnuZobrazitParametry)->trigger();
         QCOMPARE(Prvky(a).edtHodnost->text(), QStringLiteral("2"));
         QCOMPARE(Prvky(a).edtDeterminant->text(), QStringLiteral("4"));
+        // The panel says the field of its values, and over ℚ(i) reads as it always did.
+        const auto popisky = [](TMDIChild* o) {
+            return QStringList{o->findChild<QLabel*>(QStringLiteral("lblHodnost"))->text(),
+                               o->findChild<QLabel*>(QStringLiteral("lblDeterminant"))->text()};
+        };
+        QCOMPARE(popisky(a), (QStringList{"Hodnost v ℤ₇:", "Det. v ℤ₇:"}));
+        QCOMPARE(a->findChild<QLabel*>(QStringLiteral("lblDeterminant"))->toolTip(), QStringLiteral("Determinant v ℤ₇"));
+
         QVERIFY(p.f.AkceOperace("KonjugovanaTransponovana")->isEnabled() == false);
         p.Otevri(Matice({{"1"}}));
         QVERIFY(p.f.AkceOperace("KonjugovanaTransponovana")->isEnabled());
+        a->ZmenTeleso(0);
+        a->findChild<QPushButton*>(QStringLiteral("btnSkryt"))->click();
+        p.Aktivuj(a);
+        p.f.Akce(TPrikaz::mnuZobrazitParametry)->trigger();
+        QCOMPARE(popisky(a), (QStringList{"Hodnost:", "Determinant:"}));
+        QVERIFY(a->findChild<QLabel*>(QStringLiteral("lblDeterminant"))->toolTip().isEmpty());
         QVERIFY(p.odpovedi.done());
     }
 
