@@ -139,8 +139,6 @@ TClen Clen(const TKomplexniZlomek& c)
 template <class Cislo, class Mocnina>
 std::string Zapis(const TPolynom& p, std::string_view x, Cislo cislo, Mocnina mocnina, std::string_view minusZnak)
 {
-    if (p.empty())
-        return "0";
     std::string t;
     for (size_t k = p.size(); k-- > 0;) {
         if (p[k].JeNula())
@@ -158,7 +156,8 @@ std::string Zapis(const TPolynom& p, std::string_view x, Cislo cislo, Mocnina mo
         if (k > 0)
             t += std::string(x) + mocnina(k);
     }
-    return t;
+    // No coefficient other than zero (or none at all): the zero polynomial.
+    return t.empty() ? "0" : t;
 }
 
 } // namespace

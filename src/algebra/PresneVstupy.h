@@ -26,5 +26,7 @@ inline TNastaveniVypoctu PresneVypocty(TNastaveniVypoctu n)
     n.PresneBezOmezeni = true;
     return n;
 }
+// The same for a tool that takes no other option of the snapshot (the spectrum).
+inline constexpr TNastaveniVypoctu kPresneVypocty{.PresneBezOmezeni = true};
 
 } // namespace velorin

@@ -13,6 +13,7 @@
 
 #include "algebra/AlgebraickeCislo.h"
 #include "algebra/Polynom.h"
+#include "algebra/PresneVstupy.h"
 #include "matrix/Postup.h"
 #include "matrix/uVelorin.h"
 
@@ -22,8 +23,6 @@ inline constexpr const char* ZpravaSpektrumJenCtvercova = "Spektrum lze počíta
 
 // The refusals every function here makes first.
 void OverSpektrum(const TVelorin& A);
-// The settings every function here computes with: values exact beyond the 64-bit fields.
-inline constexpr TNastaveniVypoctu kPresneVypocty{.PresneBezOmezeni = true};
 
 // det(λ·I − A) of a square A, monic: c[0] + c[1]·λ + … + c[n]·λⁿ, c[n] = 1, exact.
 std::vector<TKomplexniZlomek> CharakteristickyPolynom(const TVelorin& A);

@@ -19,6 +19,24 @@ struct TZp {
     std::vector<uint64_t> a;
     uint64_t* Radek(int32_t r) { return a.data() + size_t(r) * size_t(n); }
     const uint64_t* Radek(int32_t r) const { return a.data() + size_t(r) * size_t(n); }
+
+    // The three row operations of every elimination here, on the cells from column `od` on (those before are
+    // zero in the rows they touch).
+    void Prohod(int32_t r, int32_t i) { std::swap_ranges(Radek(r), Radek(r) + n, Radek(i)); }
+    void Nasob(int32_t r, uint64_t k, int32_t od, uint32_t p)
+    {
+        uint64_t* radek = Radek(r);
+        for (int32_t s = od; s < n; ++s)
+            radek[s] = ZpSoucin(radek[s], k, p);
+    }
+    // Row k := row k + f · row r.
+    void Pricti(int32_t k, int32_t r, uint64_t f, int32_t od, uint32_t p)
+    {
+        uint64_t* cil = Radek(k);
+        const uint64_t* zdroj = Radek(r);
+        for (int32_t s = od; s < n; ++s)
+            cil[s] = (cil[s] + ZpSoucin(f, zdroj[s], p)) % p;
+    }
 };
 
 TZp Nacti(const TVelorin& A, uint32_t p)
@@ -112,15 +130,14 @@ TRedukce Redukuj(TZp M, uint32_t p, int32_t sloupcu, TPostup* postup, const Prub
         if (i == M.m)
             continue;
         if (i != r) {
-            std::swap_ranges(M.Radek(r), M.Radek(r) + M.n, M.Radek(i));
+            M.Prohod(r, i);
             postup->push_back({TKrok::Prohozeni, r + 1, i + 1, {}, c + 1});
             R.Nasobek = ZpSoucin(R.Nasobek, p - 1, p);
         }
         uint64_t* pivot = M.Radek(r);
         if (const uint64_t k = pivot[c]; k != 1) {
             const uint64_t inv = ZpPrevracena(k, p);
-            for (int32_t s = c; s < M.n; ++s)
-                pivot[s] = ZpSoucin(pivot[s], inv, p);
+            M.Nasob(r, inv, c, p);
             postup->push_back({TKrok::Deleni, r + 1, 0, ZpBunka(k), c + 1});
             R.Nasobek = ZpSoucin(R.Nasobek, inv, p);
         }
@@ -129,8 +146,7 @@ TRedukce Redukuj(TZp M, uint32_t p, int32_t sloupcu, TPostup* postup, const Prub
             if (k == r || radek[c] == 0)
                 continue;
             const uint64_t f = p - radek[c];
-            for (int32_t s = c; s < M.n; ++s)
-                radek[s] = (radek[s] + ZpSoucin(f, pivot[s], p)) % p;
+            M.Pricti(k, r, f, c, p);
             postup->push_back({TKrok::Pricteni, k + 1, r + 1, ZpBunka(f), c + 1});
         }
         R.Pivotni.push_back(c);
@@ -161,14 +177,13 @@ TZp Horni(TZp M, uint32_t p, bool jednicky, TPostup* postup, const Prubeh& prube
         if (i == M.m)
             continue;
         if (i != r) {
-            std::swap_ranges(M.Radek(r), M.Radek(r) + M.n, M.Radek(i));
+            M.Prohod(r, i);
             zapis({TKrok::Prohozeni, r + 1, i + 1, {}, c + 1});
         }
         uint64_t* pivot = M.Radek(r);
         if (const uint64_t k = pivot[c]; jednicky && k != 1) {
             const uint64_t inv = ZpPrevracena(k, p);
-            for (int32_t s = c; s < M.n; ++s)
-                pivot[s] = ZpSoucin(pivot[s], inv, p);
+            M.Nasob(r, inv, c, p);
             zapis({TKrok::Deleni, r + 1, 0, ZpBunka(k), c + 1});
         }
         const uint64_t inv = ZpPrevracena(pivot[c], p);
@@ -177,8 +192,7 @@ TZp Horni(TZp M, uint32_t p, bool jednicky, TPostup* postup, const Prubeh& prube
             if (radek[c] == 0)
                 continue;
             const uint64_t f = ZpOpacne(ZpSoucin(radek[c], inv, p), p);
-            for (int32_t s = c; s < M.n; ++s)
-                radek[s] = (radek[s] + ZpSoucin(f, pivot[s], p)) % p;
+            M.Pricti(k, r, f, c, p);
             zapis({TKrok::Pricteni, k + 1, r + 1, ZpBunka(f), c + 1});
         }
         ++r;
@@ -211,14 +225,13 @@ TZp Dolni(TZp M, uint32_t p, bool jednicky, TPostup* postup, const Prubeh& prube
         if (i < 0)
             continue;
         if (i != r) {
-            std::swap_ranges(M.Radek(r), M.Radek(r) + M.n, M.Radek(i));
+            M.Prohod(r, i);
             zapis({TKrok::Prohozeni, r + 1, i + 1, {}, c + 1});
         }
         uint64_t* pivot = M.Radek(r);
         if (const uint64_t k = pivot[c]; jednicky && k != 1) {
             const uint64_t inv = ZpPrevracena(k, p);
-            for (int32_t s = 0; s < M.n; ++s)
-                pivot[s] = ZpSoucin(pivot[s], inv, p);
+            M.Nasob(r, inv, 0, p);
             zapis({TKrok::Deleni, r + 1, 0, ZpBunka(k), c + 1});
         }
         const uint64_t inv = ZpPrevracena(pivot[c], p);
@@ -227,8 +240,7 @@ TZp Dolni(TZp M, uint32_t p, bool jednicky, TPostup* postup, const Prubeh& prube
             if (radek[c] == 0)
                 continue;
             const uint64_t f = ZpOpacne(ZpSoucin(radek[c], inv, p), p);
-            for (int32_t s = 0; s < M.n; ++s)
-                radek[s] = (radek[s] + ZpSoucin(f, pivot[s], p)) % p;
+            M.Pricti(k, r, f, 0, p);
             zapis({TKrok::Pricteni, k + 1, r + 1, ZpBunka(f), c + 1});
         }
         --r;

@@ -6,6 +6,7 @@
 #include <flint/nmod_poly.h>
 #include <flint/nmod_poly_factor.h>
 
+#include "algebra/Polynom.h"
 #include "algebra/ZpTeleso.h"
 #include "matrix/ZpBunky.h"
 
@@ -13,27 +14,13 @@ namespace velorin {
 
 namespace {
 
-struct TPolynom {
+struct TPolynomZp {
     nmod_poly_t f;
-    explicit TPolynom(uint32_t p) { nmod_poly_init(f, p); }
-    ~TPolynom() { nmod_poly_clear(f); }
-    TPolynom(const TPolynom&) = delete;
-    TPolynom& operator=(const TPolynom&) = delete;
+    explicit TPolynomZp(uint32_t p) { nmod_poly_init(f, p); }
+    ~TPolynomZp() { nmod_poly_clear(f); }
+    TPolynomZp(const TPolynomZp&) = delete;
+    TPolynomZp& operator=(const TPolynomZp&) = delete;
 };
-
-// "x³" from the exponent's digits.
-std::string Mocnina(size_t k)
-{
-    static const char* const horni[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    if (k == 0)
-        return {};
-    if (k == 1)
-        return "x";
-    std::string e;
-    for (const char c : std::to_string(k))
-        e += horni[c - '0'];
-    return "x" + e;
-}
 
 } // namespace
 
@@ -47,7 +34,7 @@ std::vector<uint64_t> ZpCharakteristickyPolynom(const TVelorin& A, uint32_t p)
     for (int32_t r = 0; r < A.PocetRadku; ++r)
         for (int32_t s = 0; s < A.PocetSloupcu; ++s)
             nmod_mat_entry(M, r, s) = uint64_t(A.Prvky[r][s].Re.Cela);
-    TPolynom f(p);
+    TPolynomZp f(p);
     nmod_mat_charpoly(f.f, M);
     nmod_mat_clear(M);
     std::vector<uint64_t> k(size_t(A.PocetRadku) + 1);
@@ -58,7 +45,7 @@ std::vector<uint64_t> ZpCharakteristickyPolynom(const TVelorin& A, uint32_t p)
 
 std::vector<std::pair<uint64_t, int32_t>> ZpKorenyPolynomu(const std::vector<uint64_t>& f, uint32_t p)
 {
-    TPolynom g(p);
+    TPolynomZp g(p);
     for (size_t i = 0; i < f.size(); ++i)
         nmod_poly_set_coeff_ui(g.f, slong(i), f[i] % p);
     std::vector<std::pair<uint64_t, int32_t>> koreny;
@@ -77,15 +64,11 @@ std::vector<std::pair<uint64_t, int32_t>> ZpKorenyPolynomu(const std::vector<uin
 
 std::string ZpTextPolynomu(const std::vector<uint64_t>& f)
 {
-    std::string t;
-    for (size_t k = f.size(); k-- > 0;) {
-        if (f[k] == 0)
-            continue;
-        if (!t.empty())
-            t += " + ";
-        t += (f[k] != 1 || k == 0 ? std::to_string(f[k]) : std::string()) + Mocnina(k);
-    }
-    return t.empty() ? "0" : t;
+    // The cells of the field are whole numbers: the polynomial reads as any other one does.
+    TPolynom c;
+    for (const uint64_t a : f)
+        c.push_back(ZpBunka(a));
+    return TextPolynomu(c, "x");
 }
 
 TZprava ZpVlastniCisla(const TVelorin& A, uint32_t p)

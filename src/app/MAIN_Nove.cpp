@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QAction>
 
@@ -32,17 +33,26 @@ int32_t CtiPocet(TDotazy& dotazy, const QString& titulek, const QString& vyzva, 
     }
 }
 
-void mnuNovaVelorinClick(TMainForm& f)
+// The rows and the columns of a new matrix, asked in turn; nothing when either is cancelled.
+std::optional<std::pair<int32_t, int32_t>> CtiRozmery(TMainForm& f)
 {
     const int32_t radky = CtiPocet(f.Dotazy(), QStringLiteral("Počet řádků"), QStringLiteral("Zadejte počet řádků"),
                                    QStringLiteral("3"));
     if (radky == 0)
-        return;
+        return std::nullopt;
     const int32_t sloupce = CtiPocet(f.Dotazy(), QStringLiteral("Počet sloupců"),
                                      QStringLiteral("Zadejte počet sloupců"), QString::number(radky));
     if (sloupce == 0)
+        return std::nullopt;
+    return std::pair{radky, sloupce};
+}
+
+void mnuNovaVelorinClick(TMainForm& f)
+{
+    const auto rozmery = CtiRozmery(f);
+    if (!rozmery)
         return;
-    f.ZobrazVOkne(TVelorin::Create(radky, sloupce, NazevNove(f)));
+    f.ZobrazVOkne(TVelorin::Create(rozmery->first, rozmery->second, NazevNove(f)));
     f.NastavDruhNova(TDruhNova::Velorin);
 }
 
@@ -78,18 +88,13 @@ std::optional<uint32_t> CtiModul(TDotazy& dotazy, QString text, bool sRacionalni
 
 void mnuNovaZpClick(TMainForm& f)
 {
-    const int32_t radky = CtiPocet(f.Dotazy(), QStringLiteral("Počet řádků"), QStringLiteral("Zadejte počet řádků"),
-                                   QStringLiteral("3"));
-    if (radky == 0)
-        return;
-    const int32_t sloupce = CtiPocet(f.Dotazy(), QStringLiteral("Počet sloupců"),
-                                     QStringLiteral("Zadejte počet sloupců"), QString::number(radky));
-    if (sloupce == 0)
+    const auto rozmery = CtiRozmery(f);
+    if (!rozmery)
         return;
     const auto p = CtiModul(f.Dotazy(), QStringLiteral("7"), false);
     if (!p)
         return;
-    TVelorin M = TVelorin::Create(radky, sloupce, NazevNove(f));
+    TVelorin M = TVelorin::Create(rozmery->first, rozmery->second, NazevNove(f));
     M.Modul = *p;
     f.ZobrazVOkne(std::move(M));
 }

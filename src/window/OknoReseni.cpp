@@ -56,9 +56,7 @@ TOknoReseni::TOknoReseni(TMDIChild& zdroj, bool jadro, QWidget* rodic)
     QFont tucne = lblDruh->font();
     tucne.setBold(true);
     lblDruh->setFont(tucne);
-    lblZastarale->setText(QStringLiteral("Velorin se od výpočtu změnila, výsledek jí už neodpovídá."));
-    lblZastarale->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a4500; padding: 3px; }"));
-    lblZastarale->hide();
+    PripravZastarani(*lblZastarale);
     // The formula, the free unknowns and the columns scroll together: a long answer never stretches the
     // window, which keeps the classification and the buttons in view at any size.
     auto* obsah = new QWidget;

@@ -41,11 +41,7 @@ TOknoZpravy::TOknoZpravy(TMDIChild& zdroj, std::string operace, QString titulek,
       btnZavrit(Tlacitko(this, "btnZavrit", QStringLiteral("&Zavřít")))
 {
     setObjectName(QStringLiteral("OknoZpravy"));
-    lblZastarale->setObjectName(QStringLiteral("lblZastarale"));
-    lblZastarale->setWordWrap(true);
-    lblZastarale->setText(QStringLiteral("Velorin se od výpočtu změnila, výsledek jí už neodpovídá."));
-    lblZastarale->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a4500; padding: 3px; }"));
-    lblZastarale->hide();
+    PripravZastarani(*lblZastarale);
     txtZprava->setObjectName(QStringLiteral("txtZprava"));
     // The links are the window's own commands, never addresses to follow.
     txtZprava->setOpenLinks(false);

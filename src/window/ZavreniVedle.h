@@ -1,9 +1,11 @@
 #pragma once
 // A window beside a matrix window (an answer, a working) closes by its button, by Esc anywhere in it, and
 // with the matrix window it belongs to. Closed by itself, it hands the focus back to that matrix window.
+// An answer's window says in one banner, the same everywhere, that the matrix changed since.
 #include <memory>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -14,6 +16,15 @@
 #include "window/CHILDWIN.h"
 
 namespace velorin::gui {
+
+inline void PripravZastarani(QLabel& l)
+{
+    l.setObjectName(QStringLiteral("lblZastarale"));
+    l.setWordWrap(true);
+    l.setText(QStringLiteral("Velorin se od výpočtu změnila, výsledek jí už neodpovídá."));
+    l.setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a4500; padding: 3px; }"));
+    l.hide();
+}
 
 inline void PripojZavreni(QWidget& okno, QPushButton& btnZavrit, TMDIChild& matice)
 {

@@ -16,6 +16,7 @@
 #include "dialogs/uOperaceJedne.h"
 #include "dialogs/uRadkovaUprava.h"
 #include "gui/Prostredi.h"
+#include "gui/RadkovaUprava.h"
 #include "gui/PrvkyOkna.h"
 #include "matrix/PopisPostupu.h"
 #include "window/OknoPostupu.h"
@@ -44,17 +45,6 @@ void Napis(TMDIChild* o, int r, int c, const QString& text)
     QTest::keyClicks(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     PotvrdBunku(o);
-}
-
-void Proved(TfrmRadkovaUprava& d, const QString& zapis)
-{
-    d.edtUprava->setFocus();
-    d.edtUprava->selectAll();
-    for (const QChar znak : zapis) {
-        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
-        QApplication::sendEvent(d.edtUprava, &stisk);
-    }
-    QTest::keyClick(d.edtUprava, Qt::Key_Return);
 }
 
 } // namespace
@@ -249,8 +239,8 @@ private slots:
         TMDIChild* o = p.Otevri(Z7({{"2", "1"}, {"2", "3"}}));
         p.f.Akce(TPrikaz::mnuRadkovaUprava)->trigger();
         TfrmRadkovaUprava& d = p.app.frmRadkovaUprava;
-        Proved(d, QStringLiteral("ř1 := ř1 / 2"));
-        Proved(d, QStringLiteral("ř2 := ř2 - 2 ř1"));
+        ProvedUpravu(d, QStringLiteral("ř1 := ř1 / 2"));
+        ProvedUpravu(d, QStringLiteral("ř2 := ř2 - 2 ř1"));
         QCOMPARE(TextyMrizky(o), (QStringList{"1 | 4", "0 | 2"}));
         QCOMPARE(d.lblVysledek->text(), QStringLiteral("Provedeno: ř₂ := ř₂ + 5·ř₁ (−2 = 5 v ℤ₇)"));
         QCOMPARE(o->PostupUprav().Modul, 7u);
@@ -261,8 +251,8 @@ private slots:
         QCOMPARE(d.lblVysledek->text(),
                  QStringLiteral("Velorin je v horním trojúhelníkovém (schodovitém) tvaru, ale ještě ne v jednotkovém. "
                                 "Od redukovaného tvaru původní velorin se liší."));
-        Proved(d, QStringLiteral("ř2 := ř2 * 4"));
-        Proved(d, QStringLiteral("ř1 := ř1 - 4 ř2"));
+        ProvedUpravu(d, QStringLiteral("ř2 := ř2 * 4"));
+        ProvedUpravu(d, QStringLiteral("ř1 := ř1 - 4 ř2"));
         QCOMPARE(TextyMrizky(o), (QStringList{"1 | 0", "0 | 1"}));
         d.btnZkontrolovat->click();
         QCOMPARE(d.lblVysledek->text(), QStringLiteral("Velorin je v jednotkovém (redukovaném schodovitém) tvaru. "
@@ -275,7 +265,7 @@ private slots:
         // A multiple the field has no image of is refused, the matrix kept.
         p.f.Plocha()->setActiveSubWindow(o->Ram());
         p.odpovedi.ok();
-        Proved(d, QStringLiteral("ř1 := ř1 * 7"));
+        ProvedUpravu(d, QStringLiteral("ř1 := ř1 * 7"));
         QCOMPARE(p.odpovedi.errors().size(), 1);
         QCOMPARE(TextyMrizky(o), (QStringList{"1 | 0", "0 | 1"}));
         QVERIFY(p.odpovedi.done());

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 
 #include "gui/Prostredi.h"
+#include "gui/RadkovaUprava.h"
 #include "gui/PrvkyOkna.h"
 #include "dialogs/uRadkovaUprava.h"
 #include "window/CHILDWIN_Model.h"
@@ -21,23 +22,6 @@
 
 using namespace velorin;
 using namespace velorin::gui;
-
-namespace {
-
-// Types a step and applies it with Enter, as a user does.
-void Proved(TfrmRadkovaUprava& d, const QString& zapis)
-{
-    d.edtUprava->setFocus();
-    d.edtUprava->selectAll();
-    // Key by key, each with its text (keyClicks takes only Latin-1, and "ř₁" is not).
-    for (const QChar znak : zapis) {
-        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
-        QApplication::sendEvent(d.edtUprava, &stisk);
-    }
-    QTest::keyClick(d.edtUprava, Qt::Key_Return);
-}
-
-} // namespace
 
 class TestRadkovaUprava : public QObject {
     Q_OBJECT
@@ -76,7 +60,7 @@ private slots:
         TfrmRadkovaUprava& d = p.app.frmRadkovaUprava;
 
         for (const char* krok : {"ř1 <-> ř2", "ř2 := ř2 - 2 ř1", "ř3 := ř3 - ř1", "ř2 := ř2 * (-1)", "ř3 := ř3 + 2·ř2"})
-            Proved(d, QString::fromUtf8(krok));
+            ProvedUpravu(d, QString::fromUtf8(krok));
         QCOMPARE(Texty(o->Obsah()), Texty(Matice({{"1", "1", "1", "6"}, {"0", "1", "3", "11"}, {"0", "0", "7", "21"}})));
         d.btnZkontrolovat->click();
         QCOMPARE(d.lblVysledek->text(),
@@ -84,7 +68,7 @@ private slots:
                                 "Od redukovaného tvaru původní velorin se liší."));
 
         for (const char* krok : {"ř3 := ř3 / 7", "ř2 := ř2 - 3 ř3", "ř₁ := ř₁ − ř₃", "r1 := r1 - r2"})
-            Proved(d, QString::fromUtf8(krok));
+            ProvedUpravu(d, QString::fromUtf8(krok));
         QCOMPARE(d.lblVysledek->text(), QStringLiteral("Provedeno: ř₁ := ř₁ − ř₂"));
         const QStringList jednotkova = Texty(Matice({{"1", "0", "0", "1"}, {"0", "1", "0", "2"}, {"0", "0", "1", "3"}}));
         QCOMPARE(Texty(o->Obsah()), jednotkova);
@@ -175,11 +159,11 @@ private slots:
         TMDIChild* o = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         p.f.Akce(TPrikaz::mnuRadkovaUprava)->trigger();
         TfrmRadkovaUprava& d = p.app.frmRadkovaUprava;
-        Proved(d, QStringLiteral("ř2 := ř2 - 3 ř1"));
+        ProvedUpravu(d, QStringLiteral("ř2 := ř2 - 3 ř1"));
         const QStringList pred = Texty(o->Obsah());
 
         p.odpovedi.ok();
-        Proved(d, zapis);
+        ProvedUpravu(d, zapis);
         QCOMPARE(p.odpovedi.errors(), QStringList{zprava});
         QVERIFY(p.odpovedi.done());
         QCOMPARE(Texty(o->Obsah()), pred);
@@ -224,12 +208,12 @@ private slots:
         TMDIChild* o = p.Otevri(Matice({{"1", "2"}, {"3", "4"}}));
         p.f.Akce(TPrikaz::mnuRadkovaUprava)->trigger();
         TfrmRadkovaUprava& d = p.app.frmRadkovaUprava;
-        Proved(d, QStringLiteral("ř1 <-> ř2"));
+        ProvedUpravu(d, QStringLiteral("ř1 <-> ř2"));
         QCOMPARE(o->PostupUprav().size(), size_t(1));
 
         Mrizka(o)->setFocus();
         QTest::keyClicks(Mrizka(o), QStringLiteral("7"));
-        Proved(d, QStringLiteral("ř2 := ř2 * 2"));
+        ProvedUpravu(d, QStringLiteral("ř2 := ř2 * 2"));
         QCOMPARE(Texty(o->Obsah()), Texty(Matice({{"7", "4"}, {"2", "4"}})));
         QCOMPARE(o->PostupUprav().size(), size_t(1));
         QCOMPARE(Texty(o->PredUpravami()), Texty(Matice({{"7", "4"}, {"1", "2"}})));
